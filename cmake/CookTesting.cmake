@@ -1,0 +1,27 @@
+# cook_add_test(NAME <name> SOURCES <files...> LIBS <targets...> LABELS <labels...> [JVM] [NO_MAIN])
+#
+# One gtest executable per library. Tests are discovered case by case and carry the given ctest
+# labels, so an area can be run alone with `ctest -L <label>`. JVM marks programs that start a
+# Java VM: they get the label "jvm" and are left out of the sanitizer build. NO_MAIN: the
+# program brings its own main().
+include(GoogleTest)
+
+function(cook_add_test)
+    cmake_parse_arguments(T "JVM;NO_MAIN" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+    if(T_JVM AND NOT COOK_BUILD_JVM_TESTS)
+        return()
+    endif()
+    add_executable(${T_NAME} ${T_SOURCES})
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+    if(NOT T_NO_MAIN)
+        target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
+    endif()
+    set(labels ${T_LABELS})
+    if(T_JVM)
+        list(APPEND labels jvm)
+    endif()
+    gtest_discover_tests(${T_NAME}
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+        PROPERTIES LABELS "${labels}"
+        DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# tools/build.sh BUILD_DIR [cmake options...]: configures (once) and builds the tree into BUILD_DIR.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=$1
+shift
+generator=()
+if command -v ninja >/dev/null 2>&1; then
+    generator=(-G Ninja)
+fi
+if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+    cmake -S . -B "$build_dir" "${generator[@]}" "$@"
+else
+    cmake -S . -B "$build_dir" "$@" >/dev/null
+fi
+cmake --build "$build_dir" --parallel "${COOK_JOBS:-$(nproc)}"
