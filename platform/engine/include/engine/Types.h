@@ -178,7 +178,7 @@ struct AffineTransform {
                 a * first.c + c * first.d,   b * first.c + d * first.d,
                 a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
     }
-    // The inverse; a singular transform gives the identity's inverse of nothing: all zeros.
+    // The inverse. A singular transform has none: the result is all zeros.
     [[nodiscard]] AffineTransform inverted() const {
         float det = a * d - b * c;
         if (det == 0.f) {
