@@ -1,0 +1,35 @@
+#pragma once
+// Writers for the non-picture files of the asset pack: tones, particle files and bitmap fonts.
+#include "Canvas.h"
+
+#include <string>
+
+namespace assetgen {
+
+// A mono 16-bit 22050 Hz WAV file: a sine tone of `pitch` Hz for `seconds`, faded in and out so it
+// does not click. Music (`loopable`) holds a whole number of periods so that it loops cleanly.
+// Whatever the file's extension, the content is WAV: audio back ends detect the format by content.
+bool writeTone(const std::string& path, float pitch, float seconds, bool loopable);
+
+struct ParticleLook {
+    float duration = 0.5f;   // seconds the emitter runs; always finite so the system can remove itself
+    float lifespan = 0.6f;   // seconds a particle lives
+    int maxParticles = 40;
+    float speed = 120.f;     // points per second
+    float gravityY = -200.f; // points per second squared
+    float startSize = 24.f;  // points
+    float endSize = 6.f;
+    Rgba colour{255, 220, 80, 255};
+    std::string texture;     // picture file of one particle, relative to the pack; may be empty
+};
+
+// A particle emitter in the XML property-list format (gravity mode, keys of the usual particle
+// designer layout: maxParticles, duration, particleLifespan, speed, gravityx/gravityy, angle,
+// startColorRed..., startParticleSize, finishParticleSize, textureFileName, ...).
+bool writeParticleFile(const std::string& path, const ParticleLook& look);
+
+// A text-format bitmap font (.fnt) for `glyphs`, rendered from `font` at `pixelHeight`, with its page
+// picture written beside it as <name>.png.
+bool writeBitmapFont(const std::string& path, const Font& font, const std::string& glyphs, int pixelHeight);
+
+} // namespace assetgen
