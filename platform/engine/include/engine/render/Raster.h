@@ -1,0 +1,49 @@
+#pragma once
+// The software rasteriser under the renderer: fills convex polygons given in pixel coordinates of a
+// target picture (x right, y down), either with one colour or with a texture mapped by an affine
+// transform, and combines each pixel with the target through the GL blend factors. Everything is
+// premultiplied RGBA8. A pixel is drawn when its centre lies inside the polygon, so two polygons that
+// share an edge never both draw a pixel and never leave a gap.
+#include "engine/Types.h"
+#include "engine/render/Image.h"
+
+#include <cstdint>
+
+namespace engine::raster {
+
+enum class Filter { Nearest, Linear };
+enum class Wrap { ClampToEdge, Repeat };
+
+struct Sampling {
+    Filter filter = Filter::Linear;
+    Wrap wrapS = Wrap::ClampToEdge; // across (texture x)
+    Wrap wrapT = Wrap::ClampToEdge; // up and down (texture y)
+};
+
+// Half-open rectangle of pixels [x0, x1) x [y0, y1).
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    [[nodiscard]] bool empty() const { return x1 <= x0 || y1 <= y0; }
+    [[nodiscard]] PixelRect intersect(const PixelRect& o) const;
+    static PixelRect of(const Image& image) { return {0, 0, image.width(), image.height()}; }
+};
+
+// True for the ten GL blend factors of Types.h.
+[[nodiscard]] bool isKnownBlendFactor(uint32_t factor);
+
+// Fills the convex polygon `points[0..count)` with `colour` (premultiplied), limited to `clip`.
+void fillPolygon(Image& target, const PixelRect& clip, const Vec2* points, int count, const Color4B& colour,
+                 const BlendFunc& blend);
+
+// Fills the convex polygon with `texture`: the pixel whose centre is p takes the texel at
+// `textureFromTarget.apply(p)` (texel units, (0, 0) the top-left corner of the picture), multiplied
+// channel by channel by `modulate` (premultiplied; white leaves the texel unchanged).
+void drawTexturedPolygon(Image& target, const PixelRect& clip, const Vec2* points, int count,
+                         const Image& texture, const AffineTransform& textureFromTarget,
+                         const Sampling& sampling, const Color4B& modulate, const BlendFunc& blend);
+
+// Draws a line of the given width in pixels (a thin rectangle around the segment).
+void drawLine(Image& target, const PixelRect& clip, Vec2 from, Vec2 to, float width, const Color4B& colour,
+              const BlendFunc& blend);
+
+} // namespace engine::raster

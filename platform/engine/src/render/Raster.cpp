@@ -1,0 +1,337 @@
+#include "engine/render/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine::raster {
+namespace {
+
+// ---- pixel arithmetic (two channels per 32-bit multiply, exact rounding of x / 255) ----
+
+inline uint32_t scalePixel(uint32_t p, uint32_t s) {
+    uint32_t rb = (p & 0x00FF00FFu) * s + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t ga = ((p >> 8) & 0x00FF00FFu) * s + 0x00800080u;
+    ga = (ga + ((ga >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return rb | ga;
+}
+
+inline uint32_t div255(uint32_t v) {
+    v += 128;
+    return (v + (v >> 8)) >> 8;
+}
+
+inline uint32_t modulatePixel(uint32_t p, const Color4B& m) {
+    uint32_t r = div255((p & 0xFFu) * m.r);
+    uint32_t g = div255(((p >> 8) & 0xFFu) * m.g);
+    uint32_t b = div255(((p >> 16) & 0xFFu) * m.b);
+    uint32_t a = div255((p >> 24) * m.a);
+    return r | (g << 8) | (b << 16) | (a << 24);
+}
+
+// Linear interpolation between two pixels, f in [0, 256].
+inline uint32_t lerpPixel(uint32_t a, uint32_t b, uint32_t f) {
+    uint32_t rb = ((((a & 0x00FF00FFu) * (256 - f)) + ((b & 0x00FF00FFu) * f)) >> 8) & 0x00FF00FFu;
+    uint32_t ga = ((((a >> 8) & 0x00FF00FFu) * (256 - f)) + (((b >> 8) & 0x00FF00FFu) * f)) & 0xFF00FF00u;
+    return rb | ga;
+}
+
+// ---- blending ----
+
+struct BlendPremultipliedOver { // ONE, ONE_MINUS_SRC_ALPHA
+    static uint32_t apply(uint32_t s, uint32_t d) {
+        uint32_t sa = s >> 24;
+        if (sa == 255) {
+            return s;
+        }
+        if (sa == 0 && s == 0) {
+            return d;
+        }
+        return s + scalePixel(d, 255 - sa);
+    }
+};
+
+struct BlendErase { // ZERO, ONE_MINUS_SRC_ALPHA
+    static uint32_t apply(uint32_t s, uint32_t d) { return scalePixel(d, 255 - (s >> 24)); }
+};
+
+struct BlendReplace { // ONE, ZERO
+    static uint32_t apply(uint32_t s, uint32_t) { return s; }
+};
+
+struct BlendGeneric {
+    BlendFunc func;
+
+    static uint32_t factor(uint32_t f, uint32_t sc, uint32_t sa, uint32_t dc, uint32_t da) {
+        switch (f) {
+        case gl::ZERO: return 0;
+        case gl::ONE: return 255;
+        case gl::SRC_COLOR: return sc;
+        case gl::ONE_MINUS_SRC_COLOR: return 255 - sc;
+        case gl::SRC_ALPHA: return sa;
+        case gl::ONE_MINUS_SRC_ALPHA: return 255 - sa;
+        case gl::DST_ALPHA: return da;
+        case gl::ONE_MINUS_DST_ALPHA: return 255 - da;
+        case gl::DST_COLOR: return dc;
+        case gl::ONE_MINUS_DST_COLOR: return 255 - dc;
+        default: return 0;
+        }
+    }
+
+    uint32_t apply(uint32_t s, uint32_t d) const {
+        uint32_t sa = s >> 24, da = d >> 24, out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            uint32_t sc = (s >> shift) & 0xFFu, dc = (d >> shift) & 0xFFu;
+            uint32_t fs = factor(func.src, sc, sa, dc, da);
+            uint32_t fd = factor(func.dst, sc, sa, dc, da);
+            uint32_t v = std::min<uint32_t>(255, div255(sc * fs + dc * fd));
+            out |= v << shift;
+        }
+        return out;
+    }
+};
+
+// ---- sources: what colour a pixel of a span gets before blending ----
+
+struct SolidSource {
+    uint32_t colour;
+    void beginRow(float, float) {}
+    uint32_t next() { return colour; }
+};
+
+inline int wrapIndex(int64_t i, int size, Wrap wrap) {
+    if (wrap == Wrap::Repeat) {
+        int64_t m = i % size;
+        return int(m < 0 ? m + size : m);
+    }
+    return int(std::clamp<int64_t>(i, 0, size - 1));
+}
+
+constexpr double kFixedOne = 65536.0;
+
+// Texture sampling along a span with 16.16 fixed-point texel coordinates stepped per pixel.
+template <bool Linear, bool Modulate>
+struct TextureSource {
+    const Image* texture;
+    AffineTransform map;
+    Sampling sampling;
+    Color4B modulate;
+    int64_t u = 0, v = 0, du = 0, dv = 0;
+
+    void beginRow(float px, float py) {
+        Vec2 t = map.apply({px, py});
+        double offset = Linear ? 0.5 : 0.0;
+        u = int64_t(std::llround((double(t.x) - offset) * kFixedOne));
+        v = int64_t(std::llround((double(t.y) - offset) * kFixedOne));
+        du = int64_t(std::llround(double(map.a) * kFixedOne));
+        dv = int64_t(std::llround(double(map.b) * kFixedOne));
+    }
+
+    uint32_t next() {
+        const int w = texture->width(), h = texture->height();
+        uint32_t texel;
+        if constexpr (Linear) {
+            int64_t x0 = u >> 16, y0 = v >> 16;
+            uint32_t fx = uint32_t((u >> 8) & 0xFF), fy = uint32_t((v >> 8) & 0xFF);
+            int ix0 = wrapIndex(x0, w, sampling.wrapS), ix1 = wrapIndex(x0 + 1, w, sampling.wrapS);
+            int iy0 = wrapIndex(y0, h, sampling.wrapT), iy1 = wrapIndex(y0 + 1, h, sampling.wrapT);
+            const PackedPixel* r0 = texture->row(iy0);
+            const PackedPixel* r1 = texture->row(iy1);
+            uint32_t top = lerpPixel(r0[ix0], r0[ix1], fx);
+            uint32_t bottom = lerpPixel(r1[ix0], r1[ix1], fx);
+            texel = lerpPixel(top, bottom, fy);
+        } else {
+            int ix = wrapIndex(u >> 16, w, sampling.wrapS);
+            int iy = wrapIndex(v >> 16, h, sampling.wrapT);
+            texel = texture->row(iy)[ix];
+        }
+        u += du;
+        v += dv;
+        if constexpr (Modulate) {
+            return modulatePixel(texel, modulate);
+        }
+        return texel;
+    }
+};
+
+// ---- polygon scan conversion ----
+
+// Pixel span of row y (centre y + 0.5) covered by the convex polygon: [x0, x1). Empty when x1 <= x0.
+void rowSpan(const Vec2* pts, int count, float yc, int& x0, int& x1) {
+    float lo = std::numeric_limits<float>::infinity(), hi = -lo;
+    for (int i = 0; i < count; ++i) {
+        const Vec2& p = pts[i];
+        const Vec2& q = pts[(i + 1) % count];
+        if (p.y == q.y) {
+            continue;
+        }
+        float ymin = std::min(p.y, q.y), ymax = std::max(p.y, q.y);
+        if (yc < ymin || yc >= ymax) {
+            continue;
+        }
+        float x = p.x + (yc - p.y) * (q.x - p.x) / (q.y - p.y);
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+    }
+    if (hi < lo) {
+        x0 = x1 = 0;
+        return;
+    }
+    x0 = int(std::ceil(lo - 0.5f));
+    x1 = int(std::ceil(hi - 0.5f));
+}
+
+template <class Source, class Blend>
+void scan(Image& target, const PixelRect& clip, const Vec2* pts, int count, Source source, Blend blend) {
+    float top = pts[0].y, bottom = pts[0].y;
+    for (int i = 1; i < count; ++i) {
+        top = std::min(top, pts[i].y);
+        bottom = std::max(bottom, pts[i].y);
+    }
+    int y0 = std::max(clip.y0, int(std::ceil(top - 0.5f)));
+    int y1 = std::min(clip.y1, int(std::ceil(bottom - 0.5f)));
+    for (int y = y0; y < y1; ++y) {
+        int x0, x1;
+        rowSpan(pts, count, float(y) + 0.5f, x0, x1);
+        x0 = std::max(x0, clip.x0);
+        x1 = std::min(x1, clip.x1);
+        if (x1 <= x0) {
+            continue;
+        }
+        source.beginRow(float(x0) + 0.5f, float(y) + 0.5f);
+        PackedPixel* row = target.row(y);
+        for (int x = x0; x < x1; ++x) {
+            row[x] = blend.apply(source.next(), row[x]);
+        }
+    }
+}
+
+template <class Source>
+void scanWithBlend(Image& target, const PixelRect& clip, const Vec2* pts, int count, const Source& source,
+                   const BlendFunc& blend) {
+    if (blend == BlendFunc::ALPHA_PREMULTIPLIED) {
+        scan(target, clip, pts, count, source, BlendPremultipliedOver{});
+    } else if (blend == BlendFunc{gl::ZERO, gl::ONE_MINUS_SRC_ALPHA}) {
+        scan(target, clip, pts, count, source, BlendErase{});
+    } else if (blend == BlendFunc::DISABLE) {
+        scan(target, clip, pts, count, source, BlendReplace{});
+    } else {
+        scan(target, clip, pts, count, source, BlendGeneric{blend});
+    }
+}
+
+// A texture drawn one texel per pixel at a whole-pixel offset: rows are blended straight from the
+// picture without any sampling arithmetic (backgrounds, render textures on screen).
+template <class Blend>
+bool blitAligned(Image& target, const PixelRect& clip, const Vec2* pts, int count, const Image& texture,
+                 int offX, int offY, Blend blend) {
+    float top = pts[0].y, bottom = pts[0].y;
+    for (int i = 1; i < count; ++i) {
+        top = std::min(top, pts[i].y);
+        bottom = std::max(bottom, pts[i].y);
+    }
+    int y0 = std::max(clip.y0, int(std::ceil(top - 0.5f)));
+    int y1 = std::min(clip.y1, int(std::ceil(bottom - 0.5f)));
+    for (int y = y0; y < y1; ++y) {
+        int x0, x1;
+        rowSpan(pts, count, float(y) + 0.5f, x0, x1);
+        x0 = std::max(x0, clip.x0);
+        x1 = std::min(x1, clip.x1);
+        if (x1 <= x0) {
+            continue;
+        }
+        int ty = y + offY;
+        if (ty < 0 || ty >= texture.height() || x0 + offX < 0 || x1 + offX > texture.width()) {
+            return false; // needs edge clamping: the general path handles it
+        }
+        const PackedPixel* src = texture.row(ty) + x0 + offX;
+        PackedPixel* dst = target.row(y);
+        for (int x = x0; x < x1; ++x) {
+            dst[x] = blend.apply(*src++, dst[x]);
+        }
+    }
+    return true;
+}
+
+bool isWhole(float v) { return std::fabs(v - std::round(v)) < 1e-4f; }
+
+bool polygonHasArea(const Vec2* pts, int count) {
+    float area = 0.f;
+    for (int i = 0; i < count; ++i) {
+        area += pts[i].cross(pts[(i + 1) % count]);
+    }
+    return std::fabs(area) > 1e-6f && std::isfinite(area);
+}
+
+} // namespace
+
+PixelRect PixelRect::intersect(const PixelRect& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+bool isKnownBlendFactor(uint32_t f) {
+    return f == gl::ZERO || f == gl::ONE || (f >= gl::SRC_COLOR && f <= gl::ONE_MINUS_DST_COLOR);
+}
+
+void fillPolygon(Image& target, const PixelRect& clipIn, const Vec2* pts, int count, const Color4B& colour,
+                 const BlendFunc& blend) {
+    PixelRect clip = clipIn.intersect(PixelRect::of(target));
+    if (count < 3 || clip.empty() || !polygonHasArea(pts, count)) {
+        return;
+    }
+    scanWithBlend(target, clip, pts, count, SolidSource{packPixel(colour)}, blend);
+}
+
+void drawTexturedPolygon(Image& target, const PixelRect& clipIn, const Vec2* pts, int count,
+                         const Image& texture, const AffineTransform& map, const Sampling& sampling,
+                         const Color4B& modulate, const BlendFunc& blend) {
+    PixelRect clip = clipIn.intersect(PixelRect::of(target));
+    if (count < 3 || clip.empty() || texture.empty() || !polygonHasArea(pts, count)) {
+        return;
+    }
+    const bool modulated = modulate != Color4B::WHITE;
+    const bool unitMap = map.a == 1.f && map.b == 0.f && map.c == 0.f && map.d == 1.f;
+    if (unitMap && !modulated && isWhole(map.tx) && isWhole(map.ty)) {
+        int ox = int(std::lround(map.tx)), oy = int(std::lround(map.ty));
+        bool done = false;
+        if (blend == BlendFunc::ALPHA_PREMULTIPLIED) {
+            done = blitAligned(target, clip, pts, count, texture, ox, oy, BlendPremultipliedOver{});
+        } else if (blend == BlendFunc::DISABLE) {
+            done = blitAligned(target, clip, pts, count, texture, ox, oy, BlendReplace{});
+        }
+        if (done) {
+            return;
+        }
+        // Nearest sampling gives the same texels as linear on this grid; fall through otherwise.
+    }
+    const bool linear = sampling.filter == Filter::Linear && !(unitMap && isWhole(map.tx) && isWhole(map.ty));
+    if (linear) {
+        if (modulated) {
+            scanWithBlend(target, clip, pts, count, TextureSource<true, true>{&texture, map, sampling, modulate},
+                          blend);
+        } else {
+            scanWithBlend(target, clip, pts, count,
+                          TextureSource<true, false>{&texture, map, sampling, modulate}, blend);
+        }
+    } else if (modulated) {
+        scanWithBlend(target, clip, pts, count, TextureSource<false, true>{&texture, map, sampling, modulate},
+                      blend);
+    } else {
+        scanWithBlend(target, clip, pts, count, TextureSource<false, false>{&texture, map, sampling, modulate},
+                      blend);
+    }
+}
+
+void drawLine(Image& target, const PixelRect& clip, Vec2 from, Vec2 to, float width, const Color4B& colour,
+              const BlendFunc& blend) {
+    Vec2 dir = (to - from).normalized();
+    if (dir == Vec2::ZERO) {
+        return;
+    }
+    Vec2 n = Vec2{-dir.y, dir.x} * (width * 0.5f);
+    Vec2 quad[4] = {from + n, to + n, to - n, from - n};
+    fillPolygon(target, clip, quad, 4, colour, blend);
+}
+
+} // namespace engine::raster

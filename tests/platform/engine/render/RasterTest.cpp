@@ -1,0 +1,125 @@
+#include "engine/render/Raster.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+using namespace engine;
+using namespace engine::raster;
+
+namespace engine {
+void PrintTo(const Color4B& c, std::ostream* os) {
+    *os << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
+}
+} // namespace engine
+
+namespace {
+
+std::array<Vec2, 4> box(float x0, float y0, float x1, float y1) {
+    return {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}};
+}
+
+TEST(Raster, PolygonCoversExactlyThePixelsWhoseCentresLieInside) {
+    Image target(8, 8);
+    auto quad = box(1.5f, 2.f, 4.4f, 5.f);
+    fillPolygon(target, PixelRect::of(target), quad.data(), 4, Color4B::WHITE, BlendFunc::ALPHA_PREMULTIPLIED);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            bool inside = x + 0.5f >= 1.5f && x + 0.5f < 4.4f && y + 0.5f >= 2.f && y + 0.5f < 5.f;
+            SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
+            EXPECT_EQ(target.pixelAt(x, y).a, inside ? 255 : 0);
+        }
+    }
+}
+
+TEST(Raster, NeighbouringTrianglesShareTheirEdgeWithoutOverlapOrGap) {
+    Image target(16, 16);
+    std::array<Vec2, 3> a{Vec2{0.f, 0.f}, Vec2{16.f, 0.f}, Vec2{0.f, 16.f}};
+    std::array<Vec2, 3> b{Vec2{16.f, 0.f}, Vec2{16.f, 16.f}, Vec2{0.f, 16.f}};
+    BlendFunc additive{gl::ONE, gl::ONE};
+    Color4B half{100, 100, 100, 100};
+    fillPolygon(target, PixelRect::of(target), a.data(), 3, half, additive);
+    fillPolygon(target, PixelRect::of(target), b.data(), 3, half, additive);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            ASSERT_EQ(target.pixelAt(x, y).a, 100) << x << "," << y;
+        }
+    }
+}
+
+struct BlendCase {
+    const char* name;
+    BlendFunc blend;
+    Color4B src;
+    Color4B dst;
+    Color4B expected;
+};
+
+TEST(Raster, BlendFactorsCombineSourceAndTargetLikeGl) {
+    const std::array<BlendCase, 6> cases{{
+        {"premultiplied over, opaque", BlendFunc::ALPHA_PREMULTIPLIED, {255, 0, 0, 255}, {0, 0, 255, 255},
+         {255, 0, 0, 255}},
+        {"premultiplied over, half", BlendFunc::ALPHA_PREMULTIPLIED, {128, 0, 0, 128}, {0, 0, 255, 255},
+         {128, 0, 127, 255}},
+        {"erase, opaque brush clears", {gl::ZERO, gl::ONE_MINUS_SRC_ALPHA}, {0, 0, 0, 255}, {200, 100, 50, 255},
+         {0, 0, 0, 0}},
+        {"erase, soft edge thins", {gl::ZERO, gl::ONE_MINUS_SRC_ALPHA}, {0, 0, 0, 64}, {200, 100, 50, 255},
+         {150, 75, 37, 191}},
+        {"additive", BlendFunc::ADDITIVE, {255, 255, 255, 128}, {100, 0, 0, 255}, {228, 128, 128, 255}},
+        {"multiply by destination colour", {gl::DST_COLOR, gl::ZERO}, {128, 255, 0, 255}, {255, 128, 200, 255},
+         {128, 128, 0, 255}},
+    }};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image target(2, 2, packPixel(c.dst));
+        auto quad = box(0.f, 0.f, 2.f, 2.f);
+        fillPolygon(target, PixelRect::of(target), quad.data(), 4, c.src, c.blend);
+        EXPECT_EQ(target.pixelAt(1, 1), c.expected);
+    }
+}
+
+TEST(Raster, TextureMappingSamplesTexelCentresAndModulates) {
+    Image texture(2, 1);
+    texture.setPixel(0, 0, {255, 0, 0, 255});
+    texture.setPixel(1, 0, {0, 0, 255, 255});
+    Image target(4, 2);
+    auto quad = box(0.f, 0.f, 4.f, 2.f);
+    // Target pixel p maps to texel p / 2: a 2x enlargement.
+    AffineTransform map = AffineTransform::scaling(0.5f, 0.5f);
+    Sampling nearest{Filter::Nearest, Wrap::ClampToEdge, Wrap::ClampToEdge};
+    drawTexturedPolygon(target, PixelRect::of(target), quad.data(), 4, texture, map, nearest, Color4B::WHITE,
+                        BlendFunc::ALPHA_PREMULTIPLIED);
+    EXPECT_EQ(target.pixelAt(1, 0), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(target.pixelAt(2, 1), (Color4B{0, 0, 255, 255}));
+
+    Image smooth(4, 1);
+    drawTexturedPolygon(smooth, PixelRect::of(smooth), quad.data(), 4, texture, map, Sampling{},
+                        Color4B{255, 255, 255, 255}, BlendFunc::ALPHA_PREMULTIPLIED);
+    // Pixel 1 (centre 1.5 -> texel 0.75) lies a quarter of the way from red to blue.
+    Color4B mid = smooth.pixelAt(1, 0);
+    EXPECT_NEAR(mid.r, 191, 2);
+    EXPECT_NEAR(mid.b, 64, 2);
+    EXPECT_EQ(smooth.pixelAt(0, 0), (Color4B{255, 0, 0, 255})) << "the edge clamps";
+
+    Image tinted(4, 2);
+    drawTexturedPolygon(tinted, PixelRect::of(tinted), quad.data(), 4, texture, map, nearest,
+                        premultiply({255, 255, 255, 128}), BlendFunc::ALPHA_PREMULTIPLIED);
+    EXPECT_EQ(tinted.pixelAt(0, 0), (Color4B{128, 0, 0, 128}));
+}
+
+TEST(Raster, RepeatWrappingTilesThePictureBeyondItsEdges) {
+    Image texture(2, 1);
+    texture.setPixel(0, 0, {255, 0, 0, 255});
+    texture.setPixel(1, 0, {0, 255, 0, 255});
+    Image target(6, 1);
+    auto quad = box(0.f, 0.f, 6.f, 1.f);
+    Sampling repeat{Filter::Nearest, Wrap::Repeat, Wrap::ClampToEdge};
+    drawTexturedPolygon(target, PixelRect::of(target), quad.data(), 4, texture,
+                        AffineTransform::translation(-1.f, 0.f), repeat, Color4B::WHITE, BlendFunc::DISABLE);
+    const std::array<uint8_t, 6> greens{255, 0, 255, 0, 255, 0};
+    for (int x = 0; x < 6; ++x) {
+        EXPECT_EQ(target.pixelAt(x, 0).g, greens[size_t(x)]) << x;
+    }
+}
+
+} // namespace
