@@ -12,8 +12,12 @@ function(cook_define_game_library)
         return()
     endif()
     add_library(cookinggame SHARED ${CMAKE_SOURCE_DIR}/cmake/game_library.cpp)
+    # Each archive goes in whole ahead of the ordinary link line, which still lists the targets for
+    # their own dependencies (an archive listed again there adds nothing).
     foreach(t IN LISTS targets)
-        target_link_libraries(cookinggame PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${t}>")
+        target_link_options(cookinggame PRIVATE
+            "LINKER:--whole-archive" "$<TARGET_FILE:${t}>" "LINKER:--no-whole-archive")
+        target_link_libraries(cookinggame PRIVATE ${t})
     endforeach()
     target_link_options(cookinggame PRIVATE -Wl,--no-undefined)
 endfunction()
