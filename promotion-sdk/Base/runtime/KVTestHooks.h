@@ -1,0 +1,57 @@
+#pragma once
+
+// Test-only control of the SDK runtime: a hand-stepped clock, draining the main-thread queue,
+// waiting for worker threads and putting the runtime back to its state at process start. Link
+// the target sdk_runtime_testing (it defines KAVUNA_TEST_HOOKS); shipped code never includes this.
+
+#ifndef KAVUNA_TEST_HOOKS
+#error "KVTestHooks.h is for tests only: link sdk_runtime_testing"
+#endif
+
+#include "KVClock.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+namespace kavuna::testing {
+
+// Replaces the SDK clock while it exists; the destructor restores the system clock. Times are
+// Unix seconds. Not copyable; one at a time.
+class ManualClock {
+public:
+    explicit ManualClock(double startSeconds);
+    ~ManualClock();
+    ManualClock(const ManualClock&) = delete;
+    ManualClock& operator=(const ManualClock&) = delete;
+
+    void setTime(double seconds);
+    void advanceBy(double seconds);
+    // While failing, every clock read fails (as a failing gettimeofday would).
+    void setFailing(bool failing);
+    [[nodiscard]] double now() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+// Runs one main-thread queue pass under the SDK lock; returns how many functions ran.
+std::size_t runMainThreadQueue();
+
+// Waits (without holding the SDK lock) until no worker thread is busy.
+bool waitForWorkers(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// Alternates waiting for workers and queue passes until no worker is busy and the queue is
+// empty; false when `timeout` passed first.
+bool drainMainThread(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// Runs one main-loop tick (SDK lock, scheduler update) with the given delta in seconds.
+void tick(float dt);
+
+// Puts the runtime back to its state at process start: no timers, an empty queue, no main-loop
+// history or hooks, no error callback, no cached country, no pushed device id, no restart
+// callbacks, the system clock and a silent log. Call it between tests, after drainMainThread.
+void resetRuntime();
+
+} // namespace kavuna::testing

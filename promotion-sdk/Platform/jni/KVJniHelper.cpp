@@ -1,0 +1,439 @@
+#include "KVJniHelper.h"
+
+#include "KVConsole.h"
+
+#include <atomic>
+#include <mutex>
+#include <pthread.h>
+
+namespace kavuna {
+
+// ---- state ----------------------------------------------------------------------------------
+
+namespace {
+
+std::atomic<JavaVM*> gJavaVM{nullptr};
+
+// Holds the environment of each thread this layer attached; its destructor detaches the thread
+// when it ends. Threads attached by someone else are never detached here.
+pthread_key_t gAttachedThreadKey;
+std::once_flag gAttachedThreadKeyOnce;
+
+void detachEndingThread(void* /*env*/)
+{
+    if (JavaVM* vm = gJavaVM.load()) {
+        vm->DetachCurrentThread();
+    }
+}
+
+// The application's class loader (a global reference) and its loadClass method.
+struct ClassLoaderCache {
+    std::mutex mutex;
+    jobject loader = nullptr;
+    jmethodID loadClass = nullptr;
+};
+
+ClassLoaderCache& classLoaderCache()
+{
+    static ClassLoaderCache cache;
+    return cache;
+}
+
+constexpr char16_t kReplacementCharacter = 0xFFFD;
+
+void appendUTF8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+void appendUTF16(std::u16string& out, char32_t cp)
+{
+    if (cp < 0x10000) {
+        out += static_cast<char16_t>(cp);
+    } else {
+        cp -= 0x10000;
+        out += static_cast<char16_t>(0xD800 + (cp >> 10));
+        out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    }
+}
+
+bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// loadClass takes binary names ("a.b.C"); the SDK names its classes in JNI form ("a/b/C").
+std::string binaryClassName(const char* className)
+{
+    std::string name(className);
+    for (char& c : name) {
+        if (c == '/') {
+            c = '.';
+        }
+    }
+    return name;
+}
+
+// A local reference to the SDK class `className`, or null (no exception left pending).
+jclass findSdkClass(JNIEnv* env, const char* className)
+{
+    if (className == nullptr) {
+        return nullptr;
+    }
+    ClassLoaderCache& cache = classLoaderCache();
+    jobject loader = nullptr;
+    jmethodID loadClass = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(cache.mutex);
+        if (cache.loader != nullptr) {
+            loader = env->NewLocalRef(cache.loader);
+            loadClass = cache.loadClass;
+        }
+    }
+    if (loader == nullptr) {
+        Console::log("Classloader failed to find class of %s", className);
+        return nullptr;
+    }
+    jstring name = JniHelper::newJavaString(env, binaryClassName(className));
+    jclass found = nullptr;
+    if (name != nullptr) {
+        found = static_cast<jclass>(env->CallObjectMethod(loader, loadClass, name));
+        env->DeleteLocalRef(name);
+    }
+    env->DeleteLocalRef(loader);
+    if (JniHelper::clearPendingException(env, className) || found == nullptr) {
+        Console::log("Classloader failed to find class of %s", className);
+        if (found != nullptr) {
+            env->DeleteLocalRef(found);
+        }
+        return nullptr;
+    }
+    return found;
+}
+
+} // namespace
+
+// ---- VM and environments --------------------------------------------------------------------
+
+void JniHelper::setJavaVM(JavaVM* javaVM)
+{
+    std::call_once(gAttachedThreadKeyOnce, [] { pthread_key_create(&gAttachedThreadKey, detachEndingThread); });
+    gJavaVM = javaVM;
+}
+
+JavaVM* JniHelper::getJavaVM()
+{
+    return gJavaVM.load();
+}
+
+JNIEnv* JniHelper::getEnv()
+{
+    JavaVM* vm = gJavaVM.load();
+    if (vm == nullptr) {
+        return nullptr;
+    }
+    if (void* attached = pthread_getspecific(gAttachedThreadKey)) {
+        return static_cast<JNIEnv*>(attached);
+    }
+    JNIEnv* env = nullptr;
+    const jint status = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4);
+    switch (status) {
+    case JNI_OK:
+        return env;
+    case JNI_EDETACHED:
+        if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) < 0) {
+            Console::log("Failed to get the environment using AttachCurrentThread()");
+            return nullptr;
+        }
+        pthread_setspecific(gAttachedThreadKey, env);
+        return env;
+    case JNI_EVERSION:
+        Console::log("JNI interface version 1.4 not supported");
+        [[fallthrough]];
+    default:
+        Console::log("Failed to get the environment using GetEnv()");
+        return nullptr;
+    }
+}
+
+bool JniHelper::clearPendingException(JNIEnv* env, const char* where)
+{
+    if (env == nullptr || !env->ExceptionCheck()) {
+        return false;
+    }
+    env->ExceptionClear();
+    Console::log("Java exception cleared after %s", where != nullptr ? where : "a Java call");
+    return true;
+}
+
+// ---- class loader and lookups ---------------------------------------------------------------
+
+bool JniHelper::setClassLoaderFrom(jobject context)
+{
+    if (context == nullptr) {
+        return false;
+    }
+    JniMethodInfo_ getClassLoader;
+    if (!getMethodInfo_DefaultClassLoader(getClassLoader, "android/content/Context", "getClassLoader",
+                                          "()Ljava/lang/ClassLoader;")) {
+        return false;
+    }
+    JNIEnv* env = getClassLoader.env;
+    jobject loader = env->CallObjectMethod(context, getClassLoader.methodID);
+    env->DeleteLocalRef(getClassLoader.classID);
+    if (clearPendingException(env, "getClassLoader") || loader == nullptr) {
+        if (loader != nullptr) {
+            env->DeleteLocalRef(loader);
+        }
+        return false;
+    }
+    JniMethodInfo_ loadClass;
+    if (!getMethodInfo_DefaultClassLoader(loadClass, "java/lang/ClassLoader", "loadClass",
+                                          "(Ljava/lang/String;)Ljava/lang/Class;")) {
+        env->DeleteLocalRef(loader);
+        return false;
+    }
+    env->DeleteLocalRef(loadClass.classID);
+    jobject global = env->NewGlobalRef(loader);
+    env->DeleteLocalRef(loader);
+    if (global == nullptr) {
+        return false;
+    }
+    ClassLoaderCache& cache = classLoaderCache();
+    jobject previous = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(cache.mutex);
+        previous = cache.loader;
+        cache.loader = global;
+        cache.loadClass = loadClass.methodID;
+    }
+    if (previous != nullptr) {
+        env->DeleteGlobalRef(previous);
+    }
+    return true;
+}
+
+void JniHelper::resetClassLoaderForTesting()
+{
+    ClassLoaderCache& cache = classLoaderCache();
+    jobject previous = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(cache.mutex);
+        previous = cache.loader;
+        cache.loader = nullptr;
+        cache.loadClass = nullptr;
+    }
+    JNIEnv* env = getEnv();
+    if (previous != nullptr && env != nullptr) {
+        env->DeleteGlobalRef(previous);
+    }
+}
+
+bool JniHelper::getStaticMethodInfo(JniMethodInfo_& info, const char* className, const char* methodName,
+                                    const char* signature)
+{
+    if (className == nullptr || methodName == nullptr || signature == nullptr) {
+        return false;
+    }
+    JNIEnv* env = getEnv();
+    if (env == nullptr) {
+        Console::log("Failed to get JNIEnv");
+        return false;
+    }
+    jclass found = findSdkClass(env, className);
+    if (found == nullptr) {
+        Console::log("Failed to find class %s", className);
+        clearPendingException(env, className);
+        return false;
+    }
+    jmethodID method = env->GetStaticMethodID(found, methodName, signature);
+    if (method == nullptr || clearPendingException(env, methodName)) {
+        Console::log("Failed to find static method id of %s", methodName);
+        env->DeleteLocalRef(found);
+        return false;
+    }
+    info.env = env;
+    info.classID = found;
+    info.methodID = method;
+    return true;
+}
+
+bool JniHelper::getMethodInfo_DefaultClassLoader(JniMethodInfo_& info, const char* className,
+                                                 const char* methodName, const char* signature)
+{
+    if (className == nullptr || methodName == nullptr || signature == nullptr) {
+        return false;
+    }
+    JNIEnv* env = getEnv();
+    if (env == nullptr) {
+        Console::log("Failed to get JNIEnv");
+        return false;
+    }
+    jclass found = env->FindClass(className);
+    if (found == nullptr || clearPendingException(env, className)) {
+        Console::log("Failed to find class %s", className);
+        return false;
+    }
+    jmethodID method = env->GetMethodID(found, methodName, signature);
+    if (method == nullptr || clearPendingException(env, methodName)) {
+        Console::log("Failed to find method id of %s", methodName);
+        env->DeleteLocalRef(found);
+        return false;
+    }
+    info.env = env;
+    info.classID = found;
+    info.methodID = method;
+    return true;
+}
+
+// ---- strings --------------------------------------------------------------------------------
+
+std::string JniHelper::jstring2string(jstring javaString)
+{
+    if (javaString == nullptr) {
+        return "";
+    }
+    JNIEnv* env = getEnv();
+    if (env == nullptr) {
+        return "";
+    }
+    const jchar* chars = env->GetStringChars(javaString, nullptr);
+    if (chars == nullptr) {
+        clearPendingException(env, "GetStringChars");
+        return "";
+    }
+    const jsize length = env->GetStringLength(javaString);
+    const std::u16string units(reinterpret_cast<const char16_t*>(chars), static_cast<std::size_t>(length));
+    env->ReleaseStringChars(javaString, chars);
+    std::string text;
+    if (!convertUTF16ToUTF8String(units, text)) {
+        return "";
+    }
+    return text;
+}
+
+jstring JniHelper::newJavaString(JNIEnv* env, const std::string& text)
+{
+    if (env == nullptr) {
+        return nullptr;
+    }
+    const std::u16string units = convertUTF8ToUTF16String(text);
+    jstring made = env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+    if (clearPendingException(env, "NewString")) {
+        return nullptr;
+    }
+    return made;
+}
+
+bool convertUTF16ToUTF8String(const std::u16string& in, std::string& out)
+{
+    if (in.empty()) {
+        return true;
+    }
+    std::u16string swapped;
+    const std::u16string* source = &in;
+    if (in.front() == 0xFFFE) {
+        swapped = in;
+        for (char16_t& unit : swapped) {
+            unit = static_cast<char16_t>(((unit & 0xFF) << 8) | (unit >> 8));
+        }
+        source = &swapped;
+    }
+    const std::u16string& units = *source;
+    std::size_t i = units.front() == 0xFEFF ? 1 : 0;
+    out.reserve(in.size() * 4 + 1);
+    for (; i < units.size(); ++i) {
+        const char16_t unit = units[i];
+        char32_t cp = unit;
+        if (isHighSurrogate(unit)) {
+            if (i + 1 >= units.size() || !isLowSurrogate(units[i + 1])) {
+                out.clear();
+                return false;
+            }
+            cp = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+            ++i;
+        } else if (isLowSurrogate(unit)) {
+            out.clear();
+            return false;
+        }
+        appendUTF8(out, cp);
+    }
+    return true;
+}
+
+std::u16string convertUTF8ToUTF16String(const std::string& in)
+{
+    std::u16string out;
+    out.reserve(in.size());
+    const std::size_t n = in.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const auto lead = static_cast<unsigned char>(in[i]);
+        if (lead < 0x80) {
+            out += static_cast<char16_t>(lead);
+            ++i;
+            continue;
+        }
+        int continuation = 0;
+        char32_t cp = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            continuation = 1;
+            cp = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            continuation = 2;
+            cp = lead & 0x0F;
+            low = lead == 0xE0 ? 0xA0 : 0x80; // no overlong forms
+            high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            continuation = 3;
+            cp = lead & 0x07;
+            low = lead == 0xF0 ? 0x90 : 0x80; // no overlong forms
+            high = lead == 0xF4 ? 0x8F : 0xBF; // nothing past U+10FFFF
+        } else {
+            out += kReplacementCharacter;
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        bool complete = true;
+        for (int k = 0; k < continuation; ++k, ++j) {
+            if (j >= n) {
+                complete = false;
+                break;
+            }
+            const auto next = static_cast<unsigned char>(in[j]);
+            if (next < low || next > high) {
+                complete = false;
+                break;
+            }
+            cp = (cp << 6) | (next & 0x3F);
+            low = 0x80;
+            high = 0xBF;
+        }
+        if (!complete) {
+            // The valid prefix becomes one U+FFFD; decoding resumes at the byte that broke it.
+            out += kReplacementCharacter;
+            i = j;
+            continue;
+        }
+        appendUTF16(out, cp);
+        i = j;
+    }
+    return out;
+}
+
+} // namespace kavuna
