@@ -1,0 +1,133 @@
+// The SDK's Java key-value store: typed values, defaults, and persistence across restarts.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../JvmFixture.h"
+#include "engine/android/JniHelper.h"
+
+namespace {
+
+using engine::JniHelper;
+constexpr const char* kStore = "com/tamble/veskogameshow/KVUserDefault";
+
+class KVUserDefaultTest : public JvmTest {
+protected:
+    void SetUp() override {
+        JvmTest::SetUp();
+        char pattern[] = "/tmp/kvuserdefault-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        ASSERT_TRUE(androidhost::setUserDefaultFolder(folder_.string()));
+    }
+    void TearDown() override {
+        androidhost::setUserDefaultFolder("");
+        std::filesystem::remove_all(folder_);
+        JvmTest::TearDown();
+    }
+
+    static void setInt(const std::string& key, int value) {
+        ASSERT_TRUE(JniHelper::callStaticVoidMethod(kStore, "setIntegerForKey",
+                                                    "(Ljava/lang/String;I)V", key, value));
+    }
+    static int getInt(const std::string& key, int fallback) {
+        return JniHelper::callStaticIntMethod(kStore, "getIntegerForKey", "(Ljava/lang/String;I)I",
+                                              key, fallback);
+    }
+    static std::string getString(const std::string& key, const std::string& fallback) {
+        return JniHelper::callStaticStringMethod(
+            kStore, "getStringForKey", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
+            key, fallback);
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(KVUserDefaultTest, ValuesOfEveryTypeSurviveARestartOfTheStore) {
+    setInt("count", 42);
+    ASSERT_TRUE(JniHelper::callStaticVoidMethod(kStore, "setBoolForKey", "(Ljava/lang/String;Z)V",
+                                                std::string("flag"), true));
+    ASSERT_TRUE(JniHelper::callStaticVoidMethod(kStore, "setFloatForKey", "(Ljava/lang/String;F)V",
+                                                std::string("rate"), 0.1f));
+    ASSERT_TRUE(JniHelper::callStaticVoidMethod(kStore, "setDoubleForKey",
+                                                "(Ljava/lang/String;D)V", std::string("time"),
+                                                1766745600.25));
+    ASSERT_TRUE(JniHelper::callStaticVoidMethod(
+        kStore, "setStringForKey", "(Ljava/lang/String;Ljava/lang/String;)V",
+        std::string("etag:https://cdn.example.invalid/a b"), std::string("\"W/1\" = ü 😀")));
+
+    ASSERT_TRUE(androidhost::restartUserDefault());
+
+    EXPECT_EQ(getInt("count", 0), 42);
+    EXPECT_TRUE(JniHelper::callStaticBooleanMethod(kStore, "getBoolForKey",
+                                                   "(Ljava/lang/String;Z)Z", std::string("flag"),
+                                                   false));
+    engine::JniMethodInfo info;
+    JNIEnv* env = androidhost::env();
+    ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, kStore, "getFloatForKey",
+                                               "(Ljava/lang/String;F)F"));
+    jstring key = JniHelper::newString(env, "rate");
+    EXPECT_EQ(env->CallStaticFloatMethod(info.classID, info.methodID, key, 0.0), 0.1f);
+    env->DeleteLocalRef(key);
+    env->DeleteLocalRef(info.classID);
+    ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, kStore, "getDoubleForKey",
+                                               "(Ljava/lang/String;D)D"));
+    key = JniHelper::newString(env, "time");
+    EXPECT_EQ(env->CallStaticDoubleMethod(info.classID, info.methodID, key, 0.0), 1766745600.25);
+    env->DeleteLocalRef(key);
+    env->DeleteLocalRef(info.classID);
+    EXPECT_EQ(getString("etag:https://cdn.example.invalid/a b", ""), "\"W/1\" = ü 😀");
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / "KVUserDefault.properties"));
+}
+
+TEST_F(KVUserDefaultTest, MissingKeysAndKeysOfAnotherTypeAnswerTheDefault) {
+    setInt("count", 3);
+    EXPECT_EQ(getInt("never-set", -7), -7);
+    EXPECT_EQ(getString("count", "fallback"), "fallback");
+    EXPECT_EQ(getString("never-set", ""), "");
+}
+
+TEST_F(KVUserDefaultTest, AStoreInAnotherFolderStartsEmptyAndTheFirstComesBack) {
+    setInt("count", 5);
+    const std::filesystem::path other = folder_ / "other";
+    ASSERT_TRUE(androidhost::setUserDefaultFolder(other.string()));
+    EXPECT_EQ(getInt("count", 0), 0);
+    ASSERT_TRUE(androidhost::setUserDefaultFolder(folder_.string()));
+    EXPECT_EQ(getInt("count", 0), 5);
+}
+
+TEST_F(KVUserDefaultTest, AnUnreadableFileStartsAnEmptyStoreAndIsReplacedOnTheNextSet) {
+    {
+        std::ofstream broken(folder_ / "KVUserDefault.properties", std::ios::binary);
+        broken << "count=i:\\u12";  // a cut-off escape: Properties cannot read it
+    }
+    ASSERT_TRUE(androidhost::restartUserDefault());
+    EXPECT_EQ(getInt("count", -1), -1);
+    setInt("count", 9);
+    ASSERT_TRUE(androidhost::restartUserDefault());
+    EXPECT_EQ(getInt("count", -1), 9);
+}
+
+TEST_F(KVUserDefaultTest, WithoutAFolderTheStoreFollowsTheWritablePath) {
+    ASSERT_TRUE(androidhost::setUserDefaultFolder(""));
+    // An empty folder name means: no folder of its own; the writable path decides.
+    ASSERT_TRUE(androidhost::setAnswer("KVHelper.getWritablePath", folder_.string() + "/"));
+    setInt("count", 11);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / "KVUserDefault.properties"));
+    ASSERT_TRUE(androidhost::restartUserDefault());
+    EXPECT_EQ(getInt("count", 0), 11);
+}
+
+TEST_F(KVUserDefaultTest, EveryCallIsRecorded) {
+    setInt("count", 1);
+    (void)getString("name", "dflt");
+    EXPECT_THAT(androidhost::takeCalls(),
+                ::testing::ElementsAre("KVUserDefault.setIntegerForKey(\"count\", 1)",
+                                       "KVUserDefault.getStringForKey(\"name\", \"dflt\")"));
+}
+
+} // namespace
