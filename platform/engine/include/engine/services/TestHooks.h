@@ -1,0 +1,26 @@
+#pragma once
+// Test-only: puts the engine services back to their start-up state between tests, and
+// simulates a restart of the key-value store. Game code never calls these. Pointers obtained
+// from getInstance() before a reset are dangling afterwards.
+#include <cstdint>
+#include <string>
+
+namespace engine::testhooks {
+
+struct ServicesSetup {
+    std::string resourceRoot;  // FileUtils' resource root ("" = current directory)
+    std::string writablePath;  // a per-test temporary folder
+    std::uint32_t randomSeed = 1;
+};
+
+// Destroys the notification centre, key-value store, file utilities and audio engine (each is
+// created afresh on next use), then applies the setup: resource root, the one search path "",
+// writable path, random seed, target platform Android, language English. The key-value store
+// is not flushed; it reads its file from the new writable path on next use.
+void resetServices(const ServicesSetup& setup);
+
+// Forgets the key-value store's memory without flushing; the next getInstance() reads the file
+// again, as a restarted game would.
+void reopenUserDefault();
+
+} // namespace engine::testhooks
