@@ -57,6 +57,9 @@ public:
     explicit Parser(std::string_view text) : text_(text) {}
 
     bool parseDocument(Value& root) {
+        if (startsWith("\xEF\xBB\xBF")) {
+            pos_ = 3;
+        }
         skipMisc();
         size_t start = pos_;
         Tag tag;
@@ -233,9 +236,10 @@ private:
             std::string_view digits = name.substr(hex ? 2 : 1);
             unsigned long code = 0;
             auto result = std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
-            if (digits.empty() || result.ptr != digits.data() + digits.size() || code == 0 || code > 0x10FFFF) {
+            if (digits.empty() || result.ptr != digits.data() + digits.size() || code > 0x10FFFF) {
                 return fail("bad character reference &" + std::string(name) + ";");
             }
+            // &#0; is not XML, but the writer uses it for a NUL in a stored text; read it back.
             appendUtf8(out, code);
         } else {
             return fail("unknown entity &" + std::string(name) + ";");

@@ -59,9 +59,9 @@ TEST(PropertyList, ReadsEveryValueKindAndNesting) {
               Value(ValueVector{Value(1), Value(ValueVector{Value("inner")}), Value(ValueMap{})}));
 }
 
-TEST(PropertyList, BareRootElementWithoutPlistWrapperIsAccepted) {
+TEST(PropertyList, BareRootElementAndByteOrderMarkAreAccepted) {
     Value root;
-    ASSERT_TRUE(parsePropertyList("<array><true/><integer>+3</integer></array>", root));
+    ASSERT_TRUE(parsePropertyList("\xEF\xBB\xBF<array><true/><integer>+3</integer></array>", root));
     EXPECT_EQ(root, Value(ValueVector{Value(true), Value(3)}));
 }
 
@@ -108,7 +108,8 @@ TEST(PropertyList, ExcessiveNestingIsRejectedInsteadOfOverflowingTheStack) {
 
 TEST(PropertyList, WrittenDocumentReadsBackToTheSameValues) {
     Value original(ValueMap{
-        {"text", Value("<tag> & \"quotes\"\nline\ttab\x01 \xE3\x81\x82")},
+        {"text", Value("<tag> & \"quotes\"\nline\ttab\r\x01 \xE3\x81\x82")},
+        {"nul", Value(std::string("a\0b", 3))},
         {"key with <markup> & amp", Value(1)},
         {"min", Value(std::numeric_limits<int>::min())},
         {"tenth", Value(0.1)},

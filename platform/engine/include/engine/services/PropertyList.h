@@ -10,7 +10,8 @@
 //   <integer>                                       -> Integer (Double when outside the int range)
 //   <real>                                          -> Double
 //   <true/>, <false/>                               -> Boolean
-// Text may use the five named entities, numeric character references and CDATA sections.
+// Text may use the five named entities, numeric character references (&#0; too, which the
+// writer uses for a NUL byte) and CDATA sections. A leading UTF-8 byte-order mark is skipped.
 #include "engine/services/Value.h"
 
 #include <string>
