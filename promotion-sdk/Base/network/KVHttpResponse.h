@@ -1,0 +1,48 @@
+#pragma once
+
+#include "KVHttpRequest.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kavuna::network {
+
+// What came back for one HttpRequest. The transfer thread fills it; the SDK main thread reads it
+// only inside the request's callback, after the transfer has finished with it, so it has no lock.
+class HttpResponse {
+public:
+    explicit HttpResponse(std::shared_ptr<HttpRequest> request) : m_request(std::move(request)) {}
+    virtual ~HttpResponse() = default;
+
+    [[nodiscard]] std::shared_ptr<HttpRequest> getHttpRequest() const { return m_request; }
+
+    // True only when the transfer completed with an HTTP status from 200 to 299.
+    [[nodiscard]] bool isSucceed() const { return m_succeeded; }
+
+    // The body as delivered (a compressed reply already decoded).
+    [[nodiscard]] std::vector<char>* getResponseData() { return &m_body; }
+    // Every status and header line of the exchange with its CR LF, and the empty line closing each
+    // block; a redirected exchange holds one block per hop, in arrival order.
+    [[nodiscard]] std::vector<char>* getResponseHeader() { return &m_headerBytes; }
+
+    // The last HTTP status when the transfer completed, libcurl's error number when it did not,
+    // -1 when the transfer could not be set up.
+    [[nodiscard]] long getResponseCode() const { return m_code; }
+    // libcurl's message on a failed transfer; empty otherwise.
+    [[nodiscard]] const std::string& getErrorBuffer() const { return m_errorText; }
+
+    void setSucceed(bool succeeded) { m_succeeded = succeeded; }
+    void setResponseCode(long code) { m_code = code; }
+    void setErrorBuffer(const char* text) { m_errorText = text ? text : ""; }
+
+private:
+    std::shared_ptr<HttpRequest> m_request;
+    bool m_succeeded = false;
+    std::vector<char> m_body;
+    std::vector<char> m_headerBytes;
+    long m_code = -1;
+    std::string m_errorText;
+};
+
+} // namespace kavuna::network

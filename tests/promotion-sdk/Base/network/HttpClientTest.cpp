@@ -1,0 +1,400 @@
+#include "KVHttpClient.h"
+#include "KVTestHooks.h"
+
+#include "Gzip.h"
+#include "LoopbackServer.h"
+#include "MainLoop.h"
+#include "RawSocketServer.h"
+#include "TempDirectory.h"
+#include "TestCertificates.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace kavuna::network {
+namespace {
+
+using kavuna::testing::LoopbackServer;
+using kavuna::testing::ScriptedReply;
+
+// A host name that can never resolve and is rejected before any name server is asked: its first
+// label is longer than the 63 bytes DNS allows.
+const std::string kUnresolvableHost = std::string(64, 'a') + ".invalid";
+
+// One finished exchange as the callback saw it.
+struct Answer {
+    bool called = false;
+    int calls = 0;
+    bool succeeded = false;
+    long code = 0;
+    std::string body;
+    std::string headers;
+    std::string errorText;
+    std::thread::id thread;
+};
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        client()->setTimeoutForConnect(45);
+        client()->setTimeoutForRead(60);
+        client()->setSSLVerification("");
+    }
+
+    void TearDown() override
+    {
+        kavuna::testing::drainMainThread();
+        kavuna::testing::resetRuntime();
+    }
+
+    static HttpClient* client() { return HttpClient::getInstance(); }
+
+    static std::shared_ptr<HttpRequest> makeRequest(HttpRequest::Type type, const std::string& url)
+    {
+        auto request = std::make_shared<HttpRequest>();
+        request->setRequestType(type);
+        request->setUrl(url.c_str());
+        return request;
+    }
+
+    // Sends the request and runs the SDK main loop until its callback has run.
+    Answer exchange(const std::shared_ptr<HttpRequest>& request)
+    {
+        auto answer = std::make_shared<Answer>();
+        request->setResponseCallback([answer](HttpClient*, std::shared_ptr<HttpResponse> response) {
+            answer->called = true;
+            ++answer->calls;
+            answer->succeeded = response->isSucceed();
+            answer->code = response->getResponseCode();
+            answer->body.assign(response->getResponseData()->begin(), response->getResponseData()->end());
+            answer->headers.assign(response->getResponseHeader()->begin(), response->getResponseHeader()->end());
+            answer->errorText = response->getErrorBuffer();
+            answer->thread = std::this_thread::get_id();
+        });
+        client()->sendImmediate(request);
+        EXPECT_TRUE(kavuna::testing::runMainLoopUntil([&] { return answer->called; }));
+        return *answer;
+    }
+};
+
+TEST(HttpRequestTest, EmptyBodyIsNullAndBinaryBodyStaysWhole)
+{
+    HttpRequest request;
+    EXPECT_EQ(request.getRequestData(), nullptr);
+    EXPECT_EQ(request.getRequestDataSize(), 0);
+    EXPECT_EQ(request.getRequestType(), HttpRequest::UNKNOWN);
+
+    const char bytes[] = {'\x1f', '\x8b', '\0', 'a', '\0'};
+    request.setRequestData(bytes, sizeof(bytes));
+    ASSERT_EQ(request.getRequestDataSize(), 5);
+    EXPECT_EQ(std::string(request.getRequestData(), 5), std::string(bytes, 5));
+}
+
+TEST_F(HttpClientTest, GetAnswersOnTheMainThreadWithBodyAndHeaderBytes)
+{
+    LoopbackServer server;
+    ScriptedReply reply = ScriptedReply::json("{\"a\":1}");
+    reply.headers.emplace_back("X-Test", "yes");
+    server.reply("GET", "/file.json", reply);
+
+    const Answer answer = exchange(makeRequest(HttpRequest::GET, server.baseUrl() + "file.json?v=2"));
+
+    EXPECT_TRUE(answer.succeeded);
+    EXPECT_EQ(answer.code, 200);
+    EXPECT_EQ(answer.body, "{\"a\":1}");
+    EXPECT_EQ(answer.headers.rfind("HTTP/1.1 200", 0), 0u) << answer.headers;
+    EXPECT_NE(answer.headers.find("X-Test: yes\r\n"), std::string::npos);
+    EXPECT_EQ(answer.headers.substr(answer.headers.size() - 4), "\r\n\r\n");
+    EXPECT_TRUE(answer.errorText.empty());
+    EXPECT_EQ(answer.thread, std::this_thread::get_id());
+    EXPECT_EQ(answer.calls, 1);
+    ASSERT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(server.requests()[0].query, "v=2");
+}
+
+TEST_F(HttpClientTest, PostSendsTheExactBytesAndTheHeaderLinesInOrder)
+{
+    LoopbackServer server;
+    server.reply("POST", "/upload", ScriptedReply::json("ok"));
+    auto request = makeRequest(HttpRequest::POST, server.baseUrl() + "upload");
+    const std::string body("a\0b\x1f\x8b", 5);
+    request->setRequestData(body.data(), static_cast<unsigned int>(body.size()));
+    request->setHeaders({"X-First: 1", "X-Second: 2"});
+
+    const Answer answer = exchange(request);
+
+    EXPECT_TRUE(answer.succeeded);
+    ASSERT_EQ(server.requestCount(), 1u);
+    const auto seen = server.requests()[0];
+    EXPECT_EQ(seen.method, "POST");
+    EXPECT_EQ(seen.body, body);
+    EXPECT_EQ(seen.header("X-First"), "1");
+    EXPECT_EQ(seen.header("X-Second"), "2");
+    // No content type of its own: libcurl's form default.
+    EXPECT_EQ(seen.header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_NE(seen.header("Accept-Encoding").find("gzip"), std::string::npos);
+}
+
+TEST_F(HttpClientTest, PostWithAnEmptyBodySendsNothingAndNeverReadsStandardInput)
+{
+    LoopbackServer server;
+    server.reply("POST", "/empty", ScriptedReply::json("ok"));
+
+    // Standard input holds bytes that must not end up in the request.
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    ASSERT_EQ(::write(pipeFds[1], "FROM-STDIN", 10), 10);
+    ::close(pipeFds[1]);
+    const int savedStdin = ::dup(STDIN_FILENO);
+    ::dup2(pipeFds[0], STDIN_FILENO);
+    ::close(pipeFds[0]);
+
+    const Answer answer = exchange(makeRequest(HttpRequest::POST, server.baseUrl() + "empty"));
+
+    char left[16] = {};
+    const ssize_t unread = ::read(STDIN_FILENO, left, sizeof(left));
+    ::dup2(savedStdin, STDIN_FILENO);
+    ::close(savedStdin);
+
+    EXPECT_TRUE(answer.succeeded);
+    ASSERT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(server.requests()[0].body, "");
+    EXPECT_EQ(server.requests()[0].header("Content-Length"), "0");
+    EXPECT_EQ(std::string(left, unread > 0 ? static_cast<std::size_t>(unread) : 0), "FROM-STDIN");
+}
+
+TEST_F(HttpClientTest, StatusesOutsideTwoHundredsFailWithTheStatusAndNoErrorText)
+{
+    struct Case {
+        int status;
+        bool succeeded;
+    };
+    const std::array<Case, 6> cases{{{200, true}, {204, true}, {299, true}, {304, false}, {404, false}, {500, false}}};
+    LoopbackServer server;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        const std::string path = "/status" + std::to_string(c.status);
+        server.reply("GET", path, ScriptedReply::json("", c.status));
+        const Answer answer = exchange(makeRequest(HttpRequest::GET, server.baseUrl() + path.substr(1)));
+        EXPECT_EQ(answer.succeeded, c.succeeded);
+        EXPECT_EQ(answer.code, c.status);
+        EXPECT_TRUE(answer.errorText.empty());
+    }
+}
+
+TEST_F(HttpClientTest, GetFollowsRedirectsAndKeepsEveryHeaderBlock)
+{
+    LoopbackServer server;
+    server.reply("GET", "/old", ScriptedReply::redirect(server.baseUrl() + "new"));
+    server.reply("GET", "/new", ScriptedReply::json("moved here"));
+
+    const Answer answer = exchange(makeRequest(HttpRequest::GET, server.baseUrl() + "old"));
+
+    EXPECT_TRUE(answer.succeeded);
+    EXPECT_EQ(answer.code, 200);
+    EXPECT_EQ(answer.body, "moved here");
+    const auto second = answer.headers.find("HTTP/1.1 200");
+    EXPECT_EQ(answer.headers.rfind("HTTP/1.1 302", 0), 0u);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_EQ(answer.headers.substr(second - 4, 4), "\r\n\r\n");
+}
+
+TEST_F(HttpClientTest, PostDoesNotFollowARedirect)
+{
+    LoopbackServer server;
+    server.reply("POST", "/app/start", ScriptedReply::redirect(server.baseUrl() + "elsewhere", 301));
+    server.reply("POST", "/elsewhere", ScriptedReply::json("{}"));
+
+    const Answer answer = exchange(makeRequest(HttpRequest::POST, server.baseUrl() + "app/start"));
+
+    EXPECT_FALSE(answer.succeeded);
+    EXPECT_EQ(answer.code, 301);
+    EXPECT_EQ(server.requestCount(), 1u);
+}
+
+TEST_F(HttpClientTest, GzipEncodedAnswerArrivesDecoded)
+{
+    LoopbackServer server;
+    ScriptedReply reply = ScriptedReply::json("{\"packed\":true}");
+    reply.gzip = true;
+    server.reply("GET", "/packed", reply);
+
+    const Answer answer = exchange(makeRequest(HttpRequest::GET, server.baseUrl() + "packed"));
+
+    EXPECT_TRUE(answer.succeeded);
+    EXPECT_EQ(answer.body, "{\"packed\":true}");
+    EXPECT_NE(answer.headers.find("Content-Encoding: gzip"), std::string::npos);
+}
+
+TEST_F(HttpClientTest, TransferFailuresCarryLibcurlsErrorNumberAndMessage)
+{
+    LoopbackServer slowServer;
+    ScriptedReply slow = ScriptedReply::json("late");
+    slow.delay = std::chrono::seconds(20);
+    slowServer.reply("GET", "/slow", slow);
+    kavuna::testing::ResettingServer resetting("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\npartial");
+    kavuna::testing::UnansweredPort unanswered;
+
+    struct Case {
+        const char* name;
+        std::string url;
+        std::vector<long> codes;
+    };
+    const std::vector<Case> cases{
+        {"name does not resolve", "http://" + kUnresolvableHost + "/", {6}},
+        {"nothing listens", "http://127.0.0.1:" + std::to_string(kavuna::testing::closedLoopbackPort()) + "/", {7}},
+        {"answer slower than the read time-out", slowServer.baseUrl() + "slow", {28}},
+        {"connection never accepted", "http://127.0.0.1:" + std::to_string(unanswered.port()) + "/", {28}},
+        {"connection reset mid-answer", resetting.baseUrl() + "x", {18, 56}},
+    };
+    client()->setTimeoutForRead(1);
+    client()->setTimeoutForConnect(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Answer answer = exchange(makeRequest(HttpRequest::GET, c.url));
+        EXPECT_FALSE(answer.succeeded);
+        EXPECT_NE(std::find(c.codes.begin(), c.codes.end(), answer.code), c.codes.end()) << answer.code;
+        EXPECT_FALSE(answer.errorText.empty());
+    }
+}
+
+TEST_F(HttpClientTest, RequestWithoutAMethodFailsWithoutATransfer)
+{
+    LoopbackServer server;
+    const Answer answer = exchange(makeRequest(HttpRequest::UNKNOWN, server.baseUrl()));
+    EXPECT_FALSE(answer.succeeded);
+    EXPECT_EQ(answer.code, -1);
+    EXPECT_EQ(server.requestCount(), 0u);
+}
+
+TEST_F(HttpClientTest, EmptyRequestPointerSendsNothingAndNeverCallsBack)
+{
+    client()->sendImmediate(nullptr);
+    EXPECT_TRUE(kavuna::testing::drainMainThread());
+}
+
+TEST_F(HttpClientTest, TlsTrustsOnlyTheConfiguredCaAndChecksTheHostName)
+{
+    kavuna::testing::TempDirectory directory;
+    const auto certificates = kavuna::testing::makeTestCertificates(directory.path());
+    LoopbackServer trusted(certificates.server);
+    LoopbackServer untrusted(certificates.untrusted);
+    LoopbackServer wrongHost(certificates.wrongHost);
+    for (LoopbackServer* server : {&trusted, &untrusted, &wrongHost})
+        server->reply("GET", "/appconfig.json", ScriptedReply::json("{}"));
+
+    struct Case {
+        const char* name;
+        std::string caFile;
+        std::string url;
+        bool succeeded;
+    };
+    const std::vector<Case> cases{
+        {"chain to the test CA, name matches", certificates.caFile, trusted.baseUrl() + "appconfig.json", true},
+        {"localhost is a name of the certificate too", certificates.caFile,
+         trusted.baseUrl("localhost") + "appconfig.json", true},
+        {"platform roots do not know the test CA", "", trusted.baseUrl() + "appconfig.json", false},
+        {"self-signed certificate", certificates.caFile, untrusted.baseUrl() + "appconfig.json", false},
+        {"certificate for another host", certificates.caFile, wrongHost.baseUrl() + "appconfig.json", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        client()->setSSLVerification(c.caFile);
+        const Answer answer = exchange(makeRequest(HttpRequest::GET, c.url));
+        EXPECT_EQ(answer.succeeded, c.succeeded) << answer.errorText;
+        if (!c.succeeded) {
+            // libcurl's TLS errors: peer verification failed, or the CA file problem.
+            EXPECT_TRUE(answer.code == 60 || answer.code == 77 || answer.code == 35) << answer.code;
+        }
+    }
+    EXPECT_EQ(untrusted.requestCount(), 0u);
+    EXPECT_EQ(wrongHost.requestCount(), 0u);
+}
+
+TEST_F(HttpClientTest, CallbacksRunInTheOrderTheAnswersArrive)
+{
+    LoopbackServer server;
+    ScriptedReply held = ScriptedReply::json("first sent");
+    held.delay = std::chrono::seconds(20);
+    server.reply("GET", "/held", held);
+    server.reply("GET", "/quick", ScriptedReply::json("second sent"));
+
+    std::vector<std::string> order;
+    const auto record = [&order](HttpClient*, std::shared_ptr<HttpResponse> response) {
+        order.emplace_back(response->getResponseData()->begin(), response->getResponseData()->end());
+    };
+    auto first = makeRequest(HttpRequest::GET, server.baseUrl() + "held");
+    first->setResponseCallback(record);
+    auto second = makeRequest(HttpRequest::GET, server.baseUrl() + "quick");
+    second->setResponseCallback([&](HttpClient* c, std::shared_ptr<HttpResponse> response) {
+        record(c, response);
+        server.releaseDelayedReplies();
+    });
+    client()->sendImmediate(first);
+    ASSERT_TRUE(server.waitForRequests(1));
+    client()->sendImmediate(second);
+
+    ASSERT_TRUE(kavuna::testing::runMainLoopUntil([&] { return order.size() == 2; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"second sent", "first sent"}));
+}
+
+TEST_F(HttpClientTest, HundredConcurrentRequestsAreEachAnsweredOnce)
+{
+    LoopbackServer server;
+    server.route("GET", "/echo", [](const kavuna::testing::RecordedRequest& request) {
+        return ScriptedReply::json(request.query);
+    });
+    constexpr int kRequests = 100;
+    std::map<std::string, int> answers;
+    int failures = 0;
+    for (int i = 0; i < kRequests; ++i) {
+        auto request = makeRequest(HttpRequest::GET, server.baseUrl() + "echo?n=" + std::to_string(i));
+        request->setResponseCallback([&](HttpClient*, std::shared_ptr<HttpResponse> response) {
+            if (!response->isSucceed())
+                ++failures;
+            ++answers[std::string(response->getResponseData()->begin(), response->getResponseData()->end())];
+        });
+        client()->sendImmediate(request);
+    }
+
+    ASSERT_TRUE(kavuna::testing::runMainLoopUntil([&] {
+        int total = 0;
+        for (const auto& entry : answers)
+            total += entry.second;
+        return total >= kRequests;
+    }, std::chrono::seconds(60)));
+    EXPECT_TRUE(kavuna::testing::drainMainThread());
+    EXPECT_EQ(failures, 0);
+    ASSERT_EQ(answers.size(), static_cast<std::size_t>(kRequests));
+    for (const auto& entry : answers)
+        EXPECT_EQ(entry.second, 1) << entry.first;
+    EXPECT_EQ(server.requestCount(), static_cast<std::size_t>(kRequests));
+}
+
+TEST_F(HttpClientTest, QueuedSendAnswersThroughTheWorker)
+{
+    LoopbackServer server;
+    server.reply("GET", "/queued", ScriptedReply::json("from the worker"));
+    auto request = makeRequest(HttpRequest::GET, server.baseUrl() + "queued");
+    std::string body;
+    request->setResponseCallback([&](HttpClient*, std::shared_ptr<HttpResponse> response) {
+        body.assign(response->getResponseData()->begin(), response->getResponseData()->end());
+    });
+    client()->send(request);
+    EXPECT_TRUE(kavuna::testing::runMainLoopUntil([&] { return !body.empty(); }));
+    EXPECT_EQ(body, "from the worker");
+}
+
+} // namespace
+} // namespace kavuna::network

@@ -1,0 +1,221 @@
+#include "LoopbackServer.h"
+
+#include "Gzip.h"
+
+#include <httplib.h>
+
+#include <netinet/in.h>
+#include <strings.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace kavuna::testing {
+
+namespace {
+
+bool sameName(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
+}
+
+std::string queryText(const httplib::Request& request)
+{
+    const std::string::size_type mark = request.target.find('?');
+    return mark == std::string::npos ? std::string() : request.target.substr(mark + 1);
+}
+
+} // namespace
+
+bool RecordedRequest::hasHeader(const std::string& name) const
+{
+    return headerCount(name) > 0;
+}
+
+std::string RecordedRequest::header(const std::string& name) const
+{
+    for (const auto& [key, value] : headers) {
+        if (sameName(key, name))
+            return value;
+    }
+    return {};
+}
+
+std::size_t RecordedRequest::headerCount(const std::string& name) const
+{
+    std::size_t count = 0;
+    for (const auto& entry : headers) {
+        if (sameName(entry.first, name))
+            ++count;
+    }
+    return count;
+}
+
+ScriptedReply ScriptedReply::json(std::string body, int status)
+{
+    ScriptedReply reply;
+    reply.status = status;
+    reply.body = std::move(body);
+    return reply;
+}
+
+ScriptedReply ScriptedReply::redirect(const std::string& location, int status)
+{
+    ScriptedReply reply;
+    reply.status = status;
+    reply.headers.emplace_back("Location", location);
+    return reply;
+}
+
+LoopbackServer::LoopbackServer() : m_server(std::make_unique<httplib::Server>())
+{
+    start();
+}
+
+LoopbackServer::LoopbackServer(const TlsFiles& tls)
+    : m_server(std::make_unique<httplib::SSLServer>(tls.certificate.c_str(), tls.privateKey.c_str())), m_tls(true)
+{
+    if (!m_server->is_valid())
+        throw std::runtime_error("loopback TLS server could not load its certificate");
+    start();
+}
+
+LoopbackServer::~LoopbackServer()
+{
+    releaseDelayedReplies();
+    m_server->stop();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void LoopbackServer::start()
+{
+    // Enough workers for many clients at once; each connection holds one while it is open.
+    m_server->new_task_queue = [] { return new httplib::ThreadPool(128); };
+    m_server->set_keep_alive_max_count(1);
+    const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+        RecordedRequest recorded;
+        recorded.method = request.method;
+        recorded.path = request.path;
+        recorded.query = queryText(request);
+        for (const auto& [name, value] : request.headers)
+            recorded.headers.emplace_back(name, value);
+        recorded.body = request.body;
+        if (isGzip(recorded.body)) {
+            recorded.body = gunzip(recorded.body);
+            recorded.bodyWasGzip = true;
+        } else if (sameName(recorded.header("Content-Encoding"), "gzip")) {
+            // The server library has already decoded the body for us.
+            recorded.bodyWasGzip = true;
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_requests.push_back(recorded);
+        }
+        m_changed.notify_all();
+
+        ScriptedReply reply = answer(recorded);
+        if (reply.delay.count() > 0) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_changed.wait_for(lock, reply.delay, [this] { return m_released; });
+        }
+        response.status = reply.status;
+        for (const auto& [name, value] : reply.headers)
+            response.set_header(name.c_str(), value);
+        if (reply.gzip) {
+            response.set_header("Content-Encoding", "gzip");
+            response.set_content(gzip(reply.body), reply.contentType.c_str());
+        } else if (!reply.body.empty() || reply.status == 200) {
+            response.set_content(reply.body, reply.contentType.c_str());
+        }
+    };
+    m_server->Get(".*", handle);
+    m_server->Post(".*", handle);
+    m_server->Put(".*", handle);
+    m_server->Delete(".*", handle);
+
+    m_port = m_server->bind_to_any_port("127.0.0.1");
+    if (m_port <= 0)
+        throw std::runtime_error("loopback server could not bind");
+    // The socket already listens: connections made before the loop runs wait in its queue.
+    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+}
+
+void LoopbackServer::route(const std::string& method, const std::string& path, Handler handler)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_routes[{method, path}] = std::move(handler);
+}
+
+void LoopbackServer::reply(const std::string& method, const std::string& path, const ScriptedReply& reply)
+{
+    route(method, path, [reply](const RecordedRequest&) { return reply; });
+}
+
+std::string LoopbackServer::baseUrl(const std::string& host) const
+{
+    return std::string(m_tls ? "https://" : "http://") + host + ":" + std::to_string(m_port) + "/";
+}
+
+std::vector<RecordedRequest> LoopbackServer::requests() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+std::size_t LoopbackServer::requestCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests.size();
+}
+
+bool LoopbackServer::waitForRequests(std::size_t count, std::chrono::milliseconds timeout)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, timeout, [&] { return m_requests.size() >= count; });
+}
+
+void LoopbackServer::releaseDelayedReplies()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_released = true;
+    }
+    m_changed.notify_all();
+}
+
+ScriptedReply LoopbackServer::answer(const RecordedRequest& request)
+{
+    Handler handler;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_routes.find({request.method, request.path});
+        if (found != m_routes.end())
+            handler = found->second;
+    }
+    if (!handler)
+        return ScriptedReply::json("", 404);
+    return handler(request);
+}
+
+int closedLoopbackPort()
+{
+    const int socketFd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (socketFd < 0)
+        throw std::runtime_error("socket failed");
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t length = sizeof(address);
+    if (::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::getsockname(socketFd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        ::close(socketFd);
+        throw std::runtime_error("bind failed");
+    }
+    ::close(socketFd);
+    return ntohs(address.sin_port);
+}
+
+} // namespace kavuna::testing
