@@ -1,5 +1,6 @@
 #include "KVSchedule.h"
 
+#include <iterator>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -17,9 +18,13 @@ using TimerList = std::list<std::shared_ptr<TimerTargetCallback>>;
 struct ScheduleState {
     TimerList timers;
     // Position of the timer being advanced while update() walks the list; timers.end() otherwise.
+    // When that timer is removed while it is advanced, the cursor moves back to the timer before
+    // it (or to end() with `cursorAtFront` when it was the first), so that the pass goes on with
+    // whatever follows, timers appended meanwhile included.
     TimerList::iterator cursor = timers.end();
     // Set when the timer under the cursor was removed while it was being advanced.
     bool cursorRemoved = false;
+    bool cursorAtFront = false;
     std::vector<std::function<void()>> queue;
     std::recursive_mutex queueMutex;
     std::recursive_mutex timerMutex;
@@ -136,11 +141,11 @@ void Schedule::unschedule(const std::string& key)
     }
     (*match)->markUnscheduled();
     if (match == s.cursor) {
-        s.cursor = s.timers.erase(match);
+        s.cursorAtFront = match == s.timers.begin();
+        s.cursor = s.cursorAtFront ? s.timers.end() : std::prev(match);
         s.cursorRemoved = true;
-    } else {
-        s.timers.erase(match);
     }
+    s.timers.erase(match);
 }
 
 void Schedule::performFunctionInMainThread(const std::function<void()>& function)
@@ -156,10 +161,13 @@ void Schedule::update(float dt)
     s.cursor = s.timers.begin();
     while (s.cursor != s.timers.end()) {
         s.cursorRemoved = false;
+        s.cursorAtFront = false;
         // Keeps the timer alive while it runs, even when its own trigger removes it.
         const std::shared_ptr<Timer> current = *s.cursor;
         current->update(dt);
-        if (!s.cursorRemoved) {
+        if (s.cursorRemoved) {
+            s.cursor = s.cursorAtFront ? s.timers.begin() : std::next(s.cursor);
+        } else {
             ++s.cursor;
         }
     }
@@ -196,6 +204,7 @@ void Schedule::clearForTesting()
         droppedTimers.swap(s.timers);
         s.cursor = s.timers.end();
         s.cursorRemoved = false;
+        s.cursorAtFront = false;
     }
     {
         std::lock_guard<std::recursive_mutex> lock(s.queueMutex);

@@ -99,7 +99,6 @@ void resetRuntime()
     Error::resetForTesting();
     DeviceInfoManager::getInstance()->resetForTesting();
     TimeManager::getInstance()->resetForTesting();
-    Clock::setSource(nullptr);
     Console::setSink(nullptr);
 }
 

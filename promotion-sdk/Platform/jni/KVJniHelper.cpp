@@ -241,26 +241,33 @@ void JniHelper::resetClassLoaderForTesting()
     }
 }
 
-bool JniHelper::getStaticMethodInfo(JniMethodInfo_& info, const char* className, const char* methodName,
-                                    const char* signature)
+namespace {
+
+enum class MethodKind { Static, Instance };
+
+// The shared steps of both lookups: environment, class, method id, and `info` filled.
+bool lookUpMethod(JniMethodInfo_& info, const char* className, const char* methodName, const char* signature,
+                  MethodKind kind)
 {
     if (className == nullptr || methodName == nullptr || signature == nullptr) {
         return false;
     }
-    JNIEnv* env = getEnv();
+    JNIEnv* env = JniHelper::getEnv();
     if (env == nullptr) {
         Console::log("Failed to get JNIEnv");
         return false;
     }
-    jclass found = findSdkClass(env, className);
-    if (found == nullptr) {
+    jclass found = kind == MethodKind::Static ? findSdkClass(env, className) : env->FindClass(className);
+    if (JniHelper::clearPendingException(env, className) || found == nullptr) {
         Console::log("Failed to find class %s", className);
-        clearPendingException(env, className);
         return false;
     }
-    jmethodID method = env->GetStaticMethodID(found, methodName, signature);
-    if (method == nullptr || clearPendingException(env, methodName)) {
-        Console::log("Failed to find static method id of %s", methodName);
+    jmethodID method = kind == MethodKind::Static ? env->GetStaticMethodID(found, methodName, signature)
+                                                  : env->GetMethodID(found, methodName, signature);
+    if (JniHelper::clearPendingException(env, methodName) || method == nullptr) {
+        Console::log(kind == MethodKind::Static ? "Failed to find static method id of %s"
+                                                : "Failed to find method id of %s",
+                     methodName);
         env->DeleteLocalRef(found);
         return false;
     }
@@ -270,32 +277,18 @@ bool JniHelper::getStaticMethodInfo(JniMethodInfo_& info, const char* className,
     return true;
 }
 
+} // namespace
+
+bool JniHelper::getStaticMethodInfo(JniMethodInfo_& info, const char* className, const char* methodName,
+                                    const char* signature)
+{
+    return lookUpMethod(info, className, methodName, signature, MethodKind::Static);
+}
+
 bool JniHelper::getMethodInfo_DefaultClassLoader(JniMethodInfo_& info, const char* className,
                                                  const char* methodName, const char* signature)
 {
-    if (className == nullptr || methodName == nullptr || signature == nullptr) {
-        return false;
-    }
-    JNIEnv* env = getEnv();
-    if (env == nullptr) {
-        Console::log("Failed to get JNIEnv");
-        return false;
-    }
-    jclass found = env->FindClass(className);
-    if (found == nullptr || clearPendingException(env, className)) {
-        Console::log("Failed to find class %s", className);
-        return false;
-    }
-    jmethodID method = env->GetMethodID(found, methodName, signature);
-    if (method == nullptr || clearPendingException(env, methodName)) {
-        Console::log("Failed to find method id of %s", methodName);
-        env->DeleteLocalRef(found);
-        return false;
-    }
-    info.env = env;
-    info.classID = found;
-    info.methodID = method;
-    return true;
+    return lookUpMethod(info, className, methodName, signature, MethodKind::Instance);
 }
 
 // ---- strings --------------------------------------------------------------------------------
