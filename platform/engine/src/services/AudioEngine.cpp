@@ -30,11 +30,12 @@ void AudioEngine::record(AudioCall call) {
 std::vector<AudioCall> AudioEngine::getRecordedCalls() const { return {calls_.begin(), calls_.end()}; }
 
 std::string AudioEngine::resolve(const std::string& file, const char* operation) const {
-    std::string path = FileUtils::getInstance()->fullPathForFilename(file);
-    if (path.empty()) {
+    FileUtils* files = FileUtils::getInstance();
+    if (!files->isFileExist(file)) {
         log(std::string("AudioEngine: ") + operation + ": no sound \"" + file + "\"");
+        return "";
     }
-    return path;
+    return files->fullPathForFilename(file);
 }
 
 void AudioEngine::preloadBackgroundMusic(const std::string& file) {

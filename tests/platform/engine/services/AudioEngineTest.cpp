@@ -100,6 +100,7 @@ TEST_F(AudioEngineTest, MissingSoundIsRecordedAndLoggedButGetsNoId) {
     EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
     EXPECT_EQ(recorded(), (std::vector<std::string>{"playEffect nothing.wav loop=0 id=0",
                                                     "playBackgroundMusic nothing.mp3 loop=1 id=0"}));
+    EXPECT_EQ(logLines_.size(), 2u);
     EXPECT_TRUE(logged("nothing.wav"));
     EXPECT_TRUE(logged("nothing.mp3"));
     EXPECT_EQ(audio()->playEffect("sub_button.mp3"), 1u);
