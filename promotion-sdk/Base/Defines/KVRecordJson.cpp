@@ -1,0 +1,87 @@
+#include "KVRecordJson.h"
+
+#include "KVError.h"
+
+#include <rapidjson/pointer.h>
+
+namespace kavuna {
+namespace recordjson {
+
+const char* const kNullDocumentReason = "Deserialize Error: json result is null.";
+const char* const kSerializeErrorReason = "Serialize Error";
+
+void reportJsonError(const char* className, const std::string& reason)
+{
+    Error::handleError(Error::JsonError, className, reason);
+}
+
+void reportServerError(const char* className, const std::string& reason)
+{
+    Error::handleError(Error::ServerReturnError, className, reason);
+}
+
+bool writeString(JsonWriter& writer, const char* key, const std::string& value)
+{
+    const bool keyWritten = writer.Key(key);
+    const bool valueWritten = writer.String(value.c_str());
+    return keyWritten && valueWritten;
+}
+
+bool writeInt(JsonWriter& writer, const char* key, int value)
+{
+    const bool keyWritten = writer.Key(key);
+    const bool valueWritten = writer.Int(value);
+    return keyWritten && valueWritten;
+}
+
+bool writeDouble(JsonWriter& writer, const char* key, double value)
+{
+    const bool keyWritten = writer.Key(key);
+    const bool valueWritten = writer.Double(value);
+    return keyWritten && valueWritten;
+}
+
+bool writeBool(JsonWriter& writer, const char* key, bool value)
+{
+    const bool keyWritten = writer.Key(key);
+    const bool valueWritten = writer.Bool(value);
+    return keyWritten && valueWritten;
+}
+
+bool parseDocument(const std::string& text, const char* className, rapidjson::Document& document)
+{
+    // A failed parse leaves the fresh document null, so one test covers unreadable text and null.
+    document.Parse(text.c_str());
+    if (document.IsNull()) {
+        reportJsonError(className, kNullDocumentReason);
+        return false;
+    }
+    return true;
+}
+
+bool parseReplyEnvelope(const std::string& body, const char* className, rapidjson::Document& document)
+{
+    if (!parseDocument(body, className, document)) {
+        return false;
+    }
+    const rapidjson::Value* err = rapidjson::Pointer("/err").Get(document);
+    if (err != nullptr) {
+        reportServerError(className, err->IsString() ? std::string(err->GetString(), err->GetStringLength())
+                                                     : std::string("Undefine"));
+        return false;
+    }
+    return true;
+}
+
+std::string compactText(const rapidjson::Value& value)
+{
+    rapidjson::StringBuffer buffer;
+    JsonWriter writer(buffer);
+    if (!value.Accept(writer)) {
+        return std::string();
+    }
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+} // namespace recordjson
+} // namespace kavuna
