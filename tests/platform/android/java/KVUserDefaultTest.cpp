@@ -2,10 +2,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "../JvmFixture.h"
 #include "engine/android/JniHelper.h"
@@ -47,6 +52,43 @@ protected:
     std::filesystem::path folder_;
 };
 
+// Runs the probe program (a process with a JVM of its own) and returns what it printed, or
+// "<failed>" when it did not exit with 0.
+std::string runProbe(const std::vector<std::string>& arguments) {
+    std::vector<std::string> texts = {COOK_KV_PROBE_PROGRAM};
+    texts.insert(texts.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& text : texts) {
+        argv.push_back(text.data());
+    }
+    argv.push_back(nullptr);
+    int output[2];
+    if (::pipe(output) != 0) {
+        return "<failed>";
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    pid_t child = 0;
+    const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(output[1]);
+    std::string printed;
+    char buffer[256];
+    ssize_t got = 0;
+    while (spawned == 0 && (got = ::read(output[0], buffer, sizeof buffer)) > 0) {
+        printed.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(output[0]);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return "<failed>";
+    }
+    return printed;
+}
+
 TEST_F(KVUserDefaultTest, ValuesOfEveryTypeSurviveARestartOfTheStore) {
     setInt("count", 42);
     ASSERT_TRUE(JniHelper::callStaticVoidMethod(kStore, "setBoolForKey", "(Ljava/lang/String;Z)V",
@@ -82,6 +124,18 @@ TEST_F(KVUserDefaultTest, ValuesOfEveryTypeSurviveARestartOfTheStore) {
     env->DeleteLocalRef(info.classID);
     EXPECT_EQ(getString("etag:https://cdn.example.invalid/a b", ""), "\"W/1\" = ü 😀");
     EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / "KVUserDefault.properties"));
+}
+
+TEST_F(KVUserDefaultTest, AValueSetInOneJvmIsReadInTheNextJvm) {
+    const std::string folder = folder_.string();
+    EXPECT_EQ(runProbe({folder, "get", "StartInterstitialFirstStart"}), "<unset>");
+    ASSERT_EQ(runProbe({folder, "set", "StartInterstitialFirstStart", "oui ✓ 🍩"}), "");
+    ASSERT_EQ(runProbe({folder, "set", "AppMethodWait_com.a", "120"}), "");
+    EXPECT_EQ(runProbe({folder, "get", "StartInterstitialFirstStart"}), "oui ✓ 🍩");
+    EXPECT_EQ(runProbe({folder, "get", "AppMethodWait_com.a"}), "120");
+    // And this process's store, read again from the file, sees the same.
+    ASSERT_TRUE(androidhost::restartUserDefault());
+    EXPECT_EQ(getString("StartInterstitialFirstStart", ""), "oui ✓ 🍩");
 }
 
 TEST_F(KVUserDefaultTest, MissingKeysAndKeysOfAnotherTypeAnswerTheDefault) {
