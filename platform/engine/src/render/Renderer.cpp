@@ -1,0 +1,294 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/GLView.h"
+#include "engine/core/Node.h"
+#include "engine/render/Texture2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Pixel rows of the rasteriser run downwards; the world's y runs upwards.
+AffineTransform flipRows(const AffineTransform& pixelsYUp, int height) {
+    return AffineTransform{1.f, 0.f, 0.f, -1.f, 0.f, float(height)}.after(pixelsYUp);
+}
+
+// Bounding pixel rectangle of a rectangle of world points, rounded to the pixels whose centres lie
+// inside.
+raster::PixelRect pixelBounds(const Rect& local, const AffineTransform& pixelsFromLocal) {
+    Vec2 c[4] = {pixelsFromLocal.apply({local.getMinX(), local.getMinY()}),
+                 pixelsFromLocal.apply({local.getMaxX(), local.getMinY()}),
+                 pixelsFromLocal.apply({local.getMaxX(), local.getMaxY()}),
+                 pixelsFromLocal.apply({local.getMinX(), local.getMaxY()})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec2& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {int(std::ceil(x0 - 0.5f)), int(std::ceil(y0 - 0.5f)), int(std::ceil(x1 - 0.5f)),
+            int(std::ceil(y1 - 0.5f))};
+}
+
+// The affine map taking three target points to three texel points; false when degenerate.
+bool triangleMap(const Vec2 p[3], const Vec2 t[3], AffineTransform& out) {
+    Vec2 e1 = p[1] - p[0], e2 = p[2] - p[0];
+    float det = e1.cross(e2);
+    if (std::fabs(det) < 1e-9f) {
+        return false;
+    }
+    // Inverse of [e1 e2] (columns), then the texel edges times it.
+    AffineTransform fromBasis{e1.x, e1.y, e2.x, e2.y, p[0].x, p[0].y};
+    Vec2 f1 = t[1] - t[0], f2 = t[2] - t[0];
+    AffineTransform toTexels{f1.x, f1.y, f2.x, f2.y, t[0].x, t[0].y};
+    out = toTexels.after(fromBasis.inverted());
+    return true;
+}
+
+} // namespace
+
+Renderer* Renderer::getInstance() {
+    static Renderer renderer;
+    return &renderer;
+}
+
+Renderer::Renderer() { setFrameSize(1, 1); }
+
+void Renderer::installIntoDirector() {
+    Director::getInstance()->setRenderHook([](Node* scene, Node* notificationNode) {
+        Renderer* renderer = getInstance();
+        renderer->syncWithDirector();
+        renderer->render(scene, notificationNode);
+    });
+}
+
+void Renderer::syncWithDirector() {
+    Director* director = Director::getInstance();
+    int width = 0, height = 0;
+    AffineTransform view;
+    if (GLView* glView = director->getOpenGLView()) {
+        Size frame = glView->getFrameSize();
+        width = int(std::lround(frame.width));
+        height = int(std::lround(frame.height));
+        Rect port = glView->getViewPortRect();
+        view = {glView->getScaleX(), 0.f, 0.f, glView->getScaleY(), port.origin.x, port.origin.y};
+    } else {
+        Size win = director->getWinSize();
+        width = int(std::lround(win.width));
+        height = int(std::lround(win.height));
+    }
+    if (width != frame_.width() || height != frame_.height()) {
+        setFrameSize(width, height);
+    }
+    if (view.a != view_.a || view.b != view_.b || view.c != view_.c || view.d != view_.d || view.tx != view_.tx ||
+        view.ty != view_.ty) {
+        setViewTransform(view);
+    }
+}
+
+void Renderer::setFrameSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        log("renderer: refusing frame size " + std::to_string(width) + "x" + std::to_string(height));
+        return;
+    }
+    frame_ = Image(width, height, packPixel(premultiply(clearColour_)));
+    targets_.clear();
+    targets_.push_back({&frame_, flipRows(view_, height), raster::PixelRect::of(frame_)});
+}
+
+void Renderer::setViewTransform(const AffineTransform& view) {
+    view_ = view;
+    targets_.front().pixelsFromWorld = flipRows(view_, frame_.height());
+}
+
+void Renderer::setClearColor(const Color4B& straight) { clearColour_ = straight; }
+
+void Renderer::render(Node* scene, Node* notificationNode) {
+    drawn_ = 0;
+    if (targets_.size() != 1) {
+        log("renderer: a render target was left open; closing it");
+        targets_.resize(1);
+    }
+    frame_.fill(packPixel(premultiply(clearColour_)));
+    std::vector<Command> commands;
+    for (Node* root : {scene, notificationNode}) {
+        if (root) {
+            commands.clear();
+            collect(root, AffineTransform::IDENTITY, target().clip, commands);
+            execute(commands);
+        }
+    }
+    std::vector<std::function<void()>> tasks;
+    tasks.swap(afterFrame_);
+    for (auto& task : tasks) {
+        task();
+    }
+}
+
+void Renderer::runAfterNextFrame(std::function<void()> task) {
+    if (task) {
+        afterFrame_.push_back(std::move(task));
+    }
+}
+
+void Renderer::visit(Node* node) {
+    if (!node) {
+        return;
+    }
+    Node* parent = node->getParent();
+    visit(node, parent ? parent->getNodeToWorldTransform() : AffineTransform::IDENTITY);
+}
+
+void Renderer::visit(Node* node, const AffineTransform& parentToWorld) {
+    if (!node) {
+        return;
+    }
+    std::vector<Command> commands;
+    collect(node, parentToWorld, target().clip, commands);
+    execute(commands);
+}
+
+void Renderer::collect(Node* node, const AffineTransform& parentToWorld, const raster::PixelRect& clip,
+                       std::vector<Command>& out) {
+    if (!node->isVisible()) {
+        return;
+    }
+    AffineTransform nodeToWorld = parentToWorld.after(node->getNodeToParentTransform());
+    raster::PixelRect childClip = clip;
+    if (auto* clipper = dynamic_cast<const ClipsChildren*>(node)) {
+        childClip = clip.intersect(pixelBounds(clipper->getChildrenClipRect(), pixelsFromLocal(nodeToWorld)));
+    }
+    const auto& children = node->getChildren().raw();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
+        collect(children[i], nodeToWorld, childClip, out);
+    }
+    out.push_back({node, nodeToWorld, clip, node->getGlobalZOrder()});
+    for (; i < children.size(); ++i) {
+        collect(children[i], nodeToWorld, childClip, out);
+    }
+}
+
+void Renderer::execute(std::vector<Command>& commands) {
+    std::stable_sort(commands.begin(), commands.end(),
+                     [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; });
+    // Keep every node alive while drawing, in case a draw override touches the graph.
+    for (const Command& c : commands) {
+        c.node->retain();
+    }
+    std::size_t depth = targets_.size();
+    raster::PixelRect saved = target().clip;
+    for (const Command& c : commands) {
+        target().clip = c.clip;
+        c.node->draw(*this, c.nodeToWorld);
+        if (targets_.size() != depth) {
+            log("renderer: a node's draw left a render target open; closing it");
+            targets_.resize(depth);
+        }
+    }
+    target().clip = saved;
+    for (const Command& c : commands) {
+        c.node->release();
+    }
+}
+
+void Renderer::pushTarget(Image& image, const AffineTransform& pixelsFromWorld) {
+    targets_.push_back({&image, flipRows(pixelsFromWorld, image.height()), raster::PixelRect::of(image)});
+}
+
+void Renderer::popTarget() {
+    if (targets_.size() <= 1) {
+        log("renderer: popTarget without pushTarget");
+        return;
+    }
+    targets_.pop_back();
+}
+
+Image& Renderer::currentTarget() { return *target().image; }
+
+AffineTransform Renderer::pixelsFromLocal(const AffineTransform& nodeToWorld) {
+    return target().pixelsFromWorld.after(nodeToWorld);
+}
+
+void Renderer::drawTexturedQuad(const Texture2D& texture, const Vec2 corners[4],
+                                const AffineTransform& texelsFromLocal, const AffineTransform& nodeToWorld,
+                                const Color4B& colour, const BlendFunc& blend) {
+    if (colour.a == 0 && blend == BlendFunc::ALPHA_PREMULTIPLIED) {
+        return;
+    }
+    AffineTransform toPixels = pixelsFromLocal(nodeToWorld);
+    Vec2 pts[4];
+    for (int i = 0; i < 4; ++i) {
+        pts[i] = toPixels.apply(corners[i]);
+    }
+    AffineTransform texelsFromPixels = texelsFromLocal.after(toPixels.inverted());
+    raster::drawTexturedPolygon(*target().image, target().clip, pts, 4, texture.getImage(), texelsFromPixels,
+                                texture.getSampling(), premultiply(colour), blend);
+    ++drawn_;
+}
+
+void Renderer::drawTriangles(const Texture2D& texture, const std::vector<TexturedVertex>& vertices,
+                             const std::vector<uint16_t>& indices, const AffineTransform& nodeToWorld,
+                             const Color4B& colour, const BlendFunc& blend) {
+    AffineTransform toPixels = pixelsFromLocal(nodeToWorld);
+    const float w = float(texture.getPixelsWide()), h = float(texture.getPixelsHigh());
+    Color4B modulate = premultiply(colour);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Vec2 p[3], t[3];
+        bool valid = true;
+        for (int k = 0; k < 3; ++k) {
+            uint16_t index = indices[i + std::size_t(k)];
+            if (index >= vertices.size()) {
+                valid = false;
+                break;
+            }
+            p[k] = toPixels.apply(vertices[index].position);
+            t[k] = {vertices[index].texCoord.x * w, vertices[index].texCoord.y * h};
+        }
+        AffineTransform map;
+        if (!valid || !triangleMap(p, t, map)) {
+            continue;
+        }
+        raster::drawTexturedPolygon(*target().image, target().clip, p, 3, texture.getImage(), map,
+                                    texture.getSampling(), modulate, blend);
+        ++drawn_;
+    }
+}
+
+void Renderer::fillPolygon(const Vec2* corners, int count, const AffineTransform& nodeToWorld,
+                           const Color4B& colour, const BlendFunc& blend) {
+    if (count < 3) {
+        return;
+    }
+    AffineTransform toPixels = pixelsFromLocal(nodeToWorld);
+    std::vector<Vec2> pts(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        pts[std::size_t(i)] = toPixels.apply(corners[i]);
+    }
+    raster::fillPolygon(*target().image, target().clip, pts.data(), count, premultiply(colour), blend);
+    ++drawn_;
+}
+
+void Renderer::fillRect(const Rect& r, const AffineTransform& nodeToWorld, const Color4B& colour,
+                        const BlendFunc& blend) {
+    Vec2 corners[4] = {{r.getMinX(), r.getMinY()},
+                       {r.getMaxX(), r.getMinY()},
+                       {r.getMaxX(), r.getMaxY()},
+                       {r.getMinX(), r.getMaxY()}};
+    fillPolygon(corners, 4, nodeToWorld, colour, blend);
+}
+
+void Renderer::drawLine(const Vec2& from, const Vec2& to, const AffineTransform& nodeToWorld, const Color4B& colour,
+                        float width) {
+    AffineTransform toPixels = pixelsFromLocal(nodeToWorld);
+    raster::drawLine(*target().image, target().clip, toPixels.apply(from), toPixels.apply(to), width,
+                     premultiply(colour), BlendFunc::ALPHA_PREMULTIPLIED);
+    ++drawn_;
+}
+
+} // namespace engine
