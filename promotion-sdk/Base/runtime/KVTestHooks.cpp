@@ -4,6 +4,8 @@
 #include "KVConsole.h"
 #include "KVDeviceInfoManager.h"
 #include "KVError.h"
+#include "KVFileManagerAndroid.h"
+#include "KVJniHelper.h"
 #include "KVMainLoop.h"
 #include "KVSchedule.h"
 #include "KVSdkLock.h"
@@ -99,6 +101,8 @@ void resetRuntime()
     Error::resetForTesting();
     DeviceInfoManager::getInstance()->resetForTesting();
     TimeManager::getInstance()->resetForTesting();
+    JniHelper::resetClassLoaderForTesting();
+    FileManagerAndroid::setAssetManager(nullptr);
     Console::setSink(nullptr);
 }
 

@@ -51,8 +51,9 @@ void tick(float dt);
 
 // Puts the runtime back to its state at process start: no timers, an empty queue, no main-loop
 // history or hooks, no error callback, no cached country, no pushed device id, no restart
-// callbacks and a silent log. The clock stays as it is (a ManualClock restores the system clock
-// when it goes). Call it between tests, after drainMainThread.
+// callbacks, no class loader or asset manager (as before nativeSetContext) and a silent log.
+// The clock stays as it is (a ManualClock restores the system clock when it goes). Call it
+// between tests, after drainMainThread.
 void resetRuntime();
 
 } // namespace kavuna::testing

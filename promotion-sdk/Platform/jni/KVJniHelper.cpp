@@ -74,18 +74,6 @@ void appendUTF16(std::u16string& out, char32_t cp)
 bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-// loadClass takes binary names ("a.b.C"); the SDK names its classes in JNI form ("a/b/C").
-std::string binaryClassName(const char* className)
-{
-    std::string name(className);
-    for (char& c : name) {
-        if (c == '/') {
-            c = '.';
-        }
-    }
-    return name;
-}
-
 // A local reference to the SDK class `className`, or null (no exception left pending).
 jclass findSdkClass(JNIEnv* env, const char* className)
 {
@@ -106,7 +94,7 @@ jclass findSdkClass(JNIEnv* env, const char* className)
         Console::log("Classloader failed to find class of %s", className);
         return nullptr;
     }
-    jstring name = JniHelper::newJavaString(env, binaryClassName(className));
+    jstring name = JniHelper::newJavaString(env, className);
     jclass found = nullptr;
     if (name != nullptr) {
         found = static_cast<jclass>(env->CallObjectMethod(loader, loadClass, name));

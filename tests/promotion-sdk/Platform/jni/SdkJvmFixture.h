@@ -1,0 +1,84 @@
+#pragma once
+
+#include "KVJniHelper.h"
+#include "KVRuntimeExports.h"
+#include "KVTestHooks.h"
+#include "androidhost/Jvm.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+// Starts the program's one JVM, hands it to the SDK, and gives each test a clean runtime, no
+// Java answers and no recorded calls. The SDK has no context until handOverContext().
+class SdkJvmTest : public ::testing::Test {
+protected:
+    JNIEnv* env = nullptr;
+
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(androidhost::startJvm());
+        kavuna::JniHelper::setJavaVM(androidhost::javaVM());
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(androidhost::isJvmRunning());
+        kavuna::testing::resetRuntime();
+        androidhost::resetAnswers();
+        (void)androidhost::takeCalls();
+        env = androidhost::env();
+        ASSERT_NE(env, nullptr);
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(kavuna::testing::drainMainThread());
+        EXPECT_FALSE(env->ExceptionCheck()) << "a Java exception was left pending";
+        env->ExceptionClear();
+        kavuna::testing::resetRuntime();
+    }
+
+    // What Java's VeskoGameShow does first: hand over the app's context and asset manager.
+    void handOverContext()
+    {
+        Java_com_tamble_veskogameshow_VeskoGameShow_nativeSetContext(env, nullptr, androidhost::context(),
+                                                                     androidhost::assetManager());
+    }
+};
+
+// The same with the context handed over.
+class SdkContextTest : public SdkJvmTest {
+protected:
+    void SetUp() override
+    {
+        SdkJvmTest::SetUp();
+        handOverContext();
+    }
+};
+
+// A fresh folder below the system's temporary folder, removed with the object.
+class TemporaryFolder {
+public:
+    TemporaryFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kvsdk-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            path_ = pattern;
+        }
+    }
+    ~TemporaryFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    [[nodiscard]] const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
