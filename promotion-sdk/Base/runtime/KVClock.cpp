@@ -11,8 +11,8 @@ namespace {
 // Empty while the system clock is in use.
 FunctionSlot<Clock::Source>& sourceSlot()
 {
-    static FunctionSlot<Clock::Source> slot;
-    return slot;
+    static auto* const slot = new FunctionSlot<Clock::Source>(); // never destroyed, see KVSdkLock.cpp
+    return *slot;
 }
 
 } // namespace

@@ -11,8 +11,8 @@ namespace {
 
 FunctionSlot<Console::Sink>& sinkSlot()
 {
-    static FunctionSlot<Console::Sink> slot;
-    return slot;
+    static auto* const slot = new FunctionSlot<Console::Sink>(); // never destroyed, see KVSdkLock.cpp
+    return *slot;
 }
 
 } // namespace

@@ -22,8 +22,8 @@ constexpr std::array<const char*, 9> kDomainNames = {
 
 FunctionSlot<Error::Callback>& callbackSlot()
 {
-    static FunctionSlot<Error::Callback> slot;
-    return slot;
+    static auto* const slot = new FunctionSlot<Error::Callback>(); // never destroyed, see KVSdkLock.cpp
+    return *slot;
 }
 
 // The device's country, fetched once per process on the first report that needs it. Reports
@@ -36,8 +36,8 @@ struct CountryCache {
 
 CountryCache& countryCache()
 {
-    static CountryCache cache;
-    return cache;
+    static auto* const cache = new CountryCache(); // never destroyed, see KVSdkLock.cpp
+    return *cache;
 }
 
 std::string cachedCountry()

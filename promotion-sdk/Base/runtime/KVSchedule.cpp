@@ -32,8 +32,8 @@ struct ScheduleState {
 
 ScheduleState& state()
 {
-    static ScheduleState s;
-    return s;
+    static auto* const s = new ScheduleState(); // never destroyed, see KVSdkLock.cpp
+    return *s;
 }
 
 TimerList::iterator findTimer(ScheduleState& s, const std::string& key)

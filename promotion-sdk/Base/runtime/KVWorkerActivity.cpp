@@ -15,8 +15,8 @@ struct ActivityState {
 
 ActivityState& activity()
 {
-    static ActivityState s;
-    return s;
+    static auto* const s = new ActivityState(); // never destroyed, see KVSdkLock.cpp
+    return *s;
 }
 
 } // namespace

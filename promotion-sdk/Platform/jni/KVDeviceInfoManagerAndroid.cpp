@@ -25,8 +25,8 @@ int helperInt(const char* method)
 
 DeviceInfoManager* DeviceInfoManager::getInstance()
 {
-    static DeviceInfoManagerAndroid instance;
-    return &instance;
+    static auto* const instance = new DeviceInfoManagerAndroid(); // never destroyed, see KVSdkLock.cpp
+    return instance;
 }
 
 std::string DeviceInfoManagerAndroid::getDeviceId() const

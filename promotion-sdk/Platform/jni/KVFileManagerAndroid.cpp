@@ -28,8 +28,8 @@ std::string assetName(const std::string& path)
 
 FileManager* FileManager::getInstance()
 {
-    static FileManagerAndroid instance;
-    return &instance;
+    static auto* const instance = new FileManagerAndroid(); // never destroyed, see KVSdkLock.cpp
+    return instance;
 }
 
 void FileManagerAndroid::setAssetManager(AAssetManager* assetManager)

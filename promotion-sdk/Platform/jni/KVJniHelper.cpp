@@ -35,8 +35,8 @@ struct ClassLoaderCache {
 
 ClassLoaderCache& classLoaderCache()
 {
-    static ClassLoaderCache cache;
-    return cache;
+    static auto* const cache = new ClassLoaderCache(); // never destroyed, see KVSdkLock.cpp
+    return *cache;
 }
 
 constexpr char16_t kReplacementCharacter = 0xFFFD;
