@@ -5,7 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,7 +26,12 @@ using ::testing::IsEmpty;
 
 class ZBJniTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(androidhost::startJvm()); }
+    // Checked JNI: the JVM reports misuse, and local references beyond a frame's capacity.
+    static void SetUpTestSuite() {
+        androidhost::JvmOptions options;
+        options.extraOptions = {"-Xcheck:jni"};
+        ASSERT_TRUE(androidhost::startJvm(options));
+    }
     void SetUp() override {
         androidhost::resetAnswers();
         (void)androidhost::takeCalls();
@@ -178,6 +189,47 @@ TEST_F(ZBJniTest, AFunctionCalledOnANativeThreadReachesJava) {
     EXPECT_TRUE(canShare);
     EXPECT_THAT(androidhost::takeCalls(),
                 ElementsAre("ZBJni.showExitConfirmDlg()", "ZBJni.canShare()"));
+}
+
+// What the JVM printed on standard output while `run` ran (checked JNI writes its warnings there).
+std::string jvmOutputDuring(const std::function<void()>& run) {
+    char path[] = "/tmp/zbjni-jvm-output-XXXXXX";
+    const int file = ::mkstemp(path);
+    if (file < 0) {
+        return "<no capture>";
+    }
+    std::fflush(stdout);
+    const int savedStdout = ::dup(STDOUT_FILENO);
+    ::dup2(file, STDOUT_FILENO);
+    run();
+    std::fflush(stdout);
+    ::dup2(savedStdout, STDOUT_FILENO);
+    ::close(savedStdout);
+    ::close(file);
+    std::ifstream captured(path);
+    std::stringstream text;
+    text << captured.rdbuf();
+    std::remove(path);
+    return text.str();
+}
+
+TEST_F(ZBJniTest, ManyCallsInARowLeaveNoLocalReferencesBehind) {
+    ASSERT_TRUE(androidhost::setAnswer("ZBJni.getAlbumPath", "/sdcard/Pictures"));
+    // A native thread has one local frame for its whole life: anything left behind piles up
+    // there until checked JNI reports it (more than 32 references).
+    const std::string output = jvmOutputDuring([] {
+        std::thread worker([] {
+            for (int i = 0; i < 40; ++i) {
+                (void)getAlbumPathJNI();
+                (void)isAppInstalledJNI("com.example.cake");
+                setLocalNotificationJNI(i, "a", "b", 60);
+                showNativeShareUIJNI("text", "path");
+            }
+        });
+        worker.join();
+    });
+    EXPECT_EQ(output, "");
+    EXPECT_EQ(androidhost::takeCalls().size(), 160u);
 }
 
 TEST_F(ZBJniTest, OpenRewardUrlCallsNoJava) {

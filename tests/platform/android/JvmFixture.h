@@ -7,7 +7,12 @@
 
 class JvmTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(androidhost::startJvm()); }
+    // Checked JNI: the JVM reports misuse of JNI on standard output.
+    static void SetUpTestSuite() {
+        androidhost::JvmOptions options;
+        options.extraOptions = {"-Xcheck:jni"};
+        ASSERT_TRUE(androidhost::startJvm(options));
+    }
 
     void SetUp() override {
         ASSERT_TRUE(androidhost::isJvmRunning());

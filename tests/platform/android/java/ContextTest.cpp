@@ -60,6 +60,7 @@ TEST_F(ContextTest, TheClassLoaderFindsTheSdkClassesByJniNameAndByJavaName) {
         env->GetMethodID(contextClass, "getClassLoader", "()Ljava/lang/ClassLoader;");
     ASSERT_NE(getClassLoader, nullptr);
     LocalRef<jobject> loader(env->CallObjectMethod(context, getClassLoader), LocalRefDeleter(env));
+    ASSERT_FALSE(env->ExceptionCheck());
     ASSERT_NE(loader, nullptr);
     jclass loaderClass = env->FindClass("java/lang/ClassLoader");
     jmethodID loadClass =

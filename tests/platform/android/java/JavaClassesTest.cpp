@@ -210,6 +210,9 @@ bool isNative(JNIEnv* env, jclass owner, jmethodID method) {
     jclass methodClass = env->FindClass("java/lang/reflect/Method");
     jmethodID getModifiers = env->GetMethodID(methodClass, "getModifiers", "()I");
     const jint modifiers = env->CallIntMethod(reflected.get(), getModifiers);
+    if (JniHelper::clearException(env, "reading modifiers")) {
+        return false;
+    }
     env->DeleteLocalRef(methodClass);
     constexpr jint kNativeModifier = 0x100;
     return (modifiers & kNativeModifier) != 0;
@@ -271,6 +274,7 @@ TEST_F(JavaClassesTest, TheViewsRecordTheItemsTheyAreGiven) {
         "([Ljava/lang/String;[Ljava/lang/String;[Ljava/lang/String;[Ljava/lang/String;[I)V"));
     env->CallStaticVoidMethod(info.classID, info.methodID, packages.get(), images.get(),
                               stores.get(), names.get(), tags.get());
+    EXPECT_FALSE(JniHelper::clearException(env, "handing over the list"));
     env->DeleteLocalRef(info.classID);
     env->DeleteLocalRef(stringClass);
 

@@ -114,12 +114,14 @@ TEST_F(KVUserDefaultTest, ValuesOfEveryTypeSurviveARestartOfTheStore) {
                                                "(Ljava/lang/String;F)F"));
     jstring key = JniHelper::newString(env, "rate");
     EXPECT_EQ(env->CallStaticFloatMethod(info.classID, info.methodID, key, 0.0), 0.1f);
+    EXPECT_FALSE(JniHelper::clearException(env, "reading a float"));
     env->DeleteLocalRef(key);
     env->DeleteLocalRef(info.classID);
     ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, kStore, "getDoubleForKey",
                                                "(Ljava/lang/String;D)D"));
     key = JniHelper::newString(env, "time");
     EXPECT_EQ(env->CallStaticDoubleMethod(info.classID, info.methodID, key, 0.0), 1766745600.25);
+    EXPECT_FALSE(JniHelper::clearException(env, "reading a double"));
     env->DeleteLocalRef(key);
     env->DeleteLocalRef(info.classID);
     EXPECT_EQ(getString("etag:https://cdn.example.invalid/a b", ""), "\"W/1\" = ü 😀");

@@ -130,6 +130,7 @@ TEST_F(JniHelperTest, ANativeThreadIsAttachedOnceAndDetachedWhenItEnds) {
                 env->GetStaticMethodID(threadClass, "currentThread", "()Ljava/lang/Thread;");
             LocalRef<jobject> thread(env->CallStaticObjectMethod(threadClass, current),
                                      LocalRefDeleter(env));
+            JniHelper::clearException(env, "asking the current thread");
             env->DeleteLocalRef(threadClass);
             return env->NewGlobalRef(thread.get());
         };
@@ -149,6 +150,7 @@ TEST_F(JniHelperTest, ANativeThreadIsAttachedOnceAndDetachedWhenItEnds) {
     jclass threadClass = env->FindClass("java/lang/Thread");
     jmethodID isAlive = env->GetMethodID(threadClass, "isAlive", "()Z");
     EXPECT_FALSE(env->CallBooleanMethod(firstThread, isAlive)) << "detached when it ended";
+    EXPECT_FALSE(JniHelper::clearException(env, "asking whether the thread lives"));
     env->DeleteLocalRef(threadClass);
     env->DeleteGlobalRef(firstThread);
     env->DeleteGlobalRef(secondThread);

@@ -211,8 +211,8 @@ std::string JniHelper::callStaticStringMethod(const char* className, const char*
             LocalRef<jstring> answer(
                 static_cast<jstring>(env->CallStaticObjectMethodA(cls, method, values)),
                 LocalRefDeleter(env));
-            // A pending exception leaves the answer null; the caller clears it.
-            return jstring2string(env, answer.get());
+            // A pending exception is left for callStatic to log and clear.
+            return env->ExceptionCheck() ? std::string() : jstring2string(env, answer.get());
         },
         className, methodName, signature, args...);
 }
