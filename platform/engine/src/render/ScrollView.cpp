@@ -24,6 +24,8 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
         return false;
     }
     setViewSize(viewSize);
+    setTouchMode(Touch::DispatchMode::ONE_BY_ONE);
+    setSwallowsTouches(true);
     if (!container) {
         container = Layer::create();
         if (!container) {

@@ -6,6 +6,8 @@
 //   0: x, y, width, height, offsetX, offsetY, originalWidth, originalHeight (numbers)
 //   1, 2: "frame" "{{x,y},{w,h}}", "offset" "{x,y}", "sourceSize" "{w,h}", "rotated" (format 2)
 //   3: "textureRect", "spriteOffset", "spriteSourceSize", "textureRotated"
+// A rotated frame is stored in the picture turned a quarter clockwise; its rectangle gives its
+// origin in the picture and its size upright (so it covers height x width pixels of the picture).
 // The cache retains its frames. Frame loop only.
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteFrame.h"

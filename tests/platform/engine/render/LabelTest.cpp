@@ -1,0 +1,118 @@
+#include "RenderFixture.h"
+
+#include "engine/render/Label.h"
+
+using namespace engine;
+using rendertest::RenderTest;
+
+namespace {
+
+class LabelTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        useFrame(64, 32);
+        scene = runScene();
+    }
+
+    // Mean x of the lit pixels of a label's picture (its ink), -1 when nothing is lit.
+    static float inkCentreX(const Label* label) {
+        const Image& image = label->getRenderedTexture()->getImage();
+        double sum = 0, weight = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                double a = image.pixelAt(x, y).a;
+                sum += a * x;
+                weight += a;
+            }
+        }
+        return weight > 0 ? float(sum / weight) : -1.f;
+    }
+
+    Scene* scene = nullptr;
+};
+
+TEST_F(LabelTest, SystemFontTextIsDrawnInTheLabelColour) {
+    Label* label = Label::createWithSystemFont("HI", "Helvetica-Bold", 20.f);
+    ASSERT_NE(label, nullptr);
+    EXPECT_GT(label->getContentSize().width, 10.f);
+    EXPECT_GT(label->getContentSize().height, 15.f);
+    label->setColor(Color3B(255, 0, 0));
+    label->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    scene->addChild(label);
+    frame();
+    int red = 0, other = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            Color4B c = pixel(x, y);
+            red += c.r > 200 && c.g == 0 && c.b == 0;
+            other += c.g != 0 || c.b != 0;
+        }
+    }
+    EXPECT_GT(red, 20) << "the glyph strokes are red";
+    EXPECT_EQ(other, 0) << "nothing but red ink on black";
+}
+
+TEST_F(LabelTest, LongerTextIsWiderAndLineBreaksMakeItTaller) {
+    Label* label = Label::createWithTTF("a", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 16.f);
+    ASSERT_NE(label, nullptr);
+    Size one = label->getContentSize();
+    label->setString("aaaa");
+    EXPECT_GT(label->getContentSize().width, one.width * 3.f);
+    label->setString("a\na");
+    EXPECT_GT(label->getContentSize().height, one.height * 1.9f);
+}
+
+TEST_F(LabelTest, DimensionsFixTheBoxAndAlignmentPlacesTheTextInIt) {
+    Label* label = Label::createWithSystemFont("i", "", 16.f, Size(60.f, 20.f), TextHAlignment::LEFT);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getContentSize(), Size(60.f, 20.f));
+    float left = inkCentreX(label);
+    label->setHorizontalAlignment(TextHAlignment::CENTER);
+    float centre = inkCentreX(label);
+    label->setHorizontalAlignment(TextHAlignment::RIGHT);
+    float right = inkCentreX(label);
+    EXPECT_LT(left, 10.f);
+    EXPECT_NEAR(centre, 30.f, 4.f);
+    EXPECT_GT(right, 50.f);
+}
+
+TEST_F(LabelTest, WidthWrapsWordsOntoNewLines) {
+    Label* oneLine = Label::createWithSystemFont("aa bb cc", "", 16.f);
+    Label* wrapped = Label::createWithSystemFont("aa bb cc", "", 16.f, Size(oneLine->getContentSize().width / 2.f, 0.f));
+    EXPECT_GT(wrapped->getContentSize().height, oneLine->getContentSize().height * 1.9f);
+}
+
+TEST_F(LabelTest, MissingFontFileGivesNoLabel) {
+    EXPECT_EQ(Label::createWithTTF("x", "fonts/Nowhere.ttf", 12.f), nullptr);
+    EXPECT_TRUE(logged("fonts/Nowhere.ttf"));
+    writeText("fonts/Bad.ttf", "not a font");
+    EXPECT_EQ(Label::createWithTTF("x", "fonts/Bad.ttf", 12.f), nullptr);
+}
+
+TEST_F(LabelTest, BitmapFontDrawsGlyphsFromItsPagePicture) {
+    // Page: glyph "1" is a 2 x 3 white block at (0, 0), "2" a 1 x 3 block at (3, 0).
+    writePicture("bm/page.png", 4, 3, [](int x, int) { return x == 2 ? Color4B(0, 0, 0, 0) : Color4B::WHITE; });
+    writeText("bm/digits.fnt", "info face=\"t\" size=3\n"
+                               "common lineHeight=3 base=3 scaleW=4 scaleH=3 pages=1\n"
+                               "page id=0 file=\"page.png\"\n"
+                               "chars count=2\n"
+                               "char id=49 x=0 y=0 width=2 height=3 xoffset=0 yoffset=0 xadvance=3 page=0\n"
+                               "char id=50 x=3 y=0 width=1 height=3 xoffset=0 yoffset=0 xadvance=2 page=0\n");
+    Label* label = Label::createWithBMFont("bm/digits.fnt", "121");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getContentSize(), Size(8.f, 3.f));
+    label->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    scene->addChild(label);
+    frame();
+    std::string row;
+    for (int x = 0; x < 9; ++x) {
+        row += pixel(x, 1) == Color4B::WHITE ? '#' : '.';
+    }
+    EXPECT_EQ(row, "##.#.##..");
+    EXPECT_EQ(Label::createWithBMFont("bm/none.fnt", "1"), nullptr);
+    writeText("bm/broken.fnt", "garbage");
+    EXPECT_EQ(Label::createWithBMFont("bm/broken.fnt", "1"), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#include "RenderFixture.h"
+
+#include "engine/render/ParticleSystem.h"
+
+using namespace engine;
+using rendertest::RenderTest;
+
+namespace {
+
+std::string particleFile(float duration, float lifespan) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+           "<key>maxParticles</key><integer>20</integer>"
+           "<key>duration</key><real>" + std::to_string(duration) + "</real>"
+           "<key>particleLifespan</key><real>" + std::to_string(lifespan) + "</real>"
+           "<key>speed</key><real>30</real><key>angle</key><real>90</real>"
+           "<key>gravityy</key><real>-100</real>"
+           "<key>startParticleSize</key><real>4</real><key>finishParticleSize</key><real>1</real>"
+           "<key>startColorRed</key><real>1</real><key>startColorGreen</key><real>1</real>"
+           "<key>startColorBlue</key><real>0</real><key>startColorAlpha</key><real>1</real>"
+           "<key>finishColorAlpha</key><real>0</real>"
+           "<key>blendFuncSource</key><integer>770</integer><key>blendFuncDestination</key><integer>1</integer>"
+           "</dict></plist>\n";
+}
+
+class ParticleSystemTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        useFrame(32, 32);
+        writeText("eat.plist", particleFile(0.2f, 0.1f));
+        writeText("forever.plist", particleFile(-1.f, 0.1f));
+        scene = runScene();
+    }
+    Scene* scene = nullptr;
+};
+
+TEST_F(ParticleSystemTest, FiniteSystemEmitsThenRemovesItselfWhenAutoRemoveIsOn) {
+    ParticleSystem* crumbs = ParticleSystem::create("eat.plist");
+    ASSERT_NE(crumbs, nullptr);
+    crumbs->setAutoRemoveOnFinish(true);
+    crumbs->setPosition(16.f, 16.f);
+    scene->addChild(crumbs, 50, 10000);
+    frames(6);
+    EXPECT_GT(crumbs->getParticleCount(), 0u);
+    bool drewSomething = false;
+    for (int y = 0; y < 32 && !drewSomething; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            drewSomething = drewSomething || pixel(x, y).r > 0;
+        }
+    }
+    EXPECT_TRUE(drewSomething);
+    frames(30); // 0.5 s: emission over after 0.2 s, the last particle dead 0.1 s later
+    EXPECT_EQ(scene->getChildByTag(10000), nullptr);
+}
+
+TEST_F(ParticleSystemTest, SystemStaysWithoutAutoRemoveOrWhileEmittingForEver) {
+    ParticleSystem* finite = ParticleSystem::create("eat.plist");
+    ParticleSystem* endless = ParticleSystem::create("forever.plist");
+    endless->setAutoRemoveOnFinish(true);
+    scene->addChild(finite);
+    scene->addChild(endless);
+    frames(60);
+    EXPECT_EQ(finite->getParent(), scene);
+    EXPECT_FALSE(finite->isActive());
+    EXPECT_EQ(finite->getParticleCount(), 0u);
+    EXPECT_EQ(endless->getParent(), scene);
+    EXPECT_TRUE(endless->isActive());
+}
+
+TEST_F(ParticleSystemTest, MissingOrMalformedFileGivesNoSystem) {
+    writeText("broken.plist", "<plist><dict><key>speed</key><real>1</real></dict></plist>");
+    EXPECT_EQ(ParticleSystem::create("nowhere.plist"), nullptr);
+    EXPECT_EQ(ParticleSystem::create("broken.plist"), nullptr);
+    EXPECT_TRUE(logged("broken.plist"));
+}
+
+} // namespace
