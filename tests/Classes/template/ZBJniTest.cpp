@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "JvmFixture.h"
 #include "androidhost/Jvm.h"
 #include "engine/android/AndroidLog.h"
 
@@ -24,24 +25,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class ZBJniTest : public ::testing::Test {
-protected:
-    // Checked JNI: the JVM reports misuse, and local references beyond a frame's capacity.
-    static void SetUpTestSuite() {
-        androidhost::JvmOptions options;
-        options.extraOptions = {"-Xcheck:jni"};
-        ASSERT_TRUE(androidhost::startJvm(options));
-    }
-    void SetUp() override {
-        androidhost::resetAnswers();
-        (void)androidhost::takeCalls();
-    }
-    void TearDown() override {
-        JNIEnv* env = androidhost::env();
-        EXPECT_FALSE(env->ExceptionCheck()) << "a Java exception was left pending";
-        env->ExceptionClear();
-    }
-};
+using ZBJniTest = JvmTest;
 
 struct VoidCase {
     const char* expectedCall;

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "../JvmFixture.h"
+#include "JvmFixture.h"
 #include "engine/android/JniHelper.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../JvmFixture.h"
+#include "JvmFixture.h"
 #include "engine/android/JniHelper.h"
 
 namespace {

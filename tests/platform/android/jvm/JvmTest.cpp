@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "../JvmFixture.h"
+#include "JvmFixture.h"
 #include "engine/android/AndroidLog.h"
 #include "engine/android/JniHelper.h"
 

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "../JvmFixture.h"
+#include "JvmFixture.h"
 #include "engine/android/AndroidLog.h"
 
 namespace {

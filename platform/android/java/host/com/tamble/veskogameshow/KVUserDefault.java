@@ -9,6 +9,7 @@ import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.StandardCopyOption;
 import java.util.Properties;
+import java.util.function.Function;
 
 /**
  * The promotion SDK's persistent key-value store. Values live in memory and are written to the
@@ -57,12 +58,7 @@ public final class KVUserDefault {
 
     public static synchronized int getIntegerForKey(String key, int fallback) {
         Calls.record("KVUserDefault.getIntegerForKey", key, fallback);
-        String value = read(key, 'i');
-        try {
-            return value != null ? Integer.parseInt(value) : fallback;
-        } catch (NumberFormatException e) {
-            return fallback;
-        }
+        return parsed(key, 'i', fallback, Integer::valueOf);
     }
 
     public static synchronized void setIntegerForKey(String key, int value) {
@@ -72,12 +68,7 @@ public final class KVUserDefault {
 
     public static synchronized float getFloatForKey(String key, float fallback) {
         Calls.record("KVUserDefault.getFloatForKey", key, fallback);
-        String value = read(key, 'f');
-        try {
-            return value != null ? Float.parseFloat(value) : fallback;
-        } catch (NumberFormatException e) {
-            return fallback;
-        }
+        return parsed(key, 'f', fallback, Float::valueOf);
     }
 
     public static synchronized void setFloatForKey(String key, float value) {
@@ -87,12 +78,7 @@ public final class KVUserDefault {
 
     public static synchronized double getDoubleForKey(String key, double fallback) {
         Calls.record("KVUserDefault.getDoubleForKey", key, fallback);
-        String value = read(key, 'd');
-        try {
-            return value != null ? Double.parseDouble(value) : fallback;
-        } catch (NumberFormatException e) {
-            return fallback;
-        }
+        return parsed(key, 'd', fallback, Double::valueOf);
     }
 
     public static synchronized void setDoubleForKey(String key, double value) {
@@ -109,6 +95,19 @@ public final class KVUserDefault {
     public static synchronized void setStringForKey(String key, String value) {
         Calls.record("KVUserDefault.setStringForKey", key, value);
         write(key, 's', value);
+    }
+
+    /** The stored number of the key when it has the type and reads as one, else the fallback. */
+    private static <T> T parsed(String key, char type, T fallback, Function<String, T> parse) {
+        String value = read(key, type);
+        if (value == null) {
+            return fallback;
+        }
+        try {
+            return parse.apply(value);
+        } catch (NumberFormatException e) {
+            return fallback;
+        }
     }
 
     /** The stored value of the key when it has the type, else null. */
