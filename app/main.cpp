@@ -1,30 +1,183 @@
-// Desktop host. Until the director and the renderer are in, it only counts frames.
+// Desktop host: runs the engine's frame loop in an SDL2 window of the frame size (or without one
+// with --headless), with the mouse as the finger, arrow keys and space bar as the accelerometer and
+// Escape/Backspace as the back key.
+//
+//   cooking-desktop [--headless] [--frames N] [--screenshot FILE]
+//
+// --frames N stops after N frames (headless default 1); --screenshot FILE writes the last frame as
+// a PNG (relative names are relative to the current directory). Exit status 0 on success, 1 when
+// the screenshot could not be written or no window could be opened, 2 on bad arguments.
+#include "DesktopInput.h"
+#include "DesktopWindow.h"
+#include "SdlAudioBackend.h"
+#include "StartScene.h"
+
 #include "engine/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/GLView.h"
+#include "engine/core/Scene.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/services/AudioEngine.h"
+
+#include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
-int main(int argc, char** argv) {
-    long frames = -1;
+namespace {
+
+constexpr int kFrameWidth = 640;
+constexpr int kFrameHeight = 960;
+
+struct Options {
     bool headless = false;
+    long frames = -1; // -1: until the window closes
+    std::string screenshot;
+};
+
+bool parseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--headless") == 0) {
-            headless = true;
+            options.headless = true;
         } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            frames = std::strtol(argv[++i], nullptr, 10);
+            char* end = nullptr;
+            options.frames = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || options.frames < 0) {
+                return false;
+            }
+        } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+            options.screenshot = std::filesystem::absolute(argv[++i]).string();
         } else {
-            std::fprintf(stderr, "usage: %s [--headless] [--frames N]\n", argv[0]);
-            return 2;
+            return false;
         }
     }
-    if (!headless) {
-        engine::log("the window arrives with the renderer; running headless");
-    }
-    if (frames < 0) {
-        frames = 1;
+    return true;
+}
+
+// Asks for the frame about to be rendered to be saved; `result` learns whether it was written.
+void requestScreenshot(const std::string& path, int& result) {
+    result = -1;
+    engine::captureScreen([&result](bool saved, const std::string& fullPath) {
+        result = saved ? 1 : 0;
+        engine::log(saved ? "screenshot written to " + fullPath : "screenshot failed: " + fullPath);
+    }, path);
+}
+
+int runHeadless(const Options& options, int& screenshotResult) {
+    engine::Director* director = engine::Director::getInstance();
+    long frames = options.frames < 0 ? 1 : options.frames;
+    for (long i = 0; i < frames && !director->isEnded(); ++i) {
+        if (i == frames - 1 && !options.screenshot.empty()) {
+            requestScreenshot(options.screenshot, screenshotResult);
+        }
+        director->mainLoop(float(director->getAnimationInterval()));
     }
     engine::log("ran " + std::to_string(frames) + " frames");
     return 0;
+}
+
+void handleEvent(const SDL_Event& e, desktop::DesktopInput& input, const engine::GLView& view, bool& quit) {
+    using Key = engine::EventKeyboard::KeyCode;
+    switch (e.type) {
+    case SDL_QUIT: quit = true; break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+            input.mouseButton(view, e.type == SDL_MOUSEBUTTONDOWN, e.button.x, e.button.y);
+        }
+        break;
+    case SDL_MOUSEMOTION: input.mouseMotion(view, e.motion.x, e.motion.y); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        bool down = e.type == SDL_KEYDOWN;
+        switch (e.key.keysym.sym) {
+        case SDLK_LEFT: input.arrowKey(Key::KEY_LEFT_ARROW, down); break;
+        case SDLK_RIGHT: input.arrowKey(Key::KEY_RIGHT_ARROW, down); break;
+        case SDLK_UP: input.arrowKey(Key::KEY_UP_ARROW, down); break;
+        case SDLK_DOWN: input.arrowKey(Key::KEY_DOWN_ARROW, down); break;
+        case SDLK_SPACE:
+            if (down && !e.key.repeat) {
+                input.shake();
+            }
+            break;
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE:
+            if (!e.key.repeat) {
+                input.backKey(down);
+            }
+            break;
+        default: break;
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+int runWindow(const Options& options, int& screenshotResult) {
+    engine::Director* director = engine::Director::getInstance();
+    desktop::DesktopWindow window;
+    std::string error;
+    if (!window.open("Cooking", kFrameWidth, kFrameHeight, error)) {
+        engine::log("desktop: no window (" + error + "); run with --headless");
+        return 1;
+    }
+    if (auto backend = desktop::createAudioBackend()) {
+        engine::AudioEngine::getInstance()->setBackend(std::move(backend));
+    }
+    desktop::DesktopInput input;
+    bool quit = false;
+    for (long frame = 0; !quit && !director->isEnded() && (options.frames < 0 || frame < options.frames); ++frame) {
+        Uint64 start = SDL_GetTicks64();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            handleEvent(e, input, *director->getOpenGLView(), quit);
+        }
+        input.sendReading(double(start) / 1000.0);
+        if (frame == options.frames - 1 && !options.screenshot.empty()) {
+            requestScreenshot(options.screenshot, screenshotResult);
+        }
+        director->mainLoopAt(double(start) / 1000.0);
+        window.present(engine::Renderer::getInstance()->getFrame());
+        Uint64 spent = SDL_GetTicks64() - start;
+        auto budget = Uint64(director->getAnimationInterval() * 1000.0);
+        if (spent < budget) {
+            SDL_Delay(Uint32(budget - spent));
+        }
+    }
+    engine::AudioEngine::getInstance()->setBackend(nullptr);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: %s [--headless] [--frames N] [--screenshot FILE]\n", argv[0]);
+        return 2;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    auto* view = engine::GLView::createWithFrameSize("cooking-desktop", engine::Size(kFrameWidth, kFrameHeight));
+    director->setOpenGLView(view);
+    engine::Renderer::installIntoDirector();
+    engine::Scene* scene = desktop::createStartScene();
+    if (!scene) {
+        engine::log("desktop: the start scene cannot be built");
+        return 1;
+    }
+    director->runWithScene(scene);
+
+    int screenshotResult = -1;
+    int status = options.headless ? runHeadless(options, screenshotResult) : runWindow(options, screenshotResult);
+    if (status == 0 && !options.screenshot.empty() && screenshotResult != 1) {
+        engine::log("desktop: no screenshot was written");
+        status = 1;
+    }
+    SDL_Quit();
+    return status;
 }

@@ -1,0 +1,13 @@
+#pragma once
+// The scene the desktop host starts with. Until the game's start-up is wired in, a plain coloured
+// scene of the window's size.
+namespace engine {
+class Scene;
+}
+
+namespace desktop {
+
+// Creates the first scene (autoreleased); null when it cannot be built.
+engine::Scene* createStartScene();
+
+} // namespace desktop
