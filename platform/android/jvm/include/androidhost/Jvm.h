@@ -25,7 +25,8 @@
 //   KVUserDefault.setIntegerForKey("count", 3)
 //   KVMoreShower.setAppMoreItemsByList(["com.a"], [""], ["url"], ["A"], [5])
 // (texts in double quotes, a null text as null, floats as Java prints them: 1.5, 2.0, arrays in
-// square brackets). takeCalls() returns the lines so far, oldest first, and forgets them.
+// square brackets). takeCalls() returns the lines so far, oldest first, and forgets them; at most
+// 4096 lines are kept, the oldest dropped first.
 //
 // KVUserDefault: setUserDefaultFolder(folder) keeps the SDK's store in
 // folder/KVUserDefault.properties instead of KVHelper's writable folder ("" goes back to that)
@@ -50,7 +51,8 @@ struct JvmOptions {
     std::vector<std::string> classPath;
     // Folder of the packaged assets; empty means $COOK_ASSETS_ROOT.
     std::string assetRoot;
-    // Further JVM options, e.g. "-Xcheck:jni".
+    // Further JVM options, e.g. "-Xcheck:jni" (the JVM then reports JNI misuse and local
+    // references left behind on standard output).
     std::vector<std::string> extraOptions;
 };
 
