@@ -22,7 +22,7 @@ namespace kavuna {
 //   "game_function_setting"                          object: true/false members go to the bool
 //                                                    map, numbers to the float map, strings to
 //                                                    the string map
-class AppConfigItem : public Serializable {
+class AppConfigItem final : public Serializable {
 public:
     using BoolSettings = std::map<std::string, bool>;
     using FloatSettings = std::map<std::string, float>;

@@ -25,7 +25,7 @@ namespace kavuna {
 // empty popup text is read as the localised "alert_description" text.
 
 // The full-screen interstitial's item.
-class AppScreenItem : public Serializable {
+class AppScreenItem final : public Serializable {
 public:
     AppScreenItem() = default;
 
@@ -64,7 +64,7 @@ private:
 };
 
 // The banner's item.
-class AppStickeeItem : public Serializable {
+class AppStickeeItem final : public Serializable {
 public:
     AppStickeeItem() = default;
 
@@ -109,7 +109,7 @@ private:
 };
 
 // The popup's item; the game may also show it as a banner (UsingInBanner).
-class AppAlertItem : public Serializable {
+class AppAlertItem final : public Serializable {
 public:
     AppAlertItem() = default;
 
@@ -150,7 +150,7 @@ private:
 };
 
 // An entry of the more-games list.
-class AppMoreItem : public Serializable {
+class AppMoreItem final : public Serializable {
 public:
     AppMoreItem() = default;
 

@@ -14,7 +14,7 @@ namespace kavuna {
 // Element layout (members in any order, all required):
 //   {"id":int,"name":string,"description":string,"weight":int,
 //    "bundleId":string,"imageURL":string,"storeURL":string}
-class LocalCBItem : public Serializable {
+class LocalCBItem final : public Serializable {
 public:
     LocalCBItem() = default;
 

@@ -50,7 +50,10 @@ bool writeBool(JsonWriter& writer, const char* key, bool value)
 
 bool parseDocument(const std::string& text, const char* className, rapidjson::Document& document)
 {
-    // A failed parse leaves the fresh document null, so one test covers unreadable text and null.
+    // Default (strict) flags. Numbers take the fast reading, which may miss a written double by a
+    // unit in the last place; the full-precision reading of the packaged library is not used
+    // because it misbehaves on numbers such as 0e39. A failed parse leaves the fresh document
+    // null, so one test covers unreadable text and null.
     document.Parse(text.c_str());
     if (document.IsNull()) {
         reportJsonError(className, kNullDocumentReason);

@@ -47,7 +47,7 @@ namespace kavuna {
 // every setting stored and an empty list; an empty "apps": true; otherwise true when at least one
 // element was kept.
 
-class RespondItemScreenStart : public RespondItem {
+class RespondItemScreenStart final : public RespondItem {
 public:
     RespondItemScreenStart() = default;
     bool deserialize(const std::string& body) override;
@@ -86,7 +86,7 @@ private:
     StartFullShowMode startFullShowMode_ = static_cast<StartFullShowMode>(0);
 };
 
-class RespondItemStickeeStart : public RespondItem {
+class RespondItemStickeeStart final : public RespondItem {
 public:
     RespondItemStickeeStart() = default;
     bool deserialize(const std::string& body) override;
@@ -122,7 +122,7 @@ private:
     StoreJumpAction storeJumpAction_ = static_cast<StoreJumpAction>(1);
 };
 
-class RespondItemAlertStart : public RespondItem {
+class RespondItemAlertStart final : public RespondItem {
 public:
     RespondItemAlertStart() = default;
     bool deserialize(const std::string& body) override;
@@ -152,7 +152,7 @@ private:
     StoreJumpAction storeJumpAction_ = static_cast<StoreJumpAction>(1);
 };
 
-class RespondItemScreenCatch : public RespondItem {
+class RespondItemScreenCatch final : public RespondItem {
 public:
     RespondItemScreenCatch() = default;
     bool deserialize(const std::string& body) override;
@@ -185,7 +185,7 @@ private:
     StartFullShowMode startFullShowMode_ = static_cast<StartFullShowMode>(0);
 };
 
-class RespondItemStickeeCatch : public RespondItem {
+class RespondItemStickeeCatch final : public RespondItem {
 public:
     RespondItemStickeeCatch() = default;
     bool deserialize(const std::string& body) override;
@@ -215,7 +215,7 @@ private:
     StoreJumpAction storeJumpAction_ = static_cast<StoreJumpAction>(1);
 };
 
-class RespondItemAlertCatch : public RespondItem {
+class RespondItemAlertCatch final : public RespondItem {
 public:
     RespondItemAlertCatch() = default;
     bool deserialize(const std::string& body) override;
@@ -239,7 +239,7 @@ private:
     StoreJumpAction storeJumpAction_ = static_cast<StoreJumpAction>(1);
 };
 
-class RespondItemMore : public RespondItem {
+class RespondItemMore final : public RespondItem {
 public:
     RespondItemMore() = default;
     bool deserialize(const std::string& body) override;

@@ -28,7 +28,7 @@ namespace kavuna {
 // A failed write reports "Serialize Error" under the class name and gives ""; no body holds a
 // floating-point value, so it does not happen in practice.
 
-class TracedItemInit : public Serializable {
+class TracedItemInit final : public Serializable {
 public:
     TracedItemInit() = default;
     std::string serialize() const override;
@@ -40,7 +40,7 @@ private:
     std::string deviceId_;
 };
 
-class TracedItemScreenStart : public Serializable {
+class TracedItemScreenStart final : public Serializable {
 public:
     TracedItemScreenStart() = default;
     std::string serialize() const override;
@@ -79,7 +79,7 @@ private:
     bool s3ConfigFirst_ = false;
 };
 
-class TracedItemStickeeStart : public Serializable {
+class TracedItemStickeeStart final : public Serializable {
 public:
     TracedItemStickeeStart() = default;
     std::string serialize() const override;
@@ -106,7 +106,7 @@ private:
     Platform platform_ = static_cast<Platform>(0);
 };
 
-class TracedItemAlertStart : public Serializable {
+class TracedItemAlertStart final : public Serializable {
 public:
     TracedItemAlertStart() = default;
     std::string serialize() const override;
@@ -136,7 +136,7 @@ private:
     Language language_ = static_cast<Language>(2);
 };
 
-class TracedItemScreenCatch : public Serializable {
+class TracedItemScreenCatch final : public Serializable {
 public:
     TracedItemScreenCatch() = default;
     std::string serialize() const override;
@@ -166,7 +166,7 @@ private:
     bool s3ConfigFirst_ = false;
 };
 
-class TracedItemStickeeCatch : public Serializable {
+class TracedItemStickeeCatch final : public Serializable {
 public:
     TracedItemStickeeCatch() = default;
     std::string serialize() const override;
@@ -184,7 +184,7 @@ private:
     std::string country_;
 };
 
-class TracedItemAlertCatch : public Serializable {
+class TracedItemAlertCatch final : public Serializable {
 public:
     TracedItemAlertCatch() = default;
     std::string serialize() const override;
@@ -205,7 +205,7 @@ private:
     Language language_ = static_cast<Language>(2);
 };
 
-class TracedItemMore : public Serializable {
+class TracedItemMore final : public Serializable {
 public:
     TracedItemMore() = default;
     std::string serialize() const override;

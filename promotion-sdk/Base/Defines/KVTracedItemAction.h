@@ -77,7 +77,7 @@ private:
 };
 
 // A promoted app shown to the player.
-class TracedItemShowSingle : public TracedItemSingle {
+class TracedItemShowSingle final : public TracedItemSingle {
 public:
     TracedItemShowSingle() = default;
     std::string serialize() const override;
@@ -85,7 +85,7 @@ public:
 };
 
 // A promoted app clicked by the player.
-class TracedItemClickSingle : public TracedItemSingle {
+class TracedItemClickSingle final : public TracedItemSingle {
 public:
     TracedItemClickSingle() = default;
     std::string serialize() const override;
@@ -93,7 +93,7 @@ public:
 };
 
 // Several show records: a JSON array of their objects, in vector order ([] when empty).
-class TracedItemShowGroup : public Serializable {
+class TracedItemShowGroup final : public Serializable {
 public:
     TracedItemShowGroup() = default;
     std::string serialize() const override;
@@ -106,7 +106,7 @@ private:
 };
 
 // Several click records: a JSON array of their objects, in vector order ([] when empty).
-class TracedItemClickGroup : public Serializable {
+class TracedItemClickGroup final : public Serializable {
 public:
     TracedItemClickGroup() = default;
     std::string serialize() const override;
@@ -119,7 +119,7 @@ private:
 };
 
 // The body of the "app/action" upload: {"show":[...],"click":[...]}, both keys always written.
-class TracedItemActionGroup : public Serializable {
+class TracedItemActionGroup final : public Serializable {
 public:
     TracedItemActionGroup() = default;
     std::string serialize() const override;

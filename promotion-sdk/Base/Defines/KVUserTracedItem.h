@@ -34,7 +34,7 @@ extern const std::string AdPlatformInMobi;      // "InMobi"
 //
 // Layout: {"count_type":s,"platform":s,"ad_type":s,"time":int,"count":int} (the network before
 // the format). Reading needs all five ("time" and "count" as ints within 32 bits).
-class UserTracedItemAd : public Serializable {
+class UserTracedItemAd final : public Serializable {
 public:
     UserTracedItemAd() = default;
 
@@ -69,7 +69,7 @@ private:
 //
 // Layout: {"type":s,"pos_type":s,"pos_id":s,"time":int,"count":int[,"platform":s][,"platform_id":s]}
 // "platform" and "platform_id" are written only when not empty and read only when present.
-class UserTracedItemAdEcpm : public Serializable {
+class UserTracedItemAdEcpm final : public Serializable {
 public:
     UserTracedItemAdEcpm() = default;
 
@@ -111,7 +111,7 @@ private:
 // Layout: {"headers":{"country":s,"package":s,"device_id":s,"device_type":s,"version":s}
 //          [,"ads":[ad objects]][,"ecpm_ads":[eCPM objects]]}
 // Each list is written only when not empty; its elements are the records' own serialize() texts.
-class UserTracedItem : public Serializable {
+class UserTracedItem final : public Serializable {
 public:
     UserTracedItem() = default;
 

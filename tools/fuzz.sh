@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# tools/fuzz.sh: builds the libFuzzer targets of the SDK's record parsers and writers with clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer into build-fuzz/, and runs each for a bounded
+# time from a small seed corpus of known-good and known-bad texts. Fails on any crash, sanitizer
+# report or broken invariant. FUZZ_SECONDS sets the time per target (default 20).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=build-fuzz
+seconds=${FUZZ_SECONDS:-20}
+targets=(fuzz_record_items fuzz_record_replies fuzz_record_writers)
+
+generator=()
+if command -v ninja >/dev/null 2>&1; then
+    generator=(-G Ninja)
+fi
+# The libraries get coverage instrumentation (fuzzer-no-link) and the sanitizers; the targets add
+# the fuzzer runtime themselves. The ignore list names the one check left out, and why.
+flags="-fsanitize=fuzzer-no-link -fsanitize-ignorelist=$PWD/tests/promotion-sdk/fuzz/sanitize-ignore.txt"
+CC=clang CXX=clang++ cmake -S . -B "$build_dir" "${generator[@]}" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOOK_SANITIZE=ON -DCOOK_BUILD_FUZZERS=ON \
+    -DCOOK_BUILD_JVM_TESTS=OFF -DCOOK_BUILD_BENCH=OFF \
+    -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
+cmake --build "$build_dir" --target "${targets[@]}" --parallel "${COOK_JOBS:-$(nproc)}"
+
+# Seeds: the texts the record tests use, good and broken.
+corpus=$build_dir/fuzz-corpus
+rm -rf "$corpus"
+mkdir -p "$corpus/seeds"
+seed=0
+add_seed() {
+    seed=$((seed + 1))
+    printf '%s' "$1" >"$corpus/seeds/seed-$seed"
+}
+add_seed '{"package":"a","store_url":"b","screen_url":"c"}'
+add_seed '{"package":"p","store_url":"s","stickee_url":"i","stickee_frame":3,"stickee_speed":1500}'
+add_seed '{"package":"p","store_url":"s","icon_url":"//cdn.example.invalid/i.png","name":"n","popup_desc":""}'
+add_seed '{"package":"p","store_url":"s","icon_url":"i","name":"n"}'
+add_seed '{"id":7,"name":"Farm","description":"d","weight":3,"bundleId":"b","imageURL":"i","storeURL":"s"}'
+add_seed '[{"id":"x"},{"id":1,"name":"A","description":"a","weight":2,"bundleId":"a","imageURL":"ia","storeURL":"sa"}]'
+add_seed '{"show_stickee":1,"hbanner_duration":3,"local_cb_version":"3.1.0","game_function_setting":{"a":1.5,"b":true,"c":"t","d":null,"e":3000000000,"f":1e39}}'
+add_seed '{"time":1700000000.5,"method":30,"frame":2,"cache":3,"time_interval":120,"merge_interval":600,"full_delay_time":1500,"ios_jump_mode":0,"full_show_mode":"always","apps":[{"package":"s1","store_url":"u1","screen_url":"i1"},{"store_url":"x"}]}'
+add_seed '{"time":1,"method":1,"cache":1,"stickee_time":2.5,"stickee_close":1,"time_interval":40000000,"merge_interval":1,"ios_jump_mode":1,"apps":[{"package":"k","store_url":"u","stickee_url":"i","stickee_frame":4,"stickee_speed":500}]}'
+add_seed '{"time":1,"time_interval":1,"merge_interval":1,"ios_jump_mode":5,"apps":[{"package":"m","store_url":"u","icon_url":"i","name":"n"}]}'
+add_seed '{"err":"maintenance","time":1}'
+add_seed '{"mode":"banner","device_id":"d","device_type":"android","package":"p","target_package":"t","country":"c","time":7,"method":0.10000000149011612,"frame":4,"platform":"googleplay"}'
+add_seed '{"count_type":"show","platform":"admob","ad_type":"banner","time":3600,"count":1}'
+add_seed '{"type":"t","pos_type":"pt","pos_id":"pi","time":5,"count":2,"platform":"admob","platform_id":"u"}'
+add_seed '{"package":"a\"b","store_url":"c\\d","icon_url":"line\nbreak","name":"\u0000x"}'
+add_seed 'null'
+add_seed '{}a'
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+for target in "${targets[@]}"; do
+    echo "fuzz: $target for ${seconds}s"
+    work=$corpus/$target
+    mkdir -p "$work"
+    (cd "$build_dir" && "./tests/promotion-sdk/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="fuzz-corpus/$target/" \
+        "fuzz-corpus/$target" "fuzz-corpus/seeds" >"fuzz-corpus/$target.log" 2>&1) || {
+        echo "fuzz: $target failed; its log follows (artifacts in $work)" >&2
+        tail -n 60 "$work.log" >&2
+        exit 1
+    }
+    grep -E '^stat::number_of_executed_units' "$work.log" || true
+done
+echo "fuzz: all targets ran clean"
