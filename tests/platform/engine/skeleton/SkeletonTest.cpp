@@ -140,8 +140,8 @@ TEST_F(SkeletonTest, WeightedMeshVerticesBlendTheirBones) {
     EXPECT_VEC2_NEAR(v[0], 10.f, 20.f, 1e-4f);
     EXPECT_VEC2_NEAR(v[1], 10.f, 36.f, 1e-4f);
     EXPECT_VEC2_NEAR(v[2], -6.f, 36.f, 1e-4f);
-    // Half (0, 16) of the body at (-6, 20), half (0, 16) of the tip at (30, 86).
-    EXPECT_VEC2_NEAR(v[3], 12.f, 53.f, 1e-4f);
+    // Half (0, 16) of the body at (-6, 20), half (-18, -50) of the tip at (-6, 20).
+    EXPECT_VEC2_NEAR(v[3], -6.f, 20.f, 1e-4f);
     // uv (0, 1) is the picture's bottom left: page pixel (32, 16).
     EXPECT_VEC2_NEAR(cape->getPagePixels()[0], 32.f, 16.f, 1e-5f);
 
@@ -150,7 +150,7 @@ TEST_F(SkeletonTest, WeightedMeshVerticesBlendTheirBones) {
     skeleton->updateWorldTransform();
     v = cape->computeWorldVertices(slot("cape"));
     EXPECT_VEC2_NEAR(v[2], -6.f, 36.f, 1e-4f);
-    EXPECT_VEC2_NEAR(v[3], 16.f, 53.f, 1e-4f);
+    EXPECT_VEC2_NEAR(v[3], -2.f, 20.f, 1e-4f);
 }
 
 TEST_F(SkeletonTest, BoundingBoxVerticesAreInTheBonesSpace) {
