@@ -30,10 +30,14 @@ inline uint32_t modulatePixel(uint32_t p, const Color4B& m) {
     return r | (g << 8) | (b << 16) | (a << 24);
 }
 
-// Linear interpolation between two pixels, f in [0, 256].
-inline uint32_t lerpPixel(uint32_t a, uint32_t b, uint32_t f) {
-    uint32_t rb = ((((a & 0x00FF00FFu) * (256 - f)) + ((b & 0x00FF00FFu) * f)) >> 8) & 0x00FF00FFu;
-    uint32_t ga = ((((a >> 8) & 0x00FF00FFu) * (256 - f)) + (((b >> 8) & 0x00FF00FFu) * f)) & 0xFF00FF00u;
+// Bilinear blend of four pixels (a b over c d) at fractions fx, fy in [0, 255]: the four weights
+// add up to 256, so every lane stays below 2^16 and two channels share each multiply.
+inline uint32_t bilinearPixel(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t fx, uint32_t fy) {
+    uint32_t w11 = (fx * fy + 128) >> 8;
+    uint32_t w01 = fx - w11, w10 = fy - w11, w00 = 256 - fx - fy + w11;
+    const uint32_t m = 0x00FF00FFu;
+    uint32_t rb = (((a & m) * w00 + (b & m) * w01 + (c & m) * w10 + (d & m) * w11) >> 8) & m;
+    uint32_t ga = (((a >> 8) & m) * w00 + ((b >> 8) & m) * w01 + ((c >> 8) & m) * w10 + ((d >> 8) & m) * w11) & ~m;
     return rb | ga;
 }
 
@@ -92,12 +96,16 @@ struct BlendGeneric {
     }
 };
 
-// ---- sources: what colour a pixel of a span gets before blending ----
+// ---- sources: what colour each pixel of a span gets before blending ----
+// A source fills a run of pixels at once (sampling, then modulating), so the loops stay tight and
+// the blend loop runs over a finished buffer.
+
+constexpr int kChunk = 256;
 
 struct SolidSource {
     uint32_t colour;
     void beginRow(float, float) {}
-    uint32_t next() { return colour; }
+    void fill(uint32_t* out, int n) { std::fill(out, out + n, colour); }
 };
 
 inline int wrapIndex(int64_t i, int size, Wrap wrap) {
@@ -105,18 +113,33 @@ inline int wrapIndex(int64_t i, int size, Wrap wrap) {
         int64_t m = i % size;
         return int(m < 0 ? m + size : m);
     }
-    return int(std::clamp<int64_t>(i, 0, size - 1));
+    return int(i < 0 ? 0 : i >= size ? size - 1 : i);
 }
 
 constexpr double kFixedOne = 65536.0;
 
+// Multiplies a run of premultiplied pixels by a premultiplied colour.
+void modulateRun(uint32_t* px, int n, const Color4B& m) {
+    if (m.r == m.a && m.g == m.a && m.b == m.a) {
+        // Opacity only (white tint): two channels per multiply.
+        for (int i = 0; i < n; ++i) {
+            px[i] = scalePixel(px[i], m.a);
+        }
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        px[i] = modulatePixel(px[i], m);
+    }
+}
+
 // Texture sampling along a span with 16.16 fixed-point texel coordinates stepped per pixel.
-template <bool Linear, bool Modulate>
+template <bool Linear>
 struct TextureSource {
     const Image* texture;
     AffineTransform map;
     Sampling sampling;
     Color4B modulate;
+    bool modulated;
     int64_t u = 0, v = 0, du = 0, dv = 0;
 
     void beginRow(float px, float py) {
@@ -128,30 +151,82 @@ struct TextureSource {
         dv = int64_t(std::llround(double(map.b) * kFixedOne));
     }
 
-    uint32_t next() {
+    // Narrows [first, last] to the steps i whose coordinate c + dc * i lies in [0, limit].
+    static void narrow(int64_t c, int64_t dc, int64_t limit, int64_t& first, int64_t& last) {
+        auto floorDiv = [](int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+        auto ceilDiv = [&](int64_t a, int64_t b) { return -floorDiv(-a, b); };
+        if (dc == 0) {
+            if (c < 0 || c > limit) {
+                last = first - 1;
+            }
+            return;
+        }
+        int64_t a = ceilDiv(-c, dc), b = floorDiv(limit - c, dc);
+        if (dc < 0) {
+            a = ceilDiv(limit - c, dc);
+            b = floorDiv(-c, dc);
+        }
+        first = std::max(first, a);
+        last = std::min(last, b);
+    }
+
+    // Samples one pixel with wrapping or clamping at the picture's edges.
+    uint32_t sampleAtEdge() {
         const int w = texture->width(), h = texture->height();
         uint32_t texel;
         if constexpr (Linear) {
             int64_t x0 = u >> 16, y0 = v >> 16;
             uint32_t fx = uint32_t((u >> 8) & 0xFF), fy = uint32_t((v >> 8) & 0xFF);
             int ix0 = wrapIndex(x0, w, sampling.wrapS), ix1 = wrapIndex(x0 + 1, w, sampling.wrapS);
-            int iy0 = wrapIndex(y0, h, sampling.wrapT), iy1 = wrapIndex(y0 + 1, h, sampling.wrapT);
-            const PackedPixel* r0 = texture->row(iy0);
-            const PackedPixel* r1 = texture->row(iy1);
-            uint32_t top = lerpPixel(r0[ix0], r0[ix1], fx);
-            uint32_t bottom = lerpPixel(r1[ix0], r1[ix1], fx);
-            texel = lerpPixel(top, bottom, fy);
+            const PackedPixel* r0 = texture->row(wrapIndex(y0, h, sampling.wrapT));
+            const PackedPixel* r1 = texture->row(wrapIndex(y0 + 1, h, sampling.wrapT));
+            texel = bilinearPixel(r0[ix0], r0[ix1], r1[ix0], r1[ix1], fx, fy);
         } else {
-            int ix = wrapIndex(u >> 16, w, sampling.wrapS);
-            int iy = wrapIndex(v >> 16, h, sampling.wrapT);
-            texel = texture->row(iy)[ix];
+            texel = texture->row(wrapIndex(v >> 16, h, sampling.wrapT))[wrapIndex(u >> 16, w, sampling.wrapS)];
         }
         u += du;
         v += dv;
-        if constexpr (Modulate) {
-            return modulatePixel(texel, modulate);
-        }
         return texel;
+    }
+
+    void fill(uint32_t* out, int n) {
+        const int w = texture->width(), h = texture->height();
+        const PackedPixel* pixels = texture->data();
+        // The steps whose samples (with their right and lower neighbours when filtering) lie inside
+        // the picture need no wrapping or clamping; only the ends of a span reach the edges.
+        const int64_t margin = Linear ? 1 : 0;
+        int64_t first = 0, last = n - 1;
+        narrow(u, du, (int64_t(w - margin) << 16) - 1, first, last);
+        narrow(v, dv, (int64_t(h - margin) << 16) - 1, first, last);
+        if (last < first) {
+            first = last = n;
+        }
+        int i = 0;
+        for (; i < int(first); ++i) {
+            out[i] = sampleAtEdge();
+        }
+        for (; i <= int(last) && i < n; ++i) {
+            const PackedPixel* p = pixels + (v >> 16) * w + (u >> 16);
+            if constexpr (Linear) {
+                uint32_t a = p[0], b = p[1], c = p[w], d = p[w + 1];
+                if ((a | b | c | d) == 0) {
+                    out[i] = 0;
+                } else {
+                    uint32_t fx = uint32_t((u >> 8) & 0xFF), fy = uint32_t((v >> 8) & 0xFF);
+                    out[i] = bilinearPixel(a, b, c, d, fx, fy);
+                }
+            } else {
+                out[i] = *p;
+            }
+            u += du;
+            v += dv;
+        }
+        for (; i < n; ++i) {
+            out[i] = sampleAtEdge();
+        }
+        if (modulated) {
+            modulateRun(out, n, modulate);
+        }
     }
 };
 
@@ -201,8 +276,13 @@ void scan(Image& target, const PixelRect& clip, const Vec2* pts, int count, Sour
         }
         source.beginRow(float(x0) + 0.5f, float(y) + 0.5f);
         PackedPixel* row = target.row(y);
-        for (int x = x0; x < x1; ++x) {
-            row[x] = blend.apply(source.next(), row[x]);
+        uint32_t buffer[kChunk];
+        for (int x = x0; x < x1; x += kChunk) {
+            int n = std::min(kChunk, x1 - x);
+            source.fill(buffer, n);
+            for (int i = 0; i < n; ++i) {
+                row[x + i] = blend.apply(buffer[i], row[x + i]);
+            }
         }
     }
 }
@@ -307,18 +387,10 @@ void drawTexturedPolygon(Image& target, const PixelRect& clipIn, const Vec2* pts
     }
     const bool linear = sampling.filter == Filter::Linear && !(unitMap && isWhole(map.tx) && isWhole(map.ty));
     if (linear) {
-        if (modulated) {
-            scanWithBlend(target, clip, pts, count, TextureSource<true, true>{&texture, map, sampling, modulate},
-                          blend);
-        } else {
-            scanWithBlend(target, clip, pts, count,
-                          TextureSource<true, false>{&texture, map, sampling, modulate}, blend);
-        }
-    } else if (modulated) {
-        scanWithBlend(target, clip, pts, count, TextureSource<false, true>{&texture, map, sampling, modulate},
+        scanWithBlend(target, clip, pts, count, TextureSource<true>{&texture, map, sampling, modulate, modulated},
                       blend);
     } else {
-        scanWithBlend(target, clip, pts, count, TextureSource<false, false>{&texture, map, sampling, modulate},
+        scanWithBlend(target, clip, pts, count, TextureSource<false>{&texture, map, sampling, modulate, modulated},
                       blend);
     }
 }
