@@ -12,12 +12,14 @@ function(cook_define_game_library)
         return()
     endif()
     add_library(cookinggame SHARED ${CMAKE_SOURCE_DIR}/cmake/game_library.cpp)
-    # Each archive goes in whole ahead of the ordinary link line, which still lists the targets for
-    # their own dependencies (an archive listed again there adds nothing).
+    # The archives go in whole, in one group ahead of the ordinary link line (CMake would merge
+    # repeated --whole-archive options); the link line still lists the targets for their own
+    # dependencies, and an archive listed again there adds nothing.
+    set(files)
     foreach(t IN LISTS targets)
-        target_link_options(cookinggame PRIVATE
-            "LINKER:--whole-archive" "$<TARGET_FILE:${t}>" "LINKER:--no-whole-archive")
-        target_link_libraries(cookinggame PRIVATE ${t})
+        list(APPEND files "$<TARGET_FILE:${t}>")
     endforeach()
+    target_link_options(cookinggame PRIVATE "LINKER:--whole-archive" ${files} "LINKER:--no-whole-archive")
+    target_link_libraries(cookinggame PRIVATE ${targets})
     target_link_options(cookinggame PRIVATE -Wl,--no-undefined)
 endfunction()

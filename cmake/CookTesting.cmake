@@ -22,6 +22,13 @@ function(cook_add_test)
     endif()
     gtest_discover_tests(${T_NAME}
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-        PROPERTIES LABELS "${labels}"
         DISCOVERY_TIMEOUT 60)
+    # Labels go on in a file of their own that ctest reads after the discovered tests: a list
+    # of labels given to gtest_discover_tests would be split into separate properties.
+    set(label_file ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_labels.cmake)
+    file(WRITE ${label_file}
+        "foreach(t IN LISTS ${T_NAME}_TESTS)\n"
+        "    set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${labels}\")\n"
+        "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${label_file})
 endfunction()
