@@ -19,7 +19,7 @@ fi
 flags="-fsanitize=fuzzer-no-link -fsanitize-ignorelist=$PWD/tests/promotion-sdk/fuzz/sanitize-ignore.txt"
 CC=clang CXX=clang++ cmake -S . -B "$build_dir" "${generator[@]}" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOOK_SANITIZE=ON -DCOOK_BUILD_FUZZERS=ON \
-    -DCOOK_BUILD_JVM_TESTS=OFF -DCOOK_BUILD_BENCH=OFF \
+    -DCOOK_BUILD_JVM_TESTS=OFF -DCOOK_BUILD_BENCH=OFF -DCOOK_BUILD_APP=OFF \
     -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 cmake --build "$build_dir" --target "${targets[@]}" --parallel "${COOK_JOBS:-$(nproc)}"
 
