@@ -128,12 +128,8 @@ void ScrollView::stepAnimation(float dt) {
 }
 
 void ScrollView::updateInset() {
-    if (container_ && !dragging_) {
-        Vec2 clamped = clampOffset(getContentOffset());
-        if (clamped != getContentOffset()) {
-            applyOffset(clamped);
-        }
-    }
+    // The limits are computed from the current sizes whenever they are needed, so there is nothing
+    // to recompute; the offset itself is left where the caller put it.
 }
 
 bool ScrollView::isTouchInside(Touch* touch) const {
@@ -187,7 +183,6 @@ void ScrollView::onTouchEnded(Touch*, Event*) {
     }
     dragging_ = false;
     touchMoved_ = false;
-    updateInset();
 }
 
 void ScrollView::onTouchCancelled(Touch* touch, Event* event) { onTouchEnded(touch, event); }

@@ -84,3 +84,15 @@ TEST_F(ScrollViewTest, AnimatedOffsetSlidesThereReportingEachStep) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScrollViewTest, UpdatingInsetsLeavesAnOffsetOutsideTheLimitsWhereItIs) {
+    // A grid shorter than the view is shown from the view's top: its offset lies above 0.
+    container->setContentSize(Size(10.f, 6.f));
+    view->setContentOffset({0.f, 4.f});
+    view->updateInset();
+    EXPECT_EQ(view->getContentOffset(), Vec2(0.f, 4.f));
+}
+
+} // namespace

@@ -48,7 +48,8 @@ public:
     [[nodiscard]] Vec2 getContentOffset() const;
     [[nodiscard]] Vec2 minContainerOffset() const;
     [[nodiscard]] Vec2 maxContainerOffset() const;
-    // Brings the offset back between the minimum and maximum (after the container changed size).
+    // Kept for callers that change the container's size: the limits follow the sizes by themselves,
+    // and the offset is not moved (a grid smaller than the view may sit above offset 0).
     void updateInset();
 
     [[nodiscard]] bool isDragging() const { return dragging_; }
