@@ -335,3 +335,33 @@ TEST_F(AnimationStateTest, EntryListenersRunBeforeTheStatesOwn) {
     run(1, 0.6f);
     EXPECT_EQ(order, (std::vector<std::string>{"state start", "entry end", "state end", "entry start", "state start"}));
 }
+
+TEST_F(AnimationStateTest, AQueueWithCrossFadesRunsThroughOnceAndEndsOnItsLoopingLastEntry) {
+    for (const char* from : {"walk", "jump", "idle"}) {
+        for (const char* to : {"walk", "jump", "idle"}) {
+            ASSERT_TRUE(state->getData().setMix(from, to, 0.2f));
+        }
+    }
+    // Start times on the track's clock: jump at 3 (walk's time 3), idle at 3.3 (jump's end minus
+    // the mix), walk at 5.3 (2 s of idle), jump at 6.1, idle at 6.4.
+    state->setAnimation(0, "walk", true);
+    int jumpStarts = 0;
+    state->addAnimation(0, "jump", false, 3.f)->setStartListener([&](int) { ++jumpStarts; });
+    state->addAnimation(0, "idle", true, 0.f);
+    state->addAnimation(0, "walk", false, 2.f);
+    state->addAnimation(0, "jump", false, 0.f);
+    state->addAnimation(0, "idle", true, 0.f);
+    std::vector<std::pair<std::string, int>> starts; // name, frame of 0.05 s
+    int frame = 0;
+    state->setStartListener([&](int track) { starts.emplace_back(state->getCurrent(track)->getAnimationName(), frame); });
+    for (frame = 1; frame <= 400; ++frame) {
+        step(0.05f);
+    }
+    using Start = std::pair<std::string, int>;
+    EXPECT_EQ(starts, (std::vector<Start>{{"jump", 60}, {"idle", 66}, {"walk", 106}, {"jump", 122}, {"idle", 128}}));
+    EXPECT_EQ(jumpStarts, 1);
+    TrackEntry* last = state->getCurrent(0);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->getAnimationName(), "idle");
+    EXPECT_TRUE(last->isLooping());
+}

@@ -86,8 +86,33 @@ private:
     std::shared_ptr<const Atlas> atlas_;
 };
 
-// Loads skeleton JSON text (the skeleton tool's export format, 2.x and 3.x spellings). Positions
-// and sizes are multiplied by `scale`. Region and mesh attachments take their pictures from
+// Loads skeleton JSON text (the skeleton tool's export format, older and newer spellings). What is
+// read (every field but names optional; numbers default to 0, scales and colours to 1):
+//
+//   "skeleton": { "width", "height" }
+//   "bones": [ { "name", "parent" (an earlier bone), "length", "x", "y", "rotation", "scaleX",
+//                "scaleY" } ]                                            (parents first)
+//   "slots": [ { "name", "bone", "color": "rrggbbaa", "attachment", "blend": "normal" |
+//                "additive" | "multiply" | "screen" } ]                  (setup draw order)
+//   "skins": { "skinName": { "slotName": { "attachmentName": attachment } } }
+//        or  [ { "name": "skinName", "attachments": { "slotName": { ... } } } ]
+//     attachment "type" "region" (default): "path" (else "name", else the key: the atlas region),
+//       "x", "y", "rotation", "scaleX", "scaleY", "width", "height", "color"
+//     "mesh": "path", "uvs" [u, v...], "triangles" [i...], "vertices": [x, y...] or, weighted,
+//       per vertex [n, then n x (boneIndex, x, y, weight)]; "color"
+//     "boundingbox": "vertexCount", "vertices" (plain or weighted as for meshes)
+//   "events": { "eventName": { "int", "float", "string" } }
+//   "animations": { "name": {
+//       "bones": { "boneName": { "rotate": [ { "time", "angle" (or "value"), "curve" } ],
+//                                "translate" / "scale": [ { "time", "x", "y", "curve" } ] } },
+//       "slots": { "slotName": { "attachment": [ { "time", "name" (null: none) } ],
+//                                "color": [ { "time", "color", "curve" } ] } },
+//       "events": [ { "time", "name", "int", "float", "string" (defaults: the event's) } ],
+//       "drawOrder": [ { "time", "offsets": [ { "slot", "offset" } ] } ] } }
+//   "curve": "linear" (default), "stepped", [cx1, cy1, cx2, cy2], or cx1 with "c2", "c3", "c4".
+//   Bone keys are relative to the setup pose: angles and translations add to it, scales multiply it.
+//
+// Positions and sizes are multiplied by `scale`. Region and mesh attachments take their pictures from
 // `atlas`. Returns null on malformed text (bad JSON, unknown bone, slot or event names, missing
 // regions, out-of-range indices, keys out of time order) and writes one log line naming
 // `sourceName` and the fault. Features it does not play (constraints, deform and shear
