@@ -206,6 +206,7 @@ void Director::mainLoop(float dt) {
     dt = std::max(0.f, dt);
     deltaTime_ = dt;
 
+    scheduler_->beginFrame();
     dispatchInput();
     applySceneChange();
     actionManager_->update(dt);
@@ -243,8 +244,7 @@ void Director::queueTouches(EventTouch::EventCode code, const std::vector<ViewTo
     item.kind = InputItem::Kind::TOUCH;
     item.touchCode = code;
     item.touches = touches;
-    std::lock_guard<std::mutex> lock(inputMutex_);
-    input_.push_back(std::move(item));
+    queueInput(std::move(item));
 }
 
 void Director::queueKey(EventKeyboard::KeyCode keyCode, bool pressed) {
@@ -252,14 +252,17 @@ void Director::queueKey(EventKeyboard::KeyCode keyCode, bool pressed) {
     item.kind = InputItem::Kind::KEY;
     item.keyCode = keyCode;
     item.pressed = pressed;
-    std::lock_guard<std::mutex> lock(inputMutex_);
-    input_.push_back(std::move(item));
+    queueInput(std::move(item));
 }
 
 void Director::queueAcceleration(const Acceleration& acceleration) {
     InputItem item;
     item.kind = InputItem::Kind::ACCELERATION;
     item.acceleration = acceleration;
+    queueInput(std::move(item));
+}
+
+void Director::queueInput(InputItem item) {
     std::lock_guard<std::mutex> lock(inputMutex_);
     input_.push_back(std::move(item));
 }

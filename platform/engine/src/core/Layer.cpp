@@ -1,6 +1,7 @@
 #include "engine/core/Layer.h"
 
 #include "engine/core/Device.h"
+#include "WindowSized.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 
@@ -16,9 +17,7 @@ bool Layer::init() {
     if (!Node::init()) {
         return false;
     }
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    setContentSize(Director::getInstance()->getWinSize());
+    detail::makeWindowSized(*this);
     return true;
 }
 

@@ -19,6 +19,15 @@ unsigned long g_nextOrderOfArrival = 1;
 
 constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
 
+// Index at which a child of z `localZOrder` goes: after every sibling of the same or lower z.
+std::size_t insertionIndex(const Vector<Node*>& children, int localZOrder) {
+    std::size_t index = 0;
+    while (index < children.size() && children.at(index)->getLocalZOrder() <= localZOrder) {
+        ++index;
+    }
+    return index;
+}
+
 // Children copied with a reference each, so hooks may change the child list while we walk it.
 std::vector<RefPtr<Node>> snapshot(const Vector<Node*>& children) {
     return {children.begin(), children.end()};
@@ -88,11 +97,7 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = g_nextOrderOfArrival++;
     // Children stay sorted by z; a newcomer is the last arrival of its z.
-    std::size_t index = 0;
-    while (index < children_.size() && children_.at(index)->localZOrder_ <= localZOrder) {
-        ++index;
-    }
-    children_.insert(index, child);
+    children_.insert(insertionIndex(children_, localZOrder), child);
     child->parent_ = this;
     child->markTransformDirty();
     if (running_) {
@@ -176,11 +181,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
     children_.eraseObject(child);
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = g_nextOrderOfArrival++;
-    std::size_t index = 0;
-    while (index < children_.size() && children_.at(index)->localZOrder_ <= localZOrder) {
-        ++index;
-    }
-    children_.insert(index, child);
+    children_.insert(insertionIndex(children_, localZOrder), child);
 }
 
 Node* Node::getChildByTag(int tag) const {

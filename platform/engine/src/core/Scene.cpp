@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 
+#include "WindowSized.h"
 #include "engine/core/Director.h"
 
 namespace engine {
@@ -12,9 +13,7 @@ bool Scene::init() {
     if (!Node::init()) {
         return false;
     }
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    setContentSize(Director::getInstance()->getWinSize());
+    detail::makeWindowSized(*this);
     return true;
 }
 

@@ -55,6 +55,7 @@ void Scheduler::addTimer(Timer timer, bool paused) {
         pausedTargets_.insert(timer.target);
     }
     timer.waitingForDelay = timer.delay > 0.0;
+    timer.createdFrame = frame_;
     timers_.push_back(std::move(timer));
 }
 
@@ -224,14 +225,10 @@ void Scheduler::fire(const Timer& timer, float elapsed) {
 
 void Scheduler::runTimers(float dt) {
     ++passDepth_;
-    // Timers created during the pass are seen by it too (and only armed).
+    // Timers created during this frame (also inside this pass) start counting next frame.
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         Timer& t = timers_[i];
-        if (!t.alive || isTargetPaused(t.target)) {
-            continue;
-        }
-        if (!t.armed) {
-            t.armed = true;
+        if (!t.alive || t.createdFrame == frame_ || isTargetPaused(t.target)) {
             continue;
         }
         t.elapsed += dt;

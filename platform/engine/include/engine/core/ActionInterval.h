@@ -32,6 +32,16 @@ protected:
     bool firstTick_ = true;
 };
 
+namespace detail {
+// The argument list of Sequence::create and Spawn::create: actions, with nullptr allowed.
+inline FiniteTimeAction* asAction(FiniteTimeAction* action) { return action; }
+inline FiniteTimeAction* asAction(std::nullptr_t) { return nullptr; }
+template <class... A>
+std::vector<FiniteTimeAction*> actionList(A... actions) {
+    return {asAction(actions)...};
+}
+} // namespace detail
+
 // Runs actions one after another. Null entries are skipped, so a trailing nullptr (the classic
 // end marker) is harmless: Sequence::create(a, b, c, nullptr).
 class Sequence : public ActionInterval {
@@ -39,7 +49,7 @@ public:
     static Sequence* create(const Vector<FiniteTimeAction*>& actions);
     template <class... A>
     static Sequence* create(A... actions) {
-        return createFromList({toAction(actions)...});
+        return createFromList(detail::actionList(actions...));
     }
 
     void startWithTarget(Node* target) override;
@@ -47,8 +57,6 @@ public:
     void update(float t) override;
 
 private:
-    static FiniteTimeAction* toAction(FiniteTimeAction* a) { return a; }
-    static FiniteTimeAction* toAction(std::nullptr_t) { return nullptr; }
     static Sequence* createFromList(const std::vector<FiniteTimeAction*>& actions);
 
     Vector<FiniteTimeAction*> actions_;
@@ -63,7 +71,7 @@ public:
     static Spawn* create(const Vector<FiniteTimeAction*>& actions);
     template <class... A>
     static Spawn* create(A... actions) {
-        return createFromList({toAction(actions)...});
+        return createFromList(detail::actionList(actions...));
     }
 
     void startWithTarget(Node* target) override;
@@ -71,8 +79,6 @@ public:
     void update(float t) override;
 
 private:
-    static FiniteTimeAction* toAction(FiniteTimeAction* a) { return a; }
-    static FiniteTimeAction* toAction(std::nullptr_t) { return nullptr; }
     static Spawn* createFromList(const std::vector<FiniteTimeAction*>& actions);
 
     Vector<FiniteTimeAction*> actions_;

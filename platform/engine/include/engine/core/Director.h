@@ -141,6 +141,7 @@ private:
         Acceleration acceleration;
     };
 
+    void queueInput(InputItem item);
     void dispatchInput();
     void dispatchTouches(const InputItem& item);
     void applySceneChange();

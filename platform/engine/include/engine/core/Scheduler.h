@@ -7,17 +7,18 @@
 // itself inside its own callback lives until the call returns.
 //
 // Timer rules:
-//  - A new timer is armed by the first timer pass that sees it while its target is not paused
-//    (a timer created inside a pass is seen by that same pass); from the next frame on it adds
-//    each frame's delta. So a one-shot with delay 0 fires on the next frame, and a timer of a
-//    node that is not on the screen yet waits until the node enters.
+//  - A timer counts the deltas of the frames after the one in which it was created (a timer
+//    created between frames belongs to the frame that ran last). So a one-shot with delay 0 fires
+//    on the next frame wherever it was scheduled (input, action, update, timer, frame-loop work),
+//    and a 0.3 s timer created in frame N fires in frame N + 18 at 60 frames a second.
+//  - Timers of a paused target neither fire nor count: a node's timers wait until the node is on
+//    the screen, and stop while it is off it (under a pushed scene) or paused.
 //  - The first firing comes when the elapsed time reaches the delay (if positive) or else the
 //    interval; later ones every interval. A timer fires at most once per frame: a timer shorter
 //    than a frame fires once in every frame and builds no backlog (the excess is dropped).
 //  - Repeat counts the firings after the first; REPEAT_FOREVER never ends.
 //  - Scheduling a selector or key that is already scheduled for the target only updates its
 //    interval (a pending one-shot stays as it is).
-//  - Paused targets neither fire nor count time.
 //
 // Per-frame updates run before the timers, in the order in which the targets registered
 // (registering again moves a target to the end).
@@ -79,6 +80,8 @@ public:
     void runOnFrameLoop(std::function<void()> work);
 
     // ---- Frame steps (the director calls these) ---------------------------------------------
+    // Marks the start of a frame (before its input is dispatched).
+    void beginFrame() { ++frame_; }
     void runUpdates(float dt);
     void runTimers(float dt);
     void runFrameLoopQueue();
@@ -98,7 +101,7 @@ private:
         double elapsed = 0.0;
         unsigned int repeat = 0;
         unsigned int timesFired = 0;
-        bool armed = false;
+        std::uint64_t createdFrame = 0;
         bool waitingForDelay = false;
         bool alive = true;
     };
@@ -120,6 +123,7 @@ private:
     std::deque<Update> updates_;
     std::unordered_set<const void*> pausedTargets_;
     int passDepth_ = 0;
+    std::uint64_t frame_ = 0;
 
     std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;
