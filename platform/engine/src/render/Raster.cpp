@@ -4,6 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::raster {
 namespace {
 
@@ -170,6 +174,19 @@ struct TextureSource {
         last = std::min(last, b);
     }
 
+    // The steps [first, last] of the next n whose samples (with their right and lower neighbours
+    // when filtering) lie inside the picture; first = last = n when there are none.
+    void insideSteps(int n, int64_t& first, int64_t& last) const {
+        const int64_t margin = Linear ? 1 : 0;
+        first = 0;
+        last = n - 1;
+        narrow(u, du, (int64_t(texture->width() - margin) << 16) - 1, first, last);
+        narrow(v, dv, (int64_t(texture->height() - margin) << 16) - 1, first, last);
+        if (last < first) {
+            first = last = n;
+        }
+    }
+
     // Samples one pixel with wrapping or clamping at the picture's edges.
     uint32_t sampleAtEdge() {
         const int w = texture->width(), h = texture->height();
@@ -190,17 +207,12 @@ struct TextureSource {
     }
 
     void fill(uint32_t* out, int n) {
-        const int w = texture->width(), h = texture->height();
+        const int w = texture->width();
         const PackedPixel* pixels = texture->data();
         // The steps whose samples (with their right and lower neighbours when filtering) lie inside
         // the picture need no wrapping or clamping; only the ends of a span reach the edges.
-        const int64_t margin = Linear ? 1 : 0;
         int64_t first = 0, last = n - 1;
-        narrow(u, du, (int64_t(w - margin) << 16) - 1, first, last);
-        narrow(v, dv, (int64_t(h - margin) << 16) - 1, first, last);
-        if (last < first) {
-            first = last = n;
-        }
+        insideSteps(n, first, last);
         int i = 0;
         for (; i < int(first); ++i) {
             out[i] = sampleAtEdge();
@@ -257,6 +269,93 @@ void rowSpan(const Vec2* pts, int count, float yc, int& x0, int& x1) {
     x1 = int(std::ceil(hi - 0.5f));
 }
 
+// Fills n pixels from the source and blends them into dst.
+template <class Source, class Blend>
+void blendRun(Source& source, const Blend& blend, PackedPixel* dst, int n) {
+    uint32_t buffer[kChunk];
+    source.fill(buffer, n);
+    for (int i = 0; i < n; ++i) {
+        dst[i] = blend.apply(buffer[i], dst[i]);
+    }
+}
+
+#if defined(__SSE2__)
+// The most common draw, a filtered, faded sprite with premultiplied blending, in one pass: the
+// middle of a span (all four texels inside the picture) is sampled, faded and blended in 16-bit
+// lanes; the ends go through the general path.
+inline void blendRun(TextureSource<true>& source, const BlendPremultipliedOver& blend, PackedPixel* dst, int n) {
+    const Color4B& m = source.modulate;
+    const bool uniform = m.r == m.a && m.g == m.a && m.b == m.a;
+    if (!uniform && source.modulated) {
+        blendRun<TextureSource<true>, BlendPremultipliedOver>(source, blend, dst, n);
+        return;
+    }
+    int64_t first = 0, last = n - 1;
+    source.insideSteps(n, first, last);
+    if (last - first < 8) {
+        blendRun<TextureSource<true>, BlendPremultipliedOver>(source, blend, dst, n);
+        return;
+    }
+    // Edge pixels before the middle.
+    uint32_t edge[kChunk];
+    for (int i = 0; i < int(first); ++i) {
+        edge[i] = source.sampleAtEdge();
+    }
+    if (source.modulated) {
+        modulateRun(edge, int(first), m);
+    }
+    for (int i = 0; i < int(first); ++i) {
+        dst[i] = blend.apply(edge[i], dst[i]);
+    }
+    const int w = source.texture->width();
+    const PackedPixel* pixels = source.texture->data();
+    const __m128i zero = _mm_setzero_si128();
+    const int fade = source.modulated ? m.a + (m.a >> 7) : 256; // 0..256
+    const __m128i fadeLanes = _mm_set1_epi16(int16_t(fade));
+    int64_t u = source.u, v = source.v;
+    const int64_t du = source.du, dv = source.dv;
+    for (int i = int(first); i <= int(last); ++i) {
+        const PackedPixel* p = pixels + (v >> 16) * w + (u >> 16);
+        const int fx = int((u >> 8) & 0xFF), fy = int((v >> 8) & 0xFF);
+        u += du;
+        v += dv;
+        if ((p[0] | p[1] | p[w] | p[w + 1]) == 0) {
+            continue;
+        }
+        __m128i ab = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+        __m128i cd = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + w)), zero);
+        __m128i rows = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(ab, _mm_set1_epi16(int16_t(256 - fy))),
+                                                    _mm_mullo_epi16(cd, _mm_set1_epi16(int16_t(fy)))),
+                                      8);
+        __m128i weights = _mm_set_epi16(int16_t(fx), int16_t(fx), int16_t(fx), int16_t(fx), int16_t(256 - fx),
+                                        int16_t(256 - fx), int16_t(256 - fx), int16_t(256 - fx));
+        __m128i t = _mm_mullo_epi16(rows, weights);
+        __m128i texel = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_si128(t, 8)), 8);
+        texel = _mm_srli_epi16(_mm_mullo_epi16(texel, fadeLanes), 8);
+        // Over: texel + dst x (1 - texel alpha).
+        __m128i alpha = _mm_shufflelo_epi16(texel, 0xFF);
+        __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+        keep = _mm_add_epi16(keep, _mm_srli_epi16(keep, 7));
+        __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(dst[i])), zero);
+        d = _mm_srli_epi16(_mm_mullo_epi16(d, keep), 8);
+        dst[i] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(texel, d), zero)));
+    }
+    source.u = u;
+    source.v = v;
+    // Edge pixels after the middle.
+    int rest = n - int(last) - 1;
+    for (int i = 0; i < rest; ++i) {
+        edge[i] = source.sampleAtEdge();
+    }
+    if (source.modulated) {
+        modulateRun(edge, rest, m);
+    }
+    for (int i = 0; i < rest; ++i) {
+        dst[int(last) + 1 + i] = blend.apply(edge[i], dst[int(last) + 1 + i]);
+    }
+}
+#endif
+
 template <class Source, class Blend>
 void scan(Image& target, const PixelRect& clip, const Vec2* pts, int count, Source source, Blend blend) {
     float top = pts[0].y, bottom = pts[0].y;
@@ -276,13 +375,8 @@ void scan(Image& target, const PixelRect& clip, const Vec2* pts, int count, Sour
         }
         source.beginRow(float(x0) + 0.5f, float(y) + 0.5f);
         PackedPixel* row = target.row(y);
-        uint32_t buffer[kChunk];
         for (int x = x0; x < x1; x += kChunk) {
-            int n = std::min(kChunk, x1 - x);
-            source.fill(buffer, n);
-            for (int i = 0; i < n; ++i) {
-                row[x + i] = blend.apply(buffer[i], row[x + i]);
-            }
+            blendRun(source, blend, row + x, std::min(kChunk, x1 - x));
         }
     }
 }
