@@ -136,13 +136,7 @@ void Renderer::runAfterNextFrame(std::function<void()> task) {
     }
 }
 
-void Renderer::visit(Node* node) {
-    if (!node) {
-        return;
-    }
-    Node* parent = node->getParent();
-    visit(node, parent ? parent->getNodeToWorldTransform() : AffineTransform::IDENTITY);
-}
+void Renderer::visit(Node* node) { visit(node, AffineTransform::IDENTITY); }
 
 void Renderer::visit(Node* node, const AffineTransform& parentToWorld) {
     if (!node) {

@@ -34,30 +34,39 @@ protected:
     Scene* scene = nullptr;
 };
 
-TEST_F(RenderTextureTest, StartsTransparentAndTakesNodesAtTheirWorldPlace) {
+TEST_F(RenderTextureTest, StartsTransparentAndTakesNodesByTheirOwnTransform) {
     RenderTexture* canvas = RenderTexture::create(8, 8);
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->getImage().pixelAt(3, 3), Color4B::TRANSPARENT_BLACK);
 
-    // A layer inside a moved parent: drawn where it stands in the world.
+    // A layer inside a moved parent: drawn by its own position only, as if its parent were the
+    // world; given the parent's transform, where it stands on screen.
     auto* parent = Node::create();
     parent->setPosition(4.f, 0.f);
     auto* square = LayerColor::create(Color4B(255, 0, 0, 255), 2.f, 2.f);
+    square->setPosition(0.f, 2.f);
     parent->addChild(square);
     scene->addChild(parent);
     canvas->begin();
     Renderer::getInstance()->visit(square);
     canvas->end();
     const Image& image = canvas->getImage();
-    EXPECT_EQ(image.pixelAt(4, 7), (Color4B{255, 0, 0, 255})) << "bottom rows of the picture hold y = 0";
-    EXPECT_EQ(image.pixelAt(3, 7), Color4B::TRANSPARENT_BLACK);
+    EXPECT_EQ(image.pixelAt(0, 5), (Color4B{255, 0, 0, 255})) << "rows of the picture run down from y = 8";
+    EXPECT_EQ(image.pixelAt(4, 5), Color4B::TRANSPARENT_BLACK);
+    canvas->clear(0.f, 0.f, 0.f, 0.f);
+    canvas->begin();
+    Renderer::getInstance()->visit(square, parent->getNodeToWorldTransform());
+    canvas->end();
+    EXPECT_EQ(image.pixelAt(4, 5), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(image.pixelAt(0, 5), Color4B::TRANSPARENT_BLACK);
 
     // On screen, centred on its position, it shows what was drawn into it.
+    parent->removeFromParent();
     canvas->setPosition(4.f, 4.f);
     scene->addChild(canvas);
     frame();
-    EXPECT_EQ(pixel(5, 1), (Color4B{255, 0, 0, 255}));
-    EXPECT_EQ(pixel(1, 1), Color4B::BLACK);
+    EXPECT_EQ(pixel(5, 3), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(1, 3), Color4B::BLACK);
 }
 
 TEST_F(RenderTextureTest, EraseBrushClearsUnderItsOpaquePartAndThinsUnderItsSoftEdge) {

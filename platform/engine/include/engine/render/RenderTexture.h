@@ -1,6 +1,6 @@
 #pragma once
 // A picture that nodes can be drawn into: begin(), draw nodes with Renderer::visit (each with its
-// children and current world transform, world points mapping to the texture's points), end(). It
+// children and its own current transform; world points map to the texture's points), end(). It
 // starts fully transparent. As a node it shows its picture through a child sprite centred in its
 // content box (content size = its size, anchor (0.5, 0.5)), so placed at the window's centre a
 // window-sized render texture covers the window.

@@ -71,9 +71,11 @@ public:
     [[nodiscard]] std::size_t pendingAfterFrameTasks() const { return afterFrame_.size(); }
 
     // ---- Drawing a subtree into the current target -----------------------------------------
-    // Draws the node (when visible) with its children, placed by its current node-to-world
-    // transform, into the current target: the frame, or the render texture between its begin() and
-    // end().
+    // Draws the node (when visible) with its children into the current target (the frame, or the
+    // render texture between its begin() and end()), placed by its own current transform (position,
+    // anchor, scale, rotation) as if its parent were the world: its ancestors' transforms are not
+    // applied. To draw a child where it stands on screen, move it to its world position first, or
+    // pass its parent's node-to-world transform to the second form.
     void visit(Node* node);
     // The same with an explicit parent-to-world transform.
     void visit(Node* node, const AffineTransform& parentToWorld);
