@@ -189,3 +189,31 @@ TEST_F(RenderTextureTest, SizeBelowOnePointIsRefused) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RenderTextureTest, ContentScaleFactorSetsThePixelSizeOfTheCanvas) {
+    // The game runs at a content scale factor of 0.5: an 8 x 8 point canvas holds 4 x 4 pixels,
+    // and a 2 x 2 point square drawn at (4, 4) covers one pixel of it.
+    Director::getInstance()->setContentScaleFactor(0.5f);
+    RenderTexture* canvas = RenderTexture::create(8, 8);
+    ASSERT_EQ(canvas->getImage().width(), 4);
+    EXPECT_EQ(canvas->getContentSize(), Size(8.f, 8.f));
+    auto* square = LayerColor::create(Color4B(255, 0, 0, 255), 2.f, 2.f);
+    square->setPosition(4.f, 4.f);
+    canvas->begin();
+    Renderer::getInstance()->visit(square);
+    canvas->end();
+    EXPECT_EQ(canvas->getImage().pixelAt(2, 1), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(canvas->getImage().pixelAt(1, 1), Color4B::TRANSPARENT_BLACK);
+    // Shown on screen (unfiltered here) it covers its 8 x 8 points again.
+    canvas->getTexture()->setAliasTexParameters();
+    canvas->setPosition(4.f, 4.f);
+    scene->addChild(canvas);
+    frame();
+    EXPECT_EQ(pixel(4, 4), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(5, 5), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(2, 2), Color4B::BLACK);
+}
+
+} // namespace
