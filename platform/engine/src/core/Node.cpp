@@ -100,7 +100,8 @@ void Node::insertChild(Node* child, int localZOrder) {
     children_.insert(insertionIndex(children_, localZOrder), child);
     child->parent_ = this;
     child->markTransformDirty();
-    if (running_) {
+    // A subtree entered by hand (for the notification node) is not entered twice.
+    if (running_ && !child->running_) {
         child->onEnter();
         child->onEnterTransitionDidFinish();
     }

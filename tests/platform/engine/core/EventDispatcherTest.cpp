@@ -221,6 +221,41 @@ TEST_F(EventDispatcherTest, KeyPadRoutesKeyPressesToTheLayerAndTheBackKeyIsCode6
     EXPECT_EQ(layer->pressed.size(), 2u);
 }
 
+// A layer using the layer's own touch switch, in either mode.
+class TouchLayer : public Layer {
+public:
+    static TouchLayer* create() { return createWithInit<TouchLayer>(); }
+    bool onTouchBegan(Touch*, Event*) override {
+        seen.emplace_back("began");
+        return true;
+    }
+    void onTouchEnded(Touch*, Event*) override { seen.emplace_back("ended"); }
+    void onTouchesBegan(const std::vector<Touch*>& touches, Event*) override {
+        seen.push_back("touches began " + std::to_string(touches.size()));
+    }
+    Journal seen;
+};
+
+TEST_F(EventDispatcherTest, LayerTouchSwitchRoutesTouchesToItsHandlersInTheChosenMode) {
+    TouchLayer* layer = TouchLayer::create();
+    scene->addChild(layer);
+    addTouchNode(scene, -1, "below", true, false);
+    layer->setTouchMode(Touch::DispatchMode::ONE_BY_ONE);
+    layer->setTouchEnabled(true);
+    driver.tap(Vec2(1.f, 1.f));
+    EXPECT_EQ(layer->seen, (Journal{"began", "ended"}));
+    EXPECT_TRUE(journal.empty()) << "the layer swallows by default";
+
+    layer->seen.clear();
+    layer->setTouchMode(Touch::DispatchMode::ALL_AT_ONCE);
+    driver.tap(Vec2(1.f, 1.f));
+    EXPECT_EQ(layer->seen, (Journal{"touches began 1"})) << "one-by-one listeners come first";
+    EXPECT_EQ(journal, (Journal{"below:began", "below:ended"}));
+    EXPECT_EQ(dispatcher()->getListenersForTarget(layer).size(), 1u);
+    layer->setTouchEnabled(false);
+    EXPECT_TRUE(dispatcher()->getListenersForTarget(layer).empty());
+}
+
 TEST_F(EventDispatcherTest, AccelerometerReadingsArriveInGOnlyWhileTheDeviceIsOn) {
     std::vector<Acceleration> readings;
     auto* l = EventListenerAcceleration::create([&readings](Acceleration* a, Event*) { readings.push_back(*a); });

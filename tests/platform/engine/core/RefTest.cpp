@@ -1,6 +1,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RefArray.h"
 #include "engine/testing/FrameDriver.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,33 @@ TEST(RefTest, CreateReturnsNullWhenInitialisationFails) {
     Node* node = Node::create();
     ASSERT_NE(node, nullptr);
     EXPECT_TRUE(AutoreleasePool::getInstance().contains(node));
+}
+
+TEST(RefTest, ArrayRetainsItsObjectsUntilRemovedOrDestroyed) {
+    testing::FrameDriver driver;
+    int destroyed = 0;
+    RefPtr<Array> array(Array::create());
+    for (int i = 0; i < 3; ++i) {
+        auto* object = new Counted(&destroyed);
+        array->addObject(object);
+        object->release();
+    }
+    driver.step();
+    EXPECT_EQ(destroyed, 0);
+    array->removeObjectAtIndex(1);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(array->objectAtIndex(5), nullptr);
+    EXPECT_TRUE(driver.logContains("objectAtIndex 5"));
+    array = nullptr;
+    EXPECT_EQ(destroyed, 3);
+}
+
+TEST(RefTest, FormattedStringStaysValidUntilTheEndOfTheFrame) {
+    testing::FrameDriver driver;
+    const char* path = String::createWithFormat("MiniGames/UICommon/%s", "gamebg.png")->getCString();
+    EXPECT_STREQ(path, "MiniGames/UICommon/gamebg.png");
+    EXPECT_EQ(String::createWithFormat("%d", -2147483647 - 1)->getString(), "-2147483648");
+    EXPECT_EQ(String::create("42 coins")->intValue(), 42);
 }
 
 } // namespace

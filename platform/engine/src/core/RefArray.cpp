@@ -1,0 +1,104 @@
+#include "engine/core/RefArray.h"
+
+#include "engine/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace engine {
+
+// ---- Array -------------------------------------------------------------------------------
+
+Array* Array::create() {
+    auto* array = new Array();
+    array->autorelease();
+    return array;
+}
+
+Array* Array::createWithCapacity(std::size_t /*capacity*/) {
+    return create();
+}
+
+void Array::addObject(Ref* object) {
+    if (!object) {
+        log("Array: addObject with a null object");
+        return;
+    }
+    objects_.pushBack(object);
+}
+
+void Array::insertObject(Ref* object, std::size_t index) {
+    if (!object) {
+        log("Array: insertObject with a null object");
+        return;
+    }
+    objects_.insert(index, object);
+}
+
+void Array::removeObject(Ref* object) {
+    objects_.eraseObject(object);
+}
+
+void Array::removeObjectAtIndex(std::size_t index) {
+    if (index >= objects_.size()) {
+        log("Array: removeObjectAtIndex " + std::to_string(index) + " beyond " + std::to_string(objects_.size()));
+        return;
+    }
+    objects_.erase(index);
+}
+
+void Array::removeAllObjects() {
+    objects_.clear();
+}
+
+Ref* Array::objectAtIndex(std::size_t index) const {
+    if (index >= objects_.size()) {
+        log("Array: objectAtIndex " + std::to_string(index) + " beyond " + std::to_string(objects_.size()));
+        return nullptr;
+    }
+    return objects_.at(index);
+}
+
+// ---- String ------------------------------------------------------------------------------
+
+String* String::create(const std::string& text) {
+    auto* s = new String();
+    s->text_ = text;
+    s->autorelease();
+    return s;
+}
+
+String* String::createWithFormat(const char* format, ...) {
+    std::string text;
+    if (format) {
+        va_list args;
+        va_start(args, format);
+        va_list copy;
+        va_copy(copy, args);
+        const int needed = std::vsnprintf(nullptr, 0, format, copy);
+        va_end(copy);
+        if (needed >= 0) {
+            std::vector<char> buffer(static_cast<std::size_t>(needed) + 1);
+            std::vsnprintf(buffer.data(), buffer.size(), format, args);
+            text.assign(buffer.data(), static_cast<std::size_t>(needed));
+        } else {
+            log("String: bad format " + std::string(format));
+        }
+        va_end(args);
+    } else {
+        log("String: null format");
+    }
+    return create(text);
+}
+
+int String::intValue() const {
+    return std::atoi(text_.c_str());
+}
+
+float String::floatValue() const {
+    return std::strtof(text_.c_str(), nullptr);
+}
+
+} // namespace engine
