@@ -66,7 +66,8 @@ bool Image::loadPng(const uint8_t* bytes, std::size_t size, std::string* error) 
     }
     image.format = PNG_FORMAT_RGBA;
     // Guard against absurd headers before allocating (a corrupt file must not exhaust memory).
-    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+    if (image.width == 0 || image.height == 0 || image.width > 8192 || image.height > 8192 ||
+        std::size_t(image.width) * image.height > (std::size_t(1) << 25)) {
         setError(error, "picture size out of range");
         png_image_free(&image);
         return false;

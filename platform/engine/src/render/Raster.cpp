@@ -244,6 +244,13 @@ struct TextureSource {
 
 // ---- polygon scan conversion ----
 
+// The first pixel whose centre lies at or right of (below) edge v, kept within a range any frame
+// fits in, so far-away geometry never overflows the conversion.
+inline int firstPixelFrom(float v) {
+    constexpr float kLimit = 1 << 24;
+    return int(std::ceil(std::clamp(v, -kLimit, kLimit) - 0.5f));
+}
+
 // Pixel span of row y (centre y + 0.5) covered by the convex polygon: [x0, x1). Empty when x1 <= x0.
 void rowSpan(const Vec2* pts, int count, float yc, int& x0, int& x1) {
     float lo = std::numeric_limits<float>::infinity(), hi = -lo;
@@ -257,16 +264,17 @@ void rowSpan(const Vec2* pts, int count, float yc, int& x0, int& x1) {
         if (yc < ymin || yc >= ymax) {
             continue;
         }
-        float x = p.x + (yc - p.y) * (q.x - p.x) / (q.y - p.y);
-        lo = std::min(lo, x);
-        hi = std::max(hi, x);
+        // In double: far-away corners must not overflow the product.
+        double x = double(p.x) + (double(yc) - p.y) * (double(q.x) - p.x) / (double(q.y) - p.y);
+        lo = std::min(lo, float(x));
+        hi = std::max(hi, float(x));
     }
     if (hi < lo) {
         x0 = x1 = 0;
         return;
     }
-    x0 = int(std::ceil(lo - 0.5f));
-    x1 = int(std::ceil(hi - 0.5f));
+    x0 = firstPixelFrom(lo);
+    x1 = firstPixelFrom(hi);
 }
 
 // Fills n pixels from the source and blends them into dst.
@@ -363,8 +371,8 @@ void scan(Image& target, const PixelRect& clip, const Vec2* pts, int count, Sour
         top = std::min(top, pts[i].y);
         bottom = std::max(bottom, pts[i].y);
     }
-    int y0 = std::max(clip.y0, int(std::ceil(top - 0.5f)));
-    int y1 = std::min(clip.y1, int(std::ceil(bottom - 0.5f)));
+    int y0 = std::max(clip.y0, firstPixelFrom(top));
+    int y1 = std::min(clip.y1, firstPixelFrom(bottom));
     for (int y = y0; y < y1; ++y) {
         int x0, x1;
         rowSpan(pts, count, float(y) + 0.5f, x0, x1);
@@ -405,8 +413,8 @@ bool blitAligned(Image& target, const PixelRect& clip, const Vec2* pts, int coun
         top = std::min(top, pts[i].y);
         bottom = std::max(bottom, pts[i].y);
     }
-    int y0 = std::max(clip.y0, int(std::ceil(top - 0.5f)));
-    int y1 = std::min(clip.y1, int(std::ceil(bottom - 0.5f)));
+    int y0 = std::max(clip.y0, firstPixelFrom(top));
+    int y1 = std::min(clip.y1, firstPixelFrom(bottom));
     for (int y = y0; y < y1; ++y) {
         int x0, x1;
         rowSpan(pts, count, float(y) + 0.5f, x0, x1);
@@ -431,11 +439,13 @@ bool blitAligned(Image& target, const PixelRect& clip, const Vec2* pts, int coun
 bool isWhole(float v) { return std::fabs(v - std::round(v)) < 1e-4f; }
 
 bool polygonHasArea(const Vec2* pts, int count) {
-    float area = 0.f;
+    double area = 0.0;
     for (int i = 0; i < count; ++i) {
-        area += pts[i].cross(pts[(i + 1) % count]);
+        const Vec2& p = pts[i];
+        const Vec2& q = pts[(i + 1) % count];
+        area += double(p.x) * q.y - double(p.y) * q.x;
     }
-    return std::fabs(area) > 1e-6f && std::isfinite(area);
+    return std::fabs(area) > 1e-6 && std::isfinite(area);
 }
 
 } // namespace

@@ -31,8 +31,9 @@ raster::PixelRect pixelBounds(const Rect& local, const AffineTransform& pixelsFr
         y0 = std::min(y0, p.y);
         y1 = std::max(y1, p.y);
     }
-    return {int(std::ceil(x0 - 0.5f)), int(std::ceil(y0 - 0.5f)), int(std::ceil(x1 - 0.5f)),
-            int(std::ceil(y1 - 0.5f))};
+    constexpr float kLimit = 1 << 24;
+    auto first = [&](float v) { return int(std::ceil(std::clamp(v, -kLimit, kLimit) - 0.5f)); };
+    return {first(x0), first(y0), first(x1), first(y1)};
 }
 
 // The affine map taking three target points to three texel points; false when degenerate.

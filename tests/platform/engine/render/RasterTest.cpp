@@ -123,3 +123,30 @@ TEST(Raster, RepeatWrappingTilesThePictureBeyondItsEdges) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Raster, FarAwayOrDegenerateGeometryDrawsNothingAndNeverOverflows) {
+    Image target(4, 4);
+    const std::array<std::array<Vec2, 4>, 3> quads{{
+        box(1e20f, 1e20f, 2e20f, 2e20f),
+        box(-1e30f, -1e30f, 1e30f, 2.f),
+        box(1.f, 1.f, 1.f, 3.f),
+    }};
+    for (const auto& q : quads) {
+        fillPolygon(target, PixelRect::of(target), q.data(), 4, Color4B::WHITE, BlendFunc::ALPHA_PREMULTIPLIED);
+    }
+    EXPECT_EQ(target.pixelAt(2, 3), Color4B::TRANSPARENT_BLACK);
+    EXPECT_EQ(target.pixelAt(1, 1), Color4B::WHITE) << "a huge polygon still covers the frame";
+}
+
+TEST(Raster, CorruptPngIsRefusedWithAReason) {
+    const std::array<uint8_t, 12> notPng{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    Image image(2, 2, 0xFFFFFFFFu);
+    std::string error;
+    EXPECT_FALSE(image.loadPng(notPng.data(), notPng.size(), &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(image.width(), 2) << "the picture is left unchanged";
+}
+
+} // namespace
