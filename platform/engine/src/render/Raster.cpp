@@ -364,8 +364,10 @@ inline void blendRun(TextureSource<true>& source, const BlendPremultipliedOver& 
 }
 #endif
 
-template <class Source, class Blend>
-void scan(Image& target, const PixelRect& clip, const Vec2* pts, int count, Source source, Blend blend) {
+// Calls fn(y, x0, x1) for every row y of the polygon inside the clip with its covered pixels
+// [x0, x1) (non-empty); stops early, returning false, when fn returns false.
+template <class Fn>
+bool forEachSpan(const PixelRect& clip, const Vec2* pts, int count, Fn&& fn) {
     float top = pts[0].y, bottom = pts[0].y;
     for (int i = 1; i < count; ++i) {
         top = std::min(top, pts[i].y);
@@ -378,15 +380,23 @@ void scan(Image& target, const PixelRect& clip, const Vec2* pts, int count, Sour
         rowSpan(pts, count, float(y) + 0.5f, x0, x1);
         x0 = std::max(x0, clip.x0);
         x1 = std::min(x1, clip.x1);
-        if (x1 <= x0) {
-            continue;
+        if (x1 > x0 && !fn(y, x0, x1)) {
+            return false;
         }
+    }
+    return true;
+}
+
+template <class Source, class Blend>
+void scan(Image& target, const PixelRect& clip, const Vec2* pts, int count, Source source, Blend blend) {
+    forEachSpan(clip, pts, count, [&](int y, int x0, int x1) {
         source.beginRow(float(x0) + 0.5f, float(y) + 0.5f);
         PackedPixel* row = target.row(y);
         for (int x = x0; x < x1; x += kChunk) {
             blendRun(source, blend, row + x, std::min(kChunk, x1 - x));
         }
-    }
+        return true;
+    });
 }
 
 template <class Source>
@@ -404,35 +414,27 @@ void scanWithBlend(Image& target, const PixelRect& clip, const Vec2* pts, int co
 }
 
 // A texture drawn one texel per pixel at a whole-pixel offset: rows are blended straight from the
-// picture without any sampling arithmetic (backgrounds, render textures on screen).
+// picture without any sampling arithmetic (backgrounds, render textures on screen). Returns false,
+// drawing nothing, when some pixel would need a texel outside the picture (the general path then
+// clamps or wraps).
 template <class Blend>
 bool blitAligned(Image& target, const PixelRect& clip, const Vec2* pts, int count, const Image& texture,
                  int offX, int offY, Blend blend) {
-    float top = pts[0].y, bottom = pts[0].y;
-    for (int i = 1; i < count; ++i) {
-        top = std::min(top, pts[i].y);
-        bottom = std::max(bottom, pts[i].y);
-    }
-    int y0 = std::max(clip.y0, firstPixelFrom(top));
-    int y1 = std::min(clip.y1, firstPixelFrom(bottom));
-    for (int y = y0; y < y1; ++y) {
-        int x0, x1;
-        rowSpan(pts, count, float(y) + 0.5f, x0, x1);
-        x0 = std::max(x0, clip.x0);
-        x1 = std::min(x1, clip.x1);
-        if (x1 <= x0) {
-            continue;
-        }
+    bool inside = forEachSpan(clip, pts, count, [&](int y, int x0, int x1) {
         int ty = y + offY;
-        if (ty < 0 || ty >= texture.height() || x0 + offX < 0 || x1 + offX > texture.width()) {
-            return false; // needs edge clamping: the general path handles it
-        }
-        const PackedPixel* src = texture.row(ty) + x0 + offX;
+        return ty >= 0 && ty < texture.height() && x0 + offX >= 0 && x1 + offX <= texture.width();
+    });
+    if (!inside) {
+        return false;
+    }
+    forEachSpan(clip, pts, count, [&](int y, int x0, int x1) {
+        const PackedPixel* src = texture.row(y + offY) + x0 + offX;
         PackedPixel* dst = target.row(y);
         for (int x = x0; x < x1; ++x) {
             dst[x] = blend.apply(*src++, dst[x]);
         }
-    }
+        return true;
+    });
     return true;
 }
 

@@ -150,3 +150,18 @@ TEST(Raster, CorruptPngIsRefusedWithAReason) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Raster, UnscaledPictureReachingPastItsEdgeIsDrawnOnceWithItsEdgeRepeated) {
+    // One texel per pixel, but the quad is a pixel taller than the picture: the last row clamps.
+    Image texture(2, 2, packPixel(premultiply({255, 255, 255, 128})));
+    Image target(2, 3);
+    auto quad = box(0.f, 0.f, 2.f, 3.f);
+    drawTexturedPolygon(target, PixelRect::of(target), quad.data(), 4, texture, AffineTransform::IDENTITY,
+                        Sampling{}, Color4B::WHITE, BlendFunc::ALPHA_PREMULTIPLIED);
+    EXPECT_EQ(target.pixelAt(0, 0).a, 128) << "rows are not blended twice";
+    EXPECT_EQ(target.pixelAt(1, 2).a, 128);
+}
+
+} // namespace
