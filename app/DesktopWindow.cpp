@@ -40,8 +40,19 @@ bool DesktopWindow::open(const std::string& title, int width, int height, std::s
 }
 
 void DesktopWindow::present(const engine::Image& frame) {
-    if (!texture_ || frame.width() != width_ || frame.height() != height_) {
+    if (!renderer_ || frame.empty()) {
         return;
+    }
+    if (frame.width() != width_ || frame.height() != height_) {
+        // The game changed the frame size: the window follows it.
+        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                         frame.width(), frame.height()));
+        if (!texture_) {
+            return;
+        }
+        SDL_SetWindowSize(window_.get(), frame.width(), frame.height());
+        width_ = frame.width();
+        height_ = frame.height();
     }
     SDL_UpdateTexture(texture_.get(), nullptr, frame.data(), frame.width() * 4);
     SDL_RenderClear(renderer_.get());

@@ -19,7 +19,8 @@ public:
 
     // Opens the window; false (with the reason in `error`) when there is no display.
     bool open(const std::string& title, int width, int height, std::string& error);
-    // Copies the frame (premultiplied RGBA, opaque in practice) to the window.
+    // Copies the frame (premultiplied RGBA, opaque in practice) to the window; a frame of another
+    // size resizes the window.
     void present(const engine::Image& frame);
 
 private:
