@@ -1,7 +1,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
-#include "engine/core/RefArray.h"
+#include "engine/core/RefContainers.h"
 #include "engine/testing/FrameDriver.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +74,21 @@ TEST(RefTest, ArrayRetainsItsObjectsUntilRemovedOrDestroyed) {
     EXPECT_TRUE(driver.logContains("objectAtIndex 5"));
     array = nullptr;
     EXPECT_EQ(destroyed, 3);
+}
+
+TEST(RefTest, DictionaryReleasesAReplacedObject) {
+    testing::FrameDriver driver;
+    int destroyed = 0;
+    RefPtr<Dictionary> map(Dictionary::create());
+    auto* first = new Counted(&destroyed);
+    map->setObject(first, "0");
+    first->release();
+    auto* second = new Counted(&destroyed);
+    map->setObject(second, "0");
+    second->release();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(map->objectForKey("0"), second);
+    EXPECT_EQ(map->objectForKey("1"), nullptr);
 }
 
 TEST(RefTest, FormattedStringStaysValidUntilTheEndOfTheFrame) {

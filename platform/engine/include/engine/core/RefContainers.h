@@ -1,13 +1,15 @@
 #pragma once
 // Reference-counted containers for game code that keeps its objects in engine objects: an array
-// of Refs that retains what it holds (and is itself a Ref a layer can retain for its lifetime),
-// and a text held by a Ref, so a C string from a helper stays valid until the autorelease pool
-// drains at the end of the frame.
+// and a dictionary of Refs that retain what they hold (and are themselves Refs a layer can retain
+// for its lifetime), and a text held by a Ref, so a C string from a helper stays valid until the
+// autorelease pool drains at the end of the frame.
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 
 #include <cstddef>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -38,6 +40,26 @@ public:
 private:
     Array() = default;
     Vector<Ref*> objects_;
+};
+
+// Text keys to Refs; setting a key again replaces (and releases) the old object.
+class Dictionary : public Ref {
+public:
+    static Dictionary* create();
+
+    // A null object is ignored (with a log line).
+    void setObject(Ref* object, const std::string& key);
+    // Null when the key is absent.
+    [[nodiscard]] Ref* objectForKey(const std::string& key) const;
+    void removeObjectForKey(const std::string& key);
+    void removeAllObjects() { objects_.clear(); }
+    [[nodiscard]] std::size_t count() const { return objects_.size(); }
+    // Keys in ascending order.
+    [[nodiscard]] std::vector<std::string> allKeys() const;
+
+private:
+    Dictionary() = default;
+    std::map<std::string, RefPtr<Ref>> objects_;
 };
 
 class String : public Ref {

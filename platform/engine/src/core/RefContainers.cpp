@@ -1,4 +1,4 @@
-#include "engine/core/RefArray.h"
+#include "engine/core/RefContainers.h"
 
 #include "engine/Log.h"
 
@@ -59,6 +59,40 @@ Ref* Array::objectAtIndex(std::size_t index) const {
         return nullptr;
     }
     return objects_.at(index);
+}
+
+// ---- Dictionary --------------------------------------------------------------------------
+
+Dictionary* Dictionary::create() {
+    auto* dictionary = new Dictionary();
+    dictionary->autorelease();
+    return dictionary;
+}
+
+void Dictionary::setObject(Ref* object, const std::string& key) {
+    if (!object) {
+        log("Dictionary: setObject with a null object for key " + key);
+        return;
+    }
+    objects_[key] = object;
+}
+
+Ref* Dictionary::objectForKey(const std::string& key) const {
+    auto it = objects_.find(key);
+    return it == objects_.end() ? nullptr : it->second.get();
+}
+
+void Dictionary::removeObjectForKey(const std::string& key) {
+    objects_.erase(key);
+}
+
+std::vector<std::string> Dictionary::allKeys() const {
+    std::vector<std::string> keys;
+    keys.reserve(objects_.size());
+    for (const auto& entry : objects_) {
+        keys.push_back(entry.first);
+    }
+    return keys;
 }
 
 // ---- String ------------------------------------------------------------------------------
