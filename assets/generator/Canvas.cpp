@@ -38,7 +38,8 @@ void Canvas::blend(int x, int y, Rgba c, float coverage) {
 
 void Canvas::fillRoundedRect(float x0, float y0, float x1, float y1, float radius, Rgba colour) {
     radius = std::max(0.f, std::min(radius, std::min(x1 - x0, y1 - y0) * 0.5f));
-    for (int y = std::max(0, static_cast<int>(y0)); y < std::min(height_, static_cast<int>(std::ceil(y1))); ++y) {
+    for (int y = std::max(0, static_cast<int>(y0)); y < std::min(height_, static_cast<int>(std::ceil(y1)));
+         ++y) {
         for (int x = std::max(0, static_cast<int>(x0)); x < std::min(width_, static_cast<int>(std::ceil(x1)));
              ++x) {
             float px = x + 0.5f, py = y + 0.5f;
@@ -47,7 +48,8 @@ void Canvas::fillRoundedRect(float x0, float y0, float x1, float y1, float radiu
             float dist = std::hypot(px - cx, py - cy);
             float edge = radius > 0.f ? radius - dist + 0.5f : 1.f;
             // Pixel-coverage of the straight edges, so that boxes fill their picture exactly.
-            float cover = std::min({edge, px - x0 + 0.5f, x1 - px + 0.5f, py - y0 + 0.5f, y1 - py + 0.5f, 1.f});
+            float cover =
+                std::min({edge, px - x0 + 0.5f, x1 - px + 0.5f, py - y0 + 0.5f, y1 - py + 0.5f, 1.f});
             blend(x, y, colour, cover);
         }
     }
@@ -63,6 +65,49 @@ void Canvas::fillEllipse(float cx, float cy, float rx, float ry, Rgba colour) {
             float d = std::sqrt(dx * dx + dy * dy);
             float cover = (1.f - d) * std::min(rx, ry) + 0.5f;
             blend(x, y, colour, cover);
+        }
+    }
+}
+
+void Canvas::clearEllipse(float cx, float cy, float rx, float ry) {
+    if (rx <= 0.f || ry <= 0.f) {
+        return;
+    }
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
+            float cover =
+                std::clamp((1.f - std::sqrt(dx * dx + dy * dy)) * std::min(rx, ry) + 0.5f, 0.f, 1.f);
+            Rgba& d = pixels_[static_cast<size_t>(y) * width_ + x];
+            d.a = static_cast<uint8_t>(std::lround(d.a * (1.f - cover)));
+        }
+    }
+}
+
+void Canvas::fillPolygon(const std::vector<std::pair<float, float>>& corners, Rgba colour) {
+    auto inside = [&](float px, float py) {
+        bool in = false;
+        for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+            auto [xi, yi] = corners[i];
+            auto [xj, yj] = corners[j];
+            if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) {
+                in = !in;
+            }
+        }
+        return in;
+    };
+    if (corners.size() < 3) {
+        return;
+    }
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < 4; ++sy) {
+                for (int sx = 0; sx < 4; ++sx) {
+                    hits += inside(x + (sx + 0.5f) / 4.f, y + (sy + 0.5f) / 4.f) ? 1 : 0;
+                }
+            }
+            blend(x, y, colour, hits / 16.f);
         }
     }
 }
@@ -169,7 +214,8 @@ Font::Glyph Font::render(char32_t ch, int pixelHeight) const {
     glyph.coverage.resize(static_cast<size_t>(glyph.width) * glyph.height);
     for (int y = 0; y < glyph.height; ++y) {
         for (int x = 0; x < glyph.width; ++x) {
-            glyph.coverage[static_cast<size_t>(y) * glyph.width + x] = slot->bitmap.buffer[y * slot->bitmap.pitch + x];
+            glyph.coverage[static_cast<size_t>(y) * glyph.width + x] =
+                slot->bitmap.buffer[y * slot->bitmap.pitch + x];
         }
     }
     return glyph;
@@ -192,7 +238,11 @@ std::u32string decodeUtf8(const std::string& text) {
     size_t i = 0;
     while (i < text.size()) {
         auto byte = static_cast<unsigned char>(text[i]);
-        int extra = byte < 0x80 ? 0 : (byte >> 5) == 0x6 ? 1 : (byte >> 4) == 0xE ? 2 : (byte >> 3) == 0x1E ? 3 : -1;
+        int extra = byte < 0x80           ? 0
+                    : (byte >> 5) == 0x6  ? 1
+                    : (byte >> 4) == 0xE  ? 2
+                    : (byte >> 3) == 0x1E ? 3
+                                          : -1;
         if (extra < 0 || i + extra >= text.size() + (extra == 0 ? 1 : 0)) {
             out.push_back(0xFFFD);
             ++i;

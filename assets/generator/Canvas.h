@@ -3,6 +3,7 @@
 // the placeholder pictures need, and PNG output through libpng.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace assetgen {
@@ -26,12 +27,16 @@ public:
     void blend(int x, int y, Rgba colour, float coverage);
     void fillRoundedRect(float x0, float y0, float x1, float y1, float radius, Rgba colour);
     void fillEllipse(float cx, float cy, float rx, float ry, Rgba colour);
+    // Makes the ellipse transparent again (anti-aliased edge), whatever was drawn there.
+    void clearEllipse(float cx, float cy, float rx, float ry);
+    // Fills a polygon (even-odd rule) given by its corners in pixel coordinates, 4x4 samples a pixel.
+    void fillPolygon(const std::vector<std::pair<float, float>>& corners, Rgba colour);
     // A round brush whose alpha falls from opaque at the centre to 0 at the rim.
     void fillSoftDisc(float cx, float cy, float radius, Rgba colour);
     // Draws `text` with its box centred on (cx, cy), `pixelHeight` tall; returns false (drawing
     // nothing) when the text would not fit into `maxWidth`.
-    bool drawText(const Font& font, const std::string& text, float cx, float cy, int pixelHeight, float maxWidth,
-                  Rgba colour);
+    bool drawText(const Font& font, const std::string& text, float cx, float cy, int pixelHeight,
+                  float maxWidth, Rgba colour);
 
     // Writes the canvas as an 8-bit RGBA PNG. Returns false when the file cannot be written.
     bool savePng(const std::string& path) const;

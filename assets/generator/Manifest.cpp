@@ -1,6 +1,8 @@
 #include "Manifest.h"
 
 #include <cctype>
+#include <cstdlib>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -12,6 +14,76 @@ std::string Entry::get(const std::string& key, const std::string& fallback) cons
 }
 
 namespace {
+
+// Reads the whole of `text` as a decimal number; false when anything else is in it.
+bool parseNumber(const std::string& text, double& value) {
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size();
+}
+
+bool parseInteger(const std::string& text, int& value) {
+    double number = 0;
+    if (!parseNumber(text, number) || number != static_cast<int>(number)) {
+        return false;
+    }
+    value = static_cast<int>(number);
+    return true;
+}
+
+const std::map<std::string, std::set<std::string>>& allowedAttributes() {
+    static const std::set<std::string> picture{"size", "look", "dir", "color", "opacity", "text", "label"};
+    static const std::map<std::string, std::set<std::string>> table{
+        {"picture", picture},
+        {"pictures",
+         [] {
+             auto keys = picture;
+             keys.insert({"range", "textshift"});
+             return keys;
+         }()},
+        {"sound", {"pitch", "length"}},
+        {"music", {"pitch", "length"}},
+        {"particles",
+         {"duration", "life", "count", "speed", "gravity", "startsize", "endsize", "color", "texture"}},
+        {"font", {"from"}},
+        {"bitmapfont", {"glyphs", "height"}},
+        {"file", {"from"}},
+        {"folder", {}},
+    };
+    return table;
+}
+
+void checkEntry(const Entry& entry) {
+    const auto& table = allowedAttributes();
+    auto kind = table.find(entry.kind);
+    if (kind == table.end()) {
+        throw std::runtime_error(entry.source + ": unknown kind '" + entry.kind + "'");
+    }
+    for (const auto& [key, value] : entry.attributes) {
+        if (kind->second.count(key) == 0) {
+            throw std::runtime_error(entry.source + ": '" + key + "' is no attribute of " + entry.kind);
+        }
+    }
+    if ((entry.kind == "picture" || entry.kind == "pictures") && !entry.has("size")) {
+        throw std::runtime_error(entry.source + ": pictures need size=WxH (points)");
+    }
+    if (entry.kind == "particles" && entry.has("duration") && entry.number("duration", 0) <= 0) {
+        throw std::runtime_error(entry.source + ": a particle file needs a finite duration above 0");
+    }
+}
+
+// Replaces every "%d" of `text` with `number`.
+std::string fillNumber(std::string text, int number) {
+    for (size_t at = text.find("%d"); at != std::string::npos; at = text.find("%d", at)) {
+        std::string digits = std::to_string(number);
+        text.replace(at, 2, digits);
+        at += digits.size();
+    }
+    return text;
+}
 
 // Splits a line into words; a double-quoted run (also after "key=") is one word without its quotes.
 std::vector<std::string> splitWords(const std::string& line, const std::string& where) {
@@ -53,6 +125,18 @@ std::vector<std::string> splitWords(const std::string& line, const std::string& 
 
 } // namespace
 
+float Entry::number(const std::string& key, float fallback) const {
+    auto it = attributes.find(key);
+    if (it == attributes.end()) {
+        return fallback;
+    }
+    double value = 0;
+    if (!parseNumber(it->second, value)) {
+        throw std::runtime_error(source + ": " + key + "=" + it->second + " is not a number");
+    }
+    return static_cast<float>(value);
+}
+
 std::vector<Entry> parseManifest(const std::string& text, const std::string& fileName) {
     std::vector<Entry> entries;
     std::istringstream in(text);
@@ -78,8 +162,11 @@ std::vector<Entry> parseManifest(const std::string& text, const std::string& fil
             if (eq == std::string::npos || eq == 0) {
                 throw std::runtime_error(where + ": expected key=value, got '" + words[i] + "'");
             }
-            entry.attributes[words[i].substr(0, eq)] = words[i].substr(eq + 1);
+            if (!entry.attributes.emplace(words[i].substr(0, eq), words[i].substr(eq + 1)).second) {
+                throw std::runtime_error(where + ": '" + words[i].substr(0, eq) + "' is given twice");
+            }
         }
+        checkEntry(entry);
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -98,13 +185,25 @@ std::vector<Entry> expandSequences(const std::vector<Entry>& entries) {
         if (pattern == std::string::npos || dots == std::string::npos) {
             throw std::runtime_error(entry.source + ": pictures need a %d path and range=A..B");
         }
-        int from = std::stoi(range.substr(0, dots));
-        int to = std::stoi(range.substr(dots + 2));
+        int from = 0, to = 0, shift = 0;
+        if (!parseInteger(range.substr(0, dots), from) || !parseInteger(range.substr(dots + 2), to) ||
+            from > to) {
+            throw std::runtime_error(entry.source + ": range=" + range + " is not A..B with A <= B");
+        }
+        if (entry.has("textshift") && !parseInteger(entry.get("textshift"), shift)) {
+            throw std::runtime_error(entry.source + ": textshift must be a whole number");
+        }
         for (int n = from; n <= to; ++n) {
             Entry one = entry;
             one.kind = "picture";
-            one.path = entry.path.substr(0, pattern) + std::to_string(n) + entry.path.substr(pattern + 2);
+            one.path = fillNumber(entry.path, n);
             one.attributes.erase("range");
+            one.attributes.erase("textshift");
+            for (const char* key : {"text", "label"}) {
+                if (one.has(key)) {
+                    one.attributes[key] = fillNumber(one.get(key), n + shift);
+                }
+            }
             out.push_back(std::move(one));
         }
     }

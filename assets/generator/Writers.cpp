@@ -43,9 +43,9 @@ bool writeTone(const std::string& path, float pitch, float seconds, bool loopabl
     out.write("RIFF", 4);
     putLe(out, 36 + dataBytes, 4);
     out.write("WAVEfmt ", 8);
-    putLe(out, 16, 4);       // fmt chunk size
-    putLe(out, 1, 2);        // PCM
-    putLe(out, 1, 2);        // mono
+    putLe(out, 16, 4); // fmt chunk size
+    putLe(out, 1, 2);  // PCM
+    putLe(out, 1, 2);  // mono
     putLe(out, rate, 4);
     putLe(out, rate * 2, 4); // byte rate
     putLe(out, 2, 2);        // block align
@@ -56,7 +56,8 @@ bool writeTone(const std::string& path, float pitch, float seconds, bool loopabl
     for (int i = 0; i < samples; ++i) {
         float envelope = 1.f;
         if (fade > 0) {
-            envelope = std::min({1.f, static_cast<float>(i) / fade, static_cast<float>(samples - 1 - i) / fade});
+            envelope =
+                std::min({1.f, static_cast<float>(i) / fade, static_cast<float>(samples - 1 - i) / fade});
         }
         float value = 0.3f * envelope * std::sin(2.f * static_cast<float>(M_PI) * pitch * i / rate);
         auto sample = static_cast<int16_t>(std::lround(value * 32767.f));
@@ -130,7 +131,8 @@ bool writeParticleFile(const std::string& path, const ParticleLook& look) {
     return static_cast<bool>(out);
 }
 
-bool writeBitmapFont(const std::string& path, const Font& font, const std::string& glyphs, int pixelHeight) {
+bool writeBitmapFont(const std::string& path, const Font& font, const std::string& glyphs, int pixelHeight,
+                     BitmapFontPage& pageInfo) {
     std::u32string chars = decodeUtf8(glyphs);
     std::vector<Font::Glyph> rendered;
     int pageWidth = 2;
@@ -169,6 +171,7 @@ bool writeBitmapFont(const std::string& path, const Font& font, const std::strin
             << " xadvance=" << g.advance << " page=0 chnl=15\n";
         x += g.width + 2;
     }
+    pageInfo = BitmapFontPage{pageName, pageWidth, pageHeight};
     return static_cast<bool>(out) && page.savePng(pagePath);
 }
 

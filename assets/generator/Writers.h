@@ -12,15 +12,15 @@ namespace assetgen {
 bool writeTone(const std::string& path, float pitch, float seconds, bool loopable);
 
 struct ParticleLook {
-    float duration = 0.5f;   // seconds the emitter runs; always finite so the system can remove itself
-    float lifespan = 0.6f;   // seconds a particle lives
+    float duration = 0.5f; // seconds the emitter runs; always finite so the system can remove itself
+    float lifespan = 0.6f; // seconds a particle lives
     int maxParticles = 40;
     float speed = 120.f;     // points per second
     float gravityY = -200.f; // points per second squared
     float startSize = 24.f;  // points
     float endSize = 6.f;
     Rgba colour{255, 220, 80, 255};
-    std::string texture;     // picture file of one particle, relative to the pack; may be empty
+    std::string texture; // picture file of one particle, relative to the pack; may be empty
 };
 
 // A particle emitter in the XML property-list format (gravity mode, keys of the usual particle
@@ -28,8 +28,17 @@ struct ParticleLook {
 // startColorRed..., startParticleSize, finishParticleSize, textureFileName, ...).
 bool writeParticleFile(const std::string& path, const ParticleLook& look);
 
-// A text-format bitmap font (.fnt) for `glyphs`, rendered from `font` at `pixelHeight`, with its page
-// picture written beside it as <name>.png.
-bool writeBitmapFont(const std::string& path, const Font& font, const std::string& glyphs, int pixelHeight);
+// The page picture of a bitmap font: its file name (beside the .fnt) and pixel size.
+struct BitmapFontPage {
+    std::string fileName;
+    int width = 0;
+    int height = 0;
+};
+
+// A text-format bitmap font (.fnt: info, common, page, chars and one char line per glyph) for
+// `glyphs`, rendered from `font` at `pixelHeight` in white, with its page picture written beside it
+// as <name>.png; `page` tells which file and size that is.
+bool writeBitmapFont(const std::string& path, const Font& font, const std::string& glyphs, int pixelHeight,
+                     BitmapFontPage& page);
 
 } // namespace assetgen

@@ -54,43 +54,101 @@ Rgba hsv(float hue, float saturation, float value, uint8_t alpha) {
     float hp = std::fmod(hue, 1.f) * 6.f;
     float x = c * (1.f - std::fabs(std::fmod(hp, 2.f) - 1.f));
     float r = 0, g = 0, b = 0;
-    if (hp < 1) { r = c; g = x; } else if (hp < 2) { r = x; g = c; } else if (hp < 3) { g = c; b = x; }
-    else if (hp < 4) { g = x; b = c; } else if (hp < 5) { r = x; b = c; } else { r = c; b = x; }
+    if (hp < 1) {
+        r = c;
+        g = x;
+    } else if (hp < 2) {
+        r = x;
+        g = c;
+    } else if (hp < 3) {
+        g = c;
+        b = x;
+    } else if (hp < 4) {
+        g = x;
+        b = c;
+    } else if (hp < 5) {
+        r = x;
+        b = c;
+    } else {
+        r = c;
+        b = x;
+    }
     float m = value - c;
     auto to8 = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
     return Rgba{to8(r + m), to8(g + m), to8(b + m), alpha};
 }
 
 Rgba colourOf(const Entry& entry) {
-    int alpha = std::stoi(entry.get("opacity", "255"));
+    float alpha = entry.number("opacity", 255.f);
+    if (alpha < 0.f || alpha > 255.f) {
+        throw std::runtime_error(entry.source + ": opacity must lie in 0..255");
+    }
+    auto a = static_cast<uint8_t>(std::lround(alpha));
     std::string text = entry.get("color");
-    if (text.size() == 7 && text[0] == '#') {
+    if (text.size() == 7 && text[0] == '#' &&
+        text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
         auto part = [&](int at) { return static_cast<uint8_t>(std::stoi(text.substr(at, 2), nullptr, 16)); };
-        return Rgba{part(1), part(3), part(5), static_cast<uint8_t>(alpha)};
+        return Rgba{part(1), part(3), part(5), a};
     }
     if (!text.empty()) {
         throw std::runtime_error(entry.source + ": color must be #rrggbb");
     }
-    return hsv((hashOf(entry.path) % 360) / 360.f, 0.55f, 0.92f, static_cast<uint8_t>(alpha));
+    return hsv((hashOf(entry.path) % 360) / 360.f, 0.55f, 0.92f, a);
 }
 
 std::pair<int, int> pixelSize(const Entry& entry) {
     std::string size = entry.get("size");
     size_t x = size.find('x');
-    if (x == std::string::npos) {
-        throw std::runtime_error(entry.source + ": pictures need size=WxH (points)");
-    }
-    float w = std::stof(size.substr(0, x)), h = std::stof(size.substr(x + 1));
+    Entry parts = entry;
+    parts.attributes = {{"w", size.substr(0, x)}, {"h", x == std::string::npos ? "" : size.substr(x + 1)}};
+    float w = x == std::string::npos ? 0.f : parts.number("w", 0.f);
+    float h = x == std::string::npos ? 0.f : parts.number("h", 0.f);
     if (w <= 0 || h <= 0) {
-        throw std::runtime_error(entry.source + ": size must be positive");
+        throw std::runtime_error(entry.source + ": size must be WxH with positive numbers of points");
     }
     // Pictures are drawn at the game's content scale factor of 0.5: one pixel is two points.
-    return {std::max(1, static_cast<int>(std::lround(w / 2))), std::max(1, static_cast<int>(std::lround(h / 2)))};
+    return {std::max(1, static_cast<int>(std::lround(w / 2))),
+            std::max(1, static_cast<int>(std::lround(h / 2)))};
 }
 
 std::string labelOf(const Entry& entry) {
     std::string name = fs::path(entry.path).stem().string();
     return entry.get("label", name);
+}
+
+// Writes `text` as large as fits (from `largest` pixels down to 6) centred on (cx, cy).
+void drawFittingText(Canvas& canvas, const Font& font, const std::string& text, float cx, float cy,
+                     int largest, float maxWidth, Rgba ink) {
+    for (int px = std::max(6, largest); px >= 6; px -= 1) {
+        if (canvas.drawText(font, text, cx, cy, px, maxWidth, ink)) {
+            return;
+        }
+    }
+}
+
+// A filled triangle pointing in `dir`, on a stem, inside the whole picture.
+void drawArrow(Canvas& canvas, const std::string& dir, float w, float h, Rgba colour,
+               const std::string& where) {
+    bool vertical = dir == "up" || dir == "down";
+    if (!vertical && dir != "left" && dir != "right") {
+        throw std::runtime_error(where + ": dir must be up, down, left or right");
+    }
+    // Drawn pointing up in a unit square, then mapped onto the picture.
+    auto map = [&](float u, float v) -> std::pair<float, float> {
+        if (dir == "up") {
+            return {u * w, v * h};
+        }
+        if (dir == "down") {
+            return {u * w, (1 - v) * h};
+        }
+        if (dir == "left") {
+            return {v * w, u * h};
+        }
+        return {(1 - v) * w, u * h};
+    };
+    canvas.fillPolygon({map(0.5f, 0.f), map(1.f, 0.55f), map(0.68f, 0.55f), map(0.68f, 1.f), map(0.32f, 1.f),
+                        map(0.32f, 0.55f), map(0.f, 0.55f)},
+                       colour);
 }
 
 void drawPicture(const Entry& entry, const Font& font, const fs::path& target, int& width, int& height) {
@@ -103,6 +161,7 @@ void drawPicture(const Entry& entry, const Font& font, const fs::path& target, i
     float w = static_cast<float>(width), h = static_cast<float>(height);
     float edge = std::max(1.f, std::min(w, h) * 0.06f);
     bool labelled = true;
+    float labelY = h / 2, labelMax = h; // where the name goes, and how tall it may be
     if (look == "box") {
         canvas.fillRoundedRect(0, 0, w, h, std::min(w, h) * 0.15f, border);
         canvas.fillRoundedRect(edge, edge, w - edge, h - edge, std::min(w, h) * 0.12f, colour);
@@ -111,12 +170,23 @@ void drawPicture(const Entry& entry, const Font& font, const fs::path& target, i
     } else if (look == "round") {
         canvas.fillEllipse(w / 2, h / 2, w / 2, h / 2, border);
         canvas.fillEllipse(w / 2, h / 2, w / 2 - edge, h / 2 - edge, colour);
+    } else if (look == "ring") {
+        // A dial: a thick rim and a transparent middle with a dot at the centre.
+        float rim = std::max(2.f, std::min(w, h) * 0.1f);
+        canvas.fillEllipse(w / 2, h / 2, w / 2, h / 2, colour);
+        canvas.clearEllipse(w / 2, h / 2, w / 2 - rim, h / 2 - rim);
+        canvas.fillEllipse(w / 2, h / 2, rim / 2, rim / 2, border);
+        // The name goes on the rim at the bottom, so the middle stays see-through.
+        labelY = h - rim / 2;
+        labelMax = rim * 4;
     } else if (look == "frame") {
         // Only the border is drawn: the middle stays transparent.
         canvas.fillRoundedRect(0, 0, w, edge, 0, border);
         canvas.fillRoundedRect(0, h - edge, w, h, 0, border);
         canvas.fillRoundedRect(0, 0, edge, h, 0, border);
         canvas.fillRoundedRect(w - edge, 0, w, h, 0, border);
+    } else if (look == "arrow") {
+        drawArrow(canvas, entry.get("dir", "up"), w, h, colour, entry.source);
     } else if (look == "brush") {
         canvas.fillSoftDisc(w / 2, h / 2, std::min(w, h) / 2, Rgba{255, 255, 255, 255});
         labelled = false;
@@ -127,21 +197,73 @@ void drawPicture(const Entry& entry, const Font& font, const fs::path& target, i
     }
     Rgba ink{20, 20, 20, 255};
     if (entry.has("text")) {
-        int px = std::max(6, static_cast<int>(std::min(h * 0.7f, w * 0.9f)));
-        while (px > 6 && !canvas.drawText(font, entry.get("text"), w / 2, h / 2, px, w * 0.9f, ink)) {
-            px -= 2;
-        }
+        int largest = static_cast<int>(std::min(h * 0.7f, w * 0.9f));
+        drawFittingText(canvas, font, entry.get("text"), w / 2, h / 2, largest, w * 0.9f, ink);
     } else if (labelled && entry.get("label") != "none") {
-        int px = std::clamp(static_cast<int>(h / 4), 7, 12);
-        canvas.drawText(font, labelOf(entry), w / 2, h / 2, px, w - 2 * edge, ink);
+        int largest = std::clamp(static_cast<int>(labelMax / 4), 7, 12);
+        drawFittingText(canvas, font, labelOf(entry), w / 2, labelY, largest, w - 2 * edge, ink);
     }
     if (!canvas.savePng(target.string())) {
         throw std::runtime_error(entry.source + ": cannot write " + target.string());
     }
 }
 
-float numberOf(const Entry& entry, const std::string& key, float fallback) {
-    return entry.has(key) ? std::stof(entry.get(key)) : fallback;
+// Copies `from` to `target`, naming the manifest line when the source is missing.
+void copyInto(const Entry& entry, const fs::path& from, const fs::path& target) {
+    if (!fs::is_regular_file(from)) {
+        throw std::runtime_error(entry.source + ": no file " + from.string() + " to copy");
+    }
+    fs::copy_file(from, target, fs::copy_options::overwrite_existing);
+}
+
+// Writes the file (or files) of one entry and its index line(s).
+template <typename Claim>
+void generateOne(const Entry& entry, const Options& options, const Font& font, std::ofstream& index,
+                 const Claim& claim) {
+    fs::path target = options.out / entry.path;
+    fs::create_directories(entry.kind == "folder" ? target : target.parent_path());
+    int width = 0, height = 0;
+    const std::string& kind = entry.kind;
+    bool written = true;
+    if (kind == "picture") {
+        drawPicture(entry, font, target, width, height);
+    } else if (kind == "sound" || kind == "music") {
+        float pitch = entry.number("pitch", 330.f + static_cast<float>(hashOf(entry.path) % 8) * 55.f);
+        float length = entry.number("length", kind == "music" ? 3.f : 0.25f);
+        if (pitch <= 0.f || length <= 0.f) {
+            throw std::runtime_error(entry.source + ": pitch and length must be above 0");
+        }
+        written = writeTone(target.string(), pitch, length, kind == "music");
+    } else if (kind == "particles") {
+        ParticleLook look;
+        look.duration = entry.number("duration", look.duration);
+        look.lifespan = entry.number("life", look.lifespan);
+        look.maxParticles = static_cast<int>(entry.number("count", static_cast<float>(look.maxParticles)));
+        look.speed = entry.number("speed", look.speed);
+        look.gravityY = entry.number("gravity", look.gravityY);
+        look.startSize = entry.number("startsize", look.startSize);
+        look.endSize = entry.number("endsize", look.endSize);
+        look.colour = colourOf(entry);
+        look.texture = entry.get("texture");
+        written = writeParticleFile(target.string(), look);
+    } else if (kind == "font") {
+        copyInto(entry, options.fonts / entry.get("from", "DejaVuSans.ttf"), target);
+    } else if (kind == "bitmapfont") {
+        BitmapFontPage page;
+        written = writeBitmapFont(target.string(), font, entry.get("glyphs", "0123456789"),
+                                  static_cast<int>(entry.number("height", 48)), page);
+        if (written) {
+            std::string pagePath = (fs::path(entry.path).parent_path() / page.fileName).generic_string();
+            claim(entry, pagePath);
+            index << "fontpage " << page.width << ' ' << page.height << ' ' << pagePath << '\n';
+        }
+    } else if (kind == "file") {
+        copyInto(entry, options.files / entry.get("from", fs::path(entry.path).filename().string()), target);
+    }
+    if (!written) {
+        throw std::runtime_error(entry.source + ": cannot write " + target.string());
+    }
+    index << kind << ' ' << width << ' ' << height << ' ' << entry.path << '\n';
 }
 
 void generate(const Options& options) {
@@ -155,53 +277,21 @@ void generate(const Options& options) {
     Font font(options.fonts / "DejaVuSans.ttf");
     std::set<std::string> seen;
     std::ofstream index(options.out / "asset-index.txt");
-    for (const Entry& entry : entries) {
-        if (!seen.insert(entry.path).second) {
-            throw std::runtime_error(entry.source + ": " + entry.path + " is listed twice");
+    auto claim = [&](const Entry& entry, const std::string& path) {
+        if (!seen.insert(path).second) {
+            throw std::runtime_error(entry.source + ": " + path + " is listed twice");
         }
+    };
+    for (const Entry& entry : entries) {
+        claim(entry, entry.path);
         if (entry.path.empty() || entry.path[0] == '/' || entry.path.find("..") != std::string::npos) {
             throw std::runtime_error(entry.source + ": paths stay inside the pack");
         }
-        fs::path target = options.out / entry.path;
-        fs::create_directories(entry.kind == "folder" ? target : target.parent_path());
-        int width = 0, height = 0;
-        const std::string& kind = entry.kind;
-        bool written = true;
-        if (kind == "picture") {
-            drawPicture(entry, font, target, width, height);
-        } else if (kind == "sound" || kind == "music") {
-            float pitch = numberOf(entry, "pitch", 330.f + static_cast<float>(hashOf(entry.path) % 8) * 55.f);
-            float length = numberOf(entry, "length", kind == "music" ? 3.f : 0.25f);
-            written = writeTone(target.string(), pitch, length, kind == "music");
-        } else if (kind == "particles") {
-            ParticleLook look;
-            look.duration = numberOf(entry, "duration", look.duration);
-            look.lifespan = numberOf(entry, "life", look.lifespan);
-            look.maxParticles = static_cast<int>(numberOf(entry, "count", static_cast<float>(look.maxParticles)));
-            look.speed = numberOf(entry, "speed", look.speed);
-            look.gravityY = numberOf(entry, "gravity", look.gravityY);
-            look.startSize = numberOf(entry, "startsize", look.startSize);
-            look.endSize = numberOf(entry, "endsize", look.endSize);
-            look.colour = colourOf(entry);
-            look.texture = entry.get("texture");
-            written = writeParticleFile(target.string(), look);
-        } else if (kind == "font") {
-            fs::copy_file(options.fonts / entry.get("from", "DejaVuSans.ttf"), target,
-                          fs::copy_options::overwrite_existing);
-        } else if (kind == "bitmapfont") {
-            written = writeBitmapFont(target.string(), font, entry.get("glyphs", "0123456789"),
-                                      static_cast<int>(numberOf(entry, "height", 48)));
-        } else if (kind == "file") {
-            fs::copy_file(options.files / entry.get("from", fs::path(entry.path).filename().string()), target,
-                          fs::copy_options::overwrite_existing);
-        } else if (kind == "folder") {
-        } else {
-            throw std::runtime_error(entry.source + ": unknown kind '" + kind + "'");
+        try {
+            generateOne(entry, options, font, index, claim);
+        } catch (const fs::filesystem_error& e) {
+            throw std::runtime_error(entry.source + ": " + e.what());
         }
-        if (!written) {
-            throw std::runtime_error(entry.source + ": cannot write " + target.string());
-        }
-        index << kind << ' ' << width << ' ' << height << ' ' << entry.path << '\n';
     }
 }
 

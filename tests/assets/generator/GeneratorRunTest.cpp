@@ -1,0 +1,144 @@
+// Runs the asset-gen program as the build does, on small manifests in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string output; // standard output and error together
+};
+
+class GeneratorRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::temp_directory_path() /
+                ("asset-gen-" + std::string(info->name()) + "-" + std::to_string(getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "files");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    fs::path write(const std::string& name, const std::string& text) {
+        fs::path path = root_ / name;
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    RunResult run(const std::vector<fs::path>& manifests) {
+        std::string command = std::string("'") + ASSET_GEN_PATH + "' --out '" + out().string() +
+                              "' --files '" + (root_ / "files").string() + "' --fonts '" + COOK_FONT_DIR +
+                              "'";
+        for (const fs::path& manifest : manifests) {
+            command += " '" + manifest.string() + "'";
+        }
+        command += " 2>&1";
+        RunResult result;
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
+        if (!pipe) {
+            return result;
+        }
+        std::array<char, 512> buffer{};
+        while (fgets(buffer.data(), buffer.size(), pipe.get()) != nullptr) {
+            result.output += buffer.data();
+        }
+        result.status = pclose(pipe.release());
+        return result;
+    }
+
+    [[nodiscard]] fs::path out() const { return root_ / "out"; }
+
+    // Width and height from a PNG file's header.
+    static std::pair<int, int> pngSize(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::array<unsigned char, 24> head{};
+        in.read(reinterpret_cast<char*>(head.data()), head.size());
+        auto be = [&](int at) {
+            return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+        };
+        return {be(16), be(20)};
+    }
+
+private:
+    fs::path root_;
+};
+
+TEST_F(GeneratorRunTest, WritesEveryEntryAndIndexesItWithPicturesAtHalfTheirPointSize) {
+    write("files/en.txt", "\"OK\" = \"OK\";\n");
+    fs::path manifest = write("pack.txt", "picture \"common/jiantou 2.png\" size=60x40 look=arrow dir=down\n"
+                                          "pictures n%d.png range=1..2 size=81x20 text=%d\n"
+                                          "sound bite.mp3 pitch=440 length=0.2\n"
+                                          "particles eat.plist duration=0.5\n"
+                                          "bitmapfont bmfonts/fnt.fnt glyphs=01m height=20\n"
+                                          "file en.txt\n"
+                                          "folder Configs/Images\n");
+    RunResult result = run({manifest});
+    ASSERT_EQ(result.status, 0) << result.output;
+    std::ifstream index(out() / "asset-index.txt");
+    std::stringstream lines;
+    lines << index.rdbuf();
+    EXPECT_EQ(lines.str(), "picture 30 20 common/jiantou 2.png\n"
+                           "picture 41 10 n1.png\n"
+                           "picture 41 10 n2.png\n"
+                           "sound 0 0 bite.mp3\n"
+                           "particles 0 0 eat.plist\n"
+                           "fontpage " +
+                               std::to_string(pngSize(out() / "bmfonts/fnt.png").first) + " " +
+                               std::to_string(pngSize(out() / "bmfonts/fnt.png").second) +
+                               " bmfonts/fnt.png\n"
+                               "bitmapfont 0 0 bmfonts/fnt.fnt\n"
+                               "file 0 0 en.txt\n"
+                               "folder 0 0 Configs/Images\n");
+    EXPECT_EQ(pngSize(out() / "common/jiantou 2.png"), std::make_pair(30, 20));
+    EXPECT_EQ(pngSize(out() / "n2.png"), std::make_pair(41, 10));
+    EXPECT_TRUE(fs::is_directory(out() / "Configs/Images"));
+    std::ifstream wav(out() / "bite.mp3", std::ios::binary);
+    std::string magic(4, '\0');
+    wav.read(magic.data(), 4);
+    EXPECT_EQ(magic, "RIFF");
+}
+
+TEST_F(GeneratorRunTest, MalformedManifestFailsTheRunNamingFileAndLine) {
+    struct Case {
+        const char* manifest;
+        const char* message;
+    };
+    const std::array<Case, 5> cases{{
+        {"folder a\npicture b.png size=2x2 colour=#ff0000\n",
+         "bad.txt:2: 'colour' is no attribute of picture"},
+        {"folder a\n\npicture b.png size=2x2 look=star\n", "bad.txt:3: unknown look 'star'"},
+        {"file missing.json\n", "bad.txt:1: no file"},
+        {"picture ../outside.png size=2x2\n", "bad.txt:1: paths stay inside the pack"},
+        {"sound s.mp3 pitch=0\n", "bad.txt:1: pitch and length must be above 0"},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.manifest);
+        RunResult result = run({write("bad.txt", c.manifest)});
+        EXPECT_NE(result.status, 0);
+        EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
+    }
+}
+
+TEST_F(GeneratorRunTest, FileListedInTwoManifestsIsRejectedAtItsSecondLine) {
+    fs::path first = write("first.txt", "picture a.png size=2x2\n");
+    fs::path second = write("second.txt", "folder x\npicture a.png size=4x4\n");
+    RunResult result = run({first, second});
+    EXPECT_NE(result.status, 0);
+    EXPECT_NE(result.output.find("second.txt:2: a.png is listed twice"), std::string::npos) << result.output;
+}
+
+} // namespace
