@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -430,8 +431,12 @@ bool blitAligned(Image& target, const PixelRect& clip, const Vec2* pts, int coun
     forEachSpan(clip, pts, count, [&](int y, int x0, int x1) {
         const PackedPixel* src = texture.row(y + offY) + x0 + offX;
         PackedPixel* dst = target.row(y);
-        for (int x = x0; x < x1; ++x) {
-            dst[x] = blend.apply(*src++, dst[x]);
+        if constexpr (std::is_same_v<Blend, BlendReplace>) {
+            std::copy(src, src + (x1 - x0), dst + x0);
+        } else {
+            for (int x = x0; x < x1; ++x) {
+                dst[x] = blend.apply(*src++, dst[x]);
+            }
         }
         return true;
     });

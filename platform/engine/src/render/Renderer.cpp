@@ -222,8 +222,10 @@ void Renderer::drawTexturedQuad(const Texture2D& texture, const Vec2 corners[4],
         pts[i] = toPixels.apply(corners[i]);
     }
     AffineTransform texelsFromPixels = texelsFromLocal.after(toPixels.inverted());
+    // An opaque picture drawn opaque covers what lies below: copying gives the same pixels.
+    const bool covers = blend == BlendFunc::ALPHA_PREMULTIPLIED && colour.a == 255 && texture.isOpaque();
     raster::drawTexturedPolygon(*target().image, target().clip, pts, 4, texture.getImage(), texelsFromPixels,
-                                texture.getSampling(), premultiply(colour), blend);
+                                texture.getSampling(), premultiply(colour), covers ? BlendFunc::DISABLE : blend);
     ++drawn_;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "RenderContext.h"
 
+#include <algorithm>
 #include <string>
 
 namespace engine {
@@ -38,6 +39,9 @@ Texture2D* Texture2D::createWithImage(Image image) {
     }
     auto* texture = new Texture2D();
     texture->image_ = std::move(image);
+    const PackedPixel* p = texture->image_.data();
+    const std::size_t count = std::size_t(texture->image_.width()) * std::size_t(texture->image_.height());
+    texture->opaque_ = std::all_of(p, p + count, [](PackedPixel px) { return (px >> 24) == 0xFFu; });
     texture->autorelease();
     return texture;
 }

@@ -46,8 +46,14 @@ public:
     [[nodiscard]] bool hasPremultipliedAlpha() const { return true; }
 
     [[nodiscard]] const Image& getImage() const { return image_; }
-    // For render targets: draws change the pixels in place.
-    [[nodiscard]] Image& getMutableImage() { return image_; }
+    // For render targets: draws change the pixels in place (the texture no longer counts as opaque).
+    [[nodiscard]] Image& getMutableImage() {
+        opaque_ = false;
+        return image_;
+    }
+    // Every pixel fully opaque (known for pictures that were never drawn into); lets the renderer
+    // copy instead of blending.
+    [[nodiscard]] bool isOpaque() const { return opaque_; }
 
     // Unknown values are refused with a log line and leave the parameter unchanged. Mirrored repeat
     // wraps like repeat; mipmap filters filter like their base filter.
@@ -60,6 +66,7 @@ private:
     Texture2D() = default;
     Image image_;
     raster::Sampling sampling_;
+    bool opaque_ = false;
 };
 
 } // namespace engine
