@@ -91,6 +91,51 @@ TEST_F(EventDispatcherTest, SwallowedTouchReachesNoListenerBelowAndNoAllAtOnceLi
     EXPECT_EQ(journal, (Journal{"below:began", "all:began", "below:ended", "all:ended"}));
 }
 
+TEST_F(EventDispatcherTest, EachFingerIsClaimedOnItsOwn) {
+    Node* node = Node::create();
+    scene->addChild(node);
+    std::vector<int> began;
+    std::vector<int> ended;
+    auto* l = EventListenerTouchOneByOne::create();
+    l->setSwallowTouches(true);
+    // Claims only the second finger.
+    l->onTouchBegan = [&began](Touch* t, Event*) {
+        began.push_back(t->getId());
+        return t->getId() == 2;
+    };
+    l->onTouchEnded = [&ended](Touch* t, Event*) { ended.push_back(t->getId()); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(l, node);
+    std::vector<std::size_t> allSizes;
+    auto* all = EventListenerTouchAllAtOnce::create();
+    all->onTouchesBegan = [&allSizes](const std::vector<Touch*>& t, Event*) { allSizes.push_back(t.size()); };
+    all->onTouchesEnded = [&allSizes](const std::vector<Touch*>& t, Event*) { allSizes.push_back(t.size()); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(all, scene);
+    driver.director()->queueTouches(EventTouch::EventCode::BEGAN, {{1, Vec2(1.f, 1.f)}, {2, Vec2(2.f, 2.f)}});
+    driver.step();
+    driver.director()->queueTouches(EventTouch::EventCode::ENDED, {{1, Vec2(1.f, 1.f)}, {2, Vec2(2.f, 2.f)}});
+    driver.step();
+    EXPECT_EQ(began, (std::vector<int>{1, 2}));
+    EXPECT_EQ(ended, (std::vector<int>{2}));
+    EXPECT_EQ(allSizes, (std::vector<std::size_t>{1, 1})) << "only the unswallowed finger";
+}
+
+TEST_F(EventDispatcherTest, ListenerRemovingItselfMidTouchHearsNothingMore) {
+    EventListenerTouchOneByOne* self = nullptr;
+    Node* node = Node::create();
+    scene->addChild(node, 1);
+    self = EventListenerTouchOneByOne::create();
+    self->onTouchBegan = [this, &self](Touch*, Event*) {
+        journal.push_back("self:began");
+        dispatcher()->removeEventListener(self);
+        return true;
+    };
+    self->onTouchEnded = [this](Touch*, Event*) { journal.push_back("self:ended"); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(self, node);
+    addTouchNode(scene, 0, "below", true, false);
+    driver.tap(Vec2(1.f, 1.f));
+    EXPECT_EQ(journal, (Journal{"self:began", "below:began", "below:ended"}));
+}
+
 TEST_F(EventDispatcherTest, FixedPrioritiesComeBeforeAndAfterTheSceneGraph) {
     addTouchNode(scene, 0, "graph", false, false);
     auto fixed = [this](const std::string& label, int priority) {
