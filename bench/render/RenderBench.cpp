@@ -187,9 +187,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // With repetitions the mean of the runs counts; without, the single run.
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                perFrameMs[run.benchmark_name()] = run.GetAdjustedRealTime();
+                perFrameMs.emplace(run.run_name.function_name, run.GetAdjustedRealTime());
+            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
+                perFrameMs[run.run_name.function_name] = run.GetAdjustedRealTime();
             }
         }
     }
