@@ -28,7 +28,8 @@
 //   folder             (none)
 //
 // Sizes are in points; pictures are written at half that many pixels, the content scale factor
-// the game runs at. Every error names the manifest file and line.
+// the game runs at (an atlas page of 512 x 512 pixels is size=1024x1024). Skeleton JSON and atlas
+// texts are hand-written "file" entries. Every error names the manifest file and line.
 #include <map>
 #include <string>
 #include <vector>
