@@ -26,18 +26,21 @@ void collectDrawOrder(Node* node, std::vector<Node*>& out) {
     }
 }
 
-// Rank of every node on the screen: 0 is drawn on top (served first).
+// Rank of every node on the screen: 0 is drawn on top (served first). Like the renderer, each
+// tree is sorted by global z on its own and the notification node's tree is drawn last.
 std::unordered_map<const Node*, std::size_t> touchRanks() {
     std::vector<Node*> drawn;
     Director* director = Director::getInstance();
-    if (Node* scene = director->getRunningScene()) {
-        collectDrawOrder(scene, drawn);
+    for (Node* root : {static_cast<Node*>(director->getRunningScene()), director->getNotificationNode()}) {
+        if (!root) {
+            continue;
+        }
+        const auto begin = static_cast<std::ptrdiff_t>(drawn.size());
+        collectDrawOrder(root, drawn);
+        std::stable_sort(drawn.begin() + begin, drawn.end(), [](const Node* a, const Node* b) {
+            return a->getGlobalZOrder() < b->getGlobalZOrder();
+        });
     }
-    if (Node* notification = director->getNotificationNode()) {
-        collectDrawOrder(notification, drawn);
-    }
-    std::stable_sort(drawn.begin(), drawn.end(),
-                     [](const Node* a, const Node* b) { return a->getGlobalZOrder() < b->getGlobalZOrder(); });
     std::unordered_map<const Node*, std::size_t> ranks;
     ranks.reserve(drawn.size());
     for (std::size_t i = 0; i < drawn.size(); ++i) {

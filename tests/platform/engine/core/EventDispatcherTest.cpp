@@ -198,7 +198,8 @@ TEST_F(EventDispatcherTest, RemovingAListenerOrItsNodeDuringDispatchIsSafe) {
 }
 
 TEST_F(EventDispatcherTest, NotificationNodeIsServedBeforeTheRunningScene) {
-    addTouchNode(scene, 100, "scene-top", true, true);
+    Node* top = addTouchNode(scene, 100, "scene-top", true, true);
+    top->setGlobalZOrder(1000.f);  // global z orders within a tree, not above the notification node
     Node* notification = Node::create();
     driver.director()->setNotificationNode(notification);
     Node* root = Node::create();

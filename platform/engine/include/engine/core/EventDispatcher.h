@@ -3,10 +3,10 @@
 //
 // Order: fixed-priority listeners with a priority below 0 (ascending), then scene-graph listeners,
 // then fixed priorities above 0 (ascending). Scene-graph listeners are served in the reverse of
-// the draw order: the draw order is the notification node's tree drawn after the running scene's,
-// each tree in visit order (a node after its negative-z children and before its other children,
-// siblings by local z then arrival), stable-sorted by global z; the node drawn on top is served
-// first. Several listeners of one node are served in the order they were added.
+// the draw order: the running scene's tree, then the notification node's tree above it, each
+// tree in visit order (a node after its negative-z children and before its other children,
+// siblings by local z then arrival) and stable-sorted by global z on its own; the node drawn on
+// top is served first. Several listeners of one node are served in the order they were added.
 //
 // A scene-graph listener gets events only while its node is running (on the screen, in the running
 // scene or under the notification node) and not paused; it is kept while the node is off the
