@@ -171,14 +171,17 @@ void drawPicture(const Entry& entry, const Font& font, const fs::path& target, i
         canvas.fillEllipse(w / 2, h / 2, w / 2, h / 2, border);
         canvas.fillEllipse(w / 2, h / 2, w / 2 - edge, h / 2 - edge, colour);
     } else if (look == "ring") {
-        // A dial: a thick rim and a transparent middle with a dot at the centre.
-        float rim = std::max(2.f, std::min(w, h) * 0.1f);
+        // A dial: a thin outer rim and a track band around 0.69 of the radius (the stirring dial's
+        // handle runs at 89 of 129), transparent elsewhere, with a dot at the centre.
+        float rim = std::max(1.5f, std::min(w, h) * 0.03f);
         canvas.fillEllipse(w / 2, h / 2, w / 2, h / 2, colour);
         canvas.clearEllipse(w / 2, h / 2, w / 2 - rim, h / 2 - rim);
-        canvas.fillEllipse(w / 2, h / 2, rim / 2, rim / 2, border);
-        // The name goes on the rim at the bottom, so the middle stays see-through.
-        labelY = h - rim / 2;
-        labelMax = rim * 4;
+        canvas.fillEllipse(w / 2, h / 2, w * 0.38f, h * 0.38f, colour);
+        canvas.clearEllipse(w / 2, h / 2, w * 0.31f, h * 0.31f);
+        canvas.fillEllipse(w / 2, h / 2, rim * 2, rim * 2, border);
+        // The name goes at the bottom, between the rim and the track.
+        labelY = h * 0.91f;
+        labelMax = h * 0.4f;
     } else if (look == "frame") {
         // Only the border is drawn: the middle stays transparent.
         canvas.fillRoundedRect(0, 0, w, edge, 0, border);

@@ -145,4 +145,13 @@ TEST_F(PackTest, FrameLikePicturesStayTransparentInTheMiddle) {
     }
 }
 
+TEST_F(PackTest, StirringDialTrackRunsThroughTheHandleStart) {
+    engine::Texture2D* dial = engine::TextureCache::getInstance()->addImage("ui_lmdc_0.png");
+    ASSERT_NE(dial, nullptr);
+    const engine::Image& image = dial->getImage();
+    // The handle starts at (129, 218) points, 89 above the centre; rows count from the top.
+    int x = int(129 * 0.5f), y = image.height() - 1 - int(218 * 0.5f);
+    EXPECT_GT(image.pixelAt(x, y).a, 128);
+}
+
 } // namespace
