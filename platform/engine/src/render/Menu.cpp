@@ -125,6 +125,15 @@ MenuItem* Menu::getItemForTouch(Touch* touch) {
 }
 
 bool Menu::onTouchBegan(Touch* touch, Event*) {
+    if (tracking_ && touch->getId() == trackedTouchId_) {
+        // A new press of the finger being tracked: its earlier touch ended while the menu could not
+        // hear it (it was off the screen), so that press is over.
+        if (selectedItem_) {
+            selectedItem_->unselected();
+        }
+        selectedItem_ = nullptr;
+        tracking_ = false;
+    }
     if (tracking_ || !enabled_ || !isShownOnScreen()) {
         return false;
     }
@@ -134,6 +143,7 @@ bool Menu::onTouchBegan(Touch* touch, Event*) {
     }
     selectedItem_ = item;
     tracking_ = true;
+    trackedTouchId_ = touch->getId();
     item->selected();
     return true;
 }

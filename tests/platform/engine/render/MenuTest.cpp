@@ -179,8 +179,17 @@ TEST_F(MenuTest, LeavingTheScreenUnselectsThePressedItemUnlessASubclassBypassesI
     touch(Code::BEGAN, {30.f, 30.f}, 2);
     frame();
     ASSERT_TRUE(stickyItem->isSelected());
+    sticky->retain();
     sticky->removeFromParent();
     EXPECT_TRUE(stickyItem->isSelected());
+    touch(Code::ENDED, {30.f, 30.f}, 2);
+    frame();
+
+    // Back on the screen, the next press of that finger is served again.
+    scene->addChild(sticky);
+    sticky->release();
+    tap({30.f, 30.f}, 2);
+    EXPECT_EQ(activations.size(), 1u);
 }
 
 TEST_F(MenuTest, CallbackThatRemovesTheMenuIsSafe) {

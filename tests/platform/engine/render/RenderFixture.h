@@ -114,9 +114,9 @@ protected:
         engine::Size win = engine::Director::getInstance()->getWinSize();
         engine::Director::getInstance()->queueTouches(code, {{id, engine::Vec2(point.x, win.height - point.y)}});
     }
-    void tap(engine::Vec2 point) {
-        touch(engine::EventTouch::EventCode::BEGAN, point);
-        touch(engine::EventTouch::EventCode::ENDED, point);
+    void tap(engine::Vec2 point, int id = 1) {
+        touch(engine::EventTouch::EventCode::BEGAN, point, id);
+        touch(engine::EventTouch::EventCode::ENDED, point, id);
         frame();
     }
 

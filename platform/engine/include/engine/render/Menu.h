@@ -75,6 +75,7 @@ private:
 
     bool enabled_ = true;
     bool tracking_ = false;
+    int trackedTouchId_ = -1;
     RefPtr<MenuItem> selectedItem_; // held, in case it is removed while pressed
 };
 
