@@ -55,10 +55,11 @@ void drawPicture(engine::Image& sheet, const engine::Image& picture, int left, i
     }
 }
 
-// Black text from the face's white glyph picture, clipped to the cell.
-void drawCaption(engine::Image& sheet, const engine::FontFace& face, const std::string& text, int left,
-                 int top) {
-    engine::Image glyphs = face.render(engine::decodeUtf8(text), 12, engine::TextBox{});
+// Black text from the face's white glyph picture, clipped to the cell. Names use 14 pixels, the
+// smallest size at which the font's underscores show.
+void drawCaption(engine::Image& sheet, const engine::FontFace& face, const std::string& text, int pixelSize,
+                 int left, int top) {
+    engine::Image glyphs = face.render(engine::decodeUtf8(text), pixelSize, engine::TextBox{});
     int x0 = left + std::max(2, (kCellWidth - glyphs.width()) / 2);
     for (int y = 0; y < glyphs.height() && top + y < sheet.height(); ++y) {
         for (int x = 0; x < glyphs.width() && x0 + x < left + kCellWidth - 2; ++x) {
@@ -104,11 +105,11 @@ TEST(ContactSheetTest, WritesSheetsOfEveryPictureWithItsNameAndSizeForReview) {
             if (folder.rfind("MiniGames/", 0) == 0) {
                 folder = folder.substr(10);
             }
-            drawCaption(sheet, *face, path.filename().string(), left, top + kPictureHeight + 1);
+            drawCaption(sheet, *face, path.filename().string(), 14, left, top + kPictureHeight);
             drawCaption(sheet, *face,
                         (folder.empty() ? "" : folder + "  ") + std::to_string(entry.width * 2) + "x" +
                             std::to_string(entry.height * 2),
-                        left, top + kPictureHeight + 19);
+                        12, left, top + kPictureHeight + 20);
         }
         char name[32];
         std::snprintf(name, sizeof name, "sheet-%02zu.png", s + 1);
