@@ -259,6 +259,8 @@ void RepeatForever::step(float dt) {
     if (d > 0.0 && extra > d) {
         extra = std::fmod(extra, d);
     }
+    // Each run ends properly (a blink gets its visibility back) before the next one starts.
+    inner_->stop();
     inner_->startWithTarget(target_);
     inner_->step(0.f);
     if (extra > 0.0 && target_) {

@@ -220,6 +220,16 @@ TEST_F(ActionTest, BlinkRestoresTheVisibilityItStartedWith) {
         EXPECT_TRUE(sawChange);
         EXPECT_EQ(node->isVisible(), visible);
     }
+    // Blinking for ever (the hall's arrow): a run whose last frame fell in a hidden half must
+    // not make "hidden" the visibility the next run restores.
+    node->setVisible(true);
+    node->runAction(RepeatForever::create(Blink::create(1.f, 2)));
+    for (int i = 0; i < 8; ++i) {  // the second run ends on a hidden frame
+        driver.director()->mainLoop(0.35f);
+    }
+    node->stopAllActions();
+    EXPECT_TRUE(node->isVisible());
+
     // Stopped half-way, it restores too.
     node->setVisible(true);
     node->runAction(Blink::create(1.f, 2));
