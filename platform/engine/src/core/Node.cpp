@@ -204,6 +204,9 @@ Node* Node::getChildByName(const std::string& name) const {
 }
 
 void Node::setLocalZOrder(int z) {
+    if (z == localZOrder_) {
+        return;
+    }
     if (parent_) {
         parent_->reorderChild(this, z);
     } else {

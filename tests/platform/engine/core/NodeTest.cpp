@@ -31,7 +31,7 @@ protected:
     testing::FrameDriver driver;
 };
 
-TEST_F(NodeTest, ChildrenAreOrderedByZThenArrivalAndReorderMovesToTheEnd) {
+TEST_F(NodeTest, ChildrenAreOrderedByZThenArrivalAndReorderingMovesToTheEndOfTheZ) {
     Node* parent = Node::create();
     Node* a = Node::create();
     Node* b = Node::create();
@@ -44,9 +44,16 @@ TEST_F(NodeTest, ChildrenAreOrderedByZThenArrivalAndReorderMovesToTheEnd) {
     std::vector<Node*> order(parent->getChildren().begin(), parent->getChildren().end());
     EXPECT_EQ(order, (std::vector<Node*>{b, d, a, c}));
 
-    a->setLocalZOrder(1);  // same z, but a becomes the latest arrival
+    a->setLocalZOrder(1);  // unchanged z: nothing moves
+    order.assign(parent->getChildren().begin(), parent->getChildren().end());
+    EXPECT_EQ(order, (std::vector<Node*>{b, d, a, c}));
+
+    parent->reorderChild(a, 1);  // same z, but a becomes the latest arrival
     order.assign(parent->getChildren().begin(), parent->getChildren().end());
     EXPECT_EQ(order, (std::vector<Node*>{b, d, c, a}));
+
+    b->setLocalZOrder(5);
+    EXPECT_EQ(parent->getChildren().back(), b);
 }
 
 TEST_F(NodeTest, AddingANodeThatHasAParentIsRefused) {

@@ -70,6 +70,7 @@ public:
     [[nodiscard]] int getTag() const { return tag_; }
     void setName(const std::string& name) { name_ = name; }
     [[nodiscard]] const std::string& getName() const { return name_; }
+    // A new z moves the node behind its new z's siblings; the same z changes nothing.
     void setLocalZOrder(int z);
     [[nodiscard]] int getLocalZOrder() const { return localZOrder_; }
     // Order of arrival among siblings (grows with every add or reorder).
