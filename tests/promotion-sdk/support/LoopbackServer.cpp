@@ -15,6 +15,8 @@ namespace kavuna::testing {
 
 namespace {
 
+const char* const kHiddenEncoding = "X-Loopback-Content-Encoding";
+
 bool sameName(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
@@ -94,19 +96,28 @@ void LoopbackServer::start()
     // Enough workers for many clients at once; each connection holds one while it is open.
     m_server->new_task_queue = [] { return new httplib::ThreadPool(128); };
     m_server->set_keep_alive_max_count(1);
+    // This server library's own request decompression fails on larger gzip bodies: hide the
+    // encoding from it and record the bytes as sent (they are decoded below).
+    m_server->set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
+        auto& headers = const_cast<httplib::Request&>(request).headers;
+        const auto encoding = headers.find("Content-Encoding");
+        if (encoding != headers.end()) {
+            const std::string value = encoding->second;
+            headers.erase(encoding);
+            headers.emplace(kHiddenEncoding, value);
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
         RecordedRequest recorded;
         recorded.method = request.method;
         recorded.path = request.path;
         recorded.query = queryText(request);
         for (const auto& [name, value] : request.headers)
-            recorded.headers.emplace_back(name, value);
+            recorded.headers.emplace_back(name == kHiddenEncoding ? "Content-Encoding" : name, value);
         recorded.body = request.body;
         if (isGzip(recorded.body)) {
             recorded.body = gunzip(recorded.body);
-            recorded.bodyWasGzip = true;
-        } else if (sameName(recorded.header("Content-Encoding"), "gzip")) {
-            // The server library has already decoded the body for us.
             recorded.bodyWasGzip = true;
         }
         {
@@ -138,8 +149,13 @@ void LoopbackServer::start()
     m_port = m_server->bind_to_any_port("127.0.0.1");
     if (m_port <= 0)
         throw std::runtime_error("loopback server could not bind");
-    // The socket already listens: connections made before the loop runs wait in its queue.
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    // Stopping works only once the accept loop runs, so wait for it (bounded).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!m_server->is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    if (!m_server->is_running())
+        throw std::runtime_error("loopback server did not start");
 }
 
 void LoopbackServer::route(const std::string& method, const std::string& path, Handler handler)
