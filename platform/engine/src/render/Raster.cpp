@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace engine::raster {
 namespace {
@@ -288,6 +291,85 @@ void blendRun(Source& source, const Blend& blend, PackedPixel* dst, int n) {
     }
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define COOK_RASTER_AVX2 1
+// x * s / 255 on both channel pairs of eight pixels, rounded exactly like scalePixel.
+__attribute__((target("avx2"))) inline __m256i scalePixels8(__m256i x, __m256i sv, __m256i m, __m256i round) {
+    __m256i rb = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(x, m), sv), round);
+    rb = _mm256_and_si256(_mm256_srli_epi32(_mm256_add_epi32(rb, _mm256_and_si256(_mm256_srli_epi32(rb, 8), m)), 8), m);
+    __m256i ga = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(x, 8), m), sv), round);
+    ga = _mm256_andnot_si256(m, _mm256_add_epi32(ga, _mm256_and_si256(_mm256_srli_epi32(ga, 8), m)));
+    return _mm256_or_si256(rb, ga);
+}
+
+// The four texels of eight pixels blended by their bilinear weights (adding up to 256).
+__attribute__((target("avx2"))) inline __m256i weighTexels8(const __m256i t[4], const __m256i wt[4], __m256i m) {
+    __m256i rb = _mm256_setzero_si256(), ga = _mm256_setzero_si256();
+    for (int k = 0; k < 4; ++k) {
+        rb = _mm256_add_epi32(rb, _mm256_mullo_epi32(_mm256_and_si256(t[k], m), wt[k]));
+        ga = _mm256_add_epi32(ga, _mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(t[k], 8), m), wt[k]));
+    }
+    return _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(rb, 8), m), _mm256_andnot_si256(m, ga));
+}
+
+// Eight pixels at a time of the middle of a span (every texel inside the picture): bilinear
+// sampling, fading by `opacity` (255: none) and premultiplied blending, with the same integer
+// arithmetic as the scalar path (two channels per 32-bit lane), so results match it bit for bit.
+// Processes a multiple of eight of `count` pixels and returns how many; u and v advance with them.
+__attribute__((target("avx2"))) int blendBilinearOverAvx2(PackedPixel* dst, int count, const PackedPixel* pixels,
+                                                          int w, int64_t& u, int64_t& v, int64_t du, int64_t dv,
+                                                          uint32_t opacity) {
+    const int blocks = count / 8;
+    if (blocks == 0) {
+        return 0;
+    }
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i U = _mm256_add_epi32(_mm256_set1_epi32(int32_t(u)), _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(du))));
+    __m256i V = _mm256_add_epi32(_mm256_set1_epi32(int32_t(v)), _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(dv))));
+    const __m256i stepU = _mm256_set1_epi32(int32_t(du * 8)), stepV = _mm256_set1_epi32(int32_t(dv * 8));
+    const __m256i width = _mm256_set1_epi32(w);
+    const __m256i m = _mm256_set1_epi32(0x00FF00FF);
+    const __m256i byte = _mm256_set1_epi32(0xFF);
+    const __m256i round = _mm256_set1_epi32(0x00800080);
+    const __m256i full = _mm256_set1_epi32(256);
+    const __m256i fade = _mm256_set1_epi32(int32_t(opacity));
+    const __m256i ones = _mm256_set1_epi32(255);
+    const int* base = reinterpret_cast<const int*>(pixels);
+    for (int b = 0; b < blocks; ++b) {
+        __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(V, 16), width), _mm256_srai_epi32(U, 16));
+        __m256i a = _mm256_i32gather_epi32(base, idx, 4);
+        __m256i bq = _mm256_i32gather_epi32(base + 1, idx, 4);
+        __m256i c = _mm256_i32gather_epi32(base + w, idx, 4);
+        __m256i d = _mm256_i32gather_epi32(base + w + 1, idx, 4);
+        __m256i fx = _mm256_and_si256(_mm256_srli_epi32(U, 8), byte);
+        __m256i fy = _mm256_and_si256(_mm256_srli_epi32(V, 8), byte);
+        __m256i w11 = _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(fx, fy), _mm256_set1_epi32(128)), 8);
+        __m256i w01 = _mm256_sub_epi32(fx, w11), w10 = _mm256_sub_epi32(fy, w11);
+        __m256i w00 = _mm256_add_epi32(_mm256_sub_epi32(_mm256_sub_epi32(full, fx), fy), w11);
+        const __m256i weights[4] = {w00, w01, w10, w11};
+        const __m256i texels[4] = {a, bq, c, d};
+        __m256i src = weighTexels8(texels, weights, m);
+        if (opacity != 255) {
+            src = scalePixels8(src, fade, m, round);
+        }
+        __m256i* out = reinterpret_cast<__m256i*>(dst + b * 8);
+        __m256i old = _mm256_loadu_si256(out);
+        __m256i keep = _mm256_sub_epi32(ones, _mm256_srli_epi32(src, 24));
+        _mm256_storeu_si256(out, _mm256_add_epi32(src, scalePixels8(old, keep, m, round)));
+        U = _mm256_add_epi32(U, stepU);
+        V = _mm256_add_epi32(V, stepV);
+    }
+    u += du * 8 * blocks;
+    v += dv * 8 * blocks;
+    return blocks * 8;
+}
+
+bool cpuHasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 #if defined(__SSE2__)
 // The most common draw, a filtered, faded sprite with premultiplied blending, in one pass: the
 // middle of a span (all four texels inside the picture) is sampled, faded and blended in 16-bit
@@ -319,11 +401,23 @@ inline void blendRun(TextureSource<true>& source, const BlendPremultipliedOver& 
     const int w = source.texture->width();
     const PackedPixel* pixels = source.texture->data();
     const __m128i zero = _mm_setzero_si128();
-    const int fade = source.modulated ? m.a + (m.a >> 7) : 256; // 0..256
+    const uint32_t fade = source.modulated ? m.a : 255u;
     const __m128i fadeLanes = _mm_set1_epi16(int16_t(fade));
+    const __m128i half = _mm_set1_epi16(128);
+    // x * s / 255 per 16-bit lane, rounded exactly like scalePixel (x * s + 128 stays below 2^16).
+    auto scaleLanes = [&](__m128i x, __m128i sv) {
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, sv), half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
     int64_t u = source.u, v = source.v;
     const int64_t du = source.du, dv = source.dv;
-    for (int i = int(first); i <= int(last); ++i) {
+    int start = int(first);
+#if defined(COOK_RASTER_AVX2)
+    if (cpuHasAvx2()) {
+        start += blendBilinearOverAvx2(dst + start, int(last - first) + 1, pixels, w, u, v, du, dv, fade);
+    }
+#endif
+    for (int i = start; i <= int(last); ++i) {
         const PackedPixel* p = pixels + (v >> 16) * w + (u >> 16);
         const int fx = int((u >> 8) & 0xFF), fy = int((v >> 8) & 0xFF);
         u += du;
@@ -331,22 +425,22 @@ inline void blendRun(TextureSource<true>& source, const BlendPremultipliedOver& 
         if ((p[0] | p[1] | p[w] | p[w + 1]) == 0) {
             continue;
         }
+        // The same four weights as bilinearPixel: (a w00 + b w01) + (c w10 + d w11), then >> 8.
+        const int w11 = (fx * fy + 128) >> 8, w01 = fx - w11, w10 = fy - w11, w00 = 256 - fx - fy + w11;
         __m128i ab = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
         __m128i cd = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + w)), zero);
-        __m128i rows = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(ab, _mm_set1_epi16(int16_t(256 - fy))),
-                                                    _mm_mullo_epi16(cd, _mm_set1_epi16(int16_t(fy)))),
-                                      8);
-        __m128i weights = _mm_set_epi16(int16_t(fx), int16_t(fx), int16_t(fx), int16_t(fx), int16_t(256 - fx),
-                                        int16_t(256 - fx), int16_t(256 - fx), int16_t(256 - fx));
-        __m128i t = _mm_mullo_epi16(rows, weights);
+        __m128i wab = _mm_set_epi16(int16_t(w01), int16_t(w01), int16_t(w01), int16_t(w01), int16_t(w00),
+                                    int16_t(w00), int16_t(w00), int16_t(w00));
+        __m128i wcd = _mm_set_epi16(int16_t(w11), int16_t(w11), int16_t(w11), int16_t(w11), int16_t(w10),
+                                    int16_t(w10), int16_t(w10), int16_t(w10));
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(ab, wab), _mm_mullo_epi16(cd, wcd));
         __m128i texel = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_si128(t, 8)), 8);
-        texel = _mm_srli_epi16(_mm_mullo_epi16(texel, fadeLanes), 8);
+        if (fade != 255) {
+            texel = scaleLanes(texel, fadeLanes);
+        }
         // Over: texel + dst x (1 - texel alpha).
-        __m128i alpha = _mm_shufflelo_epi16(texel, 0xFF);
-        __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
-        keep = _mm_add_epi16(keep, _mm_srli_epi16(keep, 7));
-        __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(dst[i])), zero);
-        d = _mm_srli_epi16(_mm_mullo_epi16(d, keep), 8);
+        __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), _mm_shufflelo_epi16(texel, 0xFF));
+        __m128i d = scaleLanes(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(dst[i])), zero), keep);
         dst[i] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(texel, d), zero)));
     }
     source.u = u;
