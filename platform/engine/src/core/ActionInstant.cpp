@@ -7,8 +7,7 @@ namespace engine {
 
 namespace {
 
-template <class T>
-T* autoreleased(T* action) {
+template <class T> T* autoreleased(T* action) {
     action->autorelease();
     return action;
 }

@@ -11,8 +11,7 @@ namespace engine {
 namespace {
 
 // Autoreleases a freshly built action, or destroys it when its set-up failed.
-template <class T>
-T* finish(T* action, bool ok) {
+template <class T> T* finish(T* action, bool ok) {
     if (ok) {
         action->autorelease();
         return action;

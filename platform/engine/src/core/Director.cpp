@@ -28,8 +28,7 @@ Director* Director::getInstance() {
 }
 
 Director::Director()
-    : scheduler_(std::make_unique<Scheduler>()),
-      actionManager_(std::make_unique<ActionManager>()),
+    : scheduler_(std::make_unique<Scheduler>()), actionManager_(std::make_unique<ActionManager>()),
       eventDispatcher_(std::make_unique<EventDispatcher>()) {}
 
 // ---- View and sizes ----------------------------------------------------------------------
@@ -323,7 +322,8 @@ void Director::dispatchTouches(const InputItem& item) {
     }
     EventTouch event(item.touchCode, touches);
     eventDispatcher_->dispatchEvent(&event);
-    if (item.touchCode == EventTouch::EventCode::ENDED || item.touchCode == EventTouch::EventCode::CANCELLED) {
+    if (item.touchCode == EventTouch::EventCode::ENDED ||
+        item.touchCode == EventTouch::EventCode::CANCELLED) {
         for (Touch* t : touches) {
             activeTouches_.erase(t->getId());
         }

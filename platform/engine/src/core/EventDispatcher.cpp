@@ -196,8 +196,8 @@ std::vector<EventListener*> EventDispatcher::getListenersForTarget(const Node* n
 }
 
 std::size_t EventDispatcher::getListenerCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(listeners_.begin(), listeners_.end(), [](const EventListener* l) { return !l->removed_; }));
+    return static_cast<std::size_t>(std::count_if(listeners_.begin(), listeners_.end(),
+                                                  [](const EventListener* l) { return !l->removed_; }));
 }
 
 // ---- Dispatch ----------------------------------------------------------------------------

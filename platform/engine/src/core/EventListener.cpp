@@ -6,8 +6,7 @@ namespace engine {
 
 namespace {
 
-template <class T>
-T* autoreleased(T* listener) {
+template <class T> T* autoreleased(T* listener) {
     listener->autorelease();
     return listener;
 }
@@ -26,7 +25,8 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
     return autoreleased(new EventListenerKeyboard());
 }
 
-EventListenerAcceleration* EventListenerAcceleration::create(std::function<void(Acceleration*, Event*)> callback) {
+EventListenerAcceleration*
+EventListenerAcceleration::create(std::function<void(Acceleration*, Event*)> callback) {
     auto* listener = new EventListenerAcceleration();
     listener->onAccelerationEvent = std::move(callback);
     return autoreleased(listener);

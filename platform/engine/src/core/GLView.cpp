@@ -22,7 +22,8 @@ GLView* GLView::createWithFrameSize(const std::string& viewName, const Size& fra
 
 void GLView::setFrameSize(float width, float height) {
     if (!(width > 0.f && height > 0.f)) {
-        log("GLView: frame size must be positive, got " + std::to_string(width) + " x " + std::to_string(height));
+        log("GLView: frame size must be positive, got " + std::to_string(width) + " x " +
+            std::to_string(height));
         return;
     }
     frameSize_ = Size(width, height);

@@ -426,7 +426,8 @@ void Node::applyPausedState() {
 void Node::update(float /*dt*/) {}
 
 void Node::scheduleUpdate() {
-    getScheduler()->scheduleUpdate(this, [this](float dt) { update(dt); }, !isActive());
+    getScheduler()->scheduleUpdate(
+        this, [this](float dt) { update(dt); }, !isActive());
 }
 
 void Node::unscheduleUpdate() {
@@ -465,8 +466,8 @@ void Node::schedule(const std::function<void(float)>& callback, float interval, 
     schedule(callback, interval, REPEAT_FOREVER, 0.f, key);
 }
 
-void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
-                    const std::string& key) {
+void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat,
+                    float delay, const std::string& key) {
     // The node stays alive while its own callback runs.
     auto guarded = [this, callback](float dt) {
         RefPtr<Node> keep(this);

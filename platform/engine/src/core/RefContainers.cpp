@@ -43,7 +43,8 @@ void Array::removeObject(Ref* object) {
 
 void Array::removeObjectAtIndex(std::size_t index) {
     if (index >= objects_.size()) {
-        log("Array: removeObjectAtIndex " + std::to_string(index) + " beyond " + std::to_string(objects_.size()));
+        log("Array: removeObjectAtIndex " + std::to_string(index) + " beyond " +
+            std::to_string(objects_.size()));
         return;
     }
     objects_.erase(index);

@@ -79,8 +79,8 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, boo
     schedule(selector, target, interval, REPEAT_FOREVER, 0.f, paused);
 }
 
-void Scheduler::schedule(const Callback& callback, void* target, float interval, unsigned int repeat, float delay,
-                         bool paused, const std::string& key) {
+void Scheduler::schedule(const Callback& callback, void* target, float interval, unsigned int repeat,
+                         float delay, bool paused, const std::string& key) {
     if (!callback || !target || key.empty()) {
         log("Scheduler: schedule with a null callback or target or an empty key");
         return;

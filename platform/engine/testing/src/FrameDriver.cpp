@@ -38,8 +38,7 @@ std::string typeName(const Node& node) {
     return status == 0 && demangled ? demangled.get() : mangled;
 }
 
-template <class Match>
-Node* findDepthFirst(Node* node, const Match& match) {
+template <class Match> Node* findDepthFirst(Node* node, const Match& match) {
     if (!node) {
         return nullptr;
     }
@@ -62,8 +61,8 @@ void dumpNode(const Node* node, int depth, std::ostringstream& out) {
     if (node->getTag() != Node::INVALID_TAG) {
         out << " tag=" << node->getTag();
     }
-    out << " z=" << node->getLocalZOrder() << " pos=(" << node->getPosition().x << ", " << node->getPosition().y
-        << ")";
+    out << " z=" << node->getLocalZOrder() << " pos=(" << node->getPosition().x << ", "
+        << node->getPosition().y << ")";
     if (!node->isVisible()) {
         out << " hidden";
     }
@@ -75,7 +74,8 @@ void dumpNode(const Node* node, int depth, std::ostringstream& out) {
 
 } // namespace
 
-FrameDriver::FrameDriver(const DriverOptions& options) : options_(options), writablePath_(makeTemporaryFolder()) {
+FrameDriver::FrameDriver(const DriverOptions& options)
+    : options_(options), writablePath_(makeTemporaryFolder()) {
     setLogSink([this](const std::string& line) {
         logLines_.push_back(line);
         if (options_.echoLog) {

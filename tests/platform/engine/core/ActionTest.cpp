@@ -1,5 +1,5 @@
-#include "Recorder.h"
 #include "engine/core/Action.h"
+#include "Recorder.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
 #include "engine/core/ActionManager.h"
@@ -52,14 +52,14 @@ TEST_F(ActionTest, IntervalUpdateStartsAtZeroAndAlwaysEndsAtExactlyOne) {
     struct Case {
         float duration;
         float dt;
-        std::size_t steps;  // the first step shows t = 0, then one step per frame delta
+        std::size_t steps; // the first step shows t = 0, then one step per frame delta
     };
     const std::array<Case, 5> cases{{
         {0.2f, 1.f / 60.f, 13},
         {1.0f, 1.f / 60.f, 61},
         {0.25f, 1.f / 60.f, 16},
-        {0.1f, 0.3f, 2},   // a frame longer than the action
-        {0.35f, 0.1f, 5},  // 0.1 does not divide 0.35 exactly
+        {0.1f, 0.3f, 2},  // a frame longer than the action
+        {0.35f, 0.1f, 5}, // 0.1 does not divide 0.35 exactly
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "duration " << c.duration << " dt " << c.dt);
@@ -108,7 +108,7 @@ TEST_F(ActionTest, MoveByAddsToChangesMadeByOthersMeanwhile) {
     node->setPosition(0.f, 0.f);
     node->runAction(MoveBy::create(1.f, Vec2(60.f, 0.f)));
     driver.step(31);
-    node->setPosition(node->getPosition() + Vec2(0.f, 10.f));  // a drag during the move
+    node->setPosition(node->getPosition() + Vec2(0.f, 10.f)); // a drag during the move
     driver.stepSeconds(1.f);
     EXPECT_NEAR(node->getPositionX(), 60.f, 1e-3f);
     EXPECT_NEAR(node->getPositionY(), 10.f, 1e-3f);
@@ -117,12 +117,13 @@ TEST_F(ActionTest, MoveByAddsToChangesMadeByOthersMeanwhile) {
 TEST_F(ActionTest, SequenceRunsStepsInOrderAndCallsBackWhenTheLastEnds) {
     node->setPosition(0.f, 0.f);
     std::vector<Vec2> atCallback;
-    node->runAction(Sequence::create(MoveTo::create(0.2f, Vec2(100.f, 0.f)), DelayTime::create(0.1f),
-                                     CallFuncN::create([&](Node* n) { atCallback.push_back(n->getPosition()); }),
-                                     MoveBy::create(0.1f, Vec2(0.f, 50.f)), nullptr));
-    driver.step(18);  // 0.283 s
+    node->runAction(
+        Sequence::create(MoveTo::create(0.2f, Vec2(100.f, 0.f)), DelayTime::create(0.1f),
+                         CallFuncN::create([&](Node* n) { atCallback.push_back(n->getPosition()); }),
+                         MoveBy::create(0.1f, Vec2(0.f, 50.f)), nullptr));
+    driver.step(18); // 0.283 s
     EXPECT_TRUE(atCallback.empty());
-    driver.step();    // 0.3 s
+    driver.step(); // 0.3 s
     ASSERT_EQ(atCallback.size(), 1u);
     EXPECT_EQ(atCallback[0], Vec2(100.f, 0.f));
     driver.stepSeconds(0.2f);
@@ -136,8 +137,8 @@ TEST_F(ActionTest, ActionsOfTheSameLengthFinishInTheOrderTheyStarted) {
     scene->addChild(step);
     step->runAction(MoveTo::create(0.2f, Vec2(0.f, -80.f)));
     Vec2 seen(1.f, 1.f);
-    node->runAction(Sequence::create(DelayTime::create(0.2f), CallFunc::create([&] { seen = step->getPosition(); }),
-                                     nullptr));
+    node->runAction(Sequence::create(DelayTime::create(0.2f),
+                                     CallFunc::create([&] { seen = step->getPosition(); }), nullptr));
     driver.stepSeconds(0.5f);
     EXPECT_EQ(seen, Vec2(0.f, -80.f));
 }
@@ -159,9 +160,9 @@ TEST_F(ActionTest, CallbackMayRemoveItsOwnTarget) {
 
 TEST_F(ActionTest, CallbackMayReplaceTheScene) {
     Scene* next = Scene::create();
-    node->runAction(Sequence::create(
-        CallFunc::create([next] { Director::getInstance()->replaceScene(next); }),
-        CallFunc::create([this] { node->note("same frame"); }), nullptr));
+    node->runAction(
+        Sequence::create(CallFunc::create([next] { Director::getInstance()->replaceScene(next); }),
+                         CallFunc::create([this] { node->note("same frame"); }), nullptr));
     driver.step();
     EXPECT_EQ(driver.runningScene(), scene) << "the replace waits for the next frame";
     EXPECT_EQ(journal.back(), "n:same frame");
@@ -173,7 +174,7 @@ TEST_F(ActionTest, SpawnRunsTogetherAndLastsAsLongAsTheLongest) {
     node->setScale(0.5f);
     node->setOpacity(255);
     node->runAction(Spawn::create(ScaleTo::create(1.f, 1.5f), FadeOut::create(0.5f), nullptr));
-    driver.step(31);  // the start, then 0.5 s of deltas
+    driver.step(31); // the start, then 0.5 s of deltas
     EXPECT_EQ(node->getOpacity(), 0);
     EXPECT_LT(node->getScale(), 1.5f);
     driver.step(30);
@@ -187,7 +188,7 @@ TEST_F(ActionTest, RepeatRunsTheWholeCountAndEndsWhereTheBobbingBegan) {
                                 MoveBy::create(0.2f, Vec2(0.f, -15.f)), MoveBy::create(0.2f, Vec2(0.f, 15.f)),
                                 nullptr);
     node->runAction(Repeat::create(bob, 2));
-    driver.step(49);  // 1.6 s in 96 deltas; half-way through
+    driver.step(49); // 1.6 s in 96 deltas; half-way through
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
     driver.step(48);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
@@ -224,7 +225,7 @@ TEST_F(ActionTest, BlinkRestoresTheVisibilityItStartedWith) {
     // not make "hidden" the visibility the next run restores.
     node->setVisible(true);
     node->runAction(RepeatForever::create(Blink::create(1.f, 2)));
-    for (int i = 0; i < 8; ++i) {  // the second run ends on a hidden frame
+    for (int i = 0; i < 8; ++i) { // the second run ends on a hidden frame
         driver.director()->mainLoop(0.35f);
     }
     node->stopAllActions();

@@ -1,6 +1,6 @@
+#include "engine/core/Director.h"
 #include "Recorder.h"
 #include "engine/core/ActionInstant.h"
-#include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/GLView.h"
 #include "engine/core/Scene.h"
@@ -115,12 +115,12 @@ TEST_F(DirectorTest, HeadlessDirectorRunsFramesWithoutARenderer) {
 TEST_F(DirectorTest, FirstDeltaAfterRestartDoesNotCountTheTimeAway) {
     driver.runScene(makeScene("s"));
     std::vector<float> deltas;
-    director()->getScheduler()->scheduleUpdate(director()->getRunningScene(),
-                                               [&deltas](float dt) { deltas.push_back(dt); }, false);
+    director()->getScheduler()->scheduleUpdate(
+        director()->getRunningScene(), [&deltas](float dt) { deltas.push_back(dt); }, false);
     director()->mainLoopAt(10.0);
     director()->mainLoopAt(10.5);
     director()->stopAnimation();
-    director()->mainLoopAt(20.0);  // stopped: no frame
+    director()->mainLoopAt(20.0); // stopped: no frame
     director()->startAnimation();
     director()->mainLoopAt(50.0);
     director()->mainLoopAt(50.25);
@@ -147,8 +147,10 @@ TEST_F(DirectorTest, ShowAllFitsTheDesignSizeIntoTheFrame) {
     const std::array<Case, 3> cases{{
         {{640.f, 960.f}, {640.f, 960.f}, 1.f, {0.f, 0.f, 640.f, 960.f}},
         {{1536.f, 2048.f}, {720.f, 960.f}, 2048.f / 960.f, {0.f, 0.f, 1536.f, 2048.f}},
-        {{1000.f, 1000.f}, {640.f, 960.f}, 1000.f / 960.f, {(1000.f - 640.f * 1000.f / 960.f) / 2.f, 0.f,
-                                                            640.f * 1000.f / 960.f, 1000.f}},
+        {{1000.f, 1000.f},
+         {640.f, 960.f},
+         1000.f / 960.f,
+         {(1000.f - 640.f * 1000.f / 960.f) / 2.f, 0.f, 640.f * 1000.f / 960.f, 1000.f}},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame.width);

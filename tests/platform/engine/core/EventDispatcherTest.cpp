@@ -1,6 +1,6 @@
+#include "engine/core/EventDispatcher.h"
 #include "engine/core/Device.h"
 #include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/FrameDriver.h"
@@ -42,7 +42,9 @@ protected:
         };
         listener->onTouchMoved = [this, label](Touch*, Event*) { journal.push_back(label + ":moved"); };
         listener->onTouchEnded = [this, label](Touch*, Event*) { journal.push_back(label + ":ended"); };
-        listener->onTouchCancelled = [this, label](Touch*, Event*) { journal.push_back(label + ":cancelled"); };
+        listener->onTouchCancelled = [this, label](Touch*, Event*) {
+            journal.push_back(label + ":cancelled");
+        };
         dispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
         return listener;
     }
@@ -199,11 +201,11 @@ TEST_F(EventDispatcherTest, RemovingAListenerOrItsNodeDuringDispatchIsSafe) {
 
 TEST_F(EventDispatcherTest, NotificationNodeIsServedBeforeTheRunningScene) {
     Node* top = addTouchNode(scene, 100, "scene-top", true, true);
-    top->setGlobalZOrder(1000.f);  // global z orders within a tree, not above the notification node
+    top->setGlobalZOrder(1000.f); // global z orders within a tree, not above the notification node
     Node* notification = Node::create();
     driver.director()->setNotificationNode(notification);
     Node* root = Node::create();
-    root->onEnter();  // the notification node does not enter what is added to it
+    root->onEnter(); // the notification node does not enter what is added to it
     notification->addChild(root);
     addTouchNode(root, 0, "dialog", true, true);
     driver.tap(Vec2(1.f, 1.f));
@@ -248,8 +250,12 @@ public:
         setKeypadEnabled(true);
         return true;
     }
-    void onKeyPressed(EventKeyboard::KeyCode code, Event*) override { pressed.push_back(static_cast<int>(code)); }
-    void onKeyReleased(EventKeyboard::KeyCode code, Event*) override { released.push_back(static_cast<int>(code)); }
+    void onKeyPressed(EventKeyboard::KeyCode code, Event*) override {
+        pressed.push_back(static_cast<int>(code));
+    }
+    void onKeyReleased(EventKeyboard::KeyCode code, Event*) override {
+        released.push_back(static_cast<int>(code));
+    }
     std::vector<int> pressed;
     std::vector<int> released;
 };
@@ -304,7 +310,8 @@ TEST_F(EventDispatcherTest, LayerTouchSwitchRoutesTouchesToItsHandlersInTheChose
 
 TEST_F(EventDispatcherTest, AccelerometerReadingsArriveInGOnlyWhileTheDeviceIsOn) {
     std::vector<Acceleration> readings;
-    auto* l = EventListenerAcceleration::create([&readings](Acceleration* a, Event*) { readings.push_back(*a); });
+    auto* l =
+        EventListenerAcceleration::create([&readings](Acceleration* a, Event*) { readings.push_back(*a); });
     dispatcher()->addEventListenerWithSceneGraphPriority(l, scene);
     driver.accelerate(0.f, 0.f, -1.f);
     driver.step();

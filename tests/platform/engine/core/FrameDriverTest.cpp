@@ -1,10 +1,10 @@
+#include "engine/testing/FrameDriver.h"
 #include "Recorder.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/Random.h"
 #include "engine/services/UserDefault.h"
-#include "engine/testing/FrameDriver.h"
 
 #include <gtest/gtest.h>
 

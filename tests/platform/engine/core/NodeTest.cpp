@@ -11,7 +11,9 @@
 
 namespace engine {
 
-void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+void PrintTo(const Vec2& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ")";
+}
 
 namespace {
 
@@ -27,7 +29,7 @@ void expectNear(const Vec2& actual, const Vec2& expected) {
 
 class NodeTest : public ::testing::Test {
 protected:
-    Journal journal;  // outlives the driver, whose reset makes the nodes exit
+    Journal journal; // outlives the driver, whose reset makes the nodes exit
     testing::FrameDriver driver;
 };
 
@@ -44,11 +46,11 @@ TEST_F(NodeTest, ChildrenAreOrderedByZThenArrivalAndReorderingMovesToTheEndOfThe
     std::vector<Node*> order(parent->getChildren().begin(), parent->getChildren().end());
     EXPECT_EQ(order, (std::vector<Node*>{b, d, a, c}));
 
-    a->setLocalZOrder(1);  // unchanged z: nothing moves
+    a->setLocalZOrder(1); // unchanged z: nothing moves
     order.assign(parent->getChildren().begin(), parent->getChildren().end());
     EXPECT_EQ(order, (std::vector<Node*>{b, d, a, c}));
 
-    parent->reorderChild(a, 1);  // same z, but a becomes the latest arrival
+    parent->reorderChild(a, 1); // same z, but a becomes the latest arrival
     order.assign(parent->getChildren().begin(), parent->getChildren().end());
     EXPECT_EQ(order, (std::vector<Node*>{b, d, c, a}));
 

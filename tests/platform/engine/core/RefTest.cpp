@@ -1,6 +1,6 @@
+#include "engine/core/Ref.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
-#include "engine/core/Ref.h"
 #include "engine/core/RefContainers.h"
 #include "engine/testing/FrameDriver.h"
 

@@ -1,9 +1,9 @@
+#include "engine/core/Scheduler.h"
 #include "Recorder.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Scheduler.h"
 #include "engine/testing/FrameDriver.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ protected:
         return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
     }
 
-    Journal journal;  // outlives the driver, whose reset makes the nodes exit
+    Journal journal; // outlives the driver, whose reset makes the nodes exit
     testing::FrameDriver driver;
     Scene* scene = nullptr;
 };
@@ -101,9 +101,9 @@ TEST_F(SchedulerTest, OneShotScheduledInsideATimerStillRunsOnTheNextFrame) {
 TEST_F(SchedulerTest, DelayedOneShotFiresAfterItsDelayInWholeFrames) {
     RecorderNode* node = startWithNode();
     node->scheduleOnce(&RecorderNode::tick, 0.3f);
-    driver.step(17);  // 0.283 s
+    driver.step(17); // 0.283 s
     EXPECT_EQ(count("n:tick"), 0);
-    driver.step();    // 18 frames: 0.3 s
+    driver.step(); // 18 frames: 0.3 s
     EXPECT_EQ(count("n:tick"), 1);
 }
 
@@ -135,13 +135,13 @@ TEST_F(SchedulerTest, TimerShorterThanAFrameFiresOncePerFrameWithoutBacklog) {
 }
 
 TEST_F(SchedulerTest, TimersOfANodeWaitUntilItEnters) {
-    RefPtr<Scene> pending(Scene::create());  // kept past the frames it waits
+    RefPtr<Scene> pending(Scene::create()); // kept past the frames it waits
     RecorderNode* node = RecorderNode::create(&journal, "n");
     pending->addChild(node);
     node->scheduleOnce(&RecorderNode::tick, 0.f);
     driver.step(10);
     EXPECT_EQ(count("n:tick"), 0);
-    driver.runScene(pending.get());  // the first frame on the screen counts
+    driver.runScene(pending.get()); // the first frame on the screen counts
     EXPECT_EQ(count("n:tick"), 1);
 }
 
@@ -166,7 +166,7 @@ TEST_F(SchedulerTest, TimersNeverFireAfterCleanup) {
     driver.step(5);
     RefPtr<Node> keep(node);
     node->removeFromParent();
-    scene->addChild(node);  // back on the screen, but its timers are gone
+    scene->addChild(node); // back on the screen, but its timers are gone
     driver.step(60);
     EXPECT_EQ(count("n:tick"), 0);
 }
@@ -181,7 +181,8 @@ TEST_F(SchedulerTest, ReplacedSceneNeverFiresItsTimers) {
 
 TEST_F(SchedulerTest, UpdatesRunInRegistrationOrderAndReRegisteringMovesToTheEnd) {
     startWithNode();
-    std::array<RecorderNode*, 3> nodes{RecorderNode::create(&journal, "a"), RecorderNode::create(&journal, "b"),
+    std::array<RecorderNode*, 3> nodes{RecorderNode::create(&journal, "a"),
+                                       RecorderNode::create(&journal, "b"),
                                        RecorderNode::create(&journal, "c")};
     // Added in the reverse order: the update order is the registration order, not the tree's.
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
@@ -247,7 +248,7 @@ TEST_F(SchedulerTest, CallbackMayUnscheduleItselfAndOthers) {
 TEST_F(SchedulerTest, FrameLoopQueueRunsWorkFromOtherThreadsOnTheLoopInOrder) {
     startWithNode();
     Scheduler* scheduler = driver.director()->getScheduler();
-    std::vector<int> order;  // touched only on the frame loop
+    std::vector<int> order; // touched only on the frame loop
     std::atomic<int> queued{0};
     std::thread worker([&] {
         for (int i = 0; i < 100; ++i) {

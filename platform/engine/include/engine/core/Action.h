@@ -77,7 +77,7 @@ public:
 protected:
     Follow() = default;
 
-    Node* followedNode_ = nullptr;  // retained
+    Node* followedNode_ = nullptr; // retained
     // The window point at which the followed node is held (half the window by default).
     Vec2 halfScreenSize_;
     Vec2 fullScreenSize_;

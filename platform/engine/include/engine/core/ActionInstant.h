@@ -25,8 +25,7 @@ class CallFunc : public ActionInstant {
 public:
     static CallFunc* create(std::function<void()> function);
     static CallFunc* create(Ref* target, SEL_CallFunc selector);
-    template <class T>
-    static CallFunc* create(T* target, void (T::*method)()) {
+    template <class T> static CallFunc* create(T* target, void (T::*method)()) {
         return create(static_cast<Ref*>(target), callfuncSelector(method));
     }
     ~CallFunc() override;
@@ -43,8 +42,7 @@ class CallFuncN : public ActionInstant {
 public:
     static CallFuncN* create(std::function<void(Node*)> function);
     static CallFuncN* create(Ref* target, SEL_CallFuncN selector);
-    template <class T>
-    static CallFuncN* create(T* target, void (T::*method)(Node*)) {
+    template <class T> static CallFuncN* create(T* target, void (T::*method)(Node*)) {
         return create(static_cast<Ref*>(target), callfuncNSelector(method));
     }
     ~CallFuncN() override;

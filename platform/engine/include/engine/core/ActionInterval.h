@@ -34,10 +34,13 @@ protected:
 
 namespace detail {
 // The argument list of Sequence::create and Spawn::create: actions, with nullptr allowed.
-inline FiniteTimeAction* asAction(FiniteTimeAction* action) { return action; }
-inline FiniteTimeAction* asAction(std::nullptr_t) { return nullptr; }
-template <class... A>
-std::vector<FiniteTimeAction*> actionList(A... actions) {
+inline FiniteTimeAction* asAction(FiniteTimeAction* action) {
+    return action;
+}
+inline FiniteTimeAction* asAction(std::nullptr_t) {
+    return nullptr;
+}
+template <class... A> std::vector<FiniteTimeAction*> actionList(A... actions) {
     return {asAction(actions)...};
 }
 } // namespace detail
@@ -47,8 +50,7 @@ std::vector<FiniteTimeAction*> actionList(A... actions) {
 class Sequence : public ActionInterval {
 public:
     static Sequence* create(const Vector<FiniteTimeAction*>& actions);
-    template <class... A>
-    static Sequence* create(A... actions) {
+    template <class... A> static Sequence* create(A... actions) {
         return createFromList(detail::actionList(actions...));
     }
 
@@ -69,8 +71,7 @@ private:
 class Spawn : public ActionInterval {
 public:
     static Spawn* create(const Vector<FiniteTimeAction*>& actions);
-    template <class... A>
-    static Spawn* create(A... actions) {
+    template <class... A> static Spawn* create(A... actions) {
         return createFromList(detail::actionList(actions...));
     }
 
@@ -136,7 +137,7 @@ protected:
     Vec2 start_;
     Vec2 end_;
     Vec2 previous_;
-    Vec2 drift_;  // changes of the position made by others while the move runs
+    Vec2 drift_; // changes of the position made by others while the move runs
 };
 
 // Moves to an absolute position; ends exactly there unless others moved the node meanwhile.

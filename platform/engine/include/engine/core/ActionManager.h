@@ -52,7 +52,7 @@ public:
 
 private:
     struct Entry {
-        Action* action = nullptr;  // retained while alive
+        Action* action = nullptr; // retained while alive
         Node* target = nullptr;
         bool alive = true;
     };

@@ -116,7 +116,7 @@ public:
     // ---- Input (thread-safe; delivered at the start of the next frame) --------------------
     struct ViewTouch {
         int id;
-        Vec2 viewPoint;  // design points, origin top left, y down
+        Vec2 viewPoint; // design points, origin top left, y down
     };
     void queueTouches(EventTouch::EventCode code, const std::vector<ViewTouch>& touches);
     void queueKey(EventKeyboard::KeyCode keyCode, bool pressed);

@@ -78,7 +78,7 @@ struct Acceleration {
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;
-    double timestamp = 0.0;  // seconds
+    double timestamp = 0.0; // seconds
 };
 
 class EventAcceleration : public Event {

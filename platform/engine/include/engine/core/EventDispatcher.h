@@ -72,7 +72,7 @@ private:
     void detach(EventListener* listener);
     void compact();
 
-    std::vector<EventListener*> listeners_;  // retained while registered
+    std::vector<EventListener*> listeners_; // retained while registered
     unsigned long nextOrder_ = 0;
     int dispatchDepth_ = 0;
     bool enabled_ = true;

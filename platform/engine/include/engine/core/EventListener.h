@@ -107,7 +107,8 @@ private:
 
 class EventListenerCustom : public EventListener {
 public:
-    static EventListenerCustom* create(const std::string& eventName, std::function<void(EventCustom*)> callback);
+    static EventListenerCustom* create(const std::string& eventName,
+                                       std::function<void(EventCustom*)> callback);
 
     [[nodiscard]] const std::string& getEventName() const { return eventName_; }
     std::function<void(EventCustom*)> onCustomEvent;

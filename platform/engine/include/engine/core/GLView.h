@@ -53,7 +53,7 @@ public:
 
     struct FrameTouch {
         int id;
-        Vec2 framePixel;  // origin top left, y down
+        Vec2 framePixel; // origin top left, y down
     };
     // Queues a touch event reported in frame pixels; delivered at the start of the next frame.
     void handleTouches(EventTouch::EventCode code, const std::vector<FrameTouch>& touches) const;

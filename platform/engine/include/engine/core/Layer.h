@@ -50,7 +50,6 @@ public:
     [[nodiscard]] bool isAccelerometerEnabled() const { return accelerationListener_ != nullptr; }
     virtual void onAcceleration(Acceleration* acceleration, Event* event);
 
-
 private:
     void registerTouchListener();
     void dropListener(RefPtr<EventListener>& listener);

@@ -47,12 +47,12 @@ public:
     // subtree's) are stopped for good. Its event listeners are kept (paused while it is off the
     // screen) so the node can be added elsewhere. The parent's reference is handed to the
     // autorelease pool, so a node removed during a frame lives until the end of that frame.
-    virtual void removeFromParent();  // with cleanup
+    virtual void removeFromParent(); // with cleanup
     virtual void removeFromParentAndCleanup(bool cleanup);
     virtual void removeChild(Node* child, bool cleanup = true);
     virtual void removeChildByTag(int tag, bool cleanup = true);
     virtual void removeChildByName(const std::string& name, bool cleanup = true);
-    virtual void removeAllChildren();  // with cleanup
+    virtual void removeAllChildren(); // with cleanup
     virtual void removeAllChildrenWithCleanup(bool cleanup);
     // Changes a child's z order; the child also becomes the last arrival of its z.
     virtual void reorderChild(Node* child, int localZOrder);
@@ -186,25 +186,26 @@ public:
     void unschedule(SEL_SCHEDULE selector);
     [[nodiscard]] bool isScheduled(SEL_SCHEDULE selector) const;
 
-    template <class T>
-    void schedule(void (T::*method)(float)) { schedule(scheduleSelector(method)); }
-    template <class T>
-    void schedule(void (T::*method)(float), float interval) { schedule(scheduleSelector(method), interval); }
+    template <class T> void schedule(void (T::*method)(float)) { schedule(scheduleSelector(method)); }
+    template <class T> void schedule(void (T::*method)(float), float interval) {
+        schedule(scheduleSelector(method), interval);
+    }
     template <class T>
     void schedule(void (T::*method)(float), float interval, unsigned int repeat, float delay) {
         schedule(scheduleSelector(method), interval, repeat, delay);
     }
-    template <class T>
-    void scheduleOnce(void (T::*method)(float), float delay) { scheduleOnce(scheduleSelector(method), delay); }
-    template <class T>
-    void unschedule(void (T::*method)(float)) { unschedule(scheduleSelector(method)); }
-    template <class T>
-    [[nodiscard]] bool isScheduled(void (T::*method)(float)) const { return isScheduled(scheduleSelector(method)); }
+    template <class T> void scheduleOnce(void (T::*method)(float), float delay) {
+        scheduleOnce(scheduleSelector(method), delay);
+    }
+    template <class T> void unschedule(void (T::*method)(float)) { unschedule(scheduleSelector(method)); }
+    template <class T> [[nodiscard]] bool isScheduled(void (T::*method)(float)) const {
+        return isScheduled(scheduleSelector(method));
+    }
 
     // Lambda timers, addressed by a key unique per node.
     void schedule(const std::function<void(float)>& callback, float interval, const std::string& key);
-    void schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
-                  const std::string& key);
+    void schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat,
+                  float delay, const std::string& key);
     void scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
     [[nodiscard]] bool isScheduled(const std::string& key) const;

@@ -52,16 +52,14 @@ private:
 };
 
 // Retaining handle. Copying retains, destruction releases; a null handle is allowed.
-template <class T>
-class RefPtr {
+template <class T> class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
     RefPtr(T* p) : ptr_(p) { retainPtr(); }
     RefPtr(const RefPtr& o) : ptr_(o.ptr_) { retainPtr(); }
     RefPtr(RefPtr&& o) noexcept : ptr_(o.ptr_) { o.ptr_ = nullptr; }
-    template <class U>
-    RefPtr(const RefPtr<U>& o) : ptr_(o.get()) { retainPtr(); }
+    template <class U> RefPtr(const RefPtr<U>& o) : ptr_(o.get()) { retainPtr(); }
     ~RefPtr() { releasePtr(); }
 
     RefPtr& operator=(const RefPtr& o) {
@@ -113,8 +111,7 @@ private:
 // Two-phase construction: `new T`, then `init(args...)`; on success the object is autoreleased and
 // returned, on failure it is destroyed and null is returned. The usual body of a static `create`:
 //     static Foo* create() { return engine::createWithInit<Foo>(); }
-template <class T, class... Args>
-T* createWithInit(Args&&... args) {
+template <class T, class... Args> T* createWithInit(Args&&... args) {
     T* object = new T();
     if (object->init(std::forward<Args>(args)...)) {
         object->autorelease();
@@ -132,24 +129,19 @@ using SEL_CallFuncN = void (Ref::*)(Node*);
 using SEL_CallFuncO = void (Ref::*)(Ref*);
 using SEL_MenuHandler = void (Ref::*)(Ref*);
 
-template <class T>
-SEL_SCHEDULE scheduleSelector(void (T::*method)(float)) {
+template <class T> SEL_SCHEDULE scheduleSelector(void (T::*method)(float)) {
     return static_cast<SEL_SCHEDULE>(method);
 }
-template <class T>
-SEL_CallFunc callfuncSelector(void (T::*method)()) {
+template <class T> SEL_CallFunc callfuncSelector(void (T::*method)()) {
     return static_cast<SEL_CallFunc>(method);
 }
-template <class T>
-SEL_CallFuncN callfuncNSelector(void (T::*method)(Node*)) {
+template <class T> SEL_CallFuncN callfuncNSelector(void (T::*method)(Node*)) {
     return static_cast<SEL_CallFuncN>(method);
 }
-template <class T>
-SEL_CallFuncO callfuncOSelector(void (T::*method)(Ref*)) {
+template <class T> SEL_CallFuncO callfuncOSelector(void (T::*method)(Ref*)) {
     return static_cast<SEL_CallFuncO>(method);
 }
-template <class T>
-SEL_MenuHandler menuSelector(void (T::*method)(Ref*)) {
+template <class T> SEL_MenuHandler menuSelector(void (T::*method)(Ref*)) {
     return static_cast<SEL_MenuHandler>(method);
 }
 

@@ -11,7 +11,6 @@ public:
     static Scene* create();
     Scene() = default;
     bool init() override;
-
 };
 
 } // namespace engine

@@ -54,7 +54,8 @@ public:
     // it may be any pointer, even one that is not a Ref, and is then not retained during calls.
     void schedule(const Callback& callback, void* target, float interval, unsigned int repeat, float delay,
                   bool paused, const std::string& key);
-    void schedule(const Callback& callback, void* target, float interval, bool paused, const std::string& key);
+    void schedule(const Callback& callback, void* target, float interval, bool paused,
+                  const std::string& key);
 
     void unschedule(SEL_SCHEDULE selector, Ref* target);
     void unschedule(const std::string& key, void* target);
@@ -91,7 +92,7 @@ public:
 
 private:
     struct Timer {
-        Ref* ref = nullptr;     // retained during calls when set
+        Ref* ref = nullptr; // retained during calls when set
         const void* target = nullptr;
         SEL_SCHEDULE selector = nullptr;
         Callback callback;

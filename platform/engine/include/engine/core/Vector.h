@@ -10,8 +10,7 @@
 
 namespace engine {
 
-template <class T>
-class Vector {
+template <class T> class Vector {
 public:
     using iterator = typename std::vector<T>::iterator;
     using const_iterator = typename std::vector<T>::const_iterator;
@@ -90,7 +89,9 @@ public:
     T operator[](std::size_t index) const { return at(index); }
     [[nodiscard]] T front() const { return data_.empty() ? nullptr : data_.front(); }
     [[nodiscard]] T back() const { return data_.empty() ? nullptr : data_.back(); }
-    [[nodiscard]] bool contains(T item) const { return std::find(data_.begin(), data_.end(), item) != data_.end(); }
+    [[nodiscard]] bool contains(T item) const {
+        return std::find(data_.begin(), data_.end(), item) != data_.end();
+    }
     // Index of the first occurrence, or -1.
     [[nodiscard]] long getIndex(T item) const {
         auto it = std::find(data_.begin(), data_.end(), item);

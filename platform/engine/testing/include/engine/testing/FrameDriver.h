@@ -26,13 +26,13 @@ class Scene;
 namespace engine::testing {
 
 struct DriverOptions {
-    Size frameSize{640.f, 960.f};   // pixels
-    Size designSize{640.f, 960.f};  // points
+    Size frameSize{640.f, 960.f};  // pixels
+    Size designSize{640.f, 960.f}; // points
     ResolutionPolicy policy = ResolutionPolicy::SHOW_ALL;
-    float frameDelta = 1.f / 60.f;  // seconds per stepped frame
+    float frameDelta = 1.f / 60.f; // seconds per stepped frame
     std::uint32_t randomSeed = 1;
-    std::string resourceRoot;       // "" leaves FileUtils at the current directory
-    bool echoLog = false;           // also print captured log lines to standard error
+    std::string resourceRoot; // "" leaves FileUtils at the current directory
+    bool echoLog = false;     // also print captured log lines to standard error
 };
 
 class FrameDriver {
