@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -179,8 +180,12 @@ void BM_SdlSoftwareRenderer(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_OurRenderer)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SdlSoftwareRenderer)->Unit(benchmark::kMillisecond);
+// With --benchmark_repetitions=N the fastest run is reported too: on a busy machine it is the one
+// least disturbed by other work.
+double fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
+BENCHMARK(BM_OurRenderer)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_SdlSoftwareRenderer)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 // Console output plus the mean time per frame of each benchmark, for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
