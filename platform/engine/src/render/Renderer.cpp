@@ -137,6 +137,13 @@ void Renderer::runAfterNextFrame(std::function<void()> task) {
     }
 }
 
+void Renderer::discardPendingWork() {
+    afterFrame_.clear();
+    if (targets_.size() > 1) {
+        targets_.resize(1);
+    }
+}
+
 void Renderer::visit(Node* node) { visit(node, AffineTransform::IDENTITY); }
 
 void Renderer::visit(Node* node, const AffineTransform& parentToWorld) {

@@ -46,11 +46,13 @@ protected:
         engine::testhooks::resetServices({resources().string() + "/", writable().string() + "/", 7});
         engine::TextureCache::getInstance()->removeAllTextures();
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        engine::Renderer::getInstance()->discardPendingWork();
         engine::Renderer::installIntoDirector();
         useFrame(8, 8);
     }
 
     void TearDown() override {
+        engine::Renderer::getInstance()->discardPendingWork();
         engine::Director::getInstance()->reset();
         engine::TextureCache::getInstance()->removeAllTextures();
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();

@@ -70,6 +70,10 @@ public:
     void runAfterNextFrame(std::function<void()> task);
     [[nodiscard]] std::size_t pendingAfterFrameTasks() const { return afterFrame_.size(); }
 
+    // Between tests: drops the tasks waiting for a frame without running them (their call-backs may
+    // point into the finished test) and closes render targets left open. The frame is kept.
+    void discardPendingWork();
+
     // ---- Drawing a subtree into the current target -----------------------------------------
     // Draws the node (when visible) with its children into the current target (the frame, or the
     // render texture between its begin() and end()), placed by its own current transform (position,
