@@ -1,0 +1,326 @@
+// Kills a child process that stores and uploads tracking rows with SIGKILL at chosen moments
+// (while it inserts, while a batch is in flight, right after the server accepted a batch), then
+// restarts it on the same database. In the end a last child uploads what is left. Checks: the
+// database always opens and stays sound, no committed row is lost, and a row is accepted twice
+// only when a kill fell between the server's acceptance and the delete of its batch.
+//
+// KAVUNA_CRASH_KILLS sets the number of kills (default 12), KAVUNA_CRASH_SEED the seed.
+
+#include "PromotionServer.h"
+#include "TempDirectory.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <sqlite3.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace kavuna {
+namespace {
+
+using testing::PromotionServer;
+using testing::RecordedRequest;
+using testing::ScriptedReply;
+
+enum class KillMode { WhileInserting, WhileInFlight, AfterAcceptance };
+
+const char* modeName(KillMode mode)
+{
+    switch (mode) {
+    case KillMode::WhileInserting:
+        return "while inserting";
+    case KillMode::WhileInFlight:
+        return "while a batch is in flight";
+    case KillMode::AfterAcceptance:
+        return "right after the server accepted a batch";
+    }
+    return "";
+}
+
+long envNumber(const char* name, long fallback)
+{
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtol(text, nullptr, 10) : fallback;
+}
+
+std::vector<long> rowIdsIn(const std::string& body)
+{
+    rapidjson::Document document;
+    document.Parse(body.c_str());
+    std::vector<long> ids;
+    if (document.HasParseError() || !document.IsObject() || !document.HasMember("show"))
+        return ids;
+    for (const auto& show : document["show"].GetArray()) {
+        const std::string target = show["target_package"].GetString();
+        ids.push_back(std::strtol(target.c_str() + 4, nullptr, 10));
+    }
+    return ids;
+}
+
+// One child process with its standard output on a pipe.
+class Child {
+public:
+    Child(const std::vector<std::string>& arguments)
+    {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            throw std::runtime_error("pipe failed");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        const int spawned = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        m_output = fds[0];
+        if (spawned != 0)
+            throw std::runtime_error("posix_spawn failed");
+    }
+
+    ~Child()
+    {
+        if (m_pid > 0 && !m_reaped) {
+            ::kill(m_pid, SIGKILL);
+            waitForExit();
+        }
+        ::close(m_output);
+    }
+
+    [[nodiscard]] pid_t pid() const { return m_pid; }
+
+    // The next line of output, or false at end of output or after the time-out.
+    bool readLine(std::string& line, std::chrono::milliseconds timeout)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        for (;;) {
+            const auto newline = m_pending.find('\n');
+            if (newline != std::string::npos) {
+                line = m_pending.substr(0, newline);
+                m_pending.erase(0, newline + 1);
+                return true;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                                    std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                return false;
+            pollfd entry{m_output, POLLIN, 0};
+            if (::poll(&entry, 1, static_cast<int>(left.count())) <= 0)
+                continue;
+            char buffer[4096];
+            const ssize_t got = ::read(m_output, buffer, sizeof(buffer));
+            if (got <= 0)
+                return false;
+            m_pending.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+
+    // Waits for the child to end; its wait status.
+    int waitForExit()
+    {
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_reaped = true;
+        return status;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_output = -1;
+    bool m_reaped = false;
+    std::string m_pending;
+};
+
+// What the promotion server saw, and the kill it is told to carry out.
+struct Ledger {
+    std::mutex mutex;
+    pid_t victim = -1;
+    KillMode mode = KillMode::WhileInserting;
+    int requestsUntilKill = 0;
+    bool killed = false;
+    int run = 0;
+    int batches = 0;
+    // Each accepted batch: (run, batch number); and per row, the batches that accepted it.
+    std::map<long, std::vector<std::pair<int, int>>> acceptances;
+    std::map<int, int> lastAcceptedBatchOfRun;
+};
+
+TEST(TrackCrashSafetyTest, KilledUploadsLoseNoRowAndResendOnlyAcceptedBatchesWhoseDeleteWasCut)
+{
+    const long kills = envNumber("KAVUNA_CRASH_KILLS", 12);
+    const auto seed = static_cast<std::mt19937::result_type>(envNumber("KAVUNA_CRASH_SEED", 20261226));
+    std::mt19937 random(seed);
+    testing::TempDirectory directory;
+    const std::string databasePath = directory.file("trackers.db");
+
+    Ledger ledger;
+    PromotionServer server;
+    server.setHandler(PromotionServer::Route::Action, [&ledger](const RecordedRequest& request) {
+        std::lock_guard<std::mutex> lock(ledger.mutex);
+        const bool killNow = ledger.victim > 0 && !ledger.killed && ledger.mode != KillMode::WhileInserting &&
+                             --ledger.requestsUntilKill <= 0;
+        if (killNow && ledger.mode == KillMode::WhileInFlight) {
+            ::kill(ledger.victim, SIGKILL);
+            ledger.killed = true;
+            return ScriptedReply::json("", 503);
+        }
+        const int batch = ++ledger.batches;
+        for (const long id : rowIdsIn(request.body))
+            ledger.acceptances[id].emplace_back(ledger.run, batch);
+        ledger.lastAcceptedBatchOfRun[ledger.run] = batch;
+        if (killNow) {
+            ::kill(ledger.victim, SIGKILL);
+            ledger.killed = true;
+        }
+        return ScriptedReply::json("");
+    });
+
+    std::set<long> committed;
+    std::set<int> killedRuns;
+    const auto readOutput = [&](Child& child, std::chrono::milliseconds timeout, std::size_t storedLinesWanted) {
+        std::string line;
+        std::size_t storedLines = 0;
+        while ((storedLinesWanted == 0 || storedLines < storedLinesWanted) && child.readLine(line, timeout)) {
+            long first = 0;
+            long last = 0;
+            if (std::sscanf(line.c_str(), "stored %ld %ld", &first, &last) == 2) {
+                for (long id = first; id <= last; ++id)
+                    committed.insert(id);
+                ++storedLines;
+            }
+            EXPECT_EQ(line.find("Init DB"), std::string::npos) << "the database did not open: " << line;
+            if (line == "drained")
+                return true;
+        }
+        return false;
+    };
+
+    const std::string childPath = TRACK_CRASH_CHILD_PATH;
+    int survived = 0;
+    for (long run = 1; run <= kills; ++run) {
+        const auto mode = static_cast<KillMode>(random() % 3);
+        const auto storedLinesBeforeKill = static_cast<std::size_t>(1 + random() % 12);
+        {
+            std::lock_guard<std::mutex> lock(ledger.mutex);
+            ledger.run = static_cast<int>(run);
+            ledger.mode = mode;
+            ledger.requestsUntilKill = static_cast<int>(1 + random() % 3);
+            ledger.killed = false;
+            ledger.victim = -1;
+        }
+        Child child({childPath, databasePath, server.baseUrl(), std::to_string(run * 1000000), "store"});
+        {
+            std::lock_guard<std::mutex> lock(ledger.mutex);
+            ledger.victim = child.pid();
+        }
+        if (mode == KillMode::WhileInserting) {
+            readOutput(child, std::chrono::seconds(20), storedLinesBeforeKill);
+            std::lock_guard<std::mutex> lock(ledger.mutex);
+            ::kill(child.pid(), SIGKILL);
+            ledger.killed = true;
+        } else {
+            // The server kills it; meanwhile keep its output flowing.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            for (;;) {
+                {
+                    std::lock_guard<std::mutex> lock(ledger.mutex);
+                    if (ledger.killed || std::chrono::steady_clock::now() > deadline) {
+                        ::kill(child.pid(), SIGKILL);
+                        ledger.killed = true;
+                        break;
+                    }
+                }
+                readOutput(child, std::chrono::milliseconds(20), 1);
+            }
+        }
+        const int status = child.waitForExit();
+        {
+            std::lock_guard<std::mutex> lock(ledger.mutex);
+            ledger.victim = -1;
+        }
+        readOutput(child, std::chrono::milliseconds(200), 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "run " << run << " ended by itself";
+        killedRuns.insert(static_cast<int>(run));
+        ++survived;
+        SCOPED_TRACE(modeName(mode));
+    }
+
+    // A last run uploads whatever is left and stops once nothing waits.
+    {
+        std::lock_guard<std::mutex> lock(ledger.mutex);
+        ledger.run = static_cast<int>(kills + 1);
+    }
+    Child last({childPath, databasePath, server.baseUrl(), "0", "drain"});
+    EXPECT_TRUE(readOutput(last, std::chrono::seconds(60), 0)) << "the last run did not drain the store";
+    const int lastStatus = last.waitForExit();
+    EXPECT_TRUE(WIFEXITED(lastStatus) && WEXITSTATUS(lastStatus) == 0);
+
+    std::lock_guard<std::mutex> lock(ledger.mutex);
+    ASSERT_FALSE(committed.empty());
+    std::size_t lost = 0;
+    std::size_t resent = 0;
+    for (const long id : committed) {
+        if (ledger.acceptances.count(id) == 0)
+            ++lost;
+    }
+    for (const auto& [id, accepted] : ledger.acceptances) {
+        // Every acceptance but the last must have been the last batch of a run that was killed
+        // before it could delete the batch.
+        for (std::size_t i = 0; i + 1 < accepted.size(); ++i) {
+            const auto [run, batch] = accepted[i];
+            ++resent;
+            EXPECT_TRUE(killedRuns.count(run) == 1 && ledger.lastAcceptedBatchOfRun[run] == batch)
+                << "row " << id << " was accepted in batch " << batch << " of run " << run
+                << " and sent again although its delete had been committed";
+        }
+    }
+    EXPECT_EQ(lost, 0u) << "committed rows never reached the server";
+
+    // The database opens and is sound, and nothing is left in it.
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(databasePath.c_str(), &database), SQLITE_OK);
+    std::string integrity;
+    sqlite3_exec(database, "PRAGMA integrity_check;",
+                 [](void* out, int, char** values, char**) {
+                     *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+                     return 0;
+                 },
+                 &integrity, nullptr);
+    long remaining = -1;
+    sqlite3_exec(database, "select count(*) from vesko_track;",
+                 [](void* out, int, char** values, char**) {
+                     *static_cast<long*>(out) = std::strtol(values[0], nullptr, 10);
+                     return 0;
+                 },
+                 &remaining, nullptr);
+    sqlite3_close(database);
+    EXPECT_EQ(integrity, "ok");
+    EXPECT_EQ(remaining, 0);
+
+    std::printf("crash safety: survived %d of %ld kills (seed %lu); %zu committed rows, %zu accepted again after a "
+                "kill between acceptance and delete\n",
+                survived, kills, static_cast<unsigned long>(seed), committed.size(), resent);
+}
+
+} // namespace
+} // namespace kavuna
