@@ -15,12 +15,25 @@ const char* const kFullConfig = R"({
     "game_function_setting": {"rate_after_dish": true, "dish_count": 3, "greeting": "hi"}
 })";
 
-// The fifteen fixed paths, in reading order.
-const std::array<const char*, 15> kFixedPaths = {
-    "/show_start_interstitial", "/show_stickee",      "/show_local_cb_interstritial", "/show_charging_boost",
-    "/show_friend_game",        "/show_more_games",   "/show_rating_page",            "/show_game_wall",
-    "/show_rewarded_video",     "/hbanner_duration",  "/cb_video_first",              "/cb_video_rate",
-    "/cb_interstitial_rate",    "/cb_interstitial_location", "/local_cb_version",
+// The reasons an empty configuration object gives: the fifteen fixed fields in reading order,
+// then the settings object.
+const std::array<const char*, 16> kEmptyObjectReasons = {
+    "Deserialize Error: \"/show_start_interstitial\" is not found",
+    "Deserialize Error: \"/show_stickee\" is not found",
+    "Deserialize Error: \"/show_local_cb_interstritial\" is not found",
+    "Deserialize Error: \"/show_charging_boost\" is not found",
+    "Deserialize Error: \"/show_friend_game\" is not found",
+    "Deserialize Error: \"/show_more_games\" is not found",
+    "Deserialize Error: \"/show_rating_page\" is not found",
+    "Deserialize Error: \"/show_game_wall\" is not found",
+    "Deserialize Error: \"/show_rewarded_video\" is not found",
+    "Deserialize Error: \"/hbanner_duration\" is not found",
+    "Deserialize Error: \"/cb_video_first\" is not found",
+    "Deserialize Error: \"/cb_video_rate\" is not found",
+    "Deserialize Error: \"/cb_interstitial_rate\" is not found",
+    "Deserialize Error: \"/cb_interstitial_location\" is not found",
+    "Deserialize Error: \"/local_cb_version\" is not found",
+    "Deserialize Error: \"/game_function_setting\" is not found",
 };
 
 class AppConfigItemTest : public RecordTest {};
@@ -56,10 +69,9 @@ TEST_F(AppConfigItemTest, AnEmptyObjectReportsEveryFieldAndKeepsTheDefaults)
     EXPECT_TRUE(config.deserialize("{}"));
 
     std::vector<Report> expected;
-    for (const char* path : kFixedPaths) {
-        expected.push_back(jsonError("AppConfigItem", notFound(path)));
+    for (const char* reason : kEmptyObjectReasons) {
+        expected.push_back(jsonError("AppConfigItem", reason));
     }
-    expected.push_back(jsonError("AppConfigItem", notFound("/game_function_setting")));
     EXPECT_EQ(takeReports(), expected);
 
     EXPECT_FALSE(config.getShowStartInterstitial());
@@ -86,10 +98,10 @@ TEST_F(AppConfigItemTest, EachFixedFieldFailsOnItsOwn)
         "hbanner_duration": "3", "cb_video_rate": 3, "local_cb_version": 2,
         "game_function_setting": {}})"));
     const std::vector<Report> reports = takeReports();
-    EXPECT_EQ(reports.at(0), jsonError("AppConfigItem", notOfType("/show_stickee", "boolean")));
-    EXPECT_EQ(reports.at(1), jsonError("AppConfigItem", notFound("/show_local_cb_interstritial")));
-    EXPECT_EQ(reports.at(8), jsonError("AppConfigItem", notOfType("/hbanner_duration", "double")));
-    EXPECT_EQ(reports.back(), jsonError("AppConfigItem", notOfType("/local_cb_version", "string")));
+    EXPECT_EQ(reports.at(0), jsonError("AppConfigItem", "Deserialize Error: \"/show_stickee\" value is not boolean"));
+    EXPECT_EQ(reports.at(1), jsonError("AppConfigItem", "Deserialize Error: \"/show_local_cb_interstritial\" is not found"));
+    EXPECT_EQ(reports.at(8), jsonError("AppConfigItem", "Deserialize Error: \"/hbanner_duration\" value is not double"));
+    EXPECT_EQ(reports.back(), jsonError("AppConfigItem", "Deserialize Error: \"/local_cb_version\" value is not string"));
     EXPECT_EQ(reports.size(), 13u);
 
     EXPECT_FALSE(config.getShowStartInterstitial());
@@ -121,11 +133,14 @@ TEST_F(AppConfigItemTest, GameFunctionMembersAreSortedIntoTheMapsByType)
                                             {"again", 2.0f}}));
     EXPECT_EQ(config.getGameFunctionSettingString(), (AppConfigItem::StringSettings{{"text", "abc"}}));
 
-    std::vector<Report> expected;
-    for (const char* name : {"nothing", "list", "object", "beyond_int", "beyond_float"}) {
-        expected.push_back(jsonError("AppConfigItem", std::string("Deserialize Error: \"/game_function_setting/") + name
-                                                          + "\" value is type is unknow"));
-    }
+    const std::vector<Report> expected = {
+        jsonError("AppConfigItem", "Deserialize Error: \"/game_function_setting/nothing\" value is type is unknow"),
+        jsonError("AppConfigItem", "Deserialize Error: \"/game_function_setting/list\" value is type is unknow"),
+        jsonError("AppConfigItem", "Deserialize Error: \"/game_function_setting/object\" value is type is unknow"),
+        jsonError("AppConfigItem", "Deserialize Error: \"/game_function_setting/beyond_int\" value is type is unknow"),
+        jsonError("AppConfigItem",
+                  "Deserialize Error: \"/game_function_setting/beyond_float\" value is type is unknow"),
+    };
     std::vector<Report> reports = takeReports();
     ASSERT_EQ(reports.size(), 15u + expected.size());
     reports.erase(reports.begin(), reports.begin() + 15);

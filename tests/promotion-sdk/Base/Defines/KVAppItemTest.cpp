@@ -133,20 +133,20 @@ TEST_F(AppItemTest, ScreenAndStickeeElementsFailOnTheirFirstBadKey)
         std::string packageAfter;
     };
     const std::array<Case, 9> cases = {{
-        {"AppScreenItem", R"({"store_url":"b","screen_url":"c"})", notFound("/package"), ""},
-        {"AppScreenItem", R"({"package":1,"store_url":"b","screen_url":"c"})", notOfType("/package", "string"), ""},
-        {"AppScreenItem", R"([])", notFound("/package"), ""},
-        {"AppScreenItem", R"(5)", notFound("/package"), ""},
-        {"AppScreenItem", R"({"package":"a","store_url":"b"})", notFound("/screen_url"), "a"},
+        {"AppScreenItem", R"({"store_url":"b","screen_url":"c"})", "Deserialize Error: \"/package\" is not found", ""},
+        {"AppScreenItem", R"({"package":1,"store_url":"b","screen_url":"c"})", "Deserialize Error: \"/package\" value is not string", ""},
+        {"AppScreenItem", R"([])", "Deserialize Error: \"/package\" is not found", ""},
+        {"AppScreenItem", R"(5)", "Deserialize Error: \"/package\" is not found", ""},
+        {"AppScreenItem", R"({"package":"a","store_url":"b"})", "Deserialize Error: \"/screen_url\" is not found", "a"},
         {"AppStickeeItem", R"({"package":"a","store_url":"b","stickee_url":"c","stickee_frame":1,"stickee_speed":1.5})",
-         notOfType("/stickee_speed", "int"), "a"},
+         "Deserialize Error: \"/stickee_speed\" value is not int", "a"},
         {"AppStickeeItem", R"({"package":"a","store_url":"b","stickee_url":"c","stickee_frame":2.0,"stickee_speed":1})",
-         notOfType("/stickee_frame", "int"), "a"},
+         "Deserialize Error: \"/stickee_frame\" value is not int", "a"},
         {"AppStickeeItem",
          R"({"package":"a","store_url":"b","stickee_url":"c","stickee_frame":1,"stickee_speed":2147483648})",
-         notOfType("/stickee_speed", "int"), "a"},
+         "Deserialize Error: \"/stickee_speed\" value is not int", "a"},
         {"AppStickeeItem", R"({"package":"a","store_url":"b","stickee_frame":1,"stickee_speed":1})",
-         notFound("/stickee_url"), "a"},
+         "Deserialize Error: \"/stickee_url\" is not found", "a"},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -195,19 +195,19 @@ TEST_F(AppItemTest, AlertAndMoreIconLinkFailsOnItsOwn)
     };
     const std::array<Case, 6> cases = {{
         {"AppAlertItem", R"({"package":"p","store_url":"s","name":"n","popup_desc":"d"})", true,
-         {jsonError("AppAlertItem", notFound("/icon_url"))}},
+         {jsonError("AppAlertItem", "Deserialize Error: \"/icon_url\" is not found")}},
         {"AppAlertItem", R"({"package":"p","store_url":"s","name":"n","popup_desc":"d","icon_url":5})", true,
-         {jsonError("AppAlertItem", notOfType("/icon_url", "string"))}},
+         {jsonError("AppAlertItem", "Deserialize Error: \"/icon_url\" value is not string")}},
         {"AppMoreItem", R"({"package":"p","store_url":"s","name":"n"})", true,
-         {jsonError("AppMoreItem", notFound("/icon_url"))}},
+         {jsonError("AppMoreItem", "Deserialize Error: \"/icon_url\" is not found")}},
         // A missing icon and a missing popup text: both reported, the item fails.
         {"AppAlertItem", R"({"package":"p","store_url":"s","name":"n"})", false,
-         {jsonError("AppAlertItem", notFound("/icon_url")), jsonError("AppAlertItem", notFound("/popup_desc"))}},
+         {jsonError("AppAlertItem", "Deserialize Error: \"/icon_url\" is not found"), jsonError("AppAlertItem", "Deserialize Error: \"/popup_desc\" is not found")}},
         // A missing name ends the read before the icon.
         {"AppAlertItem", R"({"package":"p","store_url":"s","icon_url":"i","popup_desc":"d"})", false,
-         {jsonError("AppAlertItem", notFound("/name"))}},
+         {jsonError("AppAlertItem", "Deserialize Error: \"/name\" is not found")}},
         {"AppMoreItem", R"({"package":"p","name":"n","icon_url":"i"})", false,
-         {jsonError("AppMoreItem", notFound("/store_url"))}},
+         {jsonError("AppMoreItem", "Deserialize Error: \"/store_url\" is not found")}},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -230,7 +230,7 @@ TEST_F(AppItemTest, AlertWithoutPopupTextFailsWithEarlierFieldsAlreadySet)
     EXPECT_EQ(item.getName(), "n");
     EXPECT_EQ(item.getImageURL(), "http://i");
     EXPECT_EQ(item.getDescription(), "");
-    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("AppAlertItem", notFound("/popup_desc"))}));
+    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("AppAlertItem", "Deserialize Error: \"/popup_desc\" is not found")}));
 }
 
 TEST_F(AppItemTest, EmptyPopupTextIsReplacedByTheLocalisedDescription)

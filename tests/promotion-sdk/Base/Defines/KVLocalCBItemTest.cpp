@@ -84,14 +84,14 @@ TEST_F(LocalCBItemTest, AFailedMemberEndsTheReadWithEarlierMembersSet)
     };
     const std::array<Case, 4> cases = {{
         {R"({"id":"7","name":"n","description":"d","weight":1,"bundleId":"b","imageURL":"i","storeURL":"s"})",
-         notOfType("/id", "int"), -1, "", 0},
-        {R"({"id":7,"name":"n","description":"d","weight":1,"imageURL":"i","storeURL":"s"})", notFound("/bundleId"), 7,
+         "Deserialize Error: \"/id\" value is not int", -1, "", 0},
+        {R"({"id":7,"name":"n","description":"d","weight":1,"imageURL":"i","storeURL":"s"})", "Deserialize Error: \"/bundleId\" is not found", 7,
          "n", 1},
         // The key is "bundleId": a "package" member does not stand in for it.
         {R"({"id":7,"name":"n","description":"d","weight":1,"package":"b","imageURL":"i","storeURL":"s"})",
-         notFound("/bundleId"), 7, "n", 1},
+         "Deserialize Error: \"/bundleId\" is not found", 7, "n", 1},
         {R"({"id":7,"name":"n","description":"d","weight":1.5,"bundleId":"b","imageURL":"i","storeURL":"s"})",
-         notOfType("/weight", "int"), 7, "n", 0},
+         "Deserialize Error: \"/weight\" value is not int", 7, "n", 0},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <limits>
+#include <map>
 #include <utility>
 
 namespace kavuna::recordtest {
@@ -59,6 +60,8 @@ struct SlotKind {
     Members members;
     const char* element;
     std::pair<bool, std::size_t> (*parse)(const std::string& body);
+    // Parses the body of copiedSettingsBody() and checks the reply's values in every kept item.
+    void (*expectCopiedSettings)(const std::string& body);
 };
 
 template <typename Reply>
@@ -67,6 +70,43 @@ std::pair<bool, std::size_t> parseFresh(const std::string& body)
     Reply reply;
     const bool result = reply.deserialize(body);
     return {result, reply.getApps().size()};
+}
+
+// The values copied from a body of copiedSettingsBody(): store jump action 7 into every item, frame
+// 9 and a delay of 2.5 s into screen items, the close button into banner items.
+void expectCopied(const AppScreenItem& item)
+{
+    EXPECT_EQ(item.getStoreJumpAction(), 7);
+    EXPECT_EQ(item.getFrame(), 9);
+    EXPECT_FLOAT_EQ(item.getStartFullDelayTime(), 2.5f);
+}
+
+void expectCopied(const AppStickeeItem& item)
+{
+    EXPECT_EQ(item.getStoreJumpAction(), 7);
+    EXPECT_TRUE(item.getShowClose());
+}
+
+void expectCopied(const AppAlertItem& item)
+{
+    EXPECT_EQ(item.getStoreJumpAction(), 7);
+}
+
+void expectCopied(const AppMoreItem& item)
+{
+    EXPECT_EQ(item.getStoreJumpAction(), 7);
+}
+
+template <typename Reply>
+void expectCopiedSettings(const std::string& body)
+{
+    Reply reply;
+    ASSERT_TRUE(reply.deserialize(body));
+    ASSERT_EQ(reply.getApps().size(), 2u);
+    for (const auto& item : reply.getApps()) {
+        SCOPED_TRACE(item.serialize());
+        expectCopied(item);
+    }
 }
 
 std::vector<SlotKind> slotKinds()
@@ -86,27 +126,42 @@ std::vector<SlotKind> slotKinds()
         {"RespondItemScreenStart",
          {time, method, frame, cache, timeInterval, mergeInterval, fullDelay, jumpMode, showMode},
          kScreenElement,
-         &parseFresh<RespondItemScreenStart>},
+         &parseFresh<RespondItemScreenStart>, &expectCopiedSettings<RespondItemScreenStart>},
         {"RespondItemStickeeStart",
          {time, method, cache, stickeeTime, stickeeClose, timeInterval, mergeInterval, jumpMode},
          kStickeeElement,
-         &parseFresh<RespondItemStickeeStart>},
+         &parseFresh<RespondItemStickeeStart>, &expectCopiedSettings<RespondItemStickeeStart>},
         {"RespondItemAlertStart",
          {time, method, cache, timeInterval, mergeInterval, jumpMode},
          kAlertElement,
-         &parseFresh<RespondItemAlertStart>},
+         &parseFresh<RespondItemAlertStart>, &expectCopiedSettings<RespondItemAlertStart>},
         {"RespondItemScreenCatch",
          {time, method, frame, cache, fullDelay, jumpMode, showMode},
          kScreenElement,
-         &parseFresh<RespondItemScreenCatch>},
+         &parseFresh<RespondItemScreenCatch>, &expectCopiedSettings<RespondItemScreenCatch>},
         {"RespondItemStickeeCatch",
          {time, method, cache, stickeeTime, stickeeClose, jumpMode},
          kStickeeElement,
-         &parseFresh<RespondItemStickeeCatch>},
-        {"RespondItemAlertCatch", {time, method, cache, jumpMode}, kAlertElement, &parseFresh<RespondItemAlertCatch>},
-        {"RespondItemMore", {time, timeInterval, mergeInterval, jumpMode}, kMoreElement, &parseFresh<RespondItemMore>},
+         &parseFresh<RespondItemStickeeCatch>, &expectCopiedSettings<RespondItemStickeeCatch>},
+        {"RespondItemAlertCatch", {time, method, cache, jumpMode}, kAlertElement, &parseFresh<RespondItemAlertCatch>, &expectCopiedSettings<RespondItemAlertCatch>},
+        {"RespondItemMore", {time, timeInterval, mergeInterval, jumpMode}, kMoreElement, &parseFresh<RespondItemMore>, &expectCopiedSettings<RespondItemMore>},
     };
 }
+
+// What a reply reports when a member it reads is missing.
+const std::map<std::string, std::string> kMissingMemberReason = {
+    {"time", "Deserialize Error: \"/time\" is not found"},
+    {"method", "Deserialize Error: \"/method\" is not found"},
+    {"frame", "Deserialize Error: \"/frame\" is not found"},
+    {"cache", "Deserialize Error: \"/cache\" is not found"},
+    {"stickee_time", "Deserialize Error: \"/stickee_time\" is not found"},
+    {"stickee_close", "Deserialize Error: \"/stickee_close\" is not found"},
+    {"time_interval", "Deserialize Error: \"/time_interval\" is not found"},
+    {"merge_interval", "Deserialize Error: \"/merge_interval\" is not found"},
+    {"full_delay_time", "Deserialize Error: \"/full_delay_time\" is not found"},
+    {"ios_jump_mode", "Deserialize Error: \"/ios_jump_mode\" is not found"},
+    {"full_show_mode", "Deserialize Error: \"/full_show_mode\" is not found"},
+};
 
 class RespondItemSlotTest : public RecordTest {};
 
@@ -130,7 +185,7 @@ TEST_F(RespondItemSlotTest, EachMissingMemberFailsTheReplyWithItsOwnReport)
         for (const auto& member : kind.members) {
             SCOPED_TRACE(std::string(kind.className) + " without " + member.first);
             EXPECT_EQ(kind.parse(bodyOf(without(complete, member.first))), std::make_pair(false, std::size_t{0}));
-            EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError(kind.className, notFound("/" + member.first))}));
+            EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError(kind.className, kMissingMemberReason.at(member.first))}));
         }
     }
 }
@@ -154,10 +209,10 @@ TEST_F(RespondItemSlotTest, BodyAndListFailuresGiveTheirDocumentedReports)
              {false, 0},
              {serverError(name, "maintenance")}},
             {bodyOf(with(with(kind.members, "apps", "[]"), "err", "0")), {false, 0}, {serverError(name, "Undefine")}},
-            {bodyOf(kind.members), {false, 0}, {jsonError(name, notFound("/apps"))}},
-            {bodyOf(with(kind.members, "apps", "{}")), {false, 0}, {jsonError(name, notOfType("/apps", "array"))}},
-            {bodyOf(with(kind.members, "apps", "\"[]\"")), {false, 0}, {jsonError(name, notOfType("/apps", "array"))}},
-            {"[]", {false, 0}, {jsonError(name, notFound("/time"))}},
+            {bodyOf(kind.members), {false, 0}, {jsonError(name, "Deserialize Error: \"/apps\" is not found")}},
+            {bodyOf(with(kind.members, "apps", "{}")), {false, 0}, {jsonError(name, "Deserialize Error: \"/apps\" value is not array")}},
+            {bodyOf(with(kind.members, "apps", "\"[]\"")), {false, 0}, {jsonError(name, "Deserialize Error: \"/apps\" value is not array")}},
+            {"[]", {false, 0}, {jsonError(name, "Deserialize Error: \"/time\" is not found")}},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(name + " <" + c.body + ">");
@@ -175,15 +230,45 @@ TEST_F(RespondItemSlotTest, SomeRejectedElementsAreDroppedAndAllRejectedFailsSil
         EXPECT_EQ(kind.parse(bodyOf(with(kind.members, "apps", apps))), std::make_pair(true, std::size_t{2}));
         const std::vector<Report> someRejected = takeReports();
         ASSERT_EQ(someRejected.size(), 1u);
-        EXPECT_EQ(someRejected[0].reason, notFound("/package"));
+        EXPECT_EQ(someRejected[0].reason, "Deserialize Error: \"/package\" is not found");
 
         // Elements that are not objects: each reported by its item, and the reply adds nothing.
         EXPECT_EQ(kind.parse(bodyOf(with(kind.members, "apps", "[1,2]"))), std::make_pair(false, std::size_t{0}));
         const std::vector<Report> allRejected = takeReports();
         ASSERT_EQ(allRejected.size(), 2u);
-        EXPECT_EQ(allRejected[0].reason, notFound("/package"));
-        EXPECT_EQ(allRejected[1].reason, notFound("/package"));
+        EXPECT_EQ(allRejected[0].reason, "Deserialize Error: \"/package\" is not found");
+        EXPECT_EQ(allRejected[1].reason, "Deserialize Error: \"/package\" is not found");
         EXPECT_NE(allRejected[1].detail, kind.className);
+    }
+}
+
+// The kind's members with values that differ from every default, and two elements, the second
+// carrying keys of the reply's own settings that an item must not take from its element.
+std::string copiedSettingsBody(const SlotKind& kind)
+{
+    Members members = kind.members;
+    for (auto& [key, value] : members) {
+        if (key == "ios_jump_mode") {
+            value = "7";
+        } else if (key == "frame") {
+            value = "9";
+        } else if (key == "full_delay_time") {
+            value = "2500";
+        } else if (key == "stickee_close") {
+            value = "1";
+        }
+    }
+    const std::string element = kind.element;
+    const std::string crowded = R"({"frame":1,"ios_jump_mode":3,"full_delay_time":1,"stickee_close":0,)" + element.substr(1);
+    return bodyOf(with(members, "apps", "[" + element + "," + crowded + "]"));
+}
+
+TEST_F(RespondItemSlotTest, EveryKindCopiesItsReplyValuesIntoEveryKeptItem)
+{
+    for (const SlotKind& kind : slotKinds()) {
+        SCOPED_TRACE(kind.className);
+        kind.expectCopiedSettings(copiedSettingsBody(kind));
+        EXPECT_TRUE(takeReports().empty());
     }
 }
 
@@ -220,7 +305,7 @@ TEST_F(RespondItemSlotTest, ScreenStartConvertsUnitsAndCopiesItsSettingsIntoEver
         EXPECT_FLOAT_EQ(item.getStartFullDelayTime(), 1.5f);
         EXPECT_EQ(item.getStoreJumpAction(), 0);
     }
-    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("AppScreenItem", notFound("/package"))}));
+    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("AppScreenItem", "Deserialize Error: \"/package\" is not found")}));
 }
 
 TEST_F(RespondItemSlotTest, StickeeRepliesCopyTheCloseButtonIntoEveryItem)
@@ -274,14 +359,14 @@ TEST_F(RespondItemSlotTest, MembersOfTheWrongJsonTypeFailTheReply)
         std::string reason;
     };
     const std::array<Case, 8> cases = {{
-        {"cache", "3.0", notOfType("/cache", "int")},
-        {"frame", "true", notOfType("/frame", "int")},
-        {"time", "4294967296", notOfType("/time", "double")},
-        {"time", "\"1700000000\"", notOfType("/time", "double")},
-        {"method", "null", notOfType("/method", "double")},
-        {"time_interval", "2147483648", notOfType("/time_interval", "int")},
-        {"full_show_mode", "1", notOfType("/full_show_mode", "string")},
-        {"ios_jump_mode", "1.0", notOfType("/ios_jump_mode", "int")},
+        {"cache", "3.0", "Deserialize Error: \"/cache\" value is not int"},
+        {"frame", "true", "Deserialize Error: \"/frame\" value is not int"},
+        {"time", "4294967296", "Deserialize Error: \"/time\" value is not double"},
+        {"time", "\"1700000000\"", "Deserialize Error: \"/time\" value is not double"},
+        {"method", "null", "Deserialize Error: \"/method\" value is not double"},
+        {"time_interval", "2147483648", "Deserialize Error: \"/time_interval\" value is not int"},
+        {"full_show_mode", "1", "Deserialize Error: \"/full_show_mode\" value is not string"},
+        {"ios_jump_mode", "1.0", "Deserialize Error: \"/ios_jump_mode\" value is not int"},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key + "=" + c.value);
@@ -293,7 +378,7 @@ TEST_F(RespondItemSlotTest, MembersOfTheWrongJsonTypeFailTheReply)
     RespondItemStickeeStart stickee;
     EXPECT_FALSE(stickee.deserialize(bodyOf(with(with(slotKinds().at(1).members, "stickee_close", "true"), "apps", "[]"))));
     EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("RespondItemStickeeStart",
-                                                            notOfType("/stickee_close", "int"))}));
+                                                            "Deserialize Error: \"/stickee_close\" value is not int")}));
 }
 
 TEST_F(RespondItemSlotTest, NumbersAreStoredAsTheyComeWithTheRestartIntervalClamped)

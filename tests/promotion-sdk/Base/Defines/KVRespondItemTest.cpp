@@ -118,7 +118,7 @@ TEST_F(RespondItemTest, LocalListKeepsTheReadableElementsNumberedInOrder)
     EXPECT_EQ(reply.getLocalCBItems()[0].getSafeIndex(), 1);
     EXPECT_EQ(reply.getLocalCBItems()[1].getPackage(), "b");
     EXPECT_EQ(reply.getLocalCBItems()[1].getSafeIndex(), 2);
-    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("LocalCBItem", notOfType("/id", "int"))}));
+    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("LocalCBItem", "Deserialize Error: \"/id\" value is not int")}));
 }
 
 TEST_F(RespondItemTest, LocalListFailuresGiveTheirDocumentedReports)
@@ -137,7 +137,7 @@ TEST_F(RespondItemTest, LocalListFailuresGiveTheirDocumentedReports)
         {"7", false, {jsonError("RespondItemLocalCB", "Deserialize Error: root value is not array")}},
         // Every element rejected: only the elements' own reports.
         {"[1,{\"id\":3}]", false,
-         {jsonError("LocalCBItem", notFound("/id")), jsonError("LocalCBItem", notFound("/name"))}},
+         {jsonError("LocalCBItem", "Deserialize Error: \"/id\" is not found"), jsonError("LocalCBItem", "Deserialize Error: \"/name\" is not found")}},
         {std::string("[") + kGoodElementA + "]", true, {}},
     }};
     for (const Case& c : cases) {

@@ -118,16 +118,16 @@ TEST_F(TracedItemActionTest, AFailedLookupStopsTheReadWithEarlierFieldsSet)
     EXPECT_FLOAT_EQ(single.getMethod(), 2.0f);
     EXPECT_EQ(single.getFrame(), 6);
     EXPECT_EQ(single.getPlatform(), PlatformAppStore);
-    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("TracedItemShowSingle", notOfType("/frame", "int"))}));
+    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("TracedItemShowSingle", "Deserialize Error: \"/frame\" value is not int")}));
 
     TracedItemClickSingle fromArray;
     EXPECT_FALSE(fromArray.deserialize("[]"));
-    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("TracedItemClickSingle", notFound("/mode"))}));
+    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("TracedItemClickSingle", "Deserialize Error: \"/mode\" is not found")}));
 
     TracedItemClickSingle badTime;
     EXPECT_FALSE(badTime.deserialize(R"({"mode":"more","device_id":"d","device_type":"android","package":"p",)"
                                      R"("target_package":"t","country":"c","time":"now"})"));
-    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("TracedItemClickSingle", notOfType("/time", "double"))}));
+    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("TracedItemClickSingle", "Deserialize Error: \"/time\" value is not double")}));
 }
 
 TEST_F(TracedItemActionTest, GroupsWriteTheirSinglesTextsInVectorOrder)

@@ -85,12 +85,12 @@ TEST_F(UserTracedItemTest, ReadFailuresStopAtTheFirstBadKey)
     EXPECT_FALSE(ad.deserialize(R"({"count_type":"show","platform":"admob","ad_type":"banner","time":3600.0,"count":1})"));
     EXPECT_EQ(ad.getAdAdType(), "banner");
     EXPECT_EQ(ad.getTime(), 0);
-    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("UserTracedItemAd", notOfType("/time", "int"))}));
+    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("UserTracedItemAd", "Deserialize Error: \"/time\" value is not int")}));
 
     UserTracedItemAd noCount;
     EXPECT_FALSE(noCount.deserialize(R"({"count_type":"show","platform":"admob","ad_type":"banner","time":1})"));
     EXPECT_EQ(noCount.getTime(), 1);
-    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("UserTracedItemAd", notFound("/count"))}));
+    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("UserTracedItemAd", "Deserialize Error: \"/count\" is not found")}));
 
     UserTracedItemAdEcpm ecpm;
     EXPECT_FALSE(ecpm.deserialize(
@@ -101,11 +101,11 @@ TEST_F(UserTracedItemTest, ReadFailuresStopAtTheFirstBadKey)
     EXPECT_EQ(ecpm.getTime(), 5);
     EXPECT_EQ(ecpm.getCount(), 2);
     EXPECT_EQ(ecpm.getPlatformId(), "");
-    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("UserTracedItemAdEcpm", notOfType("/platform", "string"))}));
+    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("UserTracedItemAdEcpm", "Deserialize Error: \"/platform\" value is not string")}));
 
     UserTracedItemAdEcpm bigCount;
     EXPECT_FALSE(bigCount.deserialize(R"({"type":"t","pos_type":"pt","pos_id":"pi","time":5,"count":2147483648})"));
-    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("UserTracedItemAdEcpm", notOfType("/count", "int"))}));
+    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("UserTracedItemAdEcpm", "Deserialize Error: \"/count\" value is not int")}));
 }
 
 TEST_F(UserTracedItemTest, TheUploadWritesItsHeadersAndOnlyTheListsThatHoldRecords)

@@ -42,17 +42,6 @@ inline Report serverError(const std::string& detail, const std::string& reason)
 
 inline const std::string kNullReason = "Deserialize Error: json result is null.";
 
-// "Deserialize Error: \"<path>\" is not found" and the wrong-type texts of the JSON lookups.
-inline std::string notFound(const std::string& path)
-{
-    return "Deserialize Error: \"" + path + "\" is not found";
-}
-
-inline std::string notOfType(const std::string& path, const std::string& type)
-{
-    return "Deserialize Error: \"" + path + "\" value is not " + type;
-}
-
 class RecordTest : public ::testing::Test {
 protected:
     void SetUp() override
