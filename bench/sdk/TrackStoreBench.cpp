@@ -4,8 +4,8 @@
 // the same kind of file. Prints both rates and the store's share of the raw rate (goal: >= 0.5).
 
 #include "KVSchedule.h"
-#include "KVTrackDatabase.h"
 #include "KVTracedItemAction.h"
+#include "KVTrackDatabase.h"
 #include "KVWorkerActivity.h"
 
 #include <benchmark/benchmark.h>
@@ -28,8 +28,7 @@ constexpr int kBatch = 100;
 double g_storeRate = 0.0;
 double g_rawRate = 0.0;
 
-std::string rowText(int id)
-{
+std::string rowText(int id) {
     kavuna::TracedItemShowSingle show;
     show.setMode(kavuna::ModeScreen);
     show.setDeviceId("0123456789abcdef");
@@ -45,15 +44,13 @@ std::string rowText(int id)
 // A fresh folder for one run's database file, removed afterwards.
 class ScratchFolder {
 public:
-    ScratchFolder()
-    {
+    ScratchFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "kavuna-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("mkdtemp failed");
         m_path = pattern;
     }
-    ~ScratchFolder()
-    {
+    ~ScratchFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(m_path, ignored);
     }
@@ -64,17 +61,14 @@ private:
 };
 
 // Runs the SDK main thread's queue until `done` holds.
-template <typename Done>
-void pumpUntil(Done done)
-{
+template <typename Done> void pumpUntil(Done done) {
     while (!done()) {
         kavuna::WorkerActivity::waitUntilIdle(std::chrono::seconds(10));
         kavuna::Schedule::getInstance()->runQueuedFunctions();
     }
 }
 
-void BM_TrackStore(benchmark::State& state)
-{
+void BM_TrackStore(benchmark::State& state) {
     std::vector<std::string> rows;
     for (int i = 0; i < kRows; ++i)
         rows.push_back(rowText(i));
@@ -92,18 +86,19 @@ void BM_TrackStore(benchmark::State& state)
                 database.addVeskoTrackToCaches(row, 0);
             int read = 0;
             bool done = false;
-            std::function<void(const kavuna::VeskoTrackBatch&)> onBatch = [&](const kavuna::VeskoTrackBatch& batch) {
-                if (batch.rows.empty()) {
-                    done = true;
-                    return;
-                }
-                std::vector<std::int64_t> keys;
-                for (const kavuna::VeskoTrackRow& row : batch.rows)
-                    keys.push_back(row.key);
-                read += static_cast<int>(keys.size());
-                database.deleteVeskoTracks(std::move(keys));
-                database.getUnsendedVeskoTracks(onBatch);
-            };
+            std::function<void(const kavuna::VeskoTrackBatch&)> onBatch =
+                [&](const kavuna::VeskoTrackBatch& batch) {
+                    if (batch.rows.empty()) {
+                        done = true;
+                        return;
+                    }
+                    std::vector<std::int64_t> keys;
+                    for (const kavuna::VeskoTrackRow& row : batch.rows)
+                        keys.push_back(row.key);
+                    read += static_cast<int>(keys.size());
+                    database.deleteVeskoTracks(std::move(keys));
+                    database.getUnsendedVeskoTracks(onBatch);
+                };
             database.getUnsendedVeskoTracks(onBatch);
             pumpUntil([&] { return done; });
             if (read != kRows)
@@ -112,16 +107,15 @@ void BM_TrackStore(benchmark::State& state)
         }
         state.ResumeTiming();
     }
-    state.counters["rows_per_second"] = benchmark::Counter(kRows, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["rows_per_second"] =
+        benchmark::Counter(kRows, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-bool exec(sqlite3* database, const char* sql)
-{
+bool exec(sqlite3* database, const char* sql) {
     return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-void BM_RawSqlite(benchmark::State& state)
-{
+void BM_RawSqlite(benchmark::State& state) {
     std::vector<std::string> rows;
     for (int i = 0; i < kRows; ++i)
         rows.push_back(rowText(i));
@@ -130,23 +124,27 @@ void BM_RawSqlite(benchmark::State& state)
         ScratchFolder folder;
         sqlite3* database = nullptr;
         sqlite3_open(folder.file("trackers.db").c_str(), &database);
-        exec(database, "CREATE TABLE IF NOT EXISTS vesko_track(key INTEGER PRIMARY KEY AUTOINCREMENT, type INTEGER, "
-                       "status INTEGER, value TEXT);");
+        exec(database,
+             "CREATE TABLE IF NOT EXISTS vesko_track(key INTEGER PRIMARY KEY AUTOINCREMENT, type INTEGER, "
+             "status INTEGER, value TEXT);");
         sqlite3_stmt* insert = nullptr;
         sqlite3_stmt* select = nullptr;
         sqlite3_stmt* remove = nullptr;
-        sqlite3_prepare_v2(database, "insert into vesko_track (type, value, status) values (?, ?, 1);", -1, &insert,
+        sqlite3_prepare_v2(database, "insert into vesko_track (type, value, status) values (?, ?, 1);", -1,
+                           &insert, nullptr);
+        sqlite3_prepare_v2(
+            database, "select key, value, type from vesko_track where status = 1 order by key limit 100;", -1,
+            &select, nullptr);
+        sqlite3_prepare_v2(database, "delete from vesko_track where key between ? and ?;", -1, &remove,
                            nullptr);
-        sqlite3_prepare_v2(database, "select key, value, type from vesko_track where status = 1 order by key limit 100;",
-                           -1, &select, nullptr);
-        sqlite3_prepare_v2(database, "delete from vesko_track where key between ? and ?;", -1, &remove, nullptr);
         state.ResumeTiming();
 
         for (int first = 0; first < kRows; first += kBatch) {
             exec(database, "BEGIN;");
             for (int i = first; i < first + kBatch && i < kRows; ++i) {
                 sqlite3_bind_int(insert, 1, 0);
-                sqlite3_bind_text(insert, 2, rows[i].c_str(), static_cast<int>(rows[i].size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(insert, 2, rows[i].c_str(), static_cast<int>(rows[i].size()),
+                                  SQLITE_TRANSIENT);
                 sqlite3_step(insert);
                 sqlite3_reset(insert);
             }
@@ -184,16 +182,17 @@ void BM_RawSqlite(benchmark::State& state)
         sqlite3_close(database);
         state.ResumeTiming();
     }
-    state.counters["rows_per_second"] = benchmark::Counter(kRows, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["rows_per_second"] =
+        benchmark::Counter(kRows, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // Keeps each benchmark's measured rate for the closing comparison.
 class RateReporter : public benchmark::ConsoleReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
+    void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const double seconds =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             const double rate = seconds > 0 ? kRows / seconds : 0.0;
             if (run.benchmark_name().find("BM_TrackStore") == 0)
                 g_storeRate = rate;
@@ -209,8 +208,7 @@ public:
 BENCHMARK(BM_TrackStore)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawSqlite)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -25,8 +25,7 @@ using ErrorBuffer = std::array<char, kErrorBufferSize>;
 
 // The body and the header callback: appends every byte to the vector given as target. A failed
 // allocation ends the transfer (libcurl reports a write error) instead of throwing into libcurl.
-size_t appendBytes(char* data, size_t size, size_t count, void* target)
-{
+size_t appendBytes(char* data, size_t size, size_t count, void* target) {
     const size_t length = size * count;
     try {
         auto* bytes = static_cast<std::vector<char>*>(target);
@@ -47,8 +46,7 @@ const char kEmptyBody[] = "";
 class CURLRaii {
 public:
     CURLRaii() : m_handle(curl_easy_init()) {}
-    ~CURLRaii()
-    {
+    ~CURLRaii() {
         if (m_handle)
             curl_easy_cleanup(m_handle);
         if (m_headers)
@@ -57,9 +55,7 @@ public:
     CURLRaii(const CURLRaii&) = delete;
     CURLRaii& operator=(const CURLRaii&) = delete;
 
-    template <typename T>
-    bool setOption(CURLoption option, T value)
-    {
+    template <typename T> bool setOption(CURLoption option, T value) {
         if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T>)
             return curl_easy_setopt(m_handle, option, static_cast<long>(value)) == CURLE_OK;
         else
@@ -67,8 +63,7 @@ public:
     }
 
     bool init(HttpClient* client, const std::shared_ptr<HttpRequest>& request, DataCallback writeFunction,
-              void* writeTarget, DataCallback headerFunction, void* headerTarget, char* errorBuffer)
-    {
+              void* writeTarget, DataCallback headerFunction, void* headerTarget, char* errorBuffer) {
         if (!m_handle)
             return false;
         if (!setOption(CURLOPT_ERRORBUFFER, errorBuffer) ||
@@ -100,19 +95,18 @@ public:
         }
 
         return setOption(CURLOPT_URL, request->getUrl()) && setOption(CURLOPT_WRITEFUNCTION, writeFunction) &&
-               setOption(CURLOPT_WRITEDATA, writeTarget) && setOption(CURLOPT_HEADERFUNCTION, headerFunction) &&
+               setOption(CURLOPT_WRITEDATA, writeTarget) &&
+               setOption(CURLOPT_HEADERFUNCTION, headerFunction) &&
                setOption(CURLOPT_HEADERDATA, headerTarget);
     }
 
-    bool setBody(HttpRequest& request)
-    {
+    bool setBody(HttpRequest& request) {
         const char* body = request.getRequestData();
         return setOption(CURLOPT_POSTFIELDS, body ? body : kEmptyBody) &&
                setOption(CURLOPT_POSTFIELDSIZE, request.getRequestDataSize());
     }
 
-    bool perform(long* responseCode)
-    {
+    bool perform(long* responseCode) {
         const CURLcode result = curl_easy_perform(m_handle);
         if (result != CURLE_OK) {
             *responseCode = static_cast<long>(result);
@@ -134,22 +128,19 @@ private:
 
 namespace {
 
-std::mutex& instanceMutex()
-{
+std::mutex& instanceMutex() {
     static std::mutex mutex;
     return mutex;
 }
 
-std::shared_ptr<HttpClient>& instanceSlot()
-{
+std::shared_ptr<HttpClient>& instanceSlot() {
     static std::shared_ptr<HttpClient> instance;
     return instance;
 }
 
 // Performs one exchange into the response; the request is only read.
 void processResponse(HttpClient* client, const std::shared_ptr<HttpRequest>& request, HttpResponse& response,
-                     char* errorBuffer)
-{
+                     char* errorBuffer) {
     long code = -1;
     bool succeeded = false;
     {
@@ -187,16 +178,14 @@ void processResponse(HttpClient* client, const std::shared_ptr<HttpRequest>& req
 
 // ---- public functions ----------------------------------------------------------------------
 
-HttpClient::HttpClient(ConstructionKey)
-{
+HttpClient::HttpClient(ConstructionKey) {
     // Set up libcurl once, on the creating thread, before any transfer thread exists.
     curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 
 HttpClient::~HttpClient() = default;
 
-HttpClient* HttpClient::getInstance()
-{
+HttpClient* HttpClient::getInstance() {
     std::lock_guard<std::mutex> lock(instanceMutex());
     std::shared_ptr<HttpClient>& instance = instanceSlot();
     if (!instance)
@@ -204,8 +193,7 @@ HttpClient* HttpClient::getInstance()
     return instance.get();
 }
 
-void HttpClient::destroyInstance()
-{
+void HttpClient::destroyInstance() {
     std::shared_ptr<HttpClient> client;
     {
         std::lock_guard<std::mutex> lock(instanceMutex());
@@ -216,8 +204,7 @@ void HttpClient::destroyInstance()
         client->stopQueueWorker();
 }
 
-void HttpClient::sendImmediate(std::shared_ptr<HttpRequest> request)
-{
+void HttpClient::sendImmediate(std::shared_ptr<HttpRequest> request) {
     if (!request)
         return;
     auto response = std::make_shared<HttpResponse>(request);
@@ -235,8 +222,7 @@ void HttpClient::sendImmediate(std::shared_ptr<HttpRequest> request)
     }
 }
 
-void HttpClient::send(std::shared_ptr<HttpRequest> request)
-{
+void HttpClient::send(std::shared_ptr<HttpRequest> request) {
     std::call_once(m_workerStarted, [this] {
         std::thread([client = shared_from_this()] { client->runQueueWorker(); }).detach();
     });
@@ -250,38 +236,32 @@ void HttpClient::send(std::shared_ptr<HttpRequest> request)
     m_wakeUp.notify_one();
 }
 
-void HttpClient::setTimeoutForConnect(int seconds)
-{
+void HttpClient::setTimeoutForConnect(int seconds) {
     std::lock_guard<std::mutex> lock(m_connectTimeoutMutex);
     m_connectTimeout = seconds;
 }
 
-int HttpClient::getTimeoutForConnect()
-{
+int HttpClient::getTimeoutForConnect() {
     std::lock_guard<std::mutex> lock(m_connectTimeoutMutex);
     return m_connectTimeout;
 }
 
-void HttpClient::setTimeoutForRead(int seconds)
-{
+void HttpClient::setTimeoutForRead(int seconds) {
     std::lock_guard<std::mutex> lock(m_readTimeoutMutex);
     m_readTimeout = seconds;
 }
 
-int HttpClient::getTimeoutForRead()
-{
+int HttpClient::getTimeoutForRead() {
     std::lock_guard<std::mutex> lock(m_readTimeoutMutex);
     return m_readTimeout;
 }
 
-void HttpClient::setSSLVerification(const std::string& caFile)
-{
+void HttpClient::setSSLVerification(const std::string& caFile) {
     std::lock_guard<std::mutex> lock(m_caFileMutex);
     m_caFile = caFile;
 }
 
-std::string HttpClient::getSSLVerification()
-{
+std::string HttpClient::getSSLVerification() {
     std::lock_guard<std::mutex> lock(m_caFileMutex);
     return m_caFile;
 }
@@ -289,16 +269,15 @@ std::string HttpClient::getSSLVerification()
 // ---- internals -----------------------------------------------------------------------------
 
 void HttpClient::runTransfer(std::shared_ptr<HttpClient> client, std::shared_ptr<HttpRequest> request,
-                             std::shared_ptr<HttpResponse> response)
-{
+                             std::shared_ptr<HttpResponse> response) {
     ErrorBuffer errorBuffer{};
     processResponse(client.get(), request, *response, errorBuffer.data());
     client->postCompletion(std::move(request), std::move(response));
     WorkerActivity::end();
 }
 
-void HttpClient::postCompletion(std::shared_ptr<HttpRequest> request, std::shared_ptr<HttpResponse> response)
-{
+void HttpClient::postCompletion(std::shared_ptr<HttpRequest> request,
+                                std::shared_ptr<HttpResponse> response) {
     std::lock_guard<std::mutex> lock(m_completionMutex);
     Schedule::getInstance()->performFunctionInMainThread(
         [client = shared_from_this(), request = std::move(request), response = std::move(response)] {
@@ -308,8 +287,7 @@ void HttpClient::postCompletion(std::shared_ptr<HttpRequest> request, std::share
         });
 }
 
-void HttpClient::runQueueWorker()
-{
+void HttpClient::runQueueWorker() {
     ErrorBuffer errorBuffer{};
     for (;;) {
         std::shared_ptr<HttpRequest> request;
@@ -346,8 +324,7 @@ void HttpClient::runQueueWorker()
     m_responseQueue.clear();
 }
 
-void HttpClient::dispatchQueuedResponse()
-{
+void HttpClient::dispatchQueuedResponse() {
     std::shared_ptr<HttpResponse> response;
     {
         std::lock_guard<std::mutex> lock(m_responseQueueMutex);
@@ -362,8 +339,7 @@ void HttpClient::dispatchQueuedResponse()
         (*callback)(this, response);
 }
 
-void HttpClient::stopQueueWorker()
-{
+void HttpClient::stopQueueWorker() {
     {
         std::lock_guard<std::mutex> lock(m_requestQueueMutex);
         m_requestQueue.push_back(m_stopMarker);

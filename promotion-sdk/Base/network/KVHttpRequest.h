@@ -32,8 +32,7 @@ public:
     [[nodiscard]] const char* getUrl() const { return m_url.c_str(); }
 
     // Replaces the body with a copy of `length` bytes (NUL bytes included).
-    void setRequestData(const char* bytes, unsigned int length)
-    {
+    void setRequestData(const char* bytes, unsigned int length) {
         m_body.assign(bytes, bytes + (bytes ? length : 0));
     }
     // First body byte, or null when the body is empty.

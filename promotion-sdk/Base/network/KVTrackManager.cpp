@@ -26,14 +26,12 @@ TrackManager::TrackManager() : TrackManager(*TrackDatabase::getInstance()) {}
 
 TrackManager::TrackManager(TrackDatabase& database) : m_database(database) {}
 
-TrackManager::~TrackManager()
-{
+TrackManager::~TrackManager() {
     if (m_started)
         Schedule::getInstance()->unschedule(kUploadTimerKey);
 }
 
-void TrackManager::start()
-{
+void TrackManager::start() {
     if (m_started)
         return;
     m_started = true;
@@ -46,42 +44,35 @@ void TrackManager::start()
     });
 }
 
-void TrackManager::trackShow(const TracedItemShowSingle& record)
-{
+void TrackManager::trackShow(const TracedItemShowSingle& record) {
     m_database.addVeskoTrackToCaches(record.serialize(), kShowType);
 }
 
-void TrackManager::trackClick(const TracedItemClickSingle& record)
-{
+void TrackManager::trackClick(const TracedItemClickSingle& record) {
     m_database.addVeskoTrackToCaches(record.serialize(), kClickType);
 }
 
-void TrackManager::trackShow(const TracedItemShowGroup& group)
-{
+void TrackManager::trackShow(const TracedItemShowGroup& group) {
     for (const TracedItemShowSingle& record : group.getItems())
         trackShow(record);
 }
 
-void TrackManager::trackUserAd(const UserTracedItemAd& record)
-{
+void TrackManager::trackUserAd(const UserTracedItemAd& record) {
     m_database.addUserADTrackToCaches(record);
 }
 
-void TrackManager::trackUserAd(const UserTracedItemAdEcpm& record)
-{
+void TrackManager::trackUserAd(const UserTracedItemAdEcpm& record) {
     m_database.addUserADTrackToCaches(record);
 }
 
-void TrackManager::setInterval(float seconds)
-{
+void TrackManager::setInterval(float seconds) {
     if (std::fabs(m_interval - seconds) <= 0.1f)
         return;
     m_interval = seconds;
     scheduleUpload();
 }
 
-void TrackManager::scheduleUpload()
-{
+void TrackManager::scheduleUpload() {
     if (!m_started)
         return;
     Schedule* schedule = Schedule::getInstance();
@@ -89,8 +80,7 @@ void TrackManager::scheduleUpload()
     schedule->schedule([this] { doAutoUpload(); }, m_interval, kUploadTimerKey);
 }
 
-void TrackManager::doAutoUpload()
-{
+void TrackManager::doAutoUpload() {
     if (!m_veskoUploading) {
         m_veskoUploading = true;
         uploadUnsendedVeskoTracks();
@@ -101,13 +91,11 @@ void TrackManager::doAutoUpload()
     }
 }
 
-void TrackManager::setTrackResultCallback(TrackResultCallback callback)
-{
+void TrackManager::setTrackResultCallback(TrackResultCallback callback) {
     m_trackResultCallback = std::move(callback);
 }
 
-void TrackManager::trackRequestRespondTime(const std::string& name, int seconds)
-{
+void TrackManager::trackRequestRespondTime(const std::string& name, int seconds) {
     if (!m_trackResultCallback)
         return;
     m_trackResultCallback("KVRequest_" + name, DeviceInfoManager::getInstance()->getCountry(),
@@ -116,13 +104,11 @@ void TrackManager::trackRequestRespondTime(const std::string& name, int seconds)
 
 // ---- internals -----------------------------------------------------------------------------
 
-void TrackManager::uploadUnsendedVeskoTracks()
-{
+void TrackManager::uploadUnsendedVeskoTracks() {
     m_database.getUnsendedVeskoTracks([this](const VeskoTrackBatch& batch) { onVeskoBatch(batch); });
 }
 
-void TrackManager::onVeskoBatch(const VeskoTrackBatch& batch)
-{
+void TrackManager::onVeskoBatch(const VeskoTrackBatch& batch) {
     if (batch.rows.empty()) {
         m_veskoUploading = false;
         return;
@@ -176,13 +162,11 @@ void TrackManager::onVeskoBatch(const VeskoTrackBatch& batch)
     });
 }
 
-void TrackManager::uploadUnsendedUserTracks()
-{
+void TrackManager::uploadUnsendedUserTracks() {
     m_database.getUnsendedUserADTracks([this](const UserAdTrackBatch& batch) { onUserAdBatch(batch); });
 }
 
-void TrackManager::onUserAdBatch(const UserAdTrackBatch& batch)
-{
+void TrackManager::onUserAdBatch(const UserAdTrackBatch& batch) {
     if (batch.keys.empty() && batch.unsendableKeys.empty()) {
         m_userAdUploading = false;
         return;

@@ -52,12 +52,14 @@ constexpr Sender kStickeeCatch{"Stickee Catch Request", "StickeeCatch", "Stickee
                                "Stickee Catch Respond!\nBundles:%s", ReplyLine::Bundles};
 constexpr Sender kAlertCatch{"Alert Catch Request", "AlertCatch", "Alert Catch Request!",
                              "Alert Catch Respond!\nBundles:%s", ReplyLine::Bundles};
-constexpr Sender kMore{"More Request", "More", "More Request!", "More Respond!\nBundles:%s", ReplyLine::Bundles};
+constexpr Sender kMore{"More Request", "More", "More Request!", "More Respond!\nBundles:%s",
+                       ReplyLine::Bundles};
 constexpr Sender kShow{"Show Request", "Show", nullptr, nullptr, ReplyLine::None};
 constexpr Sender kClick{"Click Request", "Click", nullptr, nullptr, ReplyLine::None};
-constexpr Sender kAction{"Action Request", "Action", "Action Request!", "Action Respond %d!", ReplyLine::SuccessFlag};
-constexpr Sender kUserTrack{"User Track Request", "User Track", "User Track Request!", "User Track Respond %d!",
-                            ReplyLine::SuccessFlag};
+constexpr Sender kAction{"Action Request", "Action", "Action Request!", "Action Respond %d!",
+                         ReplyLine::SuccessFlag};
+constexpr Sender kUserTrack{"User Track Request", "User Track", "User Track Request!",
+                            "User Track Respond %d!", ReplyLine::SuccessFlag};
 constexpr Sender kAppConfig{"AppConfig Request", "AppConfig", "AppConfig Request!", "AppConfig Respond %d!",
                             ReplyLine::SuccessFlag};
 constexpr Sender kLocalCB{"LocalCB Request", "LocalCB", "LocalCB Request!", "LocalCB Respond %d!",
@@ -65,22 +67,18 @@ constexpr Sender kLocalCB{"LocalCB Request", "LocalCB", "LocalCB Request!", "Loc
 
 enum class BodyEncoding { Plain, Gzip };
 
-template <typename Reply, typename = void>
-struct HasApps : std::false_type {};
+template <typename Reply, typename = void> struct HasApps : std::false_type {};
 template <typename Reply>
 struct HasApps<Reply, std::void_t<decltype(std::declval<const Reply&>().getApps())>> : std::true_type {};
 
 // ---- internals -----------------------------------------------------------------------------
 
-void logSending(const Sender& sender)
-{
+void logSending(const Sender& sender) {
     if (sender.sendingLine)
         Console::log("%s", sender.sendingLine);
 }
 
-template <typename Reply>
-void logReply(const Sender& sender, const Reply& reply)
-{
+template <typename Reply> void logReply(const Sender& sender, const Reply& reply) {
     switch (sender.replyLineKind) {
     case ReplyLine::None:
         break;
@@ -103,29 +101,26 @@ void logReply(const Sender& sender, const Reply& reply)
 }
 
 // Reports a failed exchange, except a failed name look-up while the device is offline.
-void reportFailure(const Sender& sender, long code)
-{
+void reportFailure(const Sender& sender, long code) {
     if (code == 6 && !DeviceInfoManager::getInstance()->getNetworkIsAvailable())
         return;
-    Error::handleError(Error::NetworkError, sender.detail, StringUtil::format("Code: %d", static_cast<int>(code)));
+    Error::handleError(Error::NetworkError, sender.detail,
+                       StringUtil::format("Code: %d", static_cast<int>(code)));
 }
 
-void trackResponseTime(const Sender& sender, double sendTime)
-{
+void trackResponseTime(const Sender& sender, double sendTime) {
     const int elapsed = static_cast<int>(static_cast<double>(Clock::unixSeconds()) - sendTime);
     TrackManager::getInstance()->trackRequestRespondTime(sender.trackingName, elapsed);
 }
 
-std::string bodyText(const std::shared_ptr<HttpResponse>& response)
-{
+std::string bodyText(const std::shared_ptr<HttpResponse>& response) {
     const std::vector<char>* bytes = response->getResponseData();
     return std::string(bytes->begin(), bytes->end());
 }
 
 template <typename Reply>
 void answerPost(const Sender& sender, const WebManager::RespondCallback& callback, double sendTime,
-                const std::shared_ptr<HttpResponse>& response)
-{
+                const std::shared_ptr<HttpResponse>& response) {
     Reply reply;
     if (!response->isSucceed()) {
         reply.setSuccess(false);
@@ -145,8 +140,7 @@ void answerPost(const Sender& sender, const WebManager::RespondCallback& callbac
 
 template <typename Reply>
 void sendPost(const Sender& sender, const char* path, const std::string& json, BodyEncoding encoding,
-              const WebManager::RespondCallback& callback)
-{
+              const WebManager::RespondCallback& callback) {
     auto request = std::make_shared<HttpRequest>();
     request->setRequestType(HttpRequest::POST);
     request->setUrl((kKavunaBaseURL + path).c_str());
@@ -170,17 +164,17 @@ void sendPost(const Sender& sender, const char* path, const std::string& json, B
 
     const double sendTime = static_cast<double>(Clock::unixSeconds());
     logSending(sender);
-    request->setResponseCallback([&sender, callback, sendTime](HttpClient*, std::shared_ptr<HttpResponse> response) {
-        answerPost<Reply>(sender, callback, sendTime, response);
-    });
+    request->setResponseCallback(
+        [&sender, callback, sendTime](HttpClient*, std::shared_ptr<HttpResponse> response) {
+            answerPost<Reply>(sender, callback, sendTime, response);
+        });
     HttpClient::getInstance()->sendImmediate(request);
 }
 
 template <typename Reply>
 void answerConfigGet(const Sender& sender, const std::string& url, bool conditional,
                      const WebManager::ConfigCallback& callback, double sendTime,
-                     const std::shared_ptr<HttpResponse>& response)
-{
+                     const std::shared_ptr<HttpResponse>& response) {
     Reply reply;
     ConfigETag tag;
     std::string body;
@@ -207,8 +201,7 @@ void answerConfigGet(const Sender& sender, const std::string& url, bool conditio
 
 template <typename Reply>
 void sendConfigGet(const Sender& sender, const std::string& url, const std::string& cachedCopyPath,
-                   const WebManager::ConfigCallback& callback)
-{
+                   const WebManager::ConfigCallback& callback) {
     auto request = std::make_shared<HttpRequest>();
     request->setRequestType(HttpRequest::GET);
     request->setUrl(url.c_str());
@@ -233,90 +226,82 @@ void sendConfigGet(const Sender& sender, const std::string& url, const std::stri
 
 // ---- public functions ----------------------------------------------------------------------
 
-void ConfigETag::store() const
-{
+void ConfigETag::store() const {
     if (m_value.empty() || m_url.empty())
         return;
     UserDefaultManager::getInstance()->setStringForKey(m_url.c_str(), m_value);
     UserDefaultManager::getInstance()->flush();
 }
 
-void WebManager::sendInitRequest(const TracedItemInit& body, RespondCallback callback)
-{
+void WebManager::sendInitRequest(const TracedItemInit& body, RespondCallback callback) {
     sendPost<RespondItemInit>(kInit, "app/init", body.serialize(), BodyEncoding::Plain, callback);
 }
 
-void WebManager::sendScreenStartRequest(const TracedItemScreenStart& body, RespondCallback callback)
-{
-    sendPost<RespondItemScreenStart>(kScreenStart, "app/start", body.serialize(), BodyEncoding::Plain, callback);
+void WebManager::sendScreenStartRequest(const TracedItemScreenStart& body, RespondCallback callback) {
+    sendPost<RespondItemScreenStart>(kScreenStart, "app/start", body.serialize(), BodyEncoding::Plain,
+                                     callback);
 }
 
-void WebManager::sendStickeeStartRequest(const TracedItemStickeeStart& body, RespondCallback callback)
-{
-    sendPost<RespondItemStickeeStart>(kStickeeStart, "app/start", body.serialize(), BodyEncoding::Plain, callback);
+void WebManager::sendStickeeStartRequest(const TracedItemStickeeStart& body, RespondCallback callback) {
+    sendPost<RespondItemStickeeStart>(kStickeeStart, "app/start", body.serialize(), BodyEncoding::Plain,
+                                      callback);
 }
 
-void WebManager::sendAlertStartRequest(const TracedItemAlertStart& body, RespondCallback callback)
-{
-    sendPost<RespondItemAlertStart>(kAlertStart, "app/start", body.serialize(), BodyEncoding::Plain, callback);
+void WebManager::sendAlertStartRequest(const TracedItemAlertStart& body, RespondCallback callback) {
+    sendPost<RespondItemAlertStart>(kAlertStart, "app/start", body.serialize(), BodyEncoding::Plain,
+                                    callback);
 }
 
-void WebManager::sendScreenCatchRequest(const TracedItemScreenCatch& body, RespondCallback callback)
-{
-    sendPost<RespondItemScreenCatch>(kScreenCatch, "app/catch", body.serialize(), BodyEncoding::Plain, callback);
+void WebManager::sendScreenCatchRequest(const TracedItemScreenCatch& body, RespondCallback callback) {
+    sendPost<RespondItemScreenCatch>(kScreenCatch, "app/catch", body.serialize(), BodyEncoding::Plain,
+                                     callback);
 }
 
-void WebManager::sendStickeeCatchRequest(const TracedItemStickeeCatch& body, RespondCallback callback)
-{
-    sendPost<RespondItemStickeeCatch>(kStickeeCatch, "app/catch", body.serialize(), BodyEncoding::Plain, callback);
+void WebManager::sendStickeeCatchRequest(const TracedItemStickeeCatch& body, RespondCallback callback) {
+    sendPost<RespondItemStickeeCatch>(kStickeeCatch, "app/catch", body.serialize(), BodyEncoding::Plain,
+                                      callback);
 }
 
-void WebManager::sendAlertCatchRequest(const TracedItemAlertCatch& body, RespondCallback callback)
-{
-    sendPost<RespondItemAlertCatch>(kAlertCatch, "app/catch", body.serialize(), BodyEncoding::Plain, callback);
+void WebManager::sendAlertCatchRequest(const TracedItemAlertCatch& body, RespondCallback callback) {
+    sendPost<RespondItemAlertCatch>(kAlertCatch, "app/catch", body.serialize(), BodyEncoding::Plain,
+                                    callback);
 }
 
-void WebManager::sendMoreRequest(const TracedItemMore& body, RespondCallback callback)
-{
+void WebManager::sendMoreRequest(const TracedItemMore& body, RespondCallback callback) {
     sendPost<RespondItemMore>(kMore, "app/more", body.serialize(), BodyEncoding::Plain, callback);
 }
 
-void WebManager::sendShowRequest(const TracedItemShowGroup& body, RespondCallback callback)
-{
+void WebManager::sendShowRequest(const TracedItemShowGroup& body, RespondCallback callback) {
     sendPost<RespondItemShow>(kShow, "app/show", body.serialize(), BodyEncoding::Plain, callback);
 }
 
-void WebManager::sendClickRequest(const TracedItemClickGroup& body, RespondCallback callback)
-{
+void WebManager::sendClickRequest(const TracedItemClickGroup& body, RespondCallback callback) {
     sendPost<RespondItemClick>(kClick, "app/click", body.serialize(), BodyEncoding::Plain, callback);
 }
 
-void WebManager::sendActionRequest(const TracedItemActionGroup& body, RespondCallback callback)
-{
+void WebManager::sendActionRequest(const TracedItemActionGroup& body, RespondCallback callback) {
     sendPost<RespondItemAction>(kAction, "app/action", body.serialize(), BodyEncoding::Gzip, callback);
 }
 
-void WebManager::sendUserTrackRequest(const UserTracedItem& body, RespondCallback callback)
-{
+void WebManager::sendUserTrackRequest(const UserTracedItem& body, RespondCallback callback) {
     sendPost<RespondItemUserTrack>(kUserTrack, "track/event", body.serialize(), BodyEncoding::Gzip, callback);
 }
 
-void WebManager::sendAppConfigRequest(const std::string& cachedCopyPath, ConfigCallback callback)
-{
+void WebManager::sendAppConfigRequest(const std::string& cachedCopyPath, ConfigCallback callback) {
     DeviceInfoManager* device = DeviceInfoManager::getInstance();
-    const std::string url = kAppConfigBaseURL + device->getPackageName() + "/" + device->getAppVersion() + ".json";
+    const std::string url =
+        kAppConfigBaseURL + device->getPackageName() + "/" + device->getAppVersion() + ".json";
     sendConfigGet<RespondItemAppConfig>(kAppConfig, url, cachedCopyPath, callback);
 }
 
 void WebManager::sendLocalCBRequest(const std::string& listName, const std::string& cachedCopyPath,
-                                    ConfigCallback callback)
-{
-    const std::string url = kLocalCBConfigBaseURL + DeviceInfoManager::getInstance()->getOSName() + "/" + listName + ".json";
+                                    ConfigCallback callback) {
+    const std::string url =
+        kLocalCBConfigBaseURL + DeviceInfoManager::getInstance()->getOSName() + "/" + listName + ".json";
     sendConfigGet<RespondItemLocalCB>(kLocalCB, url, cachedCopyPath, callback);
 }
 
-std::string WebManager::findEntityTag(const std::vector<char>& headerBytes)
-{
+std::string WebManager::findEntityTag(const std::vector<char>& headerBytes) {
     const std::string headers(headerBytes.begin(), headerBytes.end());
     const std::string::size_type name = headers.find("ETag: \"");
     if (name == std::string::npos)
@@ -329,8 +314,7 @@ std::string WebManager::findEntityTag(const std::vector<char>& headerBytes)
     return isValidEntityTag(tag) ? tag : std::string();
 }
 
-bool WebManager::isValidEntityTag(const std::string& tag)
-{
+bool WebManager::isValidEntityTag(const std::string& tag) {
     if (tag.empty())
         return false;
     for (const char c : tag) {

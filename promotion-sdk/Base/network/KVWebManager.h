@@ -66,7 +66,8 @@ public:
     using RespondCallback = std::function<void(const RespondItem&)>;
     // Answer of a configuration GET: the reply (RespondItemAppConfig or RespondItemLocalCB), the
     // body text (empty unless the file came with the answer) and the file's entity tag.
-    using ConfigCallback = std::function<void(const RespondItem&, const std::string& body, const ConfigETag& tag)>;
+    using ConfigCallback =
+        std::function<void(const RespondItem&, const std::string& body, const ConfigETag& tag)>;
 
     void sendInitRequest(const TracedItemInit& body, RespondCallback callback);
     void sendScreenStartRequest(const TracedItemScreenStart& body, RespondCallback callback);
@@ -87,7 +88,8 @@ public:
     // is sent as If-None-Match only while that file exists, so a 304 ("use your copy") never
     // answers a caller that has none. A 304 gives success and use-cache with an empty body.
     void sendAppConfigRequest(const std::string& cachedCopyPath, ConfigCallback callback);
-    void sendLocalCBRequest(const std::string& listName, const std::string& cachedCopyPath, ConfigCallback callback);
+    void sendLocalCBRequest(const std::string& listName, const std::string& cachedCopyPath,
+                            ConfigCallback callback);
 
     // The first strong tag in the header bytes: the text between the quotes that directly follow
     // "ETag: " (case-sensitive). Empty when there is none, or when it holds a character an entity

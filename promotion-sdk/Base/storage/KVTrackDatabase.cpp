@@ -26,8 +26,7 @@ constexpr const char* kEcpmEventType = "ecpm_ads";
 constexpr std::size_t kMaxTasksPerTransaction = 256;
 
 // A merged count never wraps around.
-int addCounts(int a, int b)
-{
+int addCounts(int a, int b) {
     long long sum = static_cast<long long>(a) + b;
     if (sum > INT_MAX)
         return INT_MAX;
@@ -36,8 +35,7 @@ int addCounts(int a, int b)
     return static_cast<int>(sum);
 }
 
-void noteKey(std::int64_t key, std::int64_t& firstKey, std::int64_t& lastKey, bool& first)
-{
+void noteKey(std::int64_t key, std::int64_t& firstKey, std::int64_t& lastKey, bool& first) {
     if (first) {
         firstKey = key;
         first = false;
@@ -45,18 +43,17 @@ void noteKey(std::int64_t key, std::int64_t& firstKey, std::int64_t& lastKey, bo
     lastKey = key;
 }
 
-std::string columnText(sqlite3_stmt* statement, int column)
-{
+std::string columnText(sqlite3_stmt* statement, int column) {
     const unsigned char* text = sqlite3_column_text(statement, column);
     if (!text)
         return {};
-    return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+    return std::string(reinterpret_cast<const char*>(text),
+                       static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
 }
 
 // Folds one ad-event record into the table of its kind, keyed by description.
 template <typename Record>
-void mergeRecord(std::map<std::string, Record>& table, Record record, int extraCount)
-{
+void mergeRecord(std::map<std::string, Record>& table, Record record, int extraCount) {
     record.setTime(record.getTime() - record.getTime() % 3600);
     const std::string description = record.getDescription();
     const auto found = table.find(description);
@@ -70,26 +67,24 @@ void mergeRecord(std::map<std::string, Record>& table, Record record, int extraC
 
 // ---- public functions ----------------------------------------------------------------------
 
-void TrackDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const
-{
+void TrackDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-void TrackDatabase::DatabaseDeleter::operator()(sqlite3* database) const
-{
+void TrackDatabase::DatabaseDeleter::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
 
-TrackDatabase* TrackDatabase::getInstance()
-{
-    static TrackDatabase instance([] { return FileManager::getInstance()->getWritablePath() + kDatabaseFileName; });
+TrackDatabase* TrackDatabase::getInstance() {
+    static TrackDatabase instance(
+        [] { return FileManager::getInstance()->getWritablePath() + kDatabaseFileName; });
     return &instance;
 }
 
-TrackDatabase::TrackDatabase(std::function<std::string()> databasePath) : m_databasePath(std::move(databasePath)) {}
+TrackDatabase::TrackDatabase(std::function<std::string()> databasePath)
+    : m_databasePath(std::move(databasePath)) {}
 
-TrackDatabase::~TrackDatabase()
-{
+TrackDatabase::~TrackDatabase() {
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         m_stopping = true;
@@ -99,32 +94,29 @@ TrackDatabase::~TrackDatabase()
         m_thread.join();
 }
 
-void TrackDatabase::initDB()
-{
+void TrackDatabase::initDB() {
     queueReported([this] { return open(); }, "Init DB");
 }
 
-void TrackDatabase::addVeskoTrackToCaches(const std::string& json, int type)
-{
-    queueReported([this, json, type] { return isOpen() && insertVesko(type, json); },
-                  "Insert vesko records");
+void TrackDatabase::addVeskoTrackToCaches(const std::string& json, int type) {
+    queueReported([this, json, type] { return isOpen() && insertVesko(type, json); }, "Insert vesko records");
 }
 
-void TrackDatabase::updateVeskoTracksStatus(int status, std::vector<std::int64_t> keys)
-{
-    queueReported([this, status, keys = std::move(keys)] {
-        return isOpen() && stepKeyed(m_updateVesko.get(), status, keys);
-    }, "Update vesko records status");
+void TrackDatabase::updateVeskoTracksStatus(int status, std::vector<std::int64_t> keys) {
+    queueReported(
+        [this, status, keys = std::move(keys)] {
+            return isOpen() && stepKeyed(m_updateVesko.get(), status, keys);
+        },
+        "Update vesko records status");
 }
 
-void TrackDatabase::deleteVeskoTracks(std::vector<std::int64_t> keys)
-{
-    queueReported([this, keys = std::move(keys)] { return isOpen() && stepKeyed(m_deleteVesko.get(), -1, keys); },
-                  "Delete vesko records");
+void TrackDatabase::deleteVeskoTracks(std::vector<std::int64_t> keys) {
+    queueReported(
+        [this, keys = std::move(keys)] { return isOpen() && stepKeyed(m_deleteVesko.get(), -1, keys); },
+        "Delete vesko records");
 }
 
-void TrackDatabase::getUnsendedVeskoTracks(VeskoTracksCallback callback)
-{
+void TrackDatabase::getUnsendedVeskoTracks(VeskoTracksCallback callback) {
     auto batch = std::make_shared<VeskoTrackBatch>();
     queueReported([this, batch] { return isOpen() && readVeskoBatch(*batch); }, "Get unsended vesko records",
                   [batch, callback = std::move(callback)](bool succeeded) {
@@ -134,37 +126,34 @@ void TrackDatabase::getUnsendedVeskoTracks(VeskoTracksCallback callback)
                   });
 }
 
-void TrackDatabase::addUserADTrackToCaches(const UserTracedItemAd& record)
-{
-    queueReported([this, record] {
-        return isOpen() && insertUserAd(kAdEventType, record.serialize());
-    }, "Insert user ad records");
+void TrackDatabase::addUserADTrackToCaches(const UserTracedItemAd& record) {
+    queueReported([this, record] { return isOpen() && insertUserAd(kAdEventType, record.serialize()); },
+                  "Insert user ad records");
 }
 
-void TrackDatabase::addUserADTrackToCaches(const UserTracedItemAdEcpm& record)
-{
-    queueReported([this, record] {
-        return isOpen() && insertUserAd(kEcpmEventType, record.serialize());
-    }, "Insert user ecpm records");
+void TrackDatabase::addUserADTrackToCaches(const UserTracedItemAdEcpm& record) {
+    queueReported([this, record] { return isOpen() && insertUserAd(kEcpmEventType, record.serialize()); },
+                  "Insert user ecpm records");
 }
 
-void TrackDatabase::updateUserADTracksStatus(int status, std::vector<std::int64_t> keys)
-{
-    queueReported([this, status, keys = std::move(keys)] {
-        return isOpen() && stepKeyed(m_updateUserAd.get(), status, keys);
-    }, "Update user ad records status");
+void TrackDatabase::updateUserADTracksStatus(int status, std::vector<std::int64_t> keys) {
+    queueReported(
+        [this, status, keys = std::move(keys)] {
+            return isOpen() && stepKeyed(m_updateUserAd.get(), status, keys);
+        },
+        "Update user ad records status");
 }
 
-void TrackDatabase::deleteUserADTracks(std::vector<std::int64_t> keys)
-{
-    queueReported([this, keys = std::move(keys)] { return isOpen() && stepKeyed(m_deleteUserAd.get(), -1, keys); },
-                  "Delete user ad records");
+void TrackDatabase::deleteUserADTracks(std::vector<std::int64_t> keys) {
+    queueReported(
+        [this, keys = std::move(keys)] { return isOpen() && stepKeyed(m_deleteUserAd.get(), -1, keys); },
+        "Delete user ad records");
 }
 
-void TrackDatabase::getUnsendedUserADTracks(UserADTracksCallback callback)
-{
+void TrackDatabase::getUnsendedUserADTracks(UserADTracksCallback callback) {
     auto batch = std::make_shared<UserAdTrackBatch>();
-    queueReported([this, batch] { return isOpen() && readUserAdBatch(*batch); }, "Get unsended user ad records",
+    queueReported([this, batch] { return isOpen() && readUserAdBatch(*batch); },
+                  "Get unsended user ad records",
                   [batch, callback = std::move(callback)](bool succeeded) {
                       if (!callback)
                           return;
@@ -174,8 +163,8 @@ void TrackDatabase::getUnsendedUserADTracks(UserADTracksCallback callback)
 
 // ---- internals -----------------------------------------------------------------------------
 
-void TrackDatabase::queueReported(std::function<bool()> task, const char* reason, std::function<void(bool)> done)
-{
+void TrackDatabase::queueReported(std::function<bool()> task, const char* reason,
+                                  std::function<void(bool)> done) {
     queueTask({std::move(task), [reason, done = std::move(done)](bool succeeded) {
                    if (!succeeded)
                        Error::handleError(Error::DatabaseError, kLocation, reason);
@@ -184,8 +173,7 @@ void TrackDatabase::queueReported(std::function<bool()> task, const char* reason
                }});
 }
 
-void TrackDatabase::queueTask(TaskGroup group)
-{
+void TrackDatabase::queueTask(TaskGroup group) {
     // Java threads may queue the first task at the same moment: the worker starts exactly once.
     std::call_once(m_threadStarted, [this] { m_thread = std::thread([this] { databaseThread(); }); });
     // Busy from queueing until the completion is posted, so waiting for idle workers waits for it.
@@ -197,8 +185,7 @@ void TrackDatabase::queueTask(TaskGroup group)
     m_queueChanged.notify_one();
 }
 
-void TrackDatabase::databaseThread()
-{
+void TrackDatabase::databaseThread() {
     for (;;) {
         std::vector<TaskGroup> groups;
         {
@@ -235,20 +222,20 @@ void TrackDatabase::databaseThread()
         for (std::size_t i = 0; i < groups.size(); ++i) {
             if (groups[i].task && groups[i].completion) {
                 Schedule::getInstance()->performFunctionInMainThread(
-                    [completion = std::move(groups[i].completion), answer = answers[i] != 0] { completion(answer); });
+                    [completion = std::move(groups[i].completion), answer = answers[i] != 0] {
+                        completion(answer);
+                    });
             }
             WorkerActivity::end();
         }
     }
 }
 
-bool TrackDatabase::exec(const char* sql)
-{
+bool TrackDatabase::exec(const char* sql) {
     return sqlite3_exec(m_database.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool TrackDatabase::open()
-{
+bool TrackDatabase::open() {
     if (isOpen())
         return true;
     sqlite3* handle = nullptr;
@@ -259,12 +246,15 @@ bool TrackDatabase::open()
     m_database = std::move(database);
 
     const std::string resetVesko = StringUtil::format("update vesko_track set status = %d;", kStatusWaiting);
-    const std::string resetUserAd = StringUtil::format("update user_ads_track set status = %d;", kStatusWaiting);
-    bool ok = exec("CREATE TABLE IF NOT EXISTS vesko_track(key INTEGER PRIMARY KEY AUTOINCREMENT, type INTEGER, "
-                   "status INTEGER, value TEXT);") &&
-              exec("CREATE TABLE IF NOT EXISTS user_ads_track(key INTEGER PRIMARY KEY AUTOINCREMENT, status INTEGER, "
-                   "event_type TEXT, event_obj TEXT);") &&
-              exec(resetVesko.c_str()) && exec(resetUserAd.c_str());
+    const std::string resetUserAd =
+        StringUtil::format("update user_ads_track set status = %d;", kStatusWaiting);
+    bool ok =
+        exec("CREATE TABLE IF NOT EXISTS vesko_track(key INTEGER PRIMARY KEY AUTOINCREMENT, type INTEGER, "
+             "status INTEGER, value TEXT);") &&
+        exec("CREATE TABLE IF NOT EXISTS user_ads_track(key INTEGER PRIMARY KEY AUTOINCREMENT, status "
+             "INTEGER, "
+             "event_type TEXT, event_obj TEXT);") &&
+        exec(resetVesko.c_str()) && exec(resetUserAd.c_str());
 
     const auto prepare = [this, &ok](Statement& statement, const std::string& sql) {
         sqlite3_stmt* prepared = nullptr;
@@ -272,41 +262,43 @@ bool TrackDatabase::open()
         statement.reset(prepared);
     };
     prepare(m_insertVesko,
-            StringUtil::format("insert into vesko_track (type, value, status) values (?, ?, %d);", kStatusWaiting));
+            StringUtil::format("insert into vesko_track (type, value, status) values (?, ?, %d);",
+                               kStatusWaiting));
     prepare(m_selectVesko,
-            StringUtil::format("select key, value, type from vesko_track where status = %d order by key limit %d;",
-                               kStatusWaiting, kBatchSize));
+            StringUtil::format(
+                "select key, value, type from vesko_track where status = %d order by key limit %d;",
+                kStatusWaiting, kBatchSize));
     prepare(m_deleteVesko, "delete from vesko_track where key between ? and ?;");
     prepare(m_updateVesko, "update vesko_track set status = ? where key between ? and ?;");
-    prepare(m_insertUserAd,
-            StringUtil::format("insert into user_ads_track (event_type, event_obj, status) values (?, ?, %d);",
-                               kStatusWaiting));
-    prepare(m_selectUserAd, StringUtil::format("select key, event_type, event_obj from user_ads_track where status = "
-                                               "%d order by key limit %d;",
-                                               kStatusWaiting, kBatchSize));
+    prepare(
+        m_insertUserAd,
+        StringUtil::format("insert into user_ads_track (event_type, event_obj, status) values (?, ?, %d);",
+                           kStatusWaiting));
+    prepare(m_selectUserAd,
+            StringUtil::format("select key, event_type, event_obj from user_ads_track where status = "
+                               "%d order by key limit %d;",
+                               kStatusWaiting, kBatchSize));
     prepare(m_deleteUserAd, "delete from user_ads_track where key between ? and ?;");
     prepare(m_updateUserAd, "update user_ads_track set status = ? where key between ? and ?;");
 
     if (!ok) {
         // A half-opened database stays closed; the next task tries again.
-        for (Statement* statement : {&m_insertVesko, &m_selectVesko, &m_deleteVesko, &m_updateVesko, &m_insertUserAd,
-                                     &m_selectUserAd, &m_deleteUserAd, &m_updateUserAd})
+        for (Statement* statement : {&m_insertVesko, &m_selectVesko, &m_deleteVesko, &m_updateVesko,
+                                     &m_insertUserAd, &m_selectUserAd, &m_deleteUserAd, &m_updateUserAd})
             statement->reset();
         m_database.reset();
     }
     return ok;
 }
 
-bool TrackDatabase::insertVesko(int type, const std::string& json)
-{
+bool TrackDatabase::insertVesko(int type, const std::string& json) {
     sqlite3_stmt* statement = m_insertVesko.get();
     const bool ok = sqlite3_bind_int(statement, 1, type) == SQLITE_OK && stepInsert(statement, json);
     sqlite3_reset(statement);
     return ok;
 }
 
-bool TrackDatabase::insertUserAd(const char* eventType, const std::string& json)
-{
+bool TrackDatabase::insertUserAd(const char* eventType, const std::string& json) {
     sqlite3_stmt* statement = m_insertUserAd.get();
     const bool ok = sqlite3_bind_text(statement, 1, eventType, -1, SQLITE_TRANSIENT) == SQLITE_OK &&
                     stepInsert(statement, json);
@@ -314,15 +306,13 @@ bool TrackDatabase::insertUserAd(const char* eventType, const std::string& json)
     return ok;
 }
 
-bool TrackDatabase::stepInsert(sqlite3_stmt* statement, const std::string& json)
-{
+bool TrackDatabase::stepInsert(sqlite3_stmt* statement, const std::string& json) {
     return sqlite3_bind_text(statement, 2, json.c_str(), static_cast<int>(json.size()), SQLITE_TRANSIENT) ==
                SQLITE_OK &&
            sqlite3_step(statement) == SQLITE_DONE;
 }
 
-bool TrackDatabase::stepKeyed(sqlite3_stmt* statement, int status, const std::vector<std::int64_t>& keys)
-{
+bool TrackDatabase::stepKeyed(sqlite3_stmt* statement, int status, const std::vector<std::int64_t>& keys) {
     // The range statements run once per key read, so no row outside the batch is touched.
     const int keyIndex = status >= 0 ? 2 : 1;
     bool ok = true;
@@ -337,8 +327,7 @@ bool TrackDatabase::stepKeyed(sqlite3_stmt* statement, int status, const std::ve
     return ok;
 }
 
-bool TrackDatabase::readVeskoBatch(VeskoTrackBatch& batch)
-{
+bool TrackDatabase::readVeskoBatch(VeskoTrackBatch& batch) {
     sqlite3_stmt* statement = m_selectVesko.get();
     bool first = true;
     int result = SQLITE_ROW;
@@ -354,8 +343,7 @@ bool TrackDatabase::readVeskoBatch(VeskoTrackBatch& batch)
     return result == SQLITE_DONE;
 }
 
-bool TrackDatabase::readUserAdBatch(UserAdTrackBatch& batch)
-{
+bool TrackDatabase::readUserAdBatch(UserAdTrackBatch& batch) {
     std::map<std::string, UserTracedItemAd> ads;
     std::map<std::string, UserTracedItemAdEcpm> ecpms;
     sqlite3_stmt* statement = m_selectUserAd.get();

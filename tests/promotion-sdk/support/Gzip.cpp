@@ -12,16 +12,15 @@ constexpr int kGzipWindowBits = 15 + 16;
 
 } // namespace
 
-bool isGzip(const std::string& bytes)
-{
+bool isGzip(const std::string& bytes) {
     return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0x1f &&
            static_cast<unsigned char>(bytes[1]) == 0x8b;
 }
 
-std::string gzip(const std::string& text)
-{
+std::string gzip(const std::string& text) {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
         throw std::runtime_error("deflateInit2 failed");
     std::string output(deflateBound(&stream, static_cast<uLong>(text.size())) + 32, '\0');
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
@@ -36,8 +35,7 @@ std::string gzip(const std::string& text)
     return output;
 }
 
-std::string gunzip(const std::string& bytes)
-{
+std::string gunzip(const std::string& bytes) {
     z_stream stream{};
     if (inflateInit2(&stream, kGzipWindowBits) != Z_OK)
         throw std::runtime_error("inflateInit2 failed");

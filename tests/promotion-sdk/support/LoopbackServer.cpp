@@ -17,26 +17,22 @@ namespace {
 
 const char* const kHiddenEncoding = "X-Loopback-Content-Encoding";
 
-bool sameName(const std::string& a, const std::string& b)
-{
+bool sameName(const std::string& a, const std::string& b) {
     return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
 }
 
-std::string queryText(const httplib::Request& request)
-{
+std::string queryText(const httplib::Request& request) {
     const std::string::size_type mark = request.target.find('?');
     return mark == std::string::npos ? std::string() : request.target.substr(mark + 1);
 }
 
 } // namespace
 
-bool RecordedRequest::hasHeader(const std::string& name) const
-{
+bool RecordedRequest::hasHeader(const std::string& name) const {
     return headerCount(name) > 0;
 }
 
-std::string RecordedRequest::header(const std::string& name) const
-{
+std::string RecordedRequest::header(const std::string& name) const {
     for (const auto& [key, value] : headers) {
         if (sameName(key, name))
             return value;
@@ -44,8 +40,7 @@ std::string RecordedRequest::header(const std::string& name) const
     return {};
 }
 
-std::size_t RecordedRequest::headerCount(const std::string& name) const
-{
+std::size_t RecordedRequest::headerCount(const std::string& name) const {
     std::size_t count = 0;
     for (const auto& entry : headers) {
         if (sameName(entry.first, name))
@@ -54,45 +49,40 @@ std::size_t RecordedRequest::headerCount(const std::string& name) const
     return count;
 }
 
-ScriptedReply ScriptedReply::json(std::string body, int status)
-{
+ScriptedReply ScriptedReply::json(std::string body, int status) {
     ScriptedReply reply;
     reply.status = status;
     reply.body = std::move(body);
     return reply;
 }
 
-ScriptedReply ScriptedReply::redirect(const std::string& location, int status)
-{
+ScriptedReply ScriptedReply::redirect(const std::string& location, int status) {
     ScriptedReply reply;
     reply.status = status;
     reply.headers.emplace_back("Location", location);
     return reply;
 }
 
-LoopbackServer::LoopbackServer() : m_server(std::make_unique<httplib::Server>())
-{
+LoopbackServer::LoopbackServer() : m_server(std::make_unique<httplib::Server>()) {
     start();
 }
 
 LoopbackServer::LoopbackServer(const TlsFiles& tls)
-    : m_server(std::make_unique<httplib::SSLServer>(tls.certificate.c_str(), tls.privateKey.c_str())), m_tls(true)
-{
+    : m_server(std::make_unique<httplib::SSLServer>(tls.certificate.c_str(), tls.privateKey.c_str())),
+      m_tls(true) {
     if (!m_server->is_valid())
         throw std::runtime_error("loopback TLS server could not load its certificate");
     start();
 }
 
-LoopbackServer::~LoopbackServer()
-{
+LoopbackServer::~LoopbackServer() {
     releaseDelayedReplies();
     m_server->stop();
     if (m_thread.joinable())
         m_thread.join();
 }
 
-void LoopbackServer::start()
-{
+void LoopbackServer::start() {
     // Enough workers for many clients at once; each connection holds one while it is open.
     m_server->new_task_queue = [] { return new httplib::ThreadPool(128); };
     m_server->set_keep_alive_max_count(1);
@@ -158,42 +148,35 @@ void LoopbackServer::start()
         throw std::runtime_error("loopback server did not start");
 }
 
-void LoopbackServer::route(const std::string& method, const std::string& path, Handler handler)
-{
+void LoopbackServer::route(const std::string& method, const std::string& path, Handler handler) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_routes[{method, path}] = std::move(handler);
 }
 
-void LoopbackServer::reply(const std::string& method, const std::string& path, const ScriptedReply& reply)
-{
+void LoopbackServer::reply(const std::string& method, const std::string& path, const ScriptedReply& reply) {
     route(method, path, [reply](const RecordedRequest&) { return reply; });
 }
 
-std::string LoopbackServer::baseUrl(const std::string& host) const
-{
+std::string LoopbackServer::baseUrl(const std::string& host) const {
     return std::string(m_tls ? "https://" : "http://") + host + ":" + std::to_string(m_port) + "/";
 }
 
-std::vector<RecordedRequest> LoopbackServer::requests() const
-{
+std::vector<RecordedRequest> LoopbackServer::requests() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_requests;
 }
 
-std::size_t LoopbackServer::requestCount() const
-{
+std::size_t LoopbackServer::requestCount() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_requests.size();
 }
 
-bool LoopbackServer::waitForRequests(std::size_t count, std::chrono::milliseconds timeout)
-{
+bool LoopbackServer::waitForRequests(std::size_t count, std::chrono::milliseconds timeout) {
     std::unique_lock<std::mutex> lock(m_mutex);
     return m_changed.wait_for(lock, timeout, [&] { return m_requests.size() >= count; });
 }
 
-void LoopbackServer::releaseDelayedReplies()
-{
+void LoopbackServer::releaseDelayedReplies() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_released = true;
@@ -201,8 +184,7 @@ void LoopbackServer::releaseDelayedReplies()
     m_changed.notify_all();
 }
 
-ScriptedReply LoopbackServer::answer(const RecordedRequest& request)
-{
+ScriptedReply LoopbackServer::answer(const RecordedRequest& request) {
     Handler handler;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -215,8 +197,7 @@ ScriptedReply LoopbackServer::answer(const RecordedRequest& request)
     return handler(request);
 }
 
-int closedLoopbackPort()
-{
+int closedLoopbackPort() {
     const int socketFd = ::socket(AF_INET, SOCK_STREAM, 0);
     if (socketFd < 0)
         throw std::runtime_error("socket failed");

@@ -77,7 +77,8 @@ public:
     [[nodiscard]] std::vector<RecordedRequest> requests() const;
     [[nodiscard]] std::size_t requestCount() const;
     // Waits until at least `count` requests have arrived; false on time-out.
-    bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
+    bool waitForRequests(std::size_t count,
+                         std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
 
     // Lets every delayed answer go at once.
     void releaseDelayedReplies();

@@ -6,8 +6,7 @@
 
 namespace kavuna::testing {
 
-bool runMainLoopUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
-{
+bool runMainLoopUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
         Schedule::getInstance()->update(0.0f);
@@ -20,8 +19,7 @@ bool runMainLoopUntil(const std::function<bool()>& done, std::chrono::millisecon
     }
 }
 
-void tickMainLoop(float dt)
-{
+void tickMainLoop(float dt) {
     Schedule::getInstance()->update(dt);
 }
 

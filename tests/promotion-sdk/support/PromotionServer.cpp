@@ -25,8 +25,7 @@ const char* const kMoreApps =
     "{\"package\":\"com.example.two\",\"store_url\":\"market://two\",\"icon_url\":\"http://img/two.png\","
     "\"name\":\"Two\"}]";
 
-std::string modeOf(const std::string& body)
-{
+std::string modeOf(const std::string& body) {
     rapidjson::Document document;
     document.Parse(body.c_str());
     if (document.HasParseError() || !document.IsObject())
@@ -41,19 +40,16 @@ std::string modeOf(const std::string& body)
 
 PromotionServer::PromotionServer() = default;
 
-void PromotionServer::setReply(Route route, const ScriptedReply& reply)
-{
+void PromotionServer::setReply(Route route, const ScriptedReply& reply) {
     setHandler(route, [reply](const RecordedRequest&) { return reply; });
 }
 
-void PromotionServer::setHandler(Route route, Handler handler)
-{
+void PromotionServer::setHandler(Route route, Handler handler) {
     std::lock_guard<std::mutex> lock(m_scriptMutex);
     m_scripts[route] = std::move(handler);
 }
 
-PromotionServer::Route PromotionServer::routeOf(const RecordedRequest& request)
-{
+PromotionServer::Route PromotionServer::routeOf(const RecordedRequest& request) {
     if (request.method != "POST")
         return Route::Unknown;
     const std::string& path = request.path;
@@ -82,8 +78,7 @@ PromotionServer::Route PromotionServer::routeOf(const RecordedRequest& request)
     return Route::Unknown;
 }
 
-std::vector<RecordedRequest> PromotionServer::requestsFor(Route route) const
-{
+std::vector<RecordedRequest> PromotionServer::requestsFor(Route route) const {
     std::vector<RecordedRequest> matching;
     for (const RecordedRequest& request : requests()) {
         if (routeOf(request) == route)
@@ -92,34 +87,39 @@ std::vector<RecordedRequest> PromotionServer::requestsFor(Route route) const
     return matching;
 }
 
-std::string PromotionServer::fullBody(Route route)
-{
+std::string PromotionServer::fullBody(Route route) {
     const std::string head = "{\"time\":1700000000.5,";
     switch (route) {
     case Route::ScreenStart:
-        return head + "\"method\":30,\"frame\":1,\"cache\":2,\"time_interval\":120,\"merge_interval\":90,"
-                      "\"full_delay_time\":1500,\"ios_jump_mode\":1,\"full_show_mode\":\"always\",\"apps\":" +
+        return head +
+               "\"method\":30,\"frame\":1,\"cache\":2,\"time_interval\":120,\"merge_interval\":90,"
+               "\"full_delay_time\":1500,\"ios_jump_mode\":1,\"full_show_mode\":\"always\",\"apps\":" +
                kScreenApps + "}";
     case Route::StickeeStart:
-        return head + "\"method\":30,\"cache\":2,\"stickee_time\":2.5,\"stickee_close\":1,\"time_interval\":120,"
-                      "\"merge_interval\":90,\"ios_jump_mode\":1,\"apps\":" +
+        return head +
+               "\"method\":30,\"cache\":2,\"stickee_time\":2.5,\"stickee_close\":1,\"time_interval\":120,"
+               "\"merge_interval\":90,\"ios_jump_mode\":1,\"apps\":" +
                kStickeeApps + "}";
     case Route::AlertStart:
-        return head + "\"method\":30,\"cache\":2,\"time_interval\":120,\"merge_interval\":90,\"ios_jump_mode\":1,"
-                      "\"apps\":" +
+        return head +
+               "\"method\":30,\"cache\":2,\"time_interval\":120,\"merge_interval\":90,\"ios_jump_mode\":1,"
+               "\"apps\":" +
                kAlertApps + "}";
     case Route::ScreenCatch:
-        return head + "\"method\":30,\"frame\":1,\"cache\":2,\"full_delay_time\":1500,\"ios_jump_mode\":1,"
-                      "\"full_show_mode\":\"once\",\"apps\":" +
+        return head +
+               "\"method\":30,\"frame\":1,\"cache\":2,\"full_delay_time\":1500,\"ios_jump_mode\":1,"
+               "\"full_show_mode\":\"once\",\"apps\":" +
                kScreenApps + "}";
     case Route::StickeeCatch:
-        return head + "\"method\":30,\"cache\":2,\"stickee_time\":2.5,\"stickee_close\":0,\"ios_jump_mode\":1,"
-                      "\"apps\":" +
+        return head +
+               "\"method\":30,\"cache\":2,\"stickee_time\":2.5,\"stickee_close\":0,\"ios_jump_mode\":1,"
+               "\"apps\":" +
                kStickeeApps + "}";
     case Route::AlertCatch:
         return head + "\"method\":30,\"cache\":2,\"ios_jump_mode\":1,\"apps\":" + kAlertApps + "}";
     case Route::More:
-        return head + "\"time_interval\":120,\"merge_interval\":90,\"ios_jump_mode\":1,\"apps\":" + kMoreApps + "}";
+        return head +
+               "\"time_interval\":120,\"merge_interval\":90,\"ios_jump_mode\":1,\"apps\":" + kMoreApps + "}";
     case Route::Init:
     case Route::Show:
     case Route::Click:
@@ -131,15 +131,16 @@ std::string PromotionServer::fullBody(Route route)
     return "{\"result\":\"ok\"}";
 }
 
-std::string PromotionServer::minimalBody(Route route)
-{
+std::string PromotionServer::minimalBody(Route route) {
     switch (route) {
     case Route::ScreenStart:
         return "{\"time\":1,\"method\":0,\"frame\":0,\"cache\":0,\"time_interval\":0,\"merge_interval\":0,"
-               "\"full_delay_time\":0,\"ios_jump_mode\":0,\"full_show_mode\":\"\",\"apps\":[{\"package\":\"p\","
+               "\"full_delay_time\":0,\"ios_jump_mode\":0,\"full_show_mode\":\"\",\"apps\":[{\"package\":"
+               "\"p\","
                "\"store_url\":\"\",\"screen_url\":\"\"}]}";
     case Route::More:
-        return "{\"time\":1,\"time_interval\":0,\"merge_interval\":0,\"ios_jump_mode\":0,\"apps\":[{\"package\":\"p\","
+        return "{\"time\":1,\"time_interval\":0,\"merge_interval\":0,\"ios_jump_mode\":0,\"apps\":[{"
+               "\"package\":\"p\","
                "\"store_url\":\"\",\"name\":\"\"}]}";
     case Route::Init:
     case Route::Show:
@@ -152,8 +153,7 @@ std::string PromotionServer::minimalBody(Route route)
     }
 }
 
-ScriptedReply PromotionServer::answer(const RecordedRequest& request)
-{
+ScriptedReply PromotionServer::answer(const RecordedRequest& request) {
     const Route route = routeOf(request);
     if (route == Route::Unknown)
         return ScriptedReply::json("", 404);
@@ -169,14 +169,12 @@ ScriptedReply PromotionServer::answer(const RecordedRequest& request)
     return ScriptedReply::json(fullBody(route));
 }
 
-void FileHost::put(const std::string& path, const File& file)
-{
+void FileHost::put(const std::string& path, const File& file) {
     std::lock_guard<std::mutex> lock(m_filesMutex);
     m_files[path] = file;
 }
 
-ScriptedReply FileHost::answer(const RecordedRequest& request)
-{
+ScriptedReply FileHost::answer(const RecordedRequest& request) {
     File file;
     {
         std::lock_guard<std::mutex> lock(m_filesMutex);

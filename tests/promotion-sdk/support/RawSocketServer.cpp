@@ -13,8 +13,7 @@ namespace kavuna::testing {
 
 namespace {
 
-int listenOnLoopback(int backlog, int* port)
-{
+int listenOnLoopback(int backlog, int* port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0)
         throw std::runtime_error("socket failed");
@@ -22,7 +21,8 @@ int listenOnLoopback(int backlog, int* port)
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof(address);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || ::listen(fd, backlog) != 0 ||
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::listen(fd, backlog) != 0 ||
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         ::close(fd);
         throw std::runtime_error("listen failed");
@@ -32,34 +32,29 @@ int listenOnLoopback(int backlog, int* port)
 }
 
 // Waits up to `milliseconds` for `fd` to become readable.
-bool waitReadable(int fd, int milliseconds)
-{
+bool waitReadable(int fd, int milliseconds) {
     pollfd entry{fd, POLLIN, 0};
     return ::poll(&entry, 1, milliseconds) > 0;
 }
 
 } // namespace
 
-ResettingServer::ResettingServer(std::string answer) : m_answer(std::move(answer))
-{
+ResettingServer::ResettingServer(std::string answer) : m_answer(std::move(answer)) {
     m_listenFd = listenOnLoopback(16, &m_port);
     m_thread = std::thread([this] { serve(); });
 }
 
-ResettingServer::~ResettingServer()
-{
+ResettingServer::~ResettingServer() {
     m_stopping = true;
     m_thread.join();
     ::close(m_listenFd);
 }
 
-std::string ResettingServer::baseUrl() const
-{
+std::string ResettingServer::baseUrl() const {
     return "http://127.0.0.1:" + std::to_string(m_port) + "/";
 }
 
-void ResettingServer::serve()
-{
+void ResettingServer::serve() {
     while (!m_stopping) {
         if (!waitReadable(m_listenFd, 50))
             continue;
@@ -69,7 +64,8 @@ void ResettingServer::serve()
         // Read the request head (bounded: a test request is small).
         std::string head;
         char buffer[4096];
-        while (head.find("\r\n\r\n") == std::string::npos && head.size() < 65536 && waitReadable(client, 2000)) {
+        while (head.find("\r\n\r\n") == std::string::npos && head.size() < 65536 &&
+               waitReadable(client, 2000)) {
             const ssize_t got = ::recv(client, buffer, sizeof(buffer), 0);
             if (got <= 0)
                 break;
@@ -82,8 +78,7 @@ void ResettingServer::serve()
     }
 }
 
-UnansweredPort::UnansweredPort()
-{
+UnansweredPort::UnansweredPort() {
     m_listenFd = listenOnLoopback(0, &m_port);
     // Fill the accept queue with connections nobody accepts.
     sockaddr_in address{};
@@ -96,8 +91,7 @@ UnansweredPort::UnansweredPort()
     }
 }
 
-UnansweredPort::~UnansweredPort()
-{
+UnansweredPort::~UnansweredPort() {
     for (int filler : m_fillers) {
         if (filler >= 0)
             ::close(filler);

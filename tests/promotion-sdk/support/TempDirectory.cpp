@@ -8,8 +8,7 @@
 
 namespace kavuna::testing {
 
-TempDirectory::TempDirectory()
-{
+TempDirectory::TempDirectory() {
     std::string pattern = (std::filesystem::temp_directory_path() / "kavuna-test-XXXXXX").string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
@@ -18,8 +17,7 @@ TempDirectory::TempDirectory()
     m_path = buffer.data();
 }
 
-TempDirectory::~TempDirectory()
-{
+TempDirectory::~TempDirectory() {
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
 }

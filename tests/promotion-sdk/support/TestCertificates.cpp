@@ -25,21 +25,18 @@ struct FileDeleter {
 using Key = std::unique_ptr<EVP_PKEY, KeyDeleter>;
 using Certificate = std::unique_ptr<X509, CertificateDeleter>;
 
-void require(bool condition, const char* what)
-{
+void require(bool condition, const char* what) {
     if (!condition)
         throw std::runtime_error(std::string("test certificates: ") + what);
 }
 
-Key makeKey()
-{
+Key makeKey() {
     Key key(EVP_EC_gen("P-256"));
     require(key != nullptr, "EC key generation");
     return key;
 }
 
-void addExtension(X509* certificate, X509* issuer, int nid, const char* value)
-{
+void addExtension(X509* certificate, X509* issuer, int nid, const char* value) {
     X509V3_CTX context;
     X509V3_set_ctx_nodb(&context);
     X509V3_set_ctx(&context, issuer, certificate, nullptr, nullptr, 0);
@@ -52,8 +49,7 @@ void addExtension(X509* certificate, X509* issuer, int nid, const char* value)
 // A certificate for `commonName` with `key`, signed by `issuerKey` (self-signed when `issuer` is
 // null). `altNames` is a subjectAltName value; empty for a CA.
 Certificate makeCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* issuerKey,
-                            const std::string& altNames, long serial)
-{
+                            const std::string& altNames, long serial) {
     Certificate certificate(X509_new());
     require(certificate != nullptr, "X509_new");
     X509* cert = certificate.get();
@@ -63,8 +59,8 @@ Certificate makeCertificate(EVP_PKEY* key, const char* commonName, X509* issuer,
     X509_gmtime_adj(X509_getm_notAfter(cert), 7L * 24 * 3600);
     X509_set_pubkey(cert, key);
     X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1,
-                               -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName),
+                               -1, -1, 0);
     X509_set_issuer_name(cert, issuer ? X509_get_subject_name(issuer) : name);
     X509* issuerCert = issuer ? issuer : cert;
     if (altNames.empty()) {
@@ -80,22 +76,19 @@ Certificate makeCertificate(EVP_PKEY* key, const char* commonName, X509* issuer,
     return certificate;
 }
 
-void writeCertificate(X509* certificate, const std::string& path)
-{
+void writeCertificate(X509* certificate, const std::string& path) {
     std::unique_ptr<FILE, FileDeleter> file(std::fopen(path.c_str(), "wb"));
     require(file != nullptr, "open certificate file");
     require(PEM_write_X509(file.get(), certificate) == 1, "write certificate");
 }
 
-void writeKey(EVP_PKEY* key, const std::string& path)
-{
+void writeKey(EVP_PKEY* key, const std::string& path) {
     std::unique_ptr<FILE, FileDeleter> file(std::fopen(path.c_str(), "wb"));
     require(file != nullptr, "open key file");
     require(PEM_write_PrivateKey(file.get(), key, nullptr, nullptr, 0, nullptr, nullptr) == 1, "write key");
 }
 
-TlsFiles writeServer(const std::string& directory, const char* stem, EVP_PKEY* key, X509* certificate)
-{
+TlsFiles writeServer(const std::string& directory, const char* stem, EVP_PKEY* key, X509* certificate) {
     TlsFiles files{directory + "/" + stem + ".crt", directory + "/" + stem + ".key"};
     writeCertificate(certificate, files.certificate);
     writeKey(key, files.privateKey);
@@ -104,8 +97,7 @@ TlsFiles writeServer(const std::string& directory, const char* stem, EVP_PKEY* k
 
 } // namespace
 
-TestCertificates makeTestCertificates(const std::string& directory)
-{
+TestCertificates makeTestCertificates(const std::string& directory) {
     TestCertificates result;
     const std::string loopbackNames = "IP:127.0.0.1,DNS:localhost";
 
@@ -115,7 +107,8 @@ TestCertificates makeTestCertificates(const std::string& directory)
     writeCertificate(ca.get(), result.caFile);
 
     Key serverKey = makeKey();
-    Certificate server = makeCertificate(serverKey.get(), "127.0.0.1", ca.get(), caKey.get(), loopbackNames, 2);
+    Certificate server =
+        makeCertificate(serverKey.get(), "127.0.0.1", ca.get(), caKey.get(), loopbackNames, 2);
     result.server = writeServer(directory, "server", serverKey.get(), server.get());
 
     Key untrustedKey = makeKey();
@@ -125,8 +118,8 @@ TestCertificates makeTestCertificates(const std::string& directory)
     result.untrusted = writeServer(directory, "untrusted", untrustedKey.get(), untrusted.get());
 
     Key wrongHostKey = makeKey();
-    Certificate wrongHost = makeCertificate(wrongHostKey.get(), "other.example.invalid", ca.get(), caKey.get(),
-                                            "DNS:other.example.invalid", 4);
+    Certificate wrongHost = makeCertificate(wrongHostKey.get(), "other.example.invalid", ca.get(),
+                                            caKey.get(), "DNS:other.example.invalid", 4);
     result.wrongHost = writeServer(directory, "wrong-host", wrongHostKey.get(), wrongHost.get());
     return result;
 }

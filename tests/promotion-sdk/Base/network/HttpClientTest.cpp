@@ -45,23 +45,20 @@ struct Answer {
 
 class HttpClientTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         client()->setTimeoutForConnect(45);
         client()->setTimeoutForRead(60);
         client()->setSSLVerification("");
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         kavuna::testing::drainMainThread();
         kavuna::testing::resetRuntime();
     }
 
     static HttpClient* client() { return HttpClient::getInstance(); }
 
-    static std::shared_ptr<HttpRequest> makeRequest(HttpRequest::Type type, const std::string& url)
-    {
+    static std::shared_ptr<HttpRequest> makeRequest(HttpRequest::Type type, const std::string& url) {
         auto request = std::make_shared<HttpRequest>();
         request->setRequestType(type);
         request->setUrl(url.c_str());
@@ -69,8 +66,7 @@ protected:
     }
 
     // Sends the request and runs the SDK main loop until its callback has run.
-    Answer exchange(const std::shared_ptr<HttpRequest>& request)
-    {
+    Answer exchange(const std::shared_ptr<HttpRequest>& request) {
         auto answer = std::make_shared<Answer>();
         request->setResponseCallback([answer](HttpClient*, std::shared_ptr<HttpResponse> response) {
             answer->called = true;
@@ -78,7 +74,8 @@ protected:
             answer->succeeded = response->isSucceed();
             answer->code = response->getResponseCode();
             answer->body.assign(response->getResponseData()->begin(), response->getResponseData()->end());
-            answer->headers.assign(response->getResponseHeader()->begin(), response->getResponseHeader()->end());
+            answer->headers.assign(response->getResponseHeader()->begin(),
+                                   response->getResponseHeader()->end());
             answer->errorText = response->getErrorBuffer();
             answer->thread = std::this_thread::get_id();
         });
@@ -88,8 +85,7 @@ protected:
     }
 };
 
-TEST(HttpRequestTest, EmptyBodyIsNullAndBinaryBodyStaysWhole)
-{
+TEST(HttpRequestTest, EmptyBodyIsNullAndBinaryBodyStaysWhole) {
     HttpRequest request;
     EXPECT_EQ(request.getRequestData(), nullptr);
     EXPECT_EQ(request.getRequestDataSize(), 0);
@@ -101,8 +97,7 @@ TEST(HttpRequestTest, EmptyBodyIsNullAndBinaryBodyStaysWhole)
     EXPECT_EQ(std::string(request.getRequestData(), 5), std::string(bytes, 5));
 }
 
-TEST_F(HttpClientTest, GetAnswersOnTheMainThreadWithBodyAndHeaderBytes)
-{
+TEST_F(HttpClientTest, GetAnswersOnTheMainThreadWithBodyAndHeaderBytes) {
     LoopbackServer server;
     ScriptedReply reply = ScriptedReply::json("{\"a\":1}");
     reply.headers.emplace_back("X-Test", "yes");
@@ -123,8 +118,7 @@ TEST_F(HttpClientTest, GetAnswersOnTheMainThreadWithBodyAndHeaderBytes)
     EXPECT_EQ(server.requests()[0].query, "v=2");
 }
 
-TEST_F(HttpClientTest, PostSendsTheExactBytesAndTheHeaderLinesInOrder)
-{
+TEST_F(HttpClientTest, PostSendsTheExactBytesAndTheHeaderLinesInOrder) {
     LoopbackServer server;
     server.reply("POST", "/upload", ScriptedReply::json("ok"));
     auto request = makeRequest(HttpRequest::POST, server.baseUrl() + "upload");
@@ -146,8 +140,7 @@ TEST_F(HttpClientTest, PostSendsTheExactBytesAndTheHeaderLinesInOrder)
     EXPECT_NE(seen.header("Accept-Encoding").find("gzip"), std::string::npos);
 }
 
-TEST_F(HttpClientTest, PostWithAnEmptyBodySendsNothingAndNeverReadsStandardInput)
-{
+TEST_F(HttpClientTest, PostWithAnEmptyBodySendsNothingAndNeverReadsStandardInput) {
     LoopbackServer server;
     server.reply("POST", "/empty", ScriptedReply::json("ok"));
 
@@ -174,13 +167,13 @@ TEST_F(HttpClientTest, PostWithAnEmptyBodySendsNothingAndNeverReadsStandardInput
     EXPECT_EQ(std::string(left, unread > 0 ? static_cast<std::size_t>(unread) : 0), "FROM-STDIN");
 }
 
-TEST_F(HttpClientTest, StatusesOutsideTwoHundredsFailWithTheStatusAndNoErrorText)
-{
+TEST_F(HttpClientTest, StatusesOutsideTwoHundredsFailWithTheStatusAndNoErrorText) {
     struct Case {
         int status;
         bool succeeded;
     };
-    const std::array<Case, 6> cases{{{200, true}, {204, true}, {299, true}, {304, false}, {404, false}, {500, false}}};
+    const std::array<Case, 6> cases{
+        {{200, true}, {204, true}, {299, true}, {304, false}, {404, false}, {500, false}}};
     LoopbackServer server;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
@@ -193,8 +186,7 @@ TEST_F(HttpClientTest, StatusesOutsideTwoHundredsFailWithTheStatusAndNoErrorText
     }
 }
 
-TEST_F(HttpClientTest, GetFollowsRedirectsAndKeepsEveryHeaderBlock)
-{
+TEST_F(HttpClientTest, GetFollowsRedirectsAndKeepsEveryHeaderBlock) {
     LoopbackServer server;
     server.reply("GET", "/old", ScriptedReply::redirect(server.baseUrl() + "new"));
     server.reply("GET", "/new", ScriptedReply::json("moved here"));
@@ -210,8 +202,7 @@ TEST_F(HttpClientTest, GetFollowsRedirectsAndKeepsEveryHeaderBlock)
     EXPECT_EQ(answer.headers.substr(second - 4, 4), "\r\n\r\n");
 }
 
-TEST_F(HttpClientTest, PostDoesNotFollowARedirect)
-{
+TEST_F(HttpClientTest, PostDoesNotFollowARedirect) {
     LoopbackServer server;
     server.reply("POST", "/app/start", ScriptedReply::redirect(server.baseUrl() + "elsewhere", 301));
     server.reply("POST", "/elsewhere", ScriptedReply::json("{}"));
@@ -223,8 +214,7 @@ TEST_F(HttpClientTest, PostDoesNotFollowARedirect)
     EXPECT_EQ(server.requestCount(), 1u);
 }
 
-TEST_F(HttpClientTest, GzipEncodedAnswerArrivesDecoded)
-{
+TEST_F(HttpClientTest, GzipEncodedAnswerArrivesDecoded) {
     LoopbackServer server;
     ScriptedReply reply = ScriptedReply::json("{\"packed\":true}");
     reply.gzip = true;
@@ -237,8 +227,7 @@ TEST_F(HttpClientTest, GzipEncodedAnswerArrivesDecoded)
     EXPECT_NE(answer.headers.find("Content-Encoding: gzip"), std::string::npos);
 }
 
-TEST_F(HttpClientTest, TransferFailuresCarryLibcurlsErrorNumberAndMessage)
-{
+TEST_F(HttpClientTest, TransferFailuresCarryLibcurlsErrorNumberAndMessage) {
     LoopbackServer slowServer;
     ScriptedReply slow = ScriptedReply::json("late");
     slow.delay = std::chrono::seconds(20);
@@ -253,7 +242,9 @@ TEST_F(HttpClientTest, TransferFailuresCarryLibcurlsErrorNumberAndMessage)
     };
     const std::vector<Case> cases{
         {"name does not resolve", "http://" + kUnresolvableHost + "/", {6}},
-        {"nothing listens", "http://127.0.0.1:" + std::to_string(kavuna::testing::closedLoopbackPort()) + "/", {7}},
+        {"nothing listens",
+         "http://127.0.0.1:" + std::to_string(kavuna::testing::closedLoopbackPort()) + "/",
+         {7}},
         {"answer slower than the read time-out", slowServer.baseUrl() + "slow", {28}},
         {"connection never accepted", "http://127.0.0.1:" + std::to_string(unanswered.port()) + "/", {28}},
         {"connection reset mid-answer", resetting.baseUrl() + "x", {18, 56}},
@@ -269,8 +260,7 @@ TEST_F(HttpClientTest, TransferFailuresCarryLibcurlsErrorNumberAndMessage)
     }
 }
 
-TEST_F(HttpClientTest, RequestWithoutAMethodFailsWithoutATransfer)
-{
+TEST_F(HttpClientTest, RequestWithoutAMethodFailsWithoutATransfer) {
     LoopbackServer server;
     const Answer answer = exchange(makeRequest(HttpRequest::UNKNOWN, server.baseUrl()));
     EXPECT_FALSE(answer.succeeded);
@@ -278,14 +268,12 @@ TEST_F(HttpClientTest, RequestWithoutAMethodFailsWithoutATransfer)
     EXPECT_EQ(server.requestCount(), 0u);
 }
 
-TEST_F(HttpClientTest, EmptyRequestPointerSendsNothingAndNeverCallsBack)
-{
+TEST_F(HttpClientTest, EmptyRequestPointerSendsNothingAndNeverCallsBack) {
     client()->sendImmediate(nullptr);
     EXPECT_TRUE(kavuna::testing::drainMainThread());
 }
 
-TEST_F(HttpClientTest, TlsTrustsOnlyTheConfiguredCaAndChecksTheHostName)
-{
+TEST_F(HttpClientTest, TlsTrustsOnlyTheConfiguredCaAndChecksTheHostName) {
     kavuna::testing::TempDirectory directory;
     const auto certificates = kavuna::testing::makeTestCertificates(directory.path());
     LoopbackServer trusted(certificates.server);
@@ -301,7 +289,8 @@ TEST_F(HttpClientTest, TlsTrustsOnlyTheConfiguredCaAndChecksTheHostName)
         bool succeeded;
     };
     const std::vector<Case> cases{
-        {"chain to the test CA, name matches", certificates.caFile, trusted.baseUrl() + "appconfig.json", true},
+        {"chain to the test CA, name matches", certificates.caFile, trusted.baseUrl() + "appconfig.json",
+         true},
         {"localhost is a name of the certificate too", certificates.caFile,
          trusted.baseUrl("localhost") + "appconfig.json", true},
         {"platform roots do not know the test CA", "", trusted.baseUrl() + "appconfig.json", false},
@@ -322,8 +311,7 @@ TEST_F(HttpClientTest, TlsTrustsOnlyTheConfiguredCaAndChecksTheHostName)
     EXPECT_EQ(wrongHost.requestCount(), 0u);
 }
 
-TEST_F(HttpClientTest, CallbacksRunInTheOrderTheAnswersArrive)
-{
+TEST_F(HttpClientTest, CallbacksRunInTheOrderTheAnswersArrive) {
     LoopbackServer server;
     ScriptedReply held = ScriptedReply::json("first sent");
     held.delay = std::chrono::seconds(20);
@@ -349,8 +337,7 @@ TEST_F(HttpClientTest, CallbacksRunInTheOrderTheAnswersArrive)
     EXPECT_EQ(order, (std::vector<std::string>{"second sent", "first sent"}));
 }
 
-TEST_F(HttpClientTest, HundredConcurrentRequestsAreEachAnsweredOnce)
-{
+TEST_F(HttpClientTest, HundredConcurrentRequestsAreEachAnsweredOnce) {
     LoopbackServer server;
     server.route("GET", "/echo", [](const kavuna::testing::RecordedRequest& request) {
         return ScriptedReply::json(request.query);
@@ -368,12 +355,14 @@ TEST_F(HttpClientTest, HundredConcurrentRequestsAreEachAnsweredOnce)
         client()->sendImmediate(request);
     }
 
-    ASSERT_TRUE(kavuna::testing::runMainLoopUntil([&] {
-        int total = 0;
-        for (const auto& entry : answers)
-            total += entry.second;
-        return total >= kRequests;
-    }, std::chrono::seconds(60)));
+    ASSERT_TRUE(kavuna::testing::runMainLoopUntil(
+        [&] {
+            int total = 0;
+            for (const auto& entry : answers)
+                total += entry.second;
+            return total >= kRequests;
+        },
+        std::chrono::seconds(60)));
     EXPECT_TRUE(kavuna::testing::drainMainThread());
     EXPECT_EQ(failures, 0);
     ASSERT_EQ(answers.size(), static_cast<std::size_t>(kRequests));
@@ -382,8 +371,7 @@ TEST_F(HttpClientTest, HundredConcurrentRequestsAreEachAnsweredOnce)
     EXPECT_EQ(server.requestCount(), static_cast<std::size_t>(kRequests));
 }
 
-TEST_F(HttpClientTest, QueuedSendAnswersThroughTheWorker)
-{
+TEST_F(HttpClientTest, QueuedSendAnswersThroughTheWorker) {
     LoopbackServer server;
     server.reply("GET", "/queued", ScriptedReply::json("from the worker"));
     auto request = makeRequest(HttpRequest::GET, server.baseUrl() + "queued");

@@ -21,8 +21,7 @@ struct ErrorReport {
     std::string reason;
 };
 
-inline void PrintTo(const ErrorReport& report, std::ostream* out)
-{
+inline void PrintTo(const ErrorReport& report, std::ostream* out) {
     *out << "{" << report.event << ", " << report.detail << ", " << report.reason << "}";
 }
 
@@ -30,21 +29,20 @@ inline void PrintTo(const ErrorReport& report, std::ostream* out)
 // back to its start state after each test.
 class SdkNetTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         m_savedBase = kKavunaBaseURL;
         m_savedConfigBase = kAppConfigBaseURL;
         m_savedLocalBase = kLocalCBConfigBaseURL;
-        Error::setCallback([this](const std::string& event, const std::string& detail, const std::string& reason) {
-            m_reports.push_back({event, detail, reason});
-        });
+        Error::setCallback(
+            [this](const std::string& event, const std::string& detail, const std::string& reason) {
+                m_reports.push_back({event, detail, reason});
+            });
         network::HttpClient::getInstance()->setTimeoutForConnect(45);
         network::HttpClient::getInstance()->setTimeoutForRead(60);
         network::HttpClient::getInstance()->setSSLVerification("");
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         EXPECT_TRUE(drainMainThread());
         resetRuntime();
         kKavunaBaseURL = m_savedBase;
@@ -54,15 +52,12 @@ protected:
 
     // Runs the main loop until `done` holds, then until every worker is idle and the queue is
     // empty, so reports posted with the answer have arrived.
-    template <typename Done>
-    void runUntil(Done done)
-    {
+    template <typename Done> void runUntil(Done done) {
         ASSERT_TRUE(runMainLoopUntil(done));
         ASSERT_TRUE(drainMainThread());
     }
 
-    [[nodiscard]] std::vector<ErrorReport> reportsOf(Error::Domain domain) const
-    {
+    [[nodiscard]] std::vector<ErrorReport> reportsOf(Error::Domain domain) const {
         const std::string event = std::string("KVError_") + Error::domainName(domain);
         std::vector<ErrorReport> matching;
         for (const ErrorReport& report : m_reports) {

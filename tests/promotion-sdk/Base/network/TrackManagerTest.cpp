@@ -1,7 +1,7 @@
 #include "KVSchedule.h"
 #include "KVTimeManager.h"
-#include "KVWorkerActivity.h"
 #include "KVTrackManager.h"
+#include "KVWorkerActivity.h"
 
 #include "PromotionServer.h"
 #include "SdkNetFixture.h"
@@ -20,8 +20,7 @@ using testing::PromotionServer;
 using testing::ScriptedReply;
 using Route = PromotionServer::Route;
 
-TracedItemShowSingle showOf(const std::string& target)
-{
+TracedItemShowSingle showOf(const std::string& target) {
     TracedItemShowSingle show;
     show.setMode(ModeScreen);
     show.setDeviceType(DeviceTypeAndroid);
@@ -32,8 +31,7 @@ TracedItemShowSingle showOf(const std::string& target)
     return show;
 }
 
-TracedItemClickSingle clickOf(const std::string& target)
-{
+TracedItemClickSingle clickOf(const std::string& target) {
     TracedItemClickSingle click;
     click.setMode(ModeStickee);
     click.setDeviceType(DeviceTypeAndroid);
@@ -43,8 +41,7 @@ TracedItemClickSingle clickOf(const std::string& target)
 }
 
 // The target packages of the shows (or clicks) in one recorded "app/action" body.
-std::vector<std::string> targetsIn(const testing::RecordedRequest& request, const char* list)
-{
+std::vector<std::string> targetsIn(const testing::RecordedRequest& request, const char* list) {
     rapidjson::Document document;
     document.Parse(request.body.c_str());
     std::vector<std::string> targets;
@@ -55,8 +52,7 @@ std::vector<std::string> targetsIn(const testing::RecordedRequest& request, cons
     return targets;
 }
 
-std::vector<std::string> names(const char* prefix, int from, int to)
-{
+std::vector<std::string> names(const char* prefix, int from, int to) {
     std::vector<std::string> result;
     for (int i = from; i < to; ++i)
         result.push_back(prefix + std::to_string(i));
@@ -65,8 +61,7 @@ std::vector<std::string> names(const char* prefix, int from, int to)
 
 class TrackManagerTest : public testing::SdkNetTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SdkNetTest::SetUp();
         kKavunaBaseURL = m_server.baseUrl();
         const std::string file = m_directory.file("trackers.db");
@@ -74,8 +69,7 @@ protected:
         m_tracker = std::make_unique<TrackManager>(*m_database);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         settle();
         m_tracker.reset();
         m_database.reset();
@@ -83,16 +77,14 @@ protected:
     }
 
     // Runs the main loop until no chain uploads and nothing is left to do.
-    void settle()
-    {
+    void settle() {
         ASSERT_TRUE(testing::runMainLoopUntil([this] {
             return !m_tracker->isVeskoUploading() && !m_tracker->isUserAdUploading() &&
                    !Schedule::getInstance()->hasQueuedFunctions() && WorkerActivity::runningCount() == 0;
         }));
     }
 
-    std::size_t waitingShowRows()
-    {
+    std::size_t waitingShowRows() {
         std::size_t count = 0;
         m_database->getUnsendedVeskoTracks([&](const VeskoTrackBatch& batch) { count = batch.rows.size(); });
         EXPECT_TRUE(testing::drainMainThread());
@@ -105,8 +97,7 @@ protected:
     std::unique_ptr<TrackManager> m_tracker;
 };
 
-TEST_F(TrackManagerTest, WaitingRowsGoOutInBatchesOfAHundredInKeyOrderAndAreDeleted)
-{
+TEST_F(TrackManagerTest, WaitingRowsGoOutInBatchesOfAHundredInKeyOrderAndAreDeleted) {
     for (const std::string& target : names("show-", 0, 250))
         m_tracker->trackShow(showOf(target));
     m_tracker->start();
@@ -121,8 +112,7 @@ TEST_F(TrackManagerTest, WaitingRowsGoOutInBatchesOfAHundredInKeyOrderAndAreDele
     EXPECT_TRUE(m_reports.empty());
 }
 
-TEST_F(TrackManagerTest, ShowsAndClicksOfABatchTravelTogether)
-{
+TEST_F(TrackManagerTest, ShowsAndClicksOfABatchTravelTogether) {
     TracedItemShowGroup group;
     group.setItems({showOf("a"), showOf("b")});
     m_tracker->trackShow(group);
@@ -136,8 +126,7 @@ TEST_F(TrackManagerTest, ShowsAndClicksOfABatchTravelTogether)
     EXPECT_EQ(targetsIn(uploads[0], "click"), std::vector<std::string>{"c"});
 }
 
-TEST_F(TrackManagerTest, AFailedUploadLeavesItsRowsWaitingUntilTheNextFiring)
-{
+TEST_F(TrackManagerTest, AFailedUploadLeavesItsRowsWaitingUntilTheNextFiring) {
     for (const std::string& target : names("show-", 0, 120))
         m_tracker->trackShow(showOf(target));
     m_server.setReply(Route::Action, ScriptedReply::json("", 500));
@@ -159,8 +148,7 @@ TEST_F(TrackManagerTest, AFailedUploadLeavesItsRowsWaitingUntilTheNextFiring)
     EXPECT_EQ(waitingShowRows(), 0u);
 }
 
-TEST_F(TrackManagerTest, EachChainKeepsOneBatchInFlightAndTheOtherChainStillRuns)
-{
+TEST_F(TrackManagerTest, EachChainKeepsOneBatchInFlightAndTheOtherChainStillRuns) {
     ScriptedReply held = ScriptedReply::json("");
     held.delay = std::chrono::seconds(30);
     m_server.setReply(Route::Action, held);
@@ -190,8 +178,7 @@ TEST_F(TrackManagerTest, EachChainKeepsOneBatchInFlightAndTheOtherChainStillRuns
     EXPECT_EQ(waitingShowRows(), 0u);
 }
 
-TEST_F(TrackManagerTest, RowsThatCanNeverBeSentAreDroppedWithAReportAndTheRestAreSent)
-{
+TEST_F(TrackManagerTest, RowsThatCanNeverBeSentAreDroppedWithAReportAndTheRestAreSent) {
     m_database->addVeskoTrackToCaches("not a record", 0);
     m_database->addVeskoTrackToCaches(showOf("kept").serialize(), 0);
     m_database->addVeskoTrackToCaches(showOf("unknown type").serialize(), 7);
@@ -208,8 +195,7 @@ TEST_F(TrackManagerTest, RowsThatCanNeverBeSentAreDroppedWithAReportAndTheRestAr
     EXPECT_EQ(reportsOf(Error::JsonError).size(), 1u);
 }
 
-TEST_F(TrackManagerTest, ABatchOfOnlyUnsendableRowsDoesNotBlockTheRowsBehindIt)
-{
+TEST_F(TrackManagerTest, ABatchOfOnlyUnsendableRowsDoesNotBlockTheRowsBehindIt) {
     for (int i = 0; i < 100; ++i)
         m_database->addVeskoTrackToCaches("[]", 1);
     m_tracker->trackClick(clickOf("behind"));
@@ -222,8 +208,7 @@ TEST_F(TrackManagerTest, ABatchOfOnlyUnsendableRowsDoesNotBlockTheRowsBehindIt)
     EXPECT_EQ(waitingShowRows(), 0u);
 }
 
-TEST_F(TrackManagerTest, AdEventsAreUploadedMergedWithTheDeviceHeader)
-{
+TEST_F(TrackManagerTest, AdEventsAreUploadedMergedWithTheDeviceHeader) {
     UserTracedItemAd ad;
     ad.setAdCountType("show");
     ad.setAdAdType("banner");
@@ -236,18 +221,18 @@ TEST_F(TrackManagerTest, AdEventsAreUploadedMergedWithTheDeviceHeader)
     const auto uploads = m_server.requestsFor(Route::UserTrack);
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_TRUE(uploads[0].bodyWasGzip);
-    EXPECT_EQ(uploads[0].body,
-              "{\"headers\":{\"country\":\"\",\"package\":\"\",\"device_id\":\"\",\"device_type\":\"android\","
-              "\"version\":\"\"},\"ads\":[{\"count_type\":\"show\",\"platform\":\"admob\",\"ad_type\":\"banner\","
-              "\"time\":36000,\"count\":2}]}");
+    EXPECT_EQ(
+        uploads[0].body,
+        "{\"headers\":{\"country\":\"\",\"package\":\"\",\"device_id\":\"\",\"device_type\":\"android\","
+        "\"version\":\"\"},\"ads\":[{\"count_type\":\"show\",\"platform\":\"admob\",\"ad_type\":\"banner\","
+        "\"time\":36000,\"count\":2}]}");
     EXPECT_TRUE(m_server.requestsFor(Route::Action).empty());
 }
 
-TEST_F(TrackManagerTest, UploadTimerFollowsTheIntervalAndSmallChangesAreIgnored)
-{
+TEST_F(TrackManagerTest, UploadTimerFollowsTheIntervalAndSmallChangesAreIgnored) {
     m_tracker->start();
     settle();
-    testing::tick(0.0f);  // arms the timer
+    testing::tick(0.0f); // arms the timer
 
     struct Step {
         float newInterval;
@@ -261,7 +246,7 @@ TEST_F(TrackManagerTest, UploadTimerFollowsTheIntervalAndSmallChangesAreIgnored)
         EXPECT_TRUE(testing::drainMainThread());
         m_tracker->setInterval(step.newInterval);
         if (step.newInterval == 120.0f && step.uploadsAfter == 1)
-            testing::tick(0.0f);  // arms the re-created timer
+            testing::tick(0.0f); // arms the re-created timer
         testing::tick(step.tick);
         settle();
         EXPECT_EQ(m_server.requestsFor(Route::Action).size(), step.uploadsAfter) << step.newInterval;
@@ -269,8 +254,7 @@ TEST_F(TrackManagerTest, UploadTimerFollowsTheIntervalAndSmallChangesAreIgnored)
     EXPECT_FLOAT_EQ(m_tracker->getInterval(), 120.0f);
 }
 
-TEST_F(TrackManagerTest, ReturningAfterMoreThanNinetySecondsUploadsAtOnce)
-{
+TEST_F(TrackManagerTest, ReturningAfterMoreThanNinetySecondsUploadsAtOnce) {
     testing::ManualClock clock(10000.0);
     TimeManager::getInstance()->start();
     m_tracker->start();
@@ -289,15 +273,15 @@ TEST_F(TrackManagerTest, ReturningAfterMoreThanNinetySecondsUploadsAtOnce)
     }
 }
 
-TEST_F(TrackManagerTest, ResponseTimesReachTheGameCappedAtSixtySeconds)
-{
+TEST_F(TrackManagerTest, ResponseTimesReachTheGameCappedAtSixtySeconds) {
     std::vector<std::string> values;
     std::vector<std::string> events;
     m_tracker->trackRequestRespondTime("Init", 5);
-    m_tracker->setTrackResultCallback([&](const std::string& event, const std::string&, const std::string& value) {
-        events.push_back(event);
-        values.push_back(value);
-    });
+    m_tracker->setTrackResultCallback(
+        [&](const std::string& event, const std::string&, const std::string& value) {
+            events.push_back(event);
+            values.push_back(value);
+        });
     for (const int seconds : {75, 60, 3, 0})
         m_tracker->trackRequestRespondTime("User Track", seconds);
     EXPECT_EQ(values, (std::vector<std::string>{"60", "60", "3", "0"}));

@@ -32,8 +32,7 @@ struct Report {
 
 class WebManagerJvmTest : public SdkContextTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SdkContextTest::SetUp();
         ASSERT_TRUE(androidhost::setUserDefaultFolder(m_folder.path()));
         androidhost::setAnswer("KVHelper.getPackageName", "com.example.game");
@@ -43,13 +42,13 @@ protected:
         kLocalCBConfigBaseURL = m_store.baseUrl() + "tambleres/ccbconfig/config/";
         kKavunaBaseURL = m_server.baseUrl();
         network::HttpClient::getInstance()->setSSLVerification("");
-        Error::setCallback([this](const std::string& event, const std::string& detail, const std::string& reason) {
-            m_reports.push_back({event, detail, reason});
-        });
+        Error::setCallback(
+            [this](const std::string& event, const std::string& detail, const std::string& reason) {
+                m_reports.push_back({event, detail, reason});
+            });
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         kKavunaBaseURL = m_savedBases[0];
         kAppConfigBaseURL = m_savedBases[1];
         kLocalCBConfigBaseURL = m_savedBases[2];
@@ -65,8 +64,7 @@ protected:
         ConfigETag tag;
     };
 
-    ConfigAnswer fetchAppConfig()
-    {
+    ConfigAnswer fetchAppConfig() {
         ConfigAnswer answer;
         WebManager::getInstance()->sendAppConfigRequest(
             m_cachedCopy, [&](const RespondItem& reply, const std::string& body, const ConfigETag& tag) {
@@ -82,14 +80,12 @@ protected:
     }
 
     // What a caller does with an accepted configuration: write its copy, then keep the tag.
-    void acceptAndCache(const ConfigAnswer& answer)
-    {
+    void acceptAndCache(const ConfigAnswer& answer) {
         std::ofstream(m_cachedCopy) << answer.body;
         answer.tag.store();
     }
 
-    std::string lastIfNoneMatch() const
-    {
+    std::string lastIfNoneMatch() const {
         const auto requests = m_store.requests();
         return requests.empty() ? "<none>" : requests.back().header("If-None-Match");
     }
@@ -103,8 +99,7 @@ protected:
     std::vector<Report> m_reports;
 };
 
-TEST_F(WebManagerJvmTest, StoredTagRevalidatesOnlyWhileTheCachedCopyExists)
-{
+TEST_F(WebManagerJvmTest, StoredTagRevalidatesOnlyWhileTheCachedCopyExists) {
     FileHost::File file;
     file.body = "{}";
     file.etag = "abc";
@@ -132,8 +127,7 @@ TEST_F(WebManagerJvmTest, StoredTagRevalidatesOnlyWhileTheCachedCopyExists)
     EXPECT_EQ(third.body, "{}");
 }
 
-TEST_F(WebManagerJvmTest, ATagTheCallerDidNotKeepIsNeverSentBack)
-{
+TEST_F(WebManagerJvmTest, ATagTheCallerDidNotKeepIsNeverSentBack) {
     FileHost::File file;
     file.body = "{}";
     file.etag = "first";
@@ -147,8 +141,7 @@ TEST_F(WebManagerJvmTest, ATagTheCallerDidNotKeepIsNeverSentBack)
     EXPECT_EQ(lastIfNoneMatch(), "");
 }
 
-TEST_F(WebManagerJvmTest, AStoredTagThatCouldBreakTheHeaderIsNotSent)
-{
+TEST_F(WebManagerJvmTest, AStoredTagThatCouldBreakTheHeaderIsNotSent) {
     FileHost::File file;
     file.body = "{}";
     m_store.put(m_configPath, file);
@@ -164,8 +157,7 @@ TEST_F(WebManagerJvmTest, AStoredTagThatCouldBreakTheHeaderIsNotSent)
     }
 }
 
-TEST_F(WebManagerJvmTest, FailedNameLookUpIsReportedWhileTheNetworkIsUpWithTheCountryInFront)
-{
+TEST_F(WebManagerJvmTest, FailedNameLookUpIsReportedWhileTheNetworkIsUpWithTheCountryInFront) {
     kKavunaBaseURL = "http://" + std::string(64, 'a') + ".invalid:7777/";
     androidhost::setAnswer("KVHelper.getNetworkIsAvailable", "true");
     androidhost::setAnswer("KVHelper.getCountry", "DE");
@@ -182,8 +174,7 @@ TEST_F(WebManagerJvmTest, FailedNameLookUpIsReportedWhileTheNetworkIsUpWithTheCo
     EXPECT_EQ(m_reports[0].reason, "de|Code: 6");
 }
 
-TEST_F(WebManagerJvmTest, AdUploadCarriesTheDeviceHeaderFromTheJavaSide)
-{
+TEST_F(WebManagerJvmTest, AdUploadCarriesTheDeviceHeaderFromTheJavaSide) {
     androidhost::setAnswer("KVHelper.getCountry", "GB");
     androidhost::setAnswer("KVHelper.getDeviceId", "device-7");
     TemporaryFolder databaseFolder;
@@ -199,7 +190,8 @@ TEST_F(WebManagerJvmTest, AdUploadCarriesTheDeviceHeaderFromTheJavaSide)
         tracker.trackUserAd(ad);
         tracker.start();
         ASSERT_TRUE(testing::runMainLoopUntil([&] {
-            return !m_server.requestsFor(PromotionServer::Route::UserTrack).empty() && !tracker.isUserAdUploading();
+            return !m_server.requestsFor(PromotionServer::Route::UserTrack).empty() &&
+                   !tracker.isUserAdUploading();
         }));
         ASSERT_TRUE(testing::drainMainThread());
     }

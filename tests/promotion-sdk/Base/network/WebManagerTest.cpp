@@ -41,9 +41,7 @@ struct SenderCase {
     std::function<void(std::shared_ptr<Received>)> send;
 };
 
-template <typename Reply>
-WebManager::RespondCallback recordInto(std::shared_ptr<Received> received)
-{
+template <typename Reply> WebManager::RespondCallback recordInto(std::shared_ptr<Received> received) {
     return [received](const RespondItem& reply) {
         ++received->calls;
         received->success = reply.getSuccess();
@@ -55,8 +53,7 @@ WebManager::RespondCallback recordInto(std::shared_ptr<Received> received)
     };
 }
 
-TracedItemShowSingle showOf(const std::string& target)
-{
+TracedItemShowSingle showOf(const std::string& target) {
     TracedItemShowSingle show;
     show.setMode(ModeScreen);
     show.setDeviceId("device-1");
@@ -68,8 +65,7 @@ TracedItemShowSingle showOf(const std::string& target)
     return show;
 }
 
-std::vector<SenderCase> senderCases()
-{
+std::vector<SenderCase> senderCases() {
     WebManager* web = WebManager::getInstance();
     static TracedItemInit init;
     init.setDeviceId("device-1");
@@ -110,13 +106,17 @@ std::vector<SenderCase> senderCases()
         {"screen start", Route::ScreenStart, "/app/start", false, [] { return screenStart.serialize(); },
          [web](auto r) { web->sendScreenStartRequest(screenStart, recordInto<RespondItemScreenStart>(r)); }},
         {"stickee start", Route::StickeeStart, "/app/start", false, [] { return stickeeStart.serialize(); },
-         [web](auto r) { web->sendStickeeStartRequest(stickeeStart, recordInto<RespondItemStickeeStart>(r)); }},
+         [web](auto r) {
+             web->sendStickeeStartRequest(stickeeStart, recordInto<RespondItemStickeeStart>(r));
+         }},
         {"alert start", Route::AlertStart, "/app/start", false, [] { return alertStart.serialize(); },
          [web](auto r) { web->sendAlertStartRequest(alertStart, recordInto<RespondItemAlertStart>(r)); }},
         {"screen catch", Route::ScreenCatch, "/app/catch", false, [] { return screenCatch.serialize(); },
          [web](auto r) { web->sendScreenCatchRequest(screenCatch, recordInto<RespondItemScreenCatch>(r)); }},
         {"stickee catch", Route::StickeeCatch, "/app/catch", false, [] { return stickeeCatch.serialize(); },
-         [web](auto r) { web->sendStickeeCatchRequest(stickeeCatch, recordInto<RespondItemStickeeCatch>(r)); }},
+         [web](auto r) {
+             web->sendStickeeCatchRequest(stickeeCatch, recordInto<RespondItemStickeeCatch>(r));
+         }},
         {"alert catch", Route::AlertCatch, "/app/catch", false, [] { return alertCatch.serialize(); },
          [web](auto r) { web->sendAlertCatchRequest(alertCatch, recordInto<RespondItemAlertCatch>(r)); }},
         {"more", Route::More, "/app/more", false, [] { return more.serialize(); },
@@ -134,23 +134,20 @@ std::vector<SenderCase> senderCases()
 
 class WebManagerTest : public testing::SdkNetTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SdkNetTest::SetUp();
         kKavunaBaseURL = m_server.baseUrl();
     }
 
     // Sends through the case's sender and runs the main loop until the callback ran.
-    std::shared_ptr<Received> send(const SenderCase& sender)
-    {
+    std::shared_ptr<Received> send(const SenderCase& sender) {
         auto received = std::make_shared<Received>();
         sender.send(received);
         runUntil([&] { return received->calls > 0; });
         return received;
     }
 
-    std::shared_ptr<Received> sendScreenStart()
-    {
+    std::shared_ptr<Received> sendScreenStart() {
         for (const SenderCase& sender : senderCases()) {
             if (sender.route == Route::ScreenStart)
                 return send(sender);
@@ -161,8 +158,7 @@ protected:
     PromotionServer m_server;
 };
 
-TEST_F(WebManagerTest, EverySenderPostsItsRecordToItsPathAndAnswersOnceOnTheMainThread)
-{
+TEST_F(WebManagerTest, EverySenderPostsItsRecordToItsPathAndAnswersOnceOnTheMainThread) {
     for (const SenderCase& sender : senderCases()) {
         SCOPED_TRACE(sender.name);
         const std::size_t before = m_server.requestsFor(sender.route).size();
@@ -191,8 +187,7 @@ TEST_F(WebManagerTest, EverySenderPostsItsRecordToItsPathAndAnswersOnceOnTheMain
     EXPECT_TRUE(m_reports.empty());
 }
 
-TEST_F(WebManagerTest, SlotRepliesAreParsedFromFullMinimalAndGzipEncodedAnswers)
-{
+TEST_F(WebManagerTest, SlotRepliesAreParsedFromFullMinimalAndGzipEncodedAnswers) {
     struct Case {
         const char* name;
         ScriptedReply reply;
@@ -201,7 +196,9 @@ TEST_F(WebManagerTest, SlotRepliesAreParsedFromFullMinimalAndGzipEncodedAnswers)
     ScriptedReply packed = ScriptedReply::json(PromotionServer::fullBody(Route::ScreenStart));
     packed.gzip = true;
     const std::vector<Case> cases{
-        {"full", ScriptedReply::json(PromotionServer::fullBody(Route::ScreenStart)), {"com.example.one", "com.example.two"}},
+        {"full",
+         ScriptedReply::json(PromotionServer::fullBody(Route::ScreenStart)),
+         {"com.example.one", "com.example.two"}},
         {"minimal", ScriptedReply::json(PromotionServer::minimalBody(Route::ScreenStart)), {"p"}},
         {"gzip-encoded", packed, {"com.example.one", "com.example.two"}},
     };
@@ -215,8 +212,7 @@ TEST_F(WebManagerTest, SlotRepliesAreParsedFromFullMinimalAndGzipEncodedAnswers)
     EXPECT_TRUE(m_reports.empty());
 }
 
-TEST_F(WebManagerTest, UnusableAnswersFailWithTheRightReport)
-{
+TEST_F(WebManagerTest, UnusableAnswersFailWithTheRightReport) {
     struct Case {
         const char* name;
         ScriptedReply reply;
@@ -231,12 +227,13 @@ TEST_F(WebManagerTest, UnusableAnswersFailWithTheRightReport)
     const std::vector<Case> cases{
         {"server error 500", ScriptedReply::json("", 500), Error::NetworkError, "Code: 500"},
         {"not modified on a POST", ScriptedReply::json("", 304), Error::NetworkError, "Code: 304"},
-        {"redirect on a POST", ScriptedReply::redirect(m_server.baseUrl() + "app/more", 302), Error::NetworkError,
-         "Code: 302"},
+        {"redirect on a POST", ScriptedReply::redirect(m_server.baseUrl() + "app/more", 302),
+         Error::NetworkError, "Code: 302"},
         {"body that is not JSON", ScriptedReply::json("<html>busy</html>"), Error::JsonError,
          "Deserialize Error: json result is null."},
         {"empty body", ScriptedReply::json(""), Error::JsonError, "Deserialize Error: json result is null."},
-        {"err member", ScriptedReply::json("{\"err\":\"no apps today\"}"), Error::ServerReturnError, "no apps today"},
+        {"err member", ScriptedReply::json("{\"err\":\"no apps today\"}"), Error::ServerReturnError,
+         "no apps today"},
         {"missing member", ScriptedReply::json(missingCache), Error::JsonError,
          "Deserialize Error: \"/cache\" is not found"},
         {"member of the wrong type", ScriptedReply::json(cacheAsText), Error::JsonError,
@@ -259,8 +256,7 @@ TEST_F(WebManagerTest, UnusableAnswersFailWithTheRightReport)
     }
 }
 
-TEST_F(WebManagerTest, InitSucceedsOnAnyTwoHundredAnswerWithoutReadingTheBody)
-{
+TEST_F(WebManagerTest, InitSucceedsOnAnyTwoHundredAnswerWithoutReadingTheBody) {
     for (const char* body : {"", "not json at all", "{\"err\":\"ignored\"}"}) {
         SCOPED_TRACE(body);
         m_server.setReply(Route::Init, ScriptedReply::json(body));
@@ -270,8 +266,7 @@ TEST_F(WebManagerTest, InitSucceedsOnAnyTwoHundredAnswerWithoutReadingTheBody)
     EXPECT_TRUE(m_reports.empty());
 }
 
-TEST_F(WebManagerTest, TransferFailuresAreReportedWithLibcurlsCode)
-{
+TEST_F(WebManagerTest, TransferFailuresAreReportedWithLibcurlsCode) {
     ScriptedReply slow = ScriptedReply::json(PromotionServer::fullBody(Route::ScreenStart));
     slow.delay = std::chrono::seconds(20);
     m_server.setReply(Route::ScreenStart, slow);
@@ -284,7 +279,9 @@ TEST_F(WebManagerTest, TransferFailuresAreReportedWithLibcurlsCode)
         std::vector<std::string> reasons;
     };
     const std::vector<Case> cases{
-        {"closed port", "http://127.0.0.1:" + std::to_string(testing::closedLoopbackPort()) + "/", {"Code: 7"}},
+        {"closed port",
+         "http://127.0.0.1:" + std::to_string(testing::closedLoopbackPort()) + "/",
+         {"Code: 7"}},
         {"answer past the read time-out", m_server.baseUrl(), {"Code: 28"}},
         {"reset mid-answer", resetting.baseUrl(), {"Code: 18", "Code: 56"}},
     };
@@ -302,8 +299,7 @@ TEST_F(WebManagerTest, TransferFailuresAreReportedWithLibcurlsCode)
     }
 }
 
-TEST_F(WebManagerTest, FailedNameLookUpWhileOfflineGivesTheReplyButNoReport)
-{
+TEST_F(WebManagerTest, FailedNameLookUpWhileOfflineGivesTheReplyButNoReport) {
     // Without a Java side the device reports no network.
     kKavunaBaseURL = "http://" + kUnresolvableHost + ":7777/";
     const auto received = sendScreenStart();
@@ -312,8 +308,7 @@ TEST_F(WebManagerTest, FailedNameLookUpWhileOfflineGivesTheReplyButNoReport)
     EXPECT_TRUE(m_reports.empty());
 }
 
-TEST_F(WebManagerTest, GzipSenderWithNothingToCompressAnswersAtOnceAndSendsNothing)
-{
+TEST_F(WebManagerTest, GzipSenderWithNothingToCompressAnswersAtOnceAndSendsNothing) {
     TracedItemShowSingle broken = showOf("com.a");
     broken.setTime(std::numeric_limits<double>::quiet_NaN());
     TracedItemActionGroup action;
@@ -331,8 +326,7 @@ TEST_F(WebManagerTest, GzipSenderWithNothingToCompressAnswersAtOnceAndSendsNothi
     EXPECT_TRUE(reportsOf(Error::NetworkError).empty());
 }
 
-TEST_F(WebManagerTest, ResponseTimeIsTrackedInWholeSecondsCappedAtSixty)
-{
+TEST_F(WebManagerTest, ResponseTimeIsTrackedInWholeSecondsCappedAtSixty) {
     struct Report {
         std::string event;
         std::string value;
@@ -368,8 +362,7 @@ TEST_F(WebManagerTest, ResponseTimeIsTrackedInWholeSecondsCappedAtSixty)
 
 class ConfigStoreTest : public testing::SdkNetTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SdkNetTest::SetUp();
         m_certificates = testing::makeTestCertificates(m_directory.path());
         m_store = std::make_unique<testing::FileHost>(m_certificates.server);
@@ -387,8 +380,7 @@ protected:
         ConfigETag tag;
     };
 
-    ConfigAnswer fetchAppConfig(const std::string& cachedCopy = "")
-    {
+    ConfigAnswer fetchAppConfig(const std::string& cachedCopy = "") {
         ConfigAnswer answer;
         WebManager::getInstance()->sendAppConfigRequest(
             cachedCopy, [&](const RespondItem& reply, const std::string& body, const ConfigETag& tag) {
@@ -410,8 +402,7 @@ protected:
     std::unique_ptr<testing::FileHost> m_plainStore;
 };
 
-TEST_F(ConfigStoreTest, AppConfigComesOverVerifiedTlsWithItsTagHandedToTheCaller)
-{
+TEST_F(ConfigStoreTest, AppConfigComesOverVerifiedTlsWithItsTagHandedToTheCaller) {
     testing::FileHost::File file;
     file.body = "{}";
     file.etag = "v1-abc";
@@ -429,8 +420,7 @@ TEST_F(ConfigStoreTest, AppConfigComesOverVerifiedTlsWithItsTagHandedToTheCaller
     EXPECT_FALSE(m_store->requests()[0].hasHeader("If-None-Match"));
 }
 
-TEST_F(ConfigStoreTest, OnlyAStrongTagWithTheExactHeaderNameIsHandedOver)
-{
+TEST_F(ConfigStoreTest, OnlyAStrongTagWithTheExactHeaderNameIsHandedOver) {
     struct Case {
         const char* name;
         testing::FileHost::TagStyle style;
@@ -459,8 +449,7 @@ TEST_F(ConfigStoreTest, OnlyAStrongTagWithTheExactHeaderNameIsHandedOver)
     }
 }
 
-TEST_F(ConfigStoreTest, NoTagIsHandedOverWithABodyThatDoesNotParse)
-{
+TEST_F(ConfigStoreTest, NoTagIsHandedOverWithABodyThatDoesNotParse) {
     testing::FileHost::File file;
     file.body = "{\"truncated\":";
     file.etag = "abc";
@@ -473,8 +462,7 @@ TEST_F(ConfigStoreTest, NoTagIsHandedOverWithABodyThatDoesNotParse)
     EXPECT_EQ(reportsOf(Error::JsonError).size(), 1u);
 }
 
-TEST_F(ConfigStoreTest, FailuresAndRedirectsOfTheConfigurationGet)
-{
+TEST_F(ConfigStoreTest, FailuresAndRedirectsOfTheConfigurationGet) {
     testing::FileHost::File moved;
     moved.redirectTo = m_store->baseUrl() + "elsewhere.json";
     testing::FileHost::File target;
@@ -493,8 +481,8 @@ TEST_F(ConfigStoreTest, FailuresAndRedirectsOfTheConfigurationGet)
     };
     const std::vector<Case> cases{
         {"redirect followed", moved, true, ""},
-        {"missing file", testing::FileHost::File{"", "", testing::FileHost::TagStyle::Strong, 404, "", ""}, false,
-         "Code: 404"},
+        {"missing file", testing::FileHost::File{"", "", testing::FileHost::TagStyle::Strong, 404, "", ""},
+         false, "Code: 404"},
         {"server error", broken, false, "Code: 500"},
         {"304 to a request that offered no tag", notModified, false, "Code: 304"},
     };
@@ -520,8 +508,7 @@ TEST_F(ConfigStoreTest, FailuresAndRedirectsOfTheConfigurationGet)
     }
 }
 
-TEST_F(ConfigStoreTest, CertificatesThatDoNotVerifyFailTheFetch)
-{
+TEST_F(ConfigStoreTest, CertificatesThatDoNotVerifyFailTheFetch) {
     testing::FileHost untrusted(m_certificates.untrusted);
     testing::FileHost wrongHost(m_certificates.wrongHost);
     testing::FileHost::File file;
@@ -539,10 +526,10 @@ TEST_F(ConfigStoreTest, CertificatesThatDoNotVerifyFailTheFetch)
     }
 }
 
-TEST_F(ConfigStoreTest, LocalListIsFetchedOverPlainHttpByOsAndListName)
-{
+TEST_F(ConfigStoreTest, LocalListIsFetchedOverPlainHttpByOsAndListName) {
     testing::FileHost::File file;
-    file.body = "[{\"bundleId\":\"com.example.one\",\"imageURL\":\"http://img/one.png\",\"storeURL\":\"market://one\"}]";
+    file.body = "[{\"bundleId\":\"com.example.one\",\"imageURL\":\"http://img/"
+                "one.png\",\"storeURL\":\"market://one\"}]";
     file.etag = "list-1";
     m_plainStore->put("/tambleres/ccbconfig/config/android/default.json", file);
 

@@ -21,8 +21,7 @@
 
 namespace {
 
-kavuna::TracedItemShowSingle rowRecord(long id)
-{
+kavuna::TracedItemShowSingle rowRecord(long id) {
     kavuna::TracedItemShowSingle show;
     show.setMode(kavuna::ModeScreen);
     show.setDeviceType(kavuna::DeviceTypeAndroid);
@@ -33,16 +32,14 @@ kavuna::TracedItemShowSingle rowRecord(long id)
     return show;
 }
 
-void say(const std::string& line)
-{
+void say(const std::string& line) {
     std::fputs((line + "\n").c_str(), stdout);
     std::fflush(stdout);
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 5)
         return 2;
     const std::string databasePath = argv[1];

@@ -41,8 +41,7 @@ using testing::ScriptedReply;
 
 enum class KillMode { WhileInserting, WhileInFlight, AfterAcceptance };
 
-const char* modeName(KillMode mode)
-{
+const char* modeName(KillMode mode) {
     switch (mode) {
     case KillMode::WhileInserting:
         return "while inserting";
@@ -54,14 +53,12 @@ const char* modeName(KillMode mode)
     return "";
 }
 
-long envNumber(const char* name, long fallback)
-{
+long envNumber(const char* name, long fallback) {
     const char* text = std::getenv(name);
     return text && *text ? std::strtol(text, nullptr, 10) : fallback;
 }
 
-std::vector<long> rowIdsIn(const std::string& body)
-{
+std::vector<long> rowIdsIn(const std::string& body) {
     rapidjson::Document document;
     document.Parse(body.c_str());
     std::vector<long> ids;
@@ -77,8 +74,7 @@ std::vector<long> rowIdsIn(const std::string& body)
 // One child process with its standard output on a pipe.
 class Child {
 public:
-    Child(const std::vector<std::string>& arguments)
-    {
+    Child(const std::vector<std::string>& arguments) {
         int fds[2];
         if (::pipe(fds) != 0)
             throw std::runtime_error("pipe failed");
@@ -98,8 +94,7 @@ public:
             throw std::runtime_error("posix_spawn failed");
     }
 
-    ~Child()
-    {
+    ~Child() {
         if (m_pid > 0 && !m_reaped) {
             ::kill(m_pid, SIGKILL);
             waitForExit();
@@ -110,8 +105,7 @@ public:
     [[nodiscard]] pid_t pid() const { return m_pid; }
 
     // The next line of output, or false at end of output or after the time-out.
-    bool readLine(std::string& line, std::chrono::milliseconds timeout)
-    {
+    bool readLine(std::string& line, std::chrono::milliseconds timeout) {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         for (;;) {
             const auto newline = m_pending.find('\n');
@@ -120,8 +114,8 @@ public:
                 m_pending.erase(0, newline + 1);
                 return true;
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                    std::chrono::steady_clock::now());
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0)
                 return false;
             pollfd entry{m_output, POLLIN, 0};
@@ -136,8 +130,7 @@ public:
     }
 
     // Waits for the child to end; its wait status.
-    int waitForExit()
-    {
+    int waitForExit() {
         int status = 0;
         ::waitpid(m_pid, &status, 0);
         m_reaped = true;
@@ -165,8 +158,7 @@ struct Ledger {
     std::map<int, int> lastAcceptedBatchOfRun;
 };
 
-TEST(TrackCrashSafetyTest, KilledUploadsLoseNoRowAndResendOnlyAcceptedBatchesWhoseDeleteWasCut)
-{
+TEST(TrackCrashSafetyTest, KilledUploadsLoseNoRowAndResendOnlyAcceptedBatchesWhoseDeleteWasCut) {
     const long kills = envNumber("KAVUNA_CRASH_KILLS", 12);
     const auto seed = static_cast<std::mt19937::result_type>(envNumber("KAVUNA_CRASH_SEED", 20261226));
     std::mt19937 random(seed);
@@ -197,7 +189,8 @@ TEST(TrackCrashSafetyTest, KilledUploadsLoseNoRowAndResendOnlyAcceptedBatchesWho
 
     std::set<long> committed;
     std::set<int> killedRuns;
-    const auto readOutput = [&](Child& child, std::chrono::milliseconds timeout, std::size_t storedLinesWanted) {
+    const auto readOutput = [&](Child& child, std::chrono::milliseconds timeout,
+                                std::size_t storedLinesWanted) {
         std::string line;
         std::size_t storedLines = 0;
         while ((storedLinesWanted == 0 || storedLines < storedLinesWanted) && child.readLine(line, timeout)) {
@@ -259,7 +252,8 @@ TEST(TrackCrashSafetyTest, KilledUploadsLoseNoRowAndResendOnlyAcceptedBatchesWho
             ledger.victim = -1;
         }
         readOutput(child, std::chrono::milliseconds(200), 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "run " << run << " ended by itself";
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "run " << run << " ended by itself";
         killedRuns.insert(static_cast<int>(run));
         ++survived;
         SCOPED_TRACE(modeName(mode));
@@ -300,26 +294,29 @@ TEST(TrackCrashSafetyTest, KilledUploadsLoseNoRowAndResendOnlyAcceptedBatchesWho
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(databasePath.c_str(), &database), SQLITE_OK);
     std::string integrity;
-    sqlite3_exec(database, "PRAGMA integrity_check;",
-                 [](void* out, int, char** values, char**) {
-                     *static_cast<std::string*>(out) = values[0] ? values[0] : "";
-                     return 0;
-                 },
-                 &integrity, nullptr);
+    sqlite3_exec(
+        database, "PRAGMA integrity_check;",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+            return 0;
+        },
+        &integrity, nullptr);
     long remaining = -1;
-    sqlite3_exec(database, "select count(*) from vesko_track;",
-                 [](void* out, int, char** values, char**) {
-                     *static_cast<long*>(out) = std::strtol(values[0], nullptr, 10);
-                     return 0;
-                 },
-                 &remaining, nullptr);
+    sqlite3_exec(
+        database, "select count(*) from vesko_track;",
+        [](void* out, int, char** values, char**) {
+            *static_cast<long*>(out) = std::strtol(values[0], nullptr, 10);
+            return 0;
+        },
+        &remaining, nullptr);
     sqlite3_close(database);
     EXPECT_EQ(integrity, "ok");
     EXPECT_EQ(remaining, 0);
 
-    std::printf("crash safety: survived %d of %ld kills (seed %lu); %zu committed rows, %zu accepted again after a "
-                "kill between acceptance and delete\n",
-                survived, kills, static_cast<unsigned long>(seed), committed.size(), resent);
+    std::printf(
+        "crash safety: survived %d of %ld kills (seed %lu); %zu committed rows, %zu accepted again after a "
+        "kill between acceptance and delete\n",
+        survived, kills, static_cast<unsigned long>(seed), committed.size(), resent);
 }
 
 } // namespace

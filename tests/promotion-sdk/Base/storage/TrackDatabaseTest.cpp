@@ -24,23 +24,21 @@ struct Report {
 
 class TrackDatabaseTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Error::setCallback([this](const std::string& event, const std::string& detail, const std::string& reason) {
-            m_reports.push_back({event, detail, reason});
-        });
+    void SetUp() override {
+        Error::setCallback(
+            [this](const std::string& event, const std::string& detail, const std::string& reason) {
+                m_reports.push_back({event, detail, reason});
+            });
         openDatabase();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         m_database.reset();
         EXPECT_TRUE(testing::drainMainThread());
         testing::resetRuntime();
     }
 
-    void openDatabase(const std::string& path = "")
-    {
+    void openDatabase(const std::string& path = "") {
         m_database.reset();
         const std::string file = path.empty() ? m_directory.file("trackers.db") : path;
         m_database = std::make_unique<TrackDatabase>([file] { return file; });
@@ -48,8 +46,7 @@ protected:
 
     void drain() { ASSERT_TRUE(testing::drainMainThread()); }
 
-    VeskoTrackBatch readVesko()
-    {
+    VeskoTrackBatch readVesko() {
         VeskoTrackBatch result;
         bool called = false;
         m_database->getUnsendedVeskoTracks([&](const VeskoTrackBatch& batch) {
@@ -61,8 +58,7 @@ protected:
         return result;
     }
 
-    UserAdTrackBatch readUserAds()
-    {
+    UserAdTrackBatch readUserAds() {
         UserAdTrackBatch result;
         bool called = false;
         m_database->getUnsendedUserADTracks([&](const UserAdTrackBatch& batch) {
@@ -74,16 +70,14 @@ protected:
         return result;
     }
 
-    static std::vector<std::string> valuesOf(const VeskoTrackBatch& batch)
-    {
+    static std::vector<std::string> valuesOf(const VeskoTrackBatch& batch) {
         std::vector<std::string> values;
         for (const VeskoTrackRow& row : batch.rows)
             values.push_back(row.value);
         return values;
     }
 
-    static std::vector<std::int64_t> keysOf(const VeskoTrackBatch& batch)
-    {
+    static std::vector<std::int64_t> keysOf(const VeskoTrackBatch& batch) {
         std::vector<std::int64_t> keys;
         for (const VeskoTrackRow& row : batch.rows)
             keys.push_back(row.key);
@@ -91,13 +85,13 @@ protected:
     }
 
     // Writes a row the SDK itself would never write, straight into the file.
-    void insertRawUserAdRow(const std::string& eventType, const std::string& text)
-    {
+    void insertRawUserAdRow(const std::string& eventType, const std::string& text) {
         sqlite3* raw = nullptr;
         ASSERT_EQ(sqlite3_open(m_directory.file("trackers.db").c_str(), &raw), SQLITE_OK);
         sqlite3_stmt* statement = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(raw, "insert into user_ads_track (event_type, event_obj, status) values (?, ?, 1);",
-                                     -1, &statement, nullptr),
+        ASSERT_EQ(sqlite3_prepare_v2(
+                      raw, "insert into user_ads_track (event_type, event_obj, status) values (?, ?, 1);", -1,
+                      &statement, nullptr),
                   SQLITE_OK);
         sqlite3_bind_text(statement, 1, eventType.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(statement, 2, text.c_str(), -1, SQLITE_TRANSIENT);
@@ -106,8 +100,7 @@ protected:
         sqlite3_close(raw);
     }
 
-    static UserTracedItemAd adAt(int time, int count = 1)
-    {
+    static UserTracedItemAd adAt(int time, int count = 1) {
         UserTracedItemAd ad;
         ad.setAdCountType("show");
         ad.setAdAdType("banner");
@@ -122,8 +115,7 @@ protected:
     std::vector<Report> m_reports;
 };
 
-TEST_F(TrackDatabaseTest, RowsAreReadInKeyOrderInBatchesOfAHundred)
-{
+TEST_F(TrackDatabaseTest, RowsAreReadInKeyOrderInBatchesOfAHundred) {
     m_database->initDB();
     for (int i = 0; i < 250; ++i)
         m_database->addVeskoTrackToCaches(StringUtil::format("{\"row\":%d}", i), i % 2);
@@ -142,8 +134,7 @@ TEST_F(TrackDatabaseTest, RowsAreReadInKeyOrderInBatchesOfAHundred)
     EXPECT_TRUE(m_reports.empty());
 }
 
-TEST_F(TrackDatabaseTest, AnEmptyStoreGivesAnEmptyBatch)
-{
+TEST_F(TrackDatabaseTest, AnEmptyStoreGivesAnEmptyBatch) {
     const VeskoTrackBatch batch = readVesko();
     EXPECT_TRUE(batch.rows.empty());
     EXPECT_EQ(batch.firstKey, 0);
@@ -153,8 +144,7 @@ TEST_F(TrackDatabaseTest, AnEmptyStoreGivesAnEmptyBatch)
     EXPECT_TRUE(ads.item.getAds().empty());
 }
 
-TEST_F(TrackDatabaseTest, RowsQueuedBeforeTheDatabaseIsOpenedAreKept)
-{
+TEST_F(TrackDatabaseTest, RowsQueuedBeforeTheDatabaseIsOpenedAreKept) {
     m_database->addVeskoTrackToCaches("{\"early\":1}", 0);
     m_database->addUserADTrackToCaches(adAt(3600));
     m_database->initDB();
@@ -163,8 +153,7 @@ TEST_F(TrackDatabaseTest, RowsQueuedBeforeTheDatabaseIsOpenedAreKept)
     EXPECT_TRUE(m_reports.empty());
 }
 
-TEST_F(TrackDatabaseTest, StatusChangesAndDeletesTouchExactlyTheGivenKeys)
-{
+TEST_F(TrackDatabaseTest, StatusChangesAndDeletesTouchExactlyTheGivenKeys) {
     for (int i = 1; i <= 5; ++i)
         m_database->addVeskoTrackToCaches(std::to_string(i), 0);
     const std::vector<std::int64_t> keys = keysOf(readVesko());
@@ -181,8 +170,7 @@ TEST_F(TrackDatabaseTest, StatusChangesAndDeletesTouchExactlyTheGivenKeys)
     EXPECT_TRUE(m_reports.empty());
 }
 
-TEST_F(TrackDatabaseTest, OpeningAgainSetsRowsLeftInFlightBackToWaiting)
-{
+TEST_F(TrackDatabaseTest, OpeningAgainSetsRowsLeftInFlightBackToWaiting) {
     m_database->addVeskoTrackToCaches("shown", 0);
     m_database->addUserADTrackToCaches(adAt(7200));
     m_database->updateVeskoTracksStatus(TrackDatabase::kStatusInFlight, keysOf(readVesko()));
@@ -195,8 +183,7 @@ TEST_F(TrackDatabaseTest, OpeningAgainSetsRowsLeftInFlightBackToWaiting)
     EXPECT_EQ(readUserAds().keys.size(), 1u);
 }
 
-TEST_F(TrackDatabaseTest, AdEventsOfOneHourMergeByDescription)
-{
+TEST_F(TrackDatabaseTest, AdEventsOfOneHourMergeByDescription) {
     for (const int time : {36300, 37200, 39599, 39660})
         m_database->addUserADTrackToCaches(adAt(time));
     UserTracedItemAdEcpm ecpm;
@@ -221,8 +208,7 @@ TEST_F(TrackDatabaseTest, AdEventsOfOneHourMergeByDescription)
     EXPECT_EQ(batch.lastKey - batch.firstKey, 5);
 }
 
-TEST_F(TrackDatabaseTest, AdRowsThatCanNeverBeSentAreSetApartAndReported)
-{
+TEST_F(TrackDatabaseTest, AdRowsThatCanNeverBeSentAreSetApartAndReported) {
     m_database->addUserADTrackToCaches(adAt(3600));
     m_database->initDB();
     EXPECT_EQ(readUserAds().keys.size(), 1u);
@@ -238,12 +224,12 @@ TEST_F(TrackDatabaseTest, AdRowsThatCanNeverBeSentAreSetApartAndReported)
     EXPECT_EQ(batch.item.getAds()[0].getCount(), 2);
     bool unknownReported = false;
     for (const Report& report : m_reports)
-        unknownReported = unknownReported || (report.detail == "Location" && report.reason == "Unknown event type:video");
+        unknownReported =
+            unknownReported || (report.detail == "Location" && report.reason == "Unknown event type:video");
     EXPECT_TRUE(unknownReported);
 }
 
-TEST_F(TrackDatabaseTest, AFileThatCannotBeOpenedFailsEveryTaskWithItsReasonAndStillAnswersReads)
-{
+TEST_F(TrackDatabaseTest, AFileThatCannotBeOpenedFailsEveryTaskWithItsReasonAndStillAnswersReads) {
     openDatabase(m_directory.file("no-such-folder/trackers.db"));
     m_database->initDB();
     m_database->addVeskoTrackToCaches("{}", 0);
@@ -256,7 +242,8 @@ TEST_F(TrackDatabaseTest, AFileThatCannotBeOpenedFailsEveryTaskWithItsReasonAndS
         EXPECT_EQ(report.detail, "Location");
         reasons.push_back(report.reason);
     }
-    EXPECT_EQ(reasons, (std::vector<std::string>{"Init DB", "Insert vesko records", "Get unsended vesko records"}));
+    EXPECT_EQ(reasons,
+              (std::vector<std::string>{"Init DB", "Insert vesko records", "Get unsended vesko records"}));
 }
 
 } // namespace
