@@ -2,6 +2,8 @@
 
 #include "KVConsole.h"
 
+#include <textcodec/Utf8Utf16.h>
+
 #include <atomic>
 #include <mutex>
 #include <pthread.h>
@@ -38,41 +40,6 @@ ClassLoaderCache& classLoaderCache()
     static auto* const cache = new ClassLoaderCache(); // never destroyed, see KVSdkLock.cpp
     return *cache;
 }
-
-constexpr char16_t kReplacementCharacter = 0xFFFD;
-
-void appendUTF8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-void appendUTF16(std::u16string& out, char32_t cp)
-{
-    if (cp < 0x10000) {
-        out += static_cast<char16_t>(cp);
-    } else {
-        cp -= 0x10000;
-        out += static_cast<char16_t>(0xD800 + (cp >> 10));
-        out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-    }
-}
-
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 // A local reference to the SDK class `className`, or null (no exception left pending).
 jclass findSdkClass(JNIEnv* env, const char* className)
@@ -338,83 +305,25 @@ bool convertUTF16ToUTF8String(const std::u16string& in, std::string& out)
     for (; i < units.size(); ++i) {
         const char16_t unit = units[i];
         char32_t cp = unit;
-        if (isHighSurrogate(unit)) {
-            if (i + 1 >= units.size() || !isLowSurrogate(units[i + 1])) {
+        if (textcodec::isHighSurrogate(unit)) {
+            if (i + 1 >= units.size() || !textcodec::isLowSurrogate(units[i + 1])) {
                 out.clear();
                 return false;
             }
-            cp = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+            cp = textcodec::combineSurrogates(unit, units[i + 1]);
             ++i;
-        } else if (isLowSurrogate(unit)) {
+        } else if (textcodec::isLowSurrogate(unit)) {
             out.clear();
             return false;
         }
-        appendUTF8(out, cp);
+        textcodec::appendUtf8(out, cp);
     }
     return true;
 }
 
 std::u16string convertUTF8ToUTF16String(const std::string& in)
 {
-    std::u16string out;
-    out.reserve(in.size());
-    const std::size_t n = in.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const auto lead = static_cast<unsigned char>(in[i]);
-        if (lead < 0x80) {
-            out += static_cast<char16_t>(lead);
-            ++i;
-            continue;
-        }
-        int continuation = 0;
-        char32_t cp = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            continuation = 1;
-            cp = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            continuation = 2;
-            cp = lead & 0x0F;
-            low = lead == 0xE0 ? 0xA0 : 0x80; // no overlong forms
-            high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            continuation = 3;
-            cp = lead & 0x07;
-            low = lead == 0xF0 ? 0x90 : 0x80; // no overlong forms
-            high = lead == 0xF4 ? 0x8F : 0xBF; // nothing past U+10FFFF
-        } else {
-            out += kReplacementCharacter;
-            ++i;
-            continue;
-        }
-        std::size_t j = i + 1;
-        bool complete = true;
-        for (int k = 0; k < continuation; ++k, ++j) {
-            if (j >= n) {
-                complete = false;
-                break;
-            }
-            const auto next = static_cast<unsigned char>(in[j]);
-            if (next < low || next > high) {
-                complete = false;
-                break;
-            }
-            cp = (cp << 6) | (next & 0x3F);
-            low = 0x80;
-            high = 0xBF;
-        }
-        if (!complete) {
-            // The valid prefix becomes one U+FFFD; decoding resumes at the byte that broke it.
-            out += kReplacementCharacter;
-            i = j;
-            continue;
-        }
-        appendUTF16(out, cp);
-        i = j;
-    }
-    return out;
+    return textcodec::utf8ToUtf16<std::u16string>(in);
 }
 
 } // namespace kavuna
