@@ -4,6 +4,7 @@
 #include "Gzip.h"
 #include "LoopbackServer.h"
 #include "MainLoop.h"
+#include "PromotionServer.h"
 #include "RawSocketServer.h"
 #include "TempDirectory.h"
 #include "TestCertificates.h"
@@ -369,6 +370,48 @@ TEST_F(HttpClientTest, HundredConcurrentRequestsAreEachAnsweredOnce) {
     for (const auto& entry : answers)
         EXPECT_EQ(entry.second, 1) << entry.first;
     EXPECT_EQ(server.requestCount(), static_cast<std::size_t>(kRequests));
+}
+
+TEST_F(HttpClientTest, ImageHostRevalidatesByTagAndServesEmptyMissingAndMovedPictures) {
+    kavuna::testing::FileHost images;
+    kavuna::testing::FileHost::File picture;
+    picture.body = std::string("\x89PNG\r\n\x1a\n\0\0", 10);
+    picture.etag = "pic-1";
+    picture.contentType = "image/png";
+    images.put("/icons/one.png", picture);
+    kavuna::testing::FileHost::File empty;
+    empty.contentType = "image/png";
+    images.put("/icons/empty.png", empty);
+    kavuna::testing::FileHost::File moved;
+    moved.redirectTo = images.baseUrl() + "icons/one.png";
+    images.put("/icons/old.png", moved);
+
+    struct Case {
+        const char* name;
+        std::string path;
+        std::vector<std::string> headers;
+        bool succeeded;
+        long code;
+        std::string body;
+    };
+    const std::vector<Case> cases{
+        {"picture with a query string", "icons/one.png?w=64", {}, true, 200, picture.body},
+        {"matching tag", "icons/one.png", {"If-None-Match: \"pic-1\""}, false, 304, ""},
+        {"stale tag", "icons/one.png", {"If-None-Match: \"pic-0\""}, true, 200, picture.body},
+        {"empty picture", "icons/empty.png", {}, true, 200, ""},
+        {"missing picture", "icons/none.png", {}, false, 404, ""},
+        {"moved picture", "icons/old.png", {}, true, 200, picture.body},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto request = makeRequest(HttpRequest::GET, images.baseUrl() + c.path);
+        request->setHeaders(c.headers);
+        const Answer answer = exchange(request);
+        EXPECT_EQ(answer.succeeded, c.succeeded);
+        EXPECT_EQ(answer.code, c.code);
+        EXPECT_EQ(answer.body, c.body);
+    }
+    EXPECT_EQ(images.requests().front().query, "w=64");
 }
 
 TEST_F(HttpClientTest, QueuedSendAnswersThroughTheWorker) {
