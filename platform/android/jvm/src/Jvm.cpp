@@ -69,6 +69,12 @@ std::string hostClassesJar() { return COOK_HOST_CLASSES_JAR; }
 
 std::string templateClassesJar() { return COOK_TEMPLATE_CLASSES_JAR; }
 
+std::string defaultAssetRoot() {
+    const char* fromEnvironment = std::getenv("COOK_ASSETS_ROOT");
+    return fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment
+                                                                   : COOK_DEFAULT_ASSET_ROOT;
+}
+
 bool startJvm(const JvmOptions& options) {
     std::lock_guard<std::mutex> lock(startMutex());
     if (runningVM != nullptr) {
@@ -77,11 +83,8 @@ bool startJvm(const JvmOptions& options) {
     const std::vector<std::string> classPath =
         options.classPath.empty() ? std::vector<std::string>{hostClassesJar(), templateClassesJar()}
                                   : options.classPath;
-    std::string assetRoot = options.assetRoot;
-    if (assetRoot.empty()) {
-        const char* fromEnvironment = std::getenv("COOK_ASSETS_ROOT");
-        assetRoot = fromEnvironment != nullptr ? fromEnvironment : "";
-    }
+    const std::string assetRoot =
+        options.assetRoot.empty() ? defaultAssetRoot() : options.assetRoot;
     std::vector<std::string> texts = {
         "-Djava.class.path=" + joinClassPath(classPath),
         "-Dcook.assets.root=" + assetRoot,
@@ -147,6 +150,12 @@ jobject assetManager() {
 bool setAssetRoot(const std::string& folder) {
     return isJvmRunning() && engine::JniHelper::callStaticVoidMethod(
                                  kHost, "setAssetRoot", "(Ljava/lang/String;)V", folder);
+}
+
+std::string assetRoot() {
+    return isJvmRunning() ? engine::JniHelper::callStaticStringMethod(kHost, "assetRoot",
+                                                                      "()Ljava/lang/String;")
+                          : std::string();
 }
 
 bool setAnswer(const std::string& key, const std::string& value) {

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "JvmFixture.h"
@@ -72,6 +73,25 @@ TEST_F(LoadedLibraryTest, StartingAgainKeepsTheRunningJvm) {
     JavaVM* running = androidhost::javaVM();
     EXPECT_TRUE(androidhost::startJvm());
     EXPECT_EQ(androidhost::javaVM(), running);
+}
+
+using BootstrapTest = JvmTest;
+
+TEST_F(BootstrapTest, WithoutAnAssetFolderInTheOptionsTheAssetManagerStartsAtTheBuildsAssetPack) {
+    const char* fromEnvironment = std::getenv("COOK_ASSETS_ROOT");
+    const std::string expected = fromEnvironment != nullptr && *fromEnvironment != '\0'
+                                     ? std::string(fromEnvironment)
+                                     : std::string(COOK_RESOURCE_DIR);
+    EXPECT_EQ(androidhost::defaultAssetRoot(), expected);
+    // The folder the Java side was started with (the fixture gives no asset folder).
+    EXPECT_EQ(JniHelper::callStaticStringMethod("android/content/res/AssetManager",
+                                                "defaultRootPath", "()Ljava/lang/String;"),
+              expected);
+
+    const std::string before = androidhost::assetRoot();
+    ASSERT_TRUE(androidhost::setAssetRoot("/tmp/other-pack"));
+    EXPECT_EQ(androidhost::assetRoot(), "/tmp/other-pack");
+    ASSERT_TRUE(androidhost::setAssetRoot(before));
 }
 
 } // namespace

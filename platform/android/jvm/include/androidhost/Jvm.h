@@ -34,8 +34,9 @@
 // comes from the file, as after a restart of the app.
 //
 // Assets: the context's asset manager serves the files below the folder given in
-// JvmOptions::assetRoot (default: the environment variable COOK_ASSETS_ROOT); setAssetRoot
-// changes it at any time.
+// JvmOptions::assetRoot (default: defaultAssetRoot(), the folder named by the environment
+// variable COOK_ASSETS_ROOT, else the asset pack this build generates); setAssetRoot changes it
+// at any time and assetRoot() tells the folder in use.
 //
 // Every function may be called on any thread; those that talk to Java return false, "" or an
 // empty list when the JVM is not running or the call fails (logged).
@@ -49,7 +50,7 @@ namespace androidhost {
 struct JvmOptions {
     // Jars or class folders; empty means hostClassesJar() and templateClassesJar().
     std::vector<std::string> classPath;
-    // Folder of the packaged assets; empty means $COOK_ASSETS_ROOT.
+    // Folder of the packaged assets; empty means defaultAssetRoot().
     std::string assetRoot;
     // Further JVM options, e.g. "-Xcheck:jni" (the JVM then reports JNI misuse and local
     // references left behind on standard output).
@@ -60,6 +61,10 @@ struct JvmOptions {
 [[nodiscard]] std::string hostClassesJar();
 // The jar of the template's Java classes (ZBJni, AppConfig, PubShareService).
 [[nodiscard]] std::string templateClassesJar();
+
+// $COOK_ASSETS_ROOT when set and not empty, else the build's generated asset pack
+// (<build>/Resources).
+[[nodiscard]] std::string defaultAssetRoot();
 
 // Creates the JVM once; later calls return whether it runs, ignoring their options.
 bool startJvm(const JvmOptions& options = {});
@@ -75,6 +80,8 @@ bool loadLibrary(const std::string& path);
 [[nodiscard]] jobject context();
 [[nodiscard]] jobject assetManager();
 bool setAssetRoot(const std::string& folder);
+// The folder the asset manager serves now; "" without a JVM.
+[[nodiscard]] std::string assetRoot();
 
 // Test API; see the file comment.
 bool setAnswer(const std::string& key, const std::string& value);

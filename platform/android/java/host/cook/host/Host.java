@@ -29,6 +29,11 @@ public final class Host {
         return context;
     }
 
+    /** The folder of packaged assets the context's asset manager serves now. */
+    public static String assetRoot() {
+        return context().getAssets().getRootPath();
+    }
+
     /** Points the context's asset manager at another folder of packaged assets. */
     public static void setAssetRoot(String rootPath) {
         context().getAssets().setRootPath(rootPath);

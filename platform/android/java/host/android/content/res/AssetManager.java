@@ -6,7 +6,10 @@ package android.content.res;
  * its folder on each open.
  */
 public final class AssetManager {
-    /** System property naming the asset folder; the environment variable COOK_ASSETS_ROOT is the fallback. */
+    /**
+     * System property naming the asset folder; the native JVM bootstrap sets it at start-up, and
+     * the environment variable COOK_ASSETS_ROOT is the fallback.
+     */
     public static final String ROOT_PROPERTY = "cook.assets.root";
 
     private String rootPath;
