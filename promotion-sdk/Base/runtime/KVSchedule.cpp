@@ -1,5 +1,6 @@
 #include "KVSchedule.h"
 
+#include <cmath>
 #include <iterator>
 #include <list>
 #include <memory>
@@ -72,7 +73,15 @@ void Timer::update(float dt)
         if (unscheduled_) {
             return;
         }
-        elapsed_ -= step;
+        const float left = elapsed_ - step;
+        if (left == elapsed_ && step > 0.0f) {
+            // The elapsed time has grown so large (a wall clock that jumped years ahead) that a
+            // float can no longer count it down by one interval: keep what a whole number of
+            // intervals leaves over, instead of firing forever.
+            elapsed_ = std::fmod(elapsed_, step);
+            return;
+        }
+        elapsed_ = left;
         if (elapsed_ <= 0.0f) {
             return;
         }

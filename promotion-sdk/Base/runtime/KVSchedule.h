@@ -28,7 +28,8 @@ public:
     // Resets the timer to "not ticked yet" with the given interval.
     void setupTimerWithInterval(float interval);
     // Advances the timer by `dt` seconds and fires it once per whole interval that fits. The
-    // first tick only arms the timer. Stops firing as soon as the timer is unscheduled.
+    // first tick only arms the timer. Stops firing as soon as the timer is unscheduled, and
+    // after one firing when the elapsed time is too large for a float to count it down.
     void update(float dt);
 
     // Set by the scheduler when the timer leaves its list; an unscheduled timer never fires.

@@ -77,6 +77,25 @@ TEST_F(ScheduleTest, LongTickFiresARepeatingTimerOncePerWholeIntervalAndKeepsThe
     EXPECT_EQ(timesFired("t"), 3);
 }
 
+TEST_F(ScheduleTest, TickTooLongToCountDownInIntervalsFiresOnceAndKeepsTheTimerOnTime)
+{
+    // A clock that jumps decades ahead: 1e9 s minus one 1 s interval is 1e9 s again in float.
+    // The callback stops the timer after 1000 firings so that a timer that would fire forever
+    // ends the test with a failure instead of a hang.
+    schedule.schedule(
+        [this] {
+            fired.push_back("t");
+            if (timesFired("t") >= 1000) {
+                schedule.unschedule("t");
+            }
+        },
+        1.0f, "t");
+    kavuna::testing::tick(0.0f);
+    kavuna::testing::tick(1.0e9f);
+    EXPECT_EQ(timesFired("t"), 1);
+    EXPECT_EQ(ticksFiring("t", 3, 1.0f), (std::vector<int>{1, 2, 3})) << "then once a second again";
+}
+
 TEST_F(ScheduleTest, OneShotThatUnschedulesItselfFiresOnceEvenInALongTick)
 {
     schedule.schedule(
