@@ -11,6 +11,7 @@
 #include <climits>
 #include <exception>
 #include <map>
+#include <optional>
 
 namespace kavuna {
 
@@ -112,7 +113,9 @@ void TrackDatabase::updateVeskoTracksStatus(int status, std::vector<std::int64_t
 
 void TrackDatabase::deleteVeskoTracks(std::vector<std::int64_t> keys) {
     queueReported(
-        [this, keys = std::move(keys)] { return isOpen() && stepKeyed(m_deleteVesko.get(), -1, keys); },
+        [this, keys = std::move(keys)] {
+            return isOpen() && stepKeyed(m_deleteVesko.get(), std::nullopt, keys);
+        },
         "Delete vesko records");
 }
 
@@ -146,7 +149,9 @@ void TrackDatabase::updateUserADTracksStatus(int status, std::vector<std::int64_
 
 void TrackDatabase::deleteUserADTracks(std::vector<std::int64_t> keys) {
     queueReported(
-        [this, keys = std::move(keys)] { return isOpen() && stepKeyed(m_deleteUserAd.get(), -1, keys); },
+        [this, keys = std::move(keys)] {
+            return isOpen() && stepKeyed(m_deleteUserAd.get(), std::nullopt, keys);
+        },
         "Delete user ad records");
 }
 
@@ -312,12 +317,13 @@ bool TrackDatabase::stepInsert(sqlite3_stmt* statement, const std::string& json)
            sqlite3_step(statement) == SQLITE_DONE;
 }
 
-bool TrackDatabase::stepKeyed(sqlite3_stmt* statement, int status, const std::vector<std::int64_t>& keys) {
+bool TrackDatabase::stepKeyed(sqlite3_stmt* statement, std::optional<int> status,
+                              const std::vector<std::int64_t>& keys) {
     // The range statements run once per key read, so no row outside the batch is touched.
-    const int keyIndex = status >= 0 ? 2 : 1;
+    const int keyIndex = status ? 2 : 1;
     bool ok = true;
     for (const std::int64_t key : keys) {
-        bool stepOk = status < 0 || sqlite3_bind_int(statement, 1, status) == SQLITE_OK;
+        bool stepOk = !status || sqlite3_bind_int(statement, 1, *status) == SQLITE_OK;
         stepOk = stepOk && sqlite3_bind_int64(statement, keyIndex, key) == SQLITE_OK &&
                  sqlite3_bind_int64(statement, keyIndex + 1, key) == SQLITE_OK &&
                  sqlite3_step(statement) == SQLITE_DONE;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -128,7 +129,8 @@ private:
     bool open();
     bool isOpen() const { return m_database != nullptr; }
     bool exec(const char* sql);
-    bool stepKeyed(sqlite3_stmt* statement, int status, const std::vector<std::int64_t>& keys);
+    // Runs a range statement once per key; `status` fills the update's first parameter.
+    bool stepKeyed(sqlite3_stmt* statement, std::optional<int> status, const std::vector<std::int64_t>& keys);
     bool insertVesko(int type, const std::string& json);
     bool insertUserAd(const char* eventType, const std::string& json);
     bool stepInsert(sqlite3_stmt* statement, const std::string& json);
