@@ -24,8 +24,35 @@ namespace kavuna {
 // An icon link that begins with "//" (and is longer than that) is read with "http:" in front; an
 // empty popup text is read as the localised "alert_description" text.
 
+// The fields every item starts with, in this order, and the test that tells an item from none.
+class PromotedAppItem : public Serializable {
+public:
+    virtual const std::string& getPackage() const { return package_; }
+    virtual void setPackage(const std::string& value) { package_ = value; }
+    virtual const std::string& getImageURL() const { return imageURL_; }
+    virtual void setImageURL(const std::string& value) { imageURL_ = value; }
+    virtual const std::string& getStoreURL() const { return storeURL_; }
+    virtual void setStoreURL(const std::string& value) { storeURL_ = value; }
+
+    explicit operator bool() const { return !package_.empty(); }
+
+protected:
+    // Only the item kinds are made, copied and destroyed; an item is held by value.
+    PromotedAppItem() = default;
+    PromotedAppItem(const PromotedAppItem&) = default;
+    PromotedAppItem(PromotedAppItem&&) = default;
+    PromotedAppItem& operator=(const PromotedAppItem&) = default;
+    PromotedAppItem& operator=(PromotedAppItem&&) = default;
+    ~PromotedAppItem() = default;
+
+private:
+    std::string package_;
+    std::string imageURL_;
+    std::string storeURL_;
+};
+
 // The full-screen interstitial's item.
-class AppScreenItem final : public Serializable {
+class AppScreenItem final : public PromotedAppItem {
 public:
     AppScreenItem() = default;
 
@@ -33,12 +60,6 @@ public:
     // Needs "package", "store_url" and "screen_url" as strings; the first that fails ends the read.
     bool deserialize(const std::string& text) override;
 
-    virtual const std::string& getPackage() const { return package_; }
-    virtual void setPackage(const std::string& value) { package_ = value; }
-    virtual const std::string& getImageURL() const { return imageURL_; }
-    virtual void setImageURL(const std::string& value) { imageURL_ = value; }
-    virtual const std::string& getStoreURL() const { return storeURL_; }
-    virtual void setStoreURL(const std::string& value) { storeURL_ = value; }
     virtual FrameType getFrame() const { return frame_; }
     virtual void setFrame(FrameType value) { frame_ = value; }
     // The picture on the device, from the screen picture downloader; "" when it is not there.
@@ -50,13 +71,9 @@ public:
     virtual StoreJumpAction getStoreJumpAction() const { return storeJumpAction_; }
     virtual void setStoreJumpAction(StoreJumpAction value) { storeJumpAction_ = value; }
 
-    explicit operator bool() const { return !package_.empty(); }
     static std::string description() { return "AppScreenItem"; }
 
 private:
-    std::string package_;
-    std::string imageURL_;
-    std::string storeURL_;
     FrameType frame_ = static_cast<FrameType>(0);
     std::uint32_t tag_ = 0;
     float startFullDelayTime_ = 0.0f;
@@ -64,7 +81,7 @@ private:
 };
 
 // The banner's item.
-class AppStickeeItem final : public Serializable {
+class AppStickeeItem final : public PromotedAppItem {
 public:
     AppStickeeItem() = default;
 
@@ -75,12 +92,6 @@ public:
     // as ints; the first that fails ends the read.
     bool deserialize(const std::string& text) override;
 
-    virtual const std::string& getPackage() const { return package_; }
-    virtual void setPackage(const std::string& value) { package_ = value; }
-    virtual const std::string& getImageURL() const { return imageURL_; }
-    virtual void setImageURL(const std::string& value) { imageURL_ = value; }
-    virtual const std::string& getStoreURL() const { return storeURL_; }
-    virtual void setStoreURL(const std::string& value) { storeURL_ = value; }
     virtual bool getShowClose() const { return showClose_; }
     virtual void setShowClose(bool value) { showClose_ = value; }
     virtual std::uint32_t getStickeeFrames() const { return stickeeFrames_; }
@@ -94,13 +105,9 @@ public:
     virtual StoreJumpAction getStoreJumpAction() const { return storeJumpAction_; }
     virtual void setStoreJumpAction(StoreJumpAction value) { storeJumpAction_ = value; }
 
-    explicit operator bool() const { return !package_.empty(); }
     static std::string description() { return "AppStickeeItem"; }
 
 private:
-    std::string package_;
-    std::string imageURL_;
-    std::string storeURL_;
     bool showClose_ = false;
     std::uint32_t stickeeFrames_ = 0;
     float stickeeSpeed_ = 0.0f;
@@ -109,7 +116,7 @@ private:
 };
 
 // The popup's item; the game may also show it as a banner (UsingInBanner).
-class AppAlertItem final : public Serializable {
+class AppAlertItem final : public PromotedAppItem {
 public:
     AppAlertItem() = default;
 
@@ -118,12 +125,6 @@ public:
     // own: when it fails it is reported, ImageURL keeps its value and the read goes on.
     bool deserialize(const std::string& text) override;
 
-    virtual const std::string& getPackage() const { return package_; }
-    virtual void setPackage(const std::string& value) { package_ = value; }
-    virtual const std::string& getImageURL() const { return imageURL_; }
-    virtual void setImageURL(const std::string& value) { imageURL_ = value; }
-    virtual const std::string& getStoreURL() const { return storeURL_; }
-    virtual void setStoreURL(const std::string& value) { storeURL_ = value; }
     virtual const std::string& getName() const { return name_; }
     virtual void setName(const std::string& value) { name_ = value; }
     virtual const std::string& getDescription() const { return description_; }
@@ -135,13 +136,9 @@ public:
     virtual StoreJumpAction getStoreJumpAction() const { return storeJumpAction_; }
     virtual void setStoreJumpAction(StoreJumpAction value) { storeJumpAction_ = value; }
 
-    explicit operator bool() const { return !package_.empty(); }
     static std::string description() { return "AppAlertItem"; }
 
 private:
-    std::string package_;
-    std::string imageURL_;
-    std::string storeURL_;
     std::string name_;
     std::string description_;
     std::uint32_t tag_ = 0;
@@ -150,7 +147,7 @@ private:
 };
 
 // An entry of the more-games list.
-class AppMoreItem final : public Serializable {
+class AppMoreItem final : public PromotedAppItem {
 public:
     AppMoreItem() = default;
 
@@ -159,12 +156,6 @@ public:
     // alert item.
     bool deserialize(const std::string& text) override;
 
-    virtual const std::string& getPackage() const { return package_; }
-    virtual void setPackage(const std::string& value) { package_ = value; }
-    virtual const std::string& getImageURL() const { return imageURL_; }
-    virtual void setImageURL(const std::string& value) { imageURL_ = value; }
-    virtual const std::string& getStoreURL() const { return storeURL_; }
-    virtual void setStoreURL(const std::string& value) { storeURL_ = value; }
     virtual const std::string& getName() const { return name_; }
     virtual void setName(const std::string& value) { name_ = value; }
     virtual std::uint32_t getTag() const { return tag_; }
@@ -172,12 +163,7 @@ public:
     virtual StoreJumpAction getStoreJumpAction() const { return storeJumpAction_; }
     virtual void setStoreJumpAction(StoreJumpAction value) { storeJumpAction_ = value; }
 
-    explicit operator bool() const { return !package_.empty(); }
-
 private:
-    std::string package_;
-    std::string imageURL_;
-    std::string storeURL_;
     std::string name_;
     std::uint32_t tag_ = 0;
     StoreJumpAction storeJumpAction_ = static_cast<StoreJumpAction>(1);

@@ -47,17 +47,53 @@ namespace kavuna {
 // every setting stored and an empty list; an empty "apps": true; otherwise true when at least one
 // element was kept.
 
-class RespondItemScreenStart final : public RespondItem {
+// The fields every slot reply starts with, in this order: the apps to promote and the server's time.
+template <typename Item>
+class RespondItemSlot : public RespondItem {
+public:
+    virtual const std::vector<Item>& getApps() const { return apps_; }
+    virtual void setApps(const std::vector<Item>& value) { apps_ = value; }
+    virtual const double& getTime() const { return time_; }
+    virtual void setTime(const double& value) { time_ = value; }
+
+protected:
+    // Only the reply kinds are made, copied and destroyed; a reply is passed on by reference.
+    RespondItemSlot() = default;
+    RespondItemSlot(const RespondItemSlot&) = default;
+    RespondItemSlot(RespondItemSlot&&) = default;
+    RespondItemSlot& operator=(const RespondItemSlot&) = default;
+    RespondItemSlot& operator=(RespondItemSlot&&) = default;
+    ~RespondItemSlot() = default;
+
+private:
+    std::vector<Item> apps_;
+    double time_ = 0.0;
+};
+
+// The slot replies that also carry the wait after a click (all but the more-games reply).
+template <typename Item>
+class RespondItemSlotWithMethod : public RespondItemSlot<Item> {
+public:
+    virtual float getMethod() const { return method_; }
+    virtual void setMethod(float value) { method_ = value; }
+
+protected:
+    RespondItemSlotWithMethod() = default;
+    RespondItemSlotWithMethod(const RespondItemSlotWithMethod&) = default;
+    RespondItemSlotWithMethod(RespondItemSlotWithMethod&&) = default;
+    RespondItemSlotWithMethod& operator=(const RespondItemSlotWithMethod&) = default;
+    RespondItemSlotWithMethod& operator=(RespondItemSlotWithMethod&&) = default;
+    ~RespondItemSlotWithMethod() = default;
+
+private:
+    float method_ = 0.0f;
+};
+
+class RespondItemScreenStart final : public RespondItemSlotWithMethod<AppScreenItem> {
 public:
     RespondItemScreenStart() = default;
     bool deserialize(const std::string& body) override;
 
-    virtual const std::vector<AppScreenItem>& getApps() const { return apps_; }
-    virtual void setApps(const std::vector<AppScreenItem>& value) { apps_ = value; }
-    virtual const double& getTime() const { return time_; }
-    virtual void setTime(const double& value) { time_ = value; }
-    virtual float getMethod() const { return method_; }
-    virtual void setMethod(float value) { method_ = value; }
     virtual FrameType getFrame() const { return frame_; }
     virtual void setFrame(FrameType value) { frame_ = value; }
     virtual int getCache() const { return cache_; }
@@ -74,9 +110,6 @@ public:
     virtual void setStartFullShowMode(StartFullShowMode value) { startFullShowMode_ = value; }
 
 private:
-    std::vector<AppScreenItem> apps_;
-    double time_ = 0.0;
-    float method_ = 0.0f;
     FrameType frame_ = static_cast<FrameType>(0);
     int cache_ = 0;
     int restartInterval_ = static_cast<int>(kScreenRestartInterval);
@@ -86,17 +119,11 @@ private:
     StartFullShowMode startFullShowMode_ = static_cast<StartFullShowMode>(0);
 };
 
-class RespondItemStickeeStart final : public RespondItem {
+class RespondItemStickeeStart final : public RespondItemSlotWithMethod<AppStickeeItem> {
 public:
     RespondItemStickeeStart() = default;
     bool deserialize(const std::string& body) override;
 
-    virtual const std::vector<AppStickeeItem>& getApps() const { return apps_; }
-    virtual void setApps(const std::vector<AppStickeeItem>& value) { apps_ = value; }
-    virtual const double& getTime() const { return time_; }
-    virtual void setTime(const double& value) { time_ = value; }
-    virtual float getMethod() const { return method_; }
-    virtual void setMethod(float value) { method_ = value; }
     virtual int getCache() const { return cache_; }
     virtual void setCache(int value) { cache_ = value; }
     virtual float getSwitchTime() const { return switchTime_; }
@@ -111,9 +138,6 @@ public:
     virtual void setStoreJumpAction(StoreJumpAction value) { storeJumpAction_ = value; }
 
 private:
-    std::vector<AppStickeeItem> apps_;
-    double time_ = 0.0;
-    float method_ = 0.0f;
     int cache_ = 0;
     float switchTime_ = 0.0f;
     bool showClose_ = false;
@@ -122,17 +146,11 @@ private:
     StoreJumpAction storeJumpAction_ = static_cast<StoreJumpAction>(1);
 };
 
-class RespondItemAlertStart final : public RespondItem {
+class RespondItemAlertStart final : public RespondItemSlotWithMethod<AppAlertItem> {
 public:
     RespondItemAlertStart() = default;
     bool deserialize(const std::string& body) override;
 
-    virtual const std::vector<AppAlertItem>& getApps() const { return apps_; }
-    virtual void setApps(const std::vector<AppAlertItem>& value) { apps_ = value; }
-    virtual const double& getTime() const { return time_; }
-    virtual void setTime(const double& value) { time_ = value; }
-    virtual float getMethod() const { return method_; }
-    virtual void setMethod(float value) { method_ = value; }
     virtual int getCache() const { return cache_; }
     virtual void setCache(int value) { cache_ = value; }
     virtual int getRestartInterval() const { return restartInterval_; }
@@ -143,26 +161,17 @@ public:
     virtual void setStoreJumpAction(StoreJumpAction value) { storeJumpAction_ = value; }
 
 private:
-    std::vector<AppAlertItem> apps_;
-    double time_ = 0.0;
-    float method_ = 0.0f;
     int cache_ = 0;
     int restartInterval_ = static_cast<int>(kAlertRestartInterval);
     int trackInterval_ = 0;
     StoreJumpAction storeJumpAction_ = static_cast<StoreJumpAction>(1);
 };
 
-class RespondItemScreenCatch final : public RespondItem {
+class RespondItemScreenCatch final : public RespondItemSlotWithMethod<AppScreenItem> {
 public:
     RespondItemScreenCatch() = default;
     bool deserialize(const std::string& body) override;
 
-    virtual const std::vector<AppScreenItem>& getApps() const { return apps_; }
-    virtual void setApps(const std::vector<AppScreenItem>& value) { apps_ = value; }
-    virtual const double& getTime() const { return time_; }
-    virtual void setTime(const double& value) { time_ = value; }
-    virtual float getMethod() const { return method_; }
-    virtual void setMethod(float value) { method_ = value; }
     virtual FrameType getFrame() const { return frame_; }
     virtual void setFrame(FrameType value) { frame_ = value; }
     virtual int getCache() const { return cache_; }
@@ -175,9 +184,6 @@ public:
     virtual void setStartFullShowMode(StartFullShowMode value) { startFullShowMode_ = value; }
 
 private:
-    std::vector<AppScreenItem> apps_;
-    double time_ = 0.0;
-    float method_ = 0.0f;
     FrameType frame_ = static_cast<FrameType>(0);
     int cache_ = 0;
     float startFullDelayTime_ = 0.0f;
@@ -185,17 +191,11 @@ private:
     StartFullShowMode startFullShowMode_ = static_cast<StartFullShowMode>(0);
 };
 
-class RespondItemStickeeCatch final : public RespondItem {
+class RespondItemStickeeCatch final : public RespondItemSlotWithMethod<AppStickeeItem> {
 public:
     RespondItemStickeeCatch() = default;
     bool deserialize(const std::string& body) override;
 
-    virtual const std::vector<AppStickeeItem>& getApps() const { return apps_; }
-    virtual void setApps(const std::vector<AppStickeeItem>& value) { apps_ = value; }
-    virtual const double& getTime() const { return time_; }
-    virtual void setTime(const double& value) { time_ = value; }
-    virtual float getMethod() const { return method_; }
-    virtual void setMethod(float value) { method_ = value; }
     virtual int getCache() const { return cache_; }
     virtual void setCache(int value) { cache_ = value; }
     virtual float getSwitchTime() const { return switchTime_; }
@@ -206,48 +206,32 @@ public:
     virtual void setStoreJumpAction(StoreJumpAction value) { storeJumpAction_ = value; }
 
 private:
-    std::vector<AppStickeeItem> apps_;
-    double time_ = 0.0;
-    float method_ = 0.0f;
     int cache_ = 0;
     float switchTime_ = 0.0f;
     bool showClose_ = false;
     StoreJumpAction storeJumpAction_ = static_cast<StoreJumpAction>(1);
 };
 
-class RespondItemAlertCatch final : public RespondItem {
+class RespondItemAlertCatch final : public RespondItemSlotWithMethod<AppAlertItem> {
 public:
     RespondItemAlertCatch() = default;
     bool deserialize(const std::string& body) override;
 
-    virtual const std::vector<AppAlertItem>& getApps() const { return apps_; }
-    virtual void setApps(const std::vector<AppAlertItem>& value) { apps_ = value; }
-    virtual const double& getTime() const { return time_; }
-    virtual void setTime(const double& value) { time_ = value; }
-    virtual float getMethod() const { return method_; }
-    virtual void setMethod(float value) { method_ = value; }
     virtual int getCache() const { return cache_; }
     virtual void setCache(int value) { cache_ = value; }
     virtual StoreJumpAction getStoreJumpAction() const { return storeJumpAction_; }
     virtual void setStoreJumpAction(StoreJumpAction value) { storeJumpAction_ = value; }
 
 private:
-    std::vector<AppAlertItem> apps_;
-    double time_ = 0.0;
-    float method_ = 0.0f;
     int cache_ = 0;
     StoreJumpAction storeJumpAction_ = static_cast<StoreJumpAction>(1);
 };
 
-class RespondItemMore final : public RespondItem {
+class RespondItemMore final : public RespondItemSlot<AppMoreItem> {
 public:
     RespondItemMore() = default;
     bool deserialize(const std::string& body) override;
 
-    virtual const std::vector<AppMoreItem>& getApps() const { return apps_; }
-    virtual void setApps(const std::vector<AppMoreItem>& value) { apps_ = value; }
-    virtual const double& getTime() const { return time_; }
-    virtual void setTime(const double& value) { time_ = value; }
     virtual int getRestartInterval() const { return restartInterval_; }
     virtual void setRestartInterval(int value) { restartInterval_ = value; }
     virtual int getTrackInterval() const { return trackInterval_; }
@@ -256,8 +240,6 @@ public:
     virtual void setStoreJumpAction(StoreJumpAction value) { storeJumpAction_ = value; }
 
 private:
-    std::vector<AppMoreItem> apps_;
-    double time_ = 0.0;
     int restartInterval_ = static_cast<int>(kAlertRestartInterval);
     int trackInterval_ = 0;
     StoreJumpAction storeJumpAction_ = static_cast<StoreJumpAction>(1);

@@ -28,6 +28,66 @@ namespace kavuna {
 // A failed write reports "Serialize Error" under the class name and gives ""; no body holds a
 // floating-point value, so it does not happen in practice.
 
+// The fields of the banner's and the popup's start bodies, in this order: the device, the game, the
+// first-start flag and the store platform.
+class TracedItemStartBody : public Serializable {
+public:
+    virtual const std::string& getDeviceId() const { return deviceId_; }
+    virtual void setDeviceId(const std::string& value) { deviceId_ = value; }
+    virtual DeviceType getDeviceType() const { return deviceType_; }
+    virtual void setDeviceType(DeviceType value) { deviceType_ = value; }
+    virtual const std::string& getPackage() const { return package_; }
+    virtual void setPackage(const std::string& value) { package_ = value; }
+    virtual const std::string& getCountry() const { return country_; }
+    virtual void setCountry(const std::string& value) { country_ = value; }
+    virtual bool getFirstStart() const { return firstStart_; }
+    virtual void setFirstStart(bool value) { firstStart_ = value; }
+    virtual Platform getPlatform() const { return platform_; }
+    virtual void setPlatform(Platform value) { platform_ = value; }
+
+protected:
+    // Only the body kinds are made, copied and destroyed; a body is held by value.
+    TracedItemStartBody() = default;
+    TracedItemStartBody(const TracedItemStartBody&) = default;
+    TracedItemStartBody(TracedItemStartBody&&) = default;
+    TracedItemStartBody& operator=(const TracedItemStartBody&) = default;
+    TracedItemStartBody& operator=(TracedItemStartBody&&) = default;
+    ~TracedItemStartBody() = default;
+
+private:
+    std::string deviceId_;
+    DeviceType deviceType_ = static_cast<DeviceType>(0);
+    std::string package_;
+    std::string country_;
+    bool firstStart_ = false;
+    Platform platform_ = static_cast<Platform>(0);
+};
+
+// The fields of the banner's and the popup's catch bodies and of the more body, in this order: the
+// device and the game.
+class TracedItemCatchBody : public Serializable {
+public:
+    virtual const std::string& getDeviceId() const { return deviceId_; }
+    virtual void setDeviceId(const std::string& value) { deviceId_ = value; }
+    virtual const std::string& getPackage() const { return package_; }
+    virtual void setPackage(const std::string& value) { package_ = value; }
+    virtual const std::string& getCountry() const { return country_; }
+    virtual void setCountry(const std::string& value) { country_ = value; }
+
+protected:
+    TracedItemCatchBody() = default;
+    TracedItemCatchBody(const TracedItemCatchBody&) = default;
+    TracedItemCatchBody(TracedItemCatchBody&&) = default;
+    TracedItemCatchBody& operator=(const TracedItemCatchBody&) = default;
+    TracedItemCatchBody& operator=(TracedItemCatchBody&&) = default;
+    ~TracedItemCatchBody() = default;
+
+private:
+    std::string deviceId_;
+    std::string package_;
+    std::string country_;
+};
+
 class TracedItemInit final : public Serializable {
 public:
     TracedItemInit() = default;
@@ -79,60 +139,21 @@ private:
     bool s3ConfigFirst_ = false;
 };
 
-class TracedItemStickeeStart final : public Serializable {
+class TracedItemStickeeStart final : public TracedItemStartBody {
 public:
     TracedItemStickeeStart() = default;
     std::string serialize() const override;
-
-    virtual const std::string& getDeviceId() const { return deviceId_; }
-    virtual void setDeviceId(const std::string& value) { deviceId_ = value; }
-    virtual DeviceType getDeviceType() const { return deviceType_; }
-    virtual void setDeviceType(DeviceType value) { deviceType_ = value; }
-    virtual const std::string& getPackage() const { return package_; }
-    virtual void setPackage(const std::string& value) { package_ = value; }
-    virtual const std::string& getCountry() const { return country_; }
-    virtual void setCountry(const std::string& value) { country_ = value; }
-    virtual bool getFirstStart() const { return firstStart_; }
-    virtual void setFirstStart(bool value) { firstStart_ = value; }
-    virtual Platform getPlatform() const { return platform_; }
-    virtual void setPlatform(Platform value) { platform_ = value; }
-
-private:
-    std::string deviceId_;
-    DeviceType deviceType_ = static_cast<DeviceType>(0);
-    std::string package_;
-    std::string country_;
-    bool firstStart_ = false;
-    Platform platform_ = static_cast<Platform>(0);
 };
 
-class TracedItemAlertStart final : public Serializable {
+class TracedItemAlertStart final : public TracedItemStartBody {
 public:
     TracedItemAlertStart() = default;
     std::string serialize() const override;
 
-    virtual const std::string& getDeviceId() const { return deviceId_; }
-    virtual void setDeviceId(const std::string& value) { deviceId_ = value; }
-    virtual DeviceType getDeviceType() const { return deviceType_; }
-    virtual void setDeviceType(DeviceType value) { deviceType_ = value; }
-    virtual const std::string& getPackage() const { return package_; }
-    virtual void setPackage(const std::string& value) { package_ = value; }
-    virtual const std::string& getCountry() const { return country_; }
-    virtual void setCountry(const std::string& value) { country_ = value; }
-    virtual bool getFirstStart() const { return firstStart_; }
-    virtual void setFirstStart(bool value) { firstStart_ = value; }
-    virtual Platform getPlatform() const { return platform_; }
-    virtual void setPlatform(Platform value) { platform_ = value; }
     virtual Language getLanguage() const { return language_; }
     virtual void setLanguage(Language value) { language_ = value; }
 
 private:
-    std::string deviceId_;
-    DeviceType deviceType_ = static_cast<DeviceType>(0);
-    std::string package_;
-    std::string country_;
-    bool firstStart_ = false;
-    Platform platform_ = static_cast<Platform>(0);
     Language language_ = static_cast<Language>(2);
 };
 
@@ -166,63 +187,33 @@ private:
     bool s3ConfigFirst_ = false;
 };
 
-class TracedItemStickeeCatch final : public Serializable {
+class TracedItemStickeeCatch final : public TracedItemCatchBody {
 public:
     TracedItemStickeeCatch() = default;
     std::string serialize() const override;
-
-    virtual const std::string& getDeviceId() const { return deviceId_; }
-    virtual void setDeviceId(const std::string& value) { deviceId_ = value; }
-    virtual const std::string& getPackage() const { return package_; }
-    virtual void setPackage(const std::string& value) { package_ = value; }
-    virtual const std::string& getCountry() const { return country_; }
-    virtual void setCountry(const std::string& value) { country_ = value; }
-
-private:
-    std::string deviceId_;
-    std::string package_;
-    std::string country_;
 };
 
-class TracedItemAlertCatch final : public Serializable {
+class TracedItemAlertCatch final : public TracedItemCatchBody {
 public:
     TracedItemAlertCatch() = default;
     std::string serialize() const override;
 
-    virtual const std::string& getDeviceId() const { return deviceId_; }
-    virtual void setDeviceId(const std::string& value) { deviceId_ = value; }
-    virtual const std::string& getPackage() const { return package_; }
-    virtual void setPackage(const std::string& value) { package_ = value; }
-    virtual const std::string& getCountry() const { return country_; }
-    virtual void setCountry(const std::string& value) { country_ = value; }
     virtual Language getLanguage() const { return language_; }
     virtual void setLanguage(Language value) { language_ = value; }
 
 private:
-    std::string deviceId_;
-    std::string package_;
-    std::string country_;
     Language language_ = static_cast<Language>(2);
 };
 
-class TracedItemMore final : public Serializable {
+class TracedItemMore final : public TracedItemCatchBody {
 public:
     TracedItemMore() = default;
     std::string serialize() const override;
 
-    virtual const std::string& getDeviceId() const { return deviceId_; }
-    virtual void setDeviceId(const std::string& value) { deviceId_ = value; }
-    virtual const std::string& getPackage() const { return package_; }
-    virtual void setPackage(const std::string& value) { package_ = value; }
-    virtual const std::string& getCountry() const { return country_; }
-    virtual void setCountry(const std::string& value) { country_ = value; }
     virtual Language getLanguage() const { return language_; }
     virtual void setLanguage(Language value) { language_ = value; }
 
 private:
-    std::string deviceId_;
-    std::string package_;
-    std::string country_;
     Language language_ = static_cast<Language>(2);
 };
 
