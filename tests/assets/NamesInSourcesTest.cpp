@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
+#include <unistd.h>
 
 using namespace assettest;
 namespace fs = std::filesystem;
@@ -94,6 +94,19 @@ protected:
         }
         return all;
     }
+    // The check of every C++ file below `folder` (named relative to its parent) against the pack.
+    [[nodiscard]] std::vector<std::string> problemsInTree(const fs::path& folder, int& files) const {
+        std::vector<SourceName> names = scanTree(folder.string(), folder.parent_path().string(), files);
+        return checkNames(
+            names, [this](const std::string& path) { return inPack(path); }, formats(), kOutputs);
+    }
+    static std::string joined(const std::vector<std::string>& lines) {
+        std::string all;
+        for (const std::string& line : lines) {
+            all += line + "\n";
+        }
+        return all;
+    }
     std::set<std::string> pack;
 };
 
@@ -110,32 +123,50 @@ TEST_F(NamesInSourcesTest, EveryNameOfTheFormatTableIsInThePack) {
 }
 
 TEST_F(NamesInSourcesTest, EveryAssetNameInTheGameSourcesIsInThePack) {
-    fs::path classes = fs::path(COOK_SOURCE_DIR) / "Classes";
-    std::vector<SourceName> names;
     int files = 0;
-    if (fs::is_directory(classes)) {
-        for (const auto& item : fs::recursive_directory_iterator(classes)) {
-            std::string ext = item.path().extension().string();
-            if (!item.is_regular_file() || (ext != ".cpp" && ext != ".h" && ext != ".hpp" && ext != ".cc")) {
-                continue;
-            }
-            std::ifstream in(item.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            auto some = scanSource(text.str(), fs::relative(item.path(), COOK_SOURCE_DIR).generic_string());
-            names.insert(names.end(), some.begin(), some.end());
-            ++files;
-        }
-    }
-    std::vector<std::string> problems = checkNames(
-        names, [this](const std::string& path) { return inPack(path); }, formats(), kOutputs);
-    std::string report;
-    for (const std::string& problem : problems) {
-        report += problem + "\n";
-    }
-    EXPECT_TRUE(problems.empty()) << problems.size() << " of " << names.size() << " names in " << files
-                                  << " files:\n"
-                                  << report;
+    std::vector<std::string> problems = problemsInTree(fs::path(COOK_SOURCE_DIR) / "Classes", files);
+    EXPECT_GT(files, 0) << "no game sources found below " << COOK_SOURCE_DIR << "/Classes";
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problems in " << files << " files:\n" << joined(problems);
+}
+
+// The same check over a small source tree written here: a missing picture in a nested file is
+// reported with its file and line, whatever folder the file lies in, and files that are not C++
+// sources are not read.
+TEST_F(NamesInSourcesTest, CheckOfASourceTreeReportsEveryLiteralNamingAMissingFile) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    fs::path root = fs::temp_directory_path() / ("names-in-sources-" + std::string(info->name()) + "-" +
+                                                 std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Classes" / "MiniGames" / "BirdFly");
+    fs::create_directories(root / "Classes" / "Shell");
+    auto write = [&](const fs::path& relative, const std::string& text) {
+        std::ofstream(root / "Classes" / relative, std::ios::binary) << text;
+    };
+    write("Shell/Hall.cpp", "auto* close = Sprite::create(\"CloseNormal.png\");\n"
+                            "auto* ball = Sprite::create(\"common/ui_qiqiu_1.png\");\n");
+    write("Shell/Hall.h", "static const char* kMusic = \"game.mp3\";\n");
+    write("MiniGames/BirdFly/Bird.cpp", "// the bird's frames\n"
+                                        "auto* bird = Sprite::create(MiniGameUtil::getBirdFlyPath(\"n1.png\"));\n"
+                                        "auto* wing = Sprite::create(MiniGameUtil::getBirdFlyPath(\"n9.png\"));\n"
+                                        "auto* cloud = StringUtils::format(\"yun%d.png\", 2);\n");
+    write("MiniGames/BirdFly/notes.txt", "\"not_a_source.png\"\n");
+
+    int files = 0;
+    std::vector<std::string> problems = problemsInTree(root / "Classes", files);
+    EXPECT_EQ(files, 3);
+    ASSERT_EQ(problems.size(), 1u) << joined(problems);
+    EXPECT_EQ(problems[0].rfind("Classes/MiniGames/BirdFly/Bird.cpp:3: \"n9.png\" is not in the pack", 0), 0u)
+        << problems[0];
+
+    // A name at the root that the pack lacks, in a header, is reported too.
+    write("Shell/Hall.h", "static const char* kMusic = \"game_missing.mp3\";\n");
+    problems = problemsInTree(root / "Classes", files);
+    ASSERT_EQ(problems.size(), 2u) << joined(problems);
+    EXPECT_EQ(problems[1].rfind("Classes/Shell/Hall.h:1: \"game_missing.mp3\" is not in the pack", 0), 0u)
+        << problems[1];
+
+    std::error_code ec;
+    fs::remove_all(root, ec);
 }
 
 TEST_F(NamesInSourcesTest, CheckFollowsGetterFoldersSkipsCommentsAndReportsMissingNames) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace assettest {
 namespace {
@@ -119,6 +122,31 @@ std::vector<SourceName> scanSource(const std::string& text, const std::string& f
         } else {
             ++i;
         }
+    }
+    return names;
+}
+
+std::vector<SourceName> scanTree(const std::string& root, const std::string& base, int& filesRead) {
+    namespace fs = std::filesystem;
+    filesRead = 0;
+    std::vector<fs::path> sources;
+    if (fs::is_directory(root)) {
+        for (const auto& item : fs::recursive_directory_iterator(root)) {
+            std::string ext = item.path().extension().string();
+            if (item.is_regular_file() && (ext == ".cpp" || ext == ".cc" || ext == ".h" || ext == ".hpp")) {
+                sources.push_back(item.path());
+            }
+        }
+    }
+    std::sort(sources.begin(), sources.end());
+    std::vector<SourceName> names;
+    for (const fs::path& path : sources) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::vector<SourceName> some = scanSource(text.str(), fs::relative(path, base).generic_string());
+        names.insert(names.end(), some.begin(), some.end());
+        ++filesRead;
     }
     return names;
 }

@@ -28,6 +28,10 @@ struct SourceName {
 // The asset-name literals of one source text, in order.
 [[nodiscard]] std::vector<SourceName> scanSource(const std::string& text, const std::string& fileName);
 
+// The asset-name literals of every C++ source and header (.cpp .cc .h .hpp) below `root`, files in
+// name order, each named by its path relative to `base`. `filesRead` counts the files scanned.
+[[nodiscard]] std::vector<SourceName> scanTree(const std::string& root, const std::string& base, int& filesRead);
+
 // One line per name that is not in the pack, as "file:line: "name" ...". Names that are
 // formats ("%d" and the like) must be listed in `patterns` (the formats the pattern table of the
 // test covers); formats with "%s" are built from other names and are skipped, as are the files the
