@@ -4,6 +4,9 @@
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/services/TestHooks.h"
 #include "engine/services/UserDefault.h"
 
@@ -88,6 +91,9 @@ FrameDriver::FrameDriver(const DriverOptions& options)
     view->setDesignResolutionSize(options_.designSize.width, options_.designSize.height, options_.policy);
     d->setOpenGLView(view);
     d->setAnimationInterval(options_.frameDelta);
+    if (options_.installRenderer) {
+        Renderer::installIntoDirector();
+    }
 }
 
 FrameDriver::~FrameDriver() {
@@ -98,7 +104,14 @@ FrameDriver::~FrameDriver() {
 }
 
 void FrameDriver::resetAll() {
+    // Render work still waiting for a frame may point into the finished test: dropped, not run.
+    Renderer* renderer = Renderer::getInstance();
+    renderer->discardPendingWork();
+    renderer->setClearColor(Color4B::BLACK);
+    director()->setRenderHook(nullptr);
     director()->reset();
+    TextureCache::getInstance()->removeAllTextures();
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
     testhooks::ServicesSetup setup;
     setup.resourceRoot = options_.resourceRoot;
     setup.writablePath = writablePath_;

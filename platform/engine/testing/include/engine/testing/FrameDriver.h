@@ -1,8 +1,9 @@
 #pragma once
 // Drives the engine from a test: construction puts the director and the services back to their
 // start state (fixed frame delta, fixed random seed, a fresh temporary writable folder, a view of
-// the chosen frame and design size) and captures the engine log; destruction resets everything
-// again and deletes the folder. Input is given in design points with the origin at the bottom
+// the chosen frame and design size, empty texture and sprite-frame caches, no render work left
+// waiting from an earlier test) and captures the engine log; destruction resets everything again
+// and deletes the folder. Frames are drawn only when the options ask for the renderer. Input is given in design points with the origin at the bottom
 // left (what Touch::getLocation() reports) and reaches listeners at the start of the next frame,
 // as on the device.
 //
@@ -33,6 +34,9 @@ struct DriverOptions {
     std::uint32_t randomSeed = 1;
     std::string resourceRoot; // "" leaves FileUtils at the current directory
     bool echoLog = false;     // also print captured log lines to standard error
+    // Draws every frame with the software renderer (Renderer::getFrame() holds the last one), as
+    // the game's start-up does; off, frames run headless without drawing.
+    bool installRenderer = false;
 };
 
 class FrameDriver {
