@@ -1,14 +1,30 @@
 #include "KVDeviceInfoManager.h"
+#include "KVMainLoop.h"
 #include "KVSchedule.h"
 #include "KVSdkLock.h"
 #include "KVTimeManager.h"
 #include "SdkJvmFixture.h"
 
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
+
+// Whether another thread can take the SDK lock right now.
+bool sdkLockIsFree()
+{
+    bool free = false;
+    std::thread([&free] {
+        std::recursive_mutex& lock = kavuna::SdkLock::mutex();
+        free = lock.try_lock();
+        if (free) {
+            lock.unlock();
+        }
+    }).join();
+    return free;
+}
 
 class RuntimeExportsTest : public SdkContextTest {
 protected:
@@ -84,17 +100,39 @@ TEST_F(RuntimeExportsTest, PushedDeviceIdIsKeptAndEmptyOrNullIdsAreIgnored)
 TEST_F(RuntimeExportsTest, MainLoopHoldsTheSdkLockForTheWholeTick)
 {
     bool otherThreadGotTheLock = true;
-    kavuna::Schedule::getInstance()->performFunctionInMainThread([&otherThreadGotTheLock] {
-        std::thread([&otherThreadGotTheLock] {
-            std::recursive_mutex& lock = kavuna::SdkLock::mutex();
-            otherThreadGotTheLock = lock.try_lock();
-            if (otherThreadGotTheLock) {
-                lock.unlock();
-            }
-        }).join();
-    });
+    kavuna::Schedule::getInstance()->performFunctionInMainThread(
+        [&otherThreadGotTheLock] { otherThreadGotTheLock = sdkLockIsFree(); });
     mainLoop();
     EXPECT_FALSE(otherThreadGotTheLock);
+    EXPECT_TRUE(sdkLockIsFree()) << "released when the tick ends";
+}
+
+TEST_F(RuntimeExportsTest, PauseAndResumeHoldTheSdkLockWhileTheirHooksRunAndReleaseIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void(std::function<void()>)> setHook;
+        std::function<void()> entry;
+    };
+    const Case cases[] = {
+        {"nativeOnPause", [](std::function<void()> hook) { kavuna::MainLoop::setSleepHook(std::move(hook)); },
+         [this] { pause(); }},
+        {"nativeOnResume", [](std::function<void()> hook) { kavuna::MainLoop::setWakeUpHook(std::move(hook)); },
+         [this] { resume(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool hookRan = false;
+        bool freeDuringHook = true;
+        c.setHook([&] {
+            hookRan = true;
+            freeDuringHook = sdkLockIsFree();
+        });
+        c.entry();
+        EXPECT_TRUE(hookRan);
+        EXPECT_FALSE(freeDuringHook);
+        EXPECT_TRUE(sdkLockIsFree()) << "released when the export returns";
+    }
 }
 
 using RuntimeExportsWithoutContextTest = SdkJvmTest;
