@@ -56,13 +56,20 @@ for target in "${targets[@]}"; do
     echo "fuzz: $target for ${seconds}s"
     work=$corpus/$target
     mkdir -p "$work"
-    (cd "$build_dir" && "./tests/promotion-sdk/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
-        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="fuzz-corpus/$target/" \
-        "fuzz-corpus/$target" "fuzz-corpus/seeds" >"fuzz-corpus/$target.log" 2>&1) || {
-        echo "fuzz: $target failed; its log follows (artifacts in $work)" >&2
+    # libFuzzer stops after -max_total_time and fails on a crash, a sanitizer report, a leak, a
+    # slow unit (-timeout) or memory beyond -rss_limit_mb; the outer timeout bounds the run even if
+    # the fuzzer itself hangs. A sanitizer line in the log fails the run as well, whatever the exit.
+    status=0
+    (cd "$build_dir" && timeout --kill-after=10 "$((seconds + 60))" "./tests/promotion-sdk/fuzz/$target" \
+        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="fuzz-corpus/$target/" \
+        "fuzz-corpus/$target" "fuzz-corpus/seeds" >"fuzz-corpus/$target.log" 2>&1) || status=$?
+    if [ "$status" -ne 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|invariant broken' \
+        "$work.log"; then
+        echo "fuzz: $target failed (exit $status); its log follows (artifacts in $work)" >&2
         tail -n 60 "$work.log" >&2
         exit 1
-    }
+    fi
     grep -E '^stat::number_of_executed_units' "$work.log" || true
 done
 echo "fuzz: all targets ran clean"
