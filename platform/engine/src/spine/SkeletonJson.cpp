@@ -77,6 +77,19 @@ private:
 
 namespace {
 
+// A JSON number as a float; false for anything else and for numbers a float cannot hold.
+bool toFloat(const JsonValue& v, float& out) {
+    if (!v.IsNumber()) {
+        return false;
+    }
+    double d = v.GetDouble();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+        return false;
+    }
+    out = static_cast<float>(d);
+    return true;
+}
+
 bool isArrayMember(const JsonValue& obj, const char* key) {
     auto it = obj.FindMember(key);
     return it != obj.MemberEnd() && it->value.IsArray() && !it->value.Empty();
@@ -118,12 +131,7 @@ bool SkeletonJsonReader::readFloat(const JsonValue& obj, const char* key, float 
     if (!it->value.IsNumber()) {
         return fail(std::string("'") + key + "' is not a number");
     }
-    double v = it->value.GetDouble();
-    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) {
-        return fail(std::string("'") + key + "' is out of range");
-    }
-    out = static_cast<float>(v);
-    return true;
+    return toFloat(it->value, out) || fail(std::string("'") + key + "' is out of range");
 }
 
 bool SkeletonJsonReader::readInt(const JsonValue& obj, const char* key, int fallback, int& out) {
@@ -173,10 +181,11 @@ bool SkeletonJsonReader::readFloatArray(const JsonValue& obj, const char* key, s
     out.clear();
     out.reserve(it->value.Size());
     for (const JsonValue& v : it->value.GetArray()) {
-        if (!v.IsNumber()) {
-            return fail(std::string("'") + key + "' holds a value that is not a number");
+        float value = 0.f;
+        if (!toFloat(v, value)) {
+            return fail(std::string("'") + key + "' holds a value that is not a number in range");
         }
-        out.push_back(static_cast<float>(v.GetDouble()));
+        out.push_back(value);
     }
     return true;
 }
@@ -495,10 +504,11 @@ bool SkeletonJsonReader::readVertices(const JsonValue& array, size_t vertexCount
     std::vector<float> values;
     values.reserve(array.Size());
     for (const JsonValue& v : array.GetArray()) {
-        if (!v.IsNumber()) {
+        float value = 0.f;
+        if (!toFloat(v, value)) {
             return false;
         }
-        values.push_back(static_cast<float>(v.GetDouble()));
+        values.push_back(value);
     }
     out.vertexCount = vertexCount;
     if (!weighted) {
@@ -630,14 +640,15 @@ bool SkeletonJsonReader::readCurve(const JsonValue& key, Curve& out) {
             return fail("a curve array needs four numbers");
         }
         for (rapidjson::SizeType i = 0; i < 4; ++i) {
-            if (!c[i].IsNumber()) {
+            if (!toFloat(c[i], p[i])) {
                 return fail("a curve array needs four numbers");
             }
-            p[i] = static_cast<float>(c[i].GetDouble());
         }
     } else if (c.IsNumber()) {
         // Spelled as "curve": cx1, "c2": cy1, "c3": cx2, "c4": cy2.
-        p[0] = static_cast<float>(c.GetDouble());
+        if (!toFloat(c, p[0])) {
+            return fail("bad curve");
+        }
         if (!readFloat(key, "c2", 0.f, p[1]) || !readFloat(key, "c3", 1.f, p[2]) || !readFloat(key, "c4", 1.f, p[3])) {
             return false;
         }

@@ -120,7 +120,7 @@ TEST(SkeletonJsonTest, MalformedFilesLoadNothingAndLogTheFault) {
         const char* json;
         const char* fault;
     };
-    const std::array<Case, 14> cases = {{
+    const std::array<Case, 17> cases = {{
         {"not JSON", "{ bones: ", "JSON error"},
         {"not an object", "[]", "not a JSON object"},
         {"no bones", R"({ "slots": [] })", "no bones"},
@@ -145,6 +145,20 @@ TEST(SkeletonJsonTest, MalformedFilesLoadNothingAndLogTheFault) {
               "skins": { "default": { "s": { "m": { "type": "mesh", "path": "cape", "uvs": [0,0],
               "triangles": [], "vertices": [1, 5, 0, 0, 1] } } } } })",
          "broken vertices"},
+        {"uv beyond what a float holds",
+         R"({ "bones": [ { "name": "a" } ], "slots": [ { "name": "s", "bone": "a" } ],
+              "skins": { "default": { "s": { "m": { "type": "mesh", "path": "cape", "uvs": [0,0,1e300,0,1,1],
+              "triangles": [0,1,2], "vertices": [0,0,1,0,1,1] } } } } })",
+         "not a number in range"},
+        {"vertex beyond what a float holds",
+         R"({ "bones": [ { "name": "a" } ], "slots": [ { "name": "s", "bone": "a" } ],
+              "skins": { "default": { "s": { "m": { "type": "mesh", "path": "cape", "uvs": [0,0,1,0,1,1],
+              "triangles": [0,1,2], "vertices": [0,0,-1e300,0,1,1] } } } } })",
+         "broken vertices"},
+        {"curve beyond what a float holds",
+         R"({ "bones": [ { "name": "a" } ], "animations": { "x": { "bones": { "a": { "rotate":
+              [ { "time": 0, "curve": [0, 1e300, 1, 1] } ] } } } } })",
+         "curve array"},
         {"animation of unknown bone",
          R"({ "bones": [ { "name": "a" } ], "animations": { "x": { "bones": { "b": { "rotate": [] } } } } })",
          "unknown bone 'b'"},
