@@ -352,14 +352,23 @@ TEST_F(AnimationStateTest, AQueueWithCrossFadesRunsThroughOnceAndEndsOnItsLoopin
     state->addAnimation(0, "jump", false, 0.f);
     state->addAnimation(0, "idle", true, 0.f);
     std::vector<std::pair<std::string, int>> starts; // name, frame of 0.05 s
+    std::vector<std::string> completes;              // name and loop count
     int frame = 0;
     state->setStartListener([&](int track) { starts.emplace_back(state->getCurrent(track)->getAnimationName(), frame); });
+    state->setCompleteListener([&](int track, int loops) {
+        completes.push_back(state->getCurrent(track)->getAnimationName() + " " + std::to_string(loops));
+    });
     for (frame = 1; frame <= 400; ++frame) {
         step(0.05f);
     }
     using Start = std::pair<std::string, int>;
     EXPECT_EQ(starts, (std::vector<Start>{{"jump", 60}, {"idle", 66}, {"walk", 106}, {"jump", 122}, {"idle", 128}}));
     EXPECT_EQ(jumpStarts, 1);
+    // Loop ends reached while current complete, the one at a take-over included; the one-shot walk
+    // and jump hand over 0.2 s before their ends and fade out without a complete. The last idle
+    // plays 13.6 s: six loops.
+    EXPECT_EQ(completes, (std::vector<std::string>{"walk 1", "walk 2", "walk 3", "idle 1", "idle 1", "idle 2",
+                                                   "idle 3", "idle 4", "idle 5", "idle 6"}));
     TrackEntry* last = state->getCurrent(0);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->getAnimationName(), "idle");

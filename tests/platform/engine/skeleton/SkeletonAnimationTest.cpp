@@ -173,6 +173,37 @@ TEST_F(SkeletonAnimationTest, AdvancesOnlyByHandUntilItsPerFrameUpdateIsSchedule
     node->setTimeScale(0.5f);
     node->update(0.2f);
     EXPECT_NEAR(walk->getTrackTime(), 0.8f, 1e-4f);
+
+    // Switched on again (twice over, as a step machine restarting it may do): one update a frame.
+    node->setTimeScale(1.f);
+    node->scheduleUpdate();
+    node->scheduleUpdate();
+    driver->step(12);
+    EXPECT_NEAR(walk->getTrackTime(), 1.f, 1e-4f);
+}
+
+// A node that is never switched on stays where the hand puts it, whatever runs around it: a
+// skeleton driven by a slider or a crank moves only by the advances the gesture makes.
+TEST_F(SkeletonAnimationTest, NodeDrivenOnlyByHandNeverMovesByItself) {
+    SkeletonAnimation* node = addWalker();
+    ASSERT_NE(node, nullptr);
+    int completes = 0;
+    node->setCompleteListener([&](int, int) { ++completes; });
+    TrackEntry* walk = node->setAnimation(0, "walk", true);
+    node->update(0.f);
+    float rotationAtStart = node->findBone("body")->rotation;
+    driver->step(600);
+    EXPECT_FLOAT_EQ(walk->getTrackTime(), 0.f);
+    EXPECT_FLOAT_EQ(node->findBone("body")->rotation, rotationAtStart);
+    EXPECT_EQ(completes, 0);
+    // Sweeps of 0.5 s each, in steps of the gesture.
+    for (int sweep = 0; sweep < 4; ++sweep) {
+        for (int i = 0; i < 10; ++i) {
+            node->update(0.05f);
+        }
+    }
+    EXPECT_NEAR(walk->getTrackTime(), 2.f, 1e-4f);
+    EXPECT_EQ(completes, 2);
 }
 
 TEST_F(SkeletonAnimationTest, FindBoneGivesWorldValuesInTheNodesOwnSpace) {

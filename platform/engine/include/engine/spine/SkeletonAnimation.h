@@ -6,9 +6,11 @@
 //
 // Advancing: update(dt) advances the tracks by dt times the time scale, fires the listeners,
 // poses the skeleton and recomputes its world transforms; update(0) applies the current pose at
-// once. The node's own per-frame update is off at creation: scheduleUpdate() makes the scheduler
-// call update every frame, unscheduleUpdate() stops that, and pause()/resume() stop and restart it
-// like every node's timers. update(dt) called by hand always advances, paused or not.
+// once. The node's own per-frame update is off at creation, so a skeleton driven by hand (a
+// gesture calling update(dt)) never moves by itself; a caller that wants it to play in real time
+// switches it on with scheduleUpdate() (scheduling it again while on changes nothing), and
+// unscheduleUpdate() switches it off. pause()/resume() stop and restart it like every node's
+// timers. update(dt) called by hand always advances, paused or not.
 //
 // Listeners (on the node and per track entry) follow the rules of engine/spine/AnimationState.h
 // and may call any function of the node from inside, update included.
