@@ -272,6 +272,32 @@ TEST_F(RespondItemSlotTest, EveryKindCopiesItsReplyValuesIntoEveryKeptItem)
     }
 }
 
+TEST_F(RespondItemSlotTest, DeeplyNestedBodiesAreUnreadableWhileOrdinaryExtraNestingIsIgnored)
+{
+    const Members more = slotKinds().at(6).members;
+    // An element whose extra key nests a few hundred levels less than the limit is read as usual.
+    const std::string nested = std::string(200, '[') + std::string(200, ']');
+    RespondItemMore ordinary;
+    EXPECT_TRUE(ordinary.deserialize(bodyOf(
+        with(more, "apps", R"([{"package":"m1","store_url":"u1","icon_url":"i1","name":"n","extra":)" + nested + "}]"))));
+    EXPECT_EQ(ordinary.getApps().size(), 1u);
+    EXPECT_TRUE(takeReports().empty());
+
+    // Nesting without end inside the list: the body counts as unreadable and nothing is stored.
+    const std::string endless = std::string(300000, '[') + std::string(300000, ']');
+    RespondItemMore deep;
+    EXPECT_FALSE(deep.deserialize(bodyOf(with(more, "apps", "[" + endless + "]"))));
+    EXPECT_DOUBLE_EQ(deep.getTime(), 0.0);
+    EXPECT_EQ(takeReports(),
+              (std::vector<Report>{jsonError("RespondItemMore", "Deserialize Error: json result is null.")}));
+
+    // Brackets inside strings are text, not nesting.
+    RespondItemMore bracketsInText;
+    EXPECT_TRUE(bracketsInText.deserialize(bodyOf(with(more, "apps", "[{\"package\":\"" + std::string(1000, '[')
+                                                                    + "\\\"\",\"store_url\":\"u\",\"icon_url\":\"i\",\"name\":\"n\"}]"))));
+    EXPECT_EQ(bracketsInText.getApps().at(0).getPackage(), std::string(1000, '[') + "\"");
+}
+
 Members screenStartMembers()
 {
     return slotKinds().at(0).members;

@@ -68,13 +68,15 @@ class SerializableTest : public RecordTest {};
 TEST_F(SerializableTest, UnreadableTextsReportANullDocumentAndLeaveTheRecordUntouched)
 {
     // Not JSON at all, the literal null, a lone brace, trailing text, a lone space, a text cut at
-    // its first NUL character.
-    const std::array<std::string, 7> texts = {
+    // its first NUL character, and arrays nested far deeper than any record (read as is, they
+    // would exhaust the stack).
+    const std::array<std::string, 9> texts = {
         "", "null", "{", "{}a", " ", std::string("\0{}", 3), "{\"package\":\"a\",}",
+        std::string(200000, '['), std::string(200000, '[') + std::string(200000, ']'),
     };
     for (const ReadableKind& kind : readableKinds()) {
         for (const std::string& text : texts) {
-            SCOPED_TRACE(std::string(kind.className) + " reading <" + text + ">");
+            SCOPED_TRACE(std::string(kind.className) + " reading <" + text.substr(0, 40) + ">");
             const auto [read, untouched] = kind.readIntoFilled(text);
             EXPECT_FALSE(read);
             EXPECT_TRUE(untouched);
