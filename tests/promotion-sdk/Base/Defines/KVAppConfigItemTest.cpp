@@ -121,7 +121,7 @@ TEST_F(AppConfigItemTest, GameFunctionMembersAreSortedIntoTheMapsByType)
     EXPECT_TRUE(config.deserialize(R"({"game_function_setting": {
         "fraction": 1.5, "whole": 1, "whole_written_as_fraction": 1.0, "exponent": 2e3, "flag": true,
         "text": "abc", "nothing": null, "list": [1], "object": {}, "beyond_int": 3000000000,
-        "beyond_float": 1e39, "both": false, "both": 7, "again": 1, "again": 2}})"));
+        "beyond_float": 1e39, "beyond_64_bits": 100000000000000000000, "both": false, "both": 7, "again": 1, "again": 2}})"));
 
     EXPECT_EQ(config.getGameFunctionSettingBool(), (AppConfigItem::BoolSettings{{"flag", true}, {"both", false}}));
     EXPECT_EQ(config.getGameFunctionSettingFloat(),
@@ -129,6 +129,7 @@ TEST_F(AppConfigItemTest, GameFunctionMembersAreSortedIntoTheMapsByType)
                                             {"whole", 1.0f},
                                             {"whole_written_as_fraction", 1.0f},
                                             {"exponent", 2000.0f},
+                                            {"beyond_64_bits", 1.0e20f},
                                             {"both", 7.0f},
                                             {"again", 2.0f}}));
     EXPECT_EQ(config.getGameFunctionSettingString(), (AppConfigItem::StringSettings{{"text", "abc"}}));

@@ -140,6 +140,9 @@ TEST_F(TracedItemActionTest, GroupsWriteTheirSinglesTextsInVectorOrder)
     group.setItems(shows);
     EXPECT_EQ(group.serialize(),
               "[" + shows[0].serialize() + "," + shows[1].serialize() + "," + shows[2].serialize() + "]");
+    const std::string zeros = R"("time":0.0,"method":0.0,"frame":0)";
+    EXPECT_EQ(group.serialize(), "[" + singleText("a", zeros, "more") + "," + singleText("b", zeros, "more") + ","
+                                     + singleText("c", zeros, "more") + "]");
 
     TracedItemClickGroup clicks;
     clicks.setItems({makeSingle<TracedItemClickSingle>("z", ModePopup)});
@@ -154,6 +157,8 @@ TEST_F(TracedItemActionTest, TheActionBatchAlwaysWritesBothLists)
     const TracedItemShowSingle show = makeSingle<TracedItemShowSingle>("a", ModeScreen);
     batch.setShowItems({show});
     EXPECT_EQ(batch.serialize(), R"({"show":[)" + show.serialize() + R"(],"click":[]})");
+    EXPECT_EQ(batch.serialize(),
+              R"({"show":[)" + singleText("a", R"("time":0.0,"method":0.0,"frame":0)", "screen") + R"(],"click":[]})");
 
     const TracedItemClickSingle click = makeSingle<TracedItemClickSingle>("b", ModeStickee);
     batch.setClickItems({click, click});
