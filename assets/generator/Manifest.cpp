@@ -1,7 +1,9 @@
 #include "Manifest.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -15,19 +17,22 @@ std::string Entry::get(const std::string& key, const std::string& fallback) cons
 
 namespace {
 
-// Reads the whole of `text` as a decimal number; false when anything else is in it.
+// Reads the whole of `text` as a finite decimal number that a float holds; false when anything
+// else is in it ("inf" and "nan" included).
 bool parseNumber(const std::string& text, double& value) {
     if (text.empty()) {
         return false;
     }
     char* end = nullptr;
     value = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size();
+    return end == text.c_str() + text.size() && std::isfinite(value) &&
+           std::fabs(value) <= std::numeric_limits<float>::max();
 }
 
 bool parseInteger(const std::string& text, int& value) {
     double number = 0;
-    if (!parseNumber(text, number) || number != static_cast<int>(number)) {
+    if (!parseNumber(text, number) || std::fabs(number) > std::numeric_limits<int>::max() ||
+        number != std::floor(number)) {
         return false;
     }
     value = static_cast<int>(number);

@@ -296,6 +296,11 @@ void generate(const Options& options) {
             throw std::runtime_error(entry.source + ": " + e.what());
         }
     }
+    // A pack whose index did not reach the disk is no pack: the build must stop here.
+    index.close();
+    if (!index) {
+        throw std::runtime_error("cannot write " + (options.out / "asset-index.txt").string());
+    }
 }
 
 } // namespace

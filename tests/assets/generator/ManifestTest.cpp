@@ -87,8 +87,10 @@ TEST(ManifestTest, SequencesExpandOverTheirRangeWithTheNumberInTextAndLabel) {
 }
 
 TEST(ManifestTest, BadSequencesAndNumbersAreRejectedNamingFileAndLine) {
-    const std::array<Case, 4> cases{{
+    const std::array<Case, 6> cases{{
         {"pictures a.png range=1..2 size=2x2", "need a %d path"},
+        {"pictures a%d.png range=1..1e12 size=2x2", "range=1..1e12 is not A..B"},
+        {"pictures a%d.png range=nan..2 size=2x2", "is not A..B"},
         {"pictures a%d.png range=3..1 size=2x2", "range=3..1 is not A..B"},
         {"pictures a%d.png range=one..two size=2x2", "is not A..B"},
         {"pictures a%d.png range=1..2 size=2x2 textshift=x", "textshift must be a whole number"},
@@ -99,6 +101,13 @@ TEST(ManifestTest, BadSequencesAndNumbersAreRejectedNamingFileAndLine) {
     std::string message = errorOf([&] { (void)sound.number("pitch", 1.f); });
     EXPECT_NE(message.find("n.txt:1: pitch=high is not a number"), std::string::npos) << message;
     EXPECT_FLOAT_EQ(sound.number("length", 0.25f), 0.25f);
+    // Endless or unknown values are not numbers either: a particle file must end.
+    for (const char* value : {"inf", "nan", "1e60"}) {
+        SCOPED_TRACE(value);
+        std::string text = std::string("particles e.plist duration=") + value;
+        message = errorOf([&] { (void)parseManifest(text, "p.txt"); });
+        EXPECT_NE(message.find("is not a number"), std::string::npos) << message;
+    }
 }
 
 } // namespace
