@@ -236,7 +236,9 @@ void AnimationState::fireEvent(TrackEntry& entry, const Event& event) {
 void AnimationState::update(float dt) {
     CallScope scope(*this);
     double scaled = static_cast<double>(dt) * static_cast<double>(timeScale_);
-    if (scaled < 0.0) {
+    // Time never runs backwards, and a step that is not a number (or endless) would leave every
+    // playhead without a place: both advance nothing.
+    if (!std::isfinite(scaled) || scaled < 0.0) {
         scaled = 0.0;
     }
     // Listeners may add tracks meanwhile; those start on the next update.

@@ -264,6 +264,23 @@ TEST_F(AnimationStateTest, EntryFadingOutFiresNothingAndAQueuedMixStartsEarly) {
     EXPECT_NEAR(state->getCurrent(0)->getTrackTime(), 0.1f, 1e-5f);
 }
 
+TEST_F(AnimationStateTest, StepsThatAreNegativeOrNotFiniteAdvanceNothing) {
+    TrackEntry* walk = state->setAnimation(0, "walk", true);
+    run(1, 0.25f);
+    calls.clear();
+    for (float dt : {-1.f, std::nanf(""), INFINITY, -INFINITY}) {
+        SCOPED_TRACE(dt);
+        step(dt);
+        EXPECT_FLOAT_EQ(walk->getTrackTime(), 0.25f);
+        EXPECT_TRUE(calls.empty());
+    }
+    state->setTimeScale(INFINITY);
+    step(0.25f);
+    EXPECT_FLOAT_EQ(walk->getTrackTime(), 0.25f);
+    state->setTimeScale(1.f);
+    EXPECT_EQ(run(1, 0.25f), (Calls{"event 0 step 7 left"}));
+}
+
 TEST_F(AnimationStateTest, TimeScaleSlowsEveryTrack) {
     state->setTimeScale(0.5f);
     state->setAnimation(0, "walk", false);
