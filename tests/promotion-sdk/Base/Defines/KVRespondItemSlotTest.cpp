@@ -298,6 +298,60 @@ TEST_F(RespondItemSlotTest, DeeplyNestedBodiesAreUnreadableWhileOrdinaryExtraNes
     EXPECT_EQ(bracketsInText.getApps().at(0).getPackage(), std::string(1000, '[') + "\"");
 }
 
+// Values of a JSON type a member does not accept, with the report each gives: a text or a bool
+// where a number is wanted, an integer outside 32 signed bits, a fraction where an int is wanted.
+const std::map<std::string, std::vector<std::pair<std::string, std::string>>> kWrongTypes = {
+    {"time",
+     {{"\"1\"", "Deserialize Error: \"/time\" value is not double"},
+      {"true", "Deserialize Error: \"/time\" value is not double"},
+      {"4294967296", "Deserialize Error: \"/time\" value is not double"}}},
+    {"method",
+     {{"false", "Deserialize Error: \"/method\" value is not double"},
+      {"2147483648", "Deserialize Error: \"/method\" value is not double"}}},
+    {"frame",
+     {{"true", "Deserialize Error: \"/frame\" value is not int"},
+      {"2.0", "Deserialize Error: \"/frame\" value is not int"}}},
+    {"cache",
+     {{"true", "Deserialize Error: \"/cache\" value is not int"},
+      {"-2147483649", "Deserialize Error: \"/cache\" value is not int"}}},
+    {"stickee_time",
+     {{"\"2.5\"", "Deserialize Error: \"/stickee_time\" value is not double"},
+      {"[]", "Deserialize Error: \"/stickee_time\" value is not double"}}},
+    {"stickee_close",
+     {{"true", "Deserialize Error: \"/stickee_close\" value is not int"},
+      {"1.5", "Deserialize Error: \"/stickee_close\" value is not int"}}},
+    {"time_interval",
+     {{"false", "Deserialize Error: \"/time_interval\" value is not int"},
+      {"2147483648", "Deserialize Error: \"/time_interval\" value is not int"}}},
+    {"merge_interval",
+     {{"true", "Deserialize Error: \"/merge_interval\" value is not int"},
+      {"\"600\"", "Deserialize Error: \"/merge_interval\" value is not int"}}},
+    {"full_delay_time",
+     {{"null", "Deserialize Error: \"/full_delay_time\" value is not double"},
+      {"true", "Deserialize Error: \"/full_delay_time\" value is not double"}}},
+    {"ios_jump_mode",
+     {{"true", "Deserialize Error: \"/ios_jump_mode\" value is not int"},
+      {"4294967296", "Deserialize Error: \"/ios_jump_mode\" value is not int"},
+      {"1.0", "Deserialize Error: \"/ios_jump_mode\" value is not int"}}},
+    {"full_show_mode",
+     {{"1", "Deserialize Error: \"/full_show_mode\" value is not string"},
+      {"true", "Deserialize Error: \"/full_show_mode\" value is not string"}}},
+};
+
+TEST_F(RespondItemSlotTest, EveryKindFailsOnEachOfItsMembersGivenTheWrongType)
+{
+    for (const SlotKind& kind : slotKinds()) {
+        const Members complete = with(kind.members, "apps", std::string("[") + kind.element + "]");
+        for (const auto& member : kind.members) {
+            for (const auto& [value, reason] : kWrongTypes.at(member.first)) {
+                SCOPED_TRACE(std::string(kind.className) + " with " + member.first + "=" + value);
+                EXPECT_EQ(kind.parse(bodyOf(with(complete, member.first, value))), std::make_pair(false, std::size_t{0}));
+                EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError(kind.className, reason)}));
+            }
+        }
+    }
+}
+
 Members screenStartMembers()
 {
     return slotKinds().at(0).members;
