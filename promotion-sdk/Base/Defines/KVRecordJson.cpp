@@ -7,17 +7,26 @@
 namespace kavuna {
 namespace recordjson {
 
+namespace {
+
 const char* const kNullDocumentReason = "Deserialize Error: json result is null.";
 const char* const kSerializeErrorReason = "Serialize Error";
+
+void reportServerError(const char* className, const std::string& reason)
+{
+    Error::handleError(Error::ServerReturnError, className, reason);
+}
+
+} // namespace
 
 void reportJsonError(const char* className, const std::string& reason)
 {
     Error::handleError(Error::JsonError, className, reason);
 }
 
-void reportServerError(const char* className, const std::string& reason)
+void reportSerializeError(const char* className)
 {
-    Error::handleError(Error::ServerReturnError, className, reason);
+    reportJsonError(className, kSerializeErrorReason);
 }
 
 bool writeString(JsonWriter& writer, const char* key, const std::string& value)

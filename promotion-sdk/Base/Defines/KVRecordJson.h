@@ -19,13 +19,11 @@ using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>,
 
 namespace recordjson {
 
-extern const char* const kNullDocumentReason; // "Deserialize Error: json result is null."
-extern const char* const kSerializeErrorReason; // "Serialize Error"
-
-// Reports through the SDK's error reporter: domain JsonError / ServerReturnError, the record's
-// class name as detail.
+// Reports through the SDK's error reporter: domain JsonError, the record's class name as detail.
 void reportJsonError(const char* className, const std::string& reason);
-void reportServerError(const char* className, const std::string& reason);
+
+// Reports "Serialize Error" under className (a failed writer step).
+void reportSerializeError(const char* className);
 
 // Key and value as two writer steps; true when both succeeded. Strings are written up to their
 // first NUL character.
@@ -42,7 +40,7 @@ std::string serializeWith(const char* className, WriteFunction&& write)
     rapidjson::StringBuffer buffer;
     JsonWriter writer(buffer);
     if (!std::forward<WriteFunction>(write)(writer)) {
-        reportJsonError(className, kSerializeErrorReason);
+        reportSerializeError(className);
         return std::string();
     }
     return std::string(buffer.GetString(), buffer.GetSize());
