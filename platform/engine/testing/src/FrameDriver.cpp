@@ -1,12 +1,11 @@
 #include "engine/testing/FrameDriver.h"
 
+#include "RendererReset.h"
+
 #include "engine/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/services/TestHooks.h"
 #include "engine/services/UserDefault.h"
 
@@ -91,8 +90,8 @@ FrameDriver::FrameDriver(const DriverOptions& options)
     view->setDesignResolutionSize(options_.designSize.width, options_.designSize.height, options_.policy);
     d->setOpenGLView(view);
     d->setAnimationInterval(options_.frameDelta);
-    if (options_.installRenderer) {
-        Renderer::installIntoDirector();
+    if (options_.installRenderer && !detail::installRenderer()) {
+        log("FrameDriver: no renderer in this test build (link engine_testing, not engine_testing_core)");
     }
 }
 
@@ -104,14 +103,9 @@ FrameDriver::~FrameDriver() {
 }
 
 void FrameDriver::resetAll() {
-    // Render work still waiting for a frame may point into the finished test: dropped, not run.
-    Renderer* renderer = Renderer::getInstance();
-    renderer->discardPendingWork();
-    renderer->setClearColor(Color4B::BLACK);
+    detail::resetRenderer();
     director()->setRenderHook(nullptr);
     director()->reset();
-    TextureCache::getInstance()->removeAllTextures();
-    SpriteFrameCache::getInstance()->removeSpriteFrames();
     testhooks::ServicesSetup setup;
     setup.resourceRoot = options_.resourceRoot;
     setup.writablePath = writablePath_;

@@ -2,9 +2,6 @@
 #include "Recorder.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Image.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/Random.h"
 #include "engine/services/UserDefault.h"
@@ -13,7 +10,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -110,48 +106,6 @@ TEST(FrameDriverTest, StepSecondsCountsWholeFramesOfTheFixedDelta) {
     EXPECT_EQ(driver.frames(), 30u);
     driver.stepSeconds(0.001f);
     EXPECT_EQ(driver.frames(), 31u);
-}
-
-TEST(FrameDriverTest, FramesAreDrawnOnlyWhenTheRendererIsAskedFor) {
-    bool drawn = false;
-    {
-        testing::FrameDriver headless;
-        headless.runScene(Scene::create());
-        Renderer::getInstance()->runAfterNextFrame([&drawn] { drawn = true; });
-        headless.step(3);
-        EXPECT_FALSE(drawn) << "a headless driver renders nothing";
-    }
-    testing::DriverOptions options;
-    options.frameSize = Size(8.f, 12.f);
-    options.designSize = Size(8.f, 12.f);
-    options.installRenderer = true;
-    testing::FrameDriver driver(options);
-    driver.runScene(Scene::create());
-    EXPECT_FALSE(drawn) << "work left waiting by the earlier driver is dropped, not run";
-    EXPECT_EQ(Renderer::getInstance()->pendingAfterFrameTasks(), 0u);
-    Renderer::getInstance()->runAfterNextFrame([&drawn] { drawn = true; });
-    driver.step();
-    EXPECT_TRUE(drawn);
-    EXPECT_EQ(Renderer::getInstance()->getFrame().width(), 8);
-    EXPECT_EQ(Renderer::getInstance()->getFrame().height(), 12);
-}
-
-TEST(FrameDriverTest, PicturesCachedByOneDriverAreReadAfreshByTheNext) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("cook-driver-cache-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    testing::DriverOptions options;
-    options.resourceRoot = folder.string() + "/";
-    {
-        testing::FrameDriver driver(options);
-        ASSERT_TRUE(Image(2, 2).savePng((folder / "dot.png").string()));
-        EXPECT_NE(TextureCache::getInstance()->addImage("dot.png"), nullptr);
-    }
-    std::filesystem::remove(folder / "dot.png");
-    testing::FrameDriver driver(options);
-    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey("dot.png"), nullptr);
-    EXPECT_EQ(TextureCache::getInstance()->addImage("dot.png"), nullptr) << "no texture of a deleted file";
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

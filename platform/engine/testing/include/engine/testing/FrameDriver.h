@@ -3,7 +3,8 @@
 // start state (fixed frame delta, fixed random seed, a fresh temporary writable folder, a view of
 // the chosen frame and design size, empty texture and sprite-frame caches, no render work left
 // waiting from an earlier test) and captures the engine log; destruction resets everything again
-// and deletes the folder. Frames are drawn only when the options ask for the renderer. Input is given in design points with the origin at the bottom
+// and deletes the folder. Frames are drawn only when the options ask for the renderer. Link
+// engine_testing for that; engine_testing_core is the same driver without a renderer. Input is given in design points with the origin at the bottom
 // left (what Touch::getLocation() reports) and reaches listeners at the start of the next frame,
 // as on the device.
 //
@@ -35,7 +36,7 @@ struct DriverOptions {
     std::string resourceRoot; // "" leaves FileUtils at the current directory
     bool echoLog = false;     // also print captured log lines to standard error
     // Draws every frame with the software renderer (Renderer::getFrame() holds the last one), as
-    // the game's start-up does; off, frames run headless without drawing.
+    // the game's start-up does; off, frames run headless without drawing. Needs engine_testing.
     bool installRenderer = false;
 };
 
