@@ -243,8 +243,17 @@ bool TrackDatabase::exec(const char* sql) {
 bool TrackDatabase::open() {
     if (isOpen())
         return true;
+    const std::string path = m_databasePath();
+    if (!FileManager::getInstance()->isAbsolutePath(path)) {
+        // A relative path means the writable folder is unknown: the store never creates its file
+        // in the working directory. Said once; every task still reports its own failure.
+        if (!m_relativePathReported)
+            Error::handleError(Error::FileSystemError, kLocation, "no writable folder for " + path);
+        m_relativePathReported = true;
+        return false;
+    }
     sqlite3* handle = nullptr;
-    const int opened = sqlite3_open(m_databasePath().c_str(), &handle);
+    const int opened = sqlite3_open(path.c_str(), &handle);
     std::unique_ptr<sqlite3, DatabaseDeleter> database(handle);
     if (opened != SQLITE_OK)
         return false;

@@ -90,7 +90,9 @@ public:
     TrackDatabase& operator=(const TrackDatabase&) = delete;
 
     // Opens the file, creates the tables, sets in-flight rows back to waiting, prepares the
-    // statements. Opening again does nothing. Reason on failure: "Init DB".
+    // statements. Opening again does nothing. Reason on failure: "Init DB". A path that is not
+    // absolute (no writable folder) is never opened: the first refusal is also reported as
+    // FileSystemError ("Location", "no writable folder for <path>").
     void initDB();
 
     // Stores one show (type 0) or click (type 1) row, waiting.
@@ -140,6 +142,7 @@ private:
     // Worker state: touched only on the worker thread.
     std::function<std::string()> m_databasePath;
     std::unique_ptr<sqlite3, DatabaseDeleter> m_database;
+    bool m_relativePathReported = false;
     Statement m_insertVesko;
     Statement m_selectVesko;
     Statement m_deleteVesko;

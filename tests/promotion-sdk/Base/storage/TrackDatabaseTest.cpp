@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -244,6 +245,32 @@ TEST_F(TrackDatabaseTest, AFileThatCannotBeOpenedFailsEveryTaskWithItsReasonAndS
     }
     EXPECT_EQ(reasons,
               (std::vector<std::string>{"Init DB", "Insert vesko records", "Get unsended vesko records"}));
+}
+
+TEST_F(TrackDatabaseTest, ARelativePathIsNeverOpenedAndIsReportedAsAFileSystemError) {
+    // The path the process's database gets when the platform has no writable folder.
+    const std::string relative = "trackers.db";
+    ASSERT_NE(::access(relative.c_str(), F_OK), 0) << "a file of that name lies in the working directory";
+    openDatabase(relative);
+    m_database->initDB();
+    m_database->addVeskoTrackToCaches("{}", 0);
+    EXPECT_TRUE(readVesko().rows.empty());
+    m_database->initDB();
+    drain();
+
+    std::vector<std::string> seen;
+    for (const Report& report : m_reports) {
+        EXPECT_EQ(report.detail, "Location");
+        seen.push_back(report.event + " " + report.reason);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "KVError_FileSystemError no writable folder for trackers.db",
+                        "KVError_DatabaseError Init DB",
+                        "KVError_DatabaseError Insert vesko records",
+                        "KVError_DatabaseError Get unsended vesko records",
+                        "KVError_DatabaseError Init DB",
+                    }));
+    EXPECT_NE(::access(relative.c_str(), F_OK), 0) << "the store created its file in the working directory";
 }
 
 } // namespace
