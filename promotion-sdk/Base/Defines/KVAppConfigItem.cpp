@@ -20,8 +20,7 @@ using Document = rapidjson::Document;
 
 } // namespace
 
-bool AppConfigItem::deserialize(const std::string& text)
-{
+bool AppConfigItem::deserialize(const std::string& text) {
     Document document;
     if (!recordjson::parseDocument(text, kClassName, document)) {
         return false;
@@ -29,20 +28,28 @@ bool AppConfigItem::deserialize(const std::string& text)
 
     // Every fixed field stands on its own: a failed one is reported and keeps its value.
     const auto readField = [&](auto&& read) { recordjson::readGuarded(kClassName, read); };
-    readField([&] { setShowStartInterstitial(JsonUtil::booleanValue("/show_start_interstitial", document)); });
+    readField(
+        [&] { setShowStartInterstitial(JsonUtil::booleanValue("/show_start_interstitial", document)); });
     readField([&] { setShowStickee(JsonUtil::booleanValue("/show_stickee", document)); });
-    readField([&] { setShowLocalCbInterstitial(JsonUtil::booleanValue("/show_local_cb_interstritial", document)); });
+    readField([&] {
+        setShowLocalCbInterstitial(JsonUtil::booleanValue("/show_local_cb_interstritial", document));
+    });
     readField([&] { setShowChargingBoost(JsonUtil::booleanValue("/show_charging_boost", document)); });
     readField([&] { setShowFriendGame(JsonUtil::booleanValue("/show_friend_game", document)); });
     readField([&] { setShowMoreGame(JsonUtil::booleanValue("/show_more_games", document)); });
     readField([&] { setShowRatingPage(JsonUtil::booleanValue("/show_rating_page", document)); });
     readField([&] { setShowGameWall(JsonUtil::booleanValue("/show_game_wall", document)); });
     readField([&] { setShowRewardVideo(JsonUtil::booleanValue("/show_rewarded_video", document)); });
-    readField([&] { setHBannerDuration(static_cast<float>(JsonUtil::doubleValue("/hbanner_duration", document))); });
+    readField([&] {
+        setHBannerDuration(static_cast<float>(JsonUtil::doubleValue("/hbanner_duration", document)));
+    });
     readField([&] { setCBVideoFirst(JsonUtil::booleanValue("/cb_video_first", document)); });
     readField([&] { setCBVideoRate(static_cast<float>(JsonUtil::doubleValue("/cb_video_rate", document))); });
-    readField([&] { setCbInterstitialRate(static_cast<float>(JsonUtil::doubleValue("/cb_interstitial_rate", document))); });
-    readField([&] { setCbInterstitialLocation(JsonUtil::stringValue("/cb_interstitial_location", document)); });
+    readField([&] {
+        setCbInterstitialRate(static_cast<float>(JsonUtil::doubleValue("/cb_interstitial_rate", document)));
+    });
+    readField(
+        [&] { setCbInterstitialLocation(JsonUtil::stringValue("/cb_interstitial_location", document)); });
     readField([&] { setLocalCbVersion(JsonUtil::stringValue("/local_cb_version", document)); });
 
     // The settings maps never keep members of an earlier configuration.
@@ -59,7 +66,8 @@ bool AppConfigItem::deserialize(const std::string& text)
         return true;
     }
     if (!settings->IsObject()) {
-        recordjson::reportJsonError(kClassName, "Deserialize Error: \"/game_function_setting\" value is not object");
+        recordjson::reportJsonError(kClassName,
+                                    "Deserialize Error: \"/game_function_setting\" value is not object");
         return true;
     }
 
@@ -68,8 +76,8 @@ bool AppConfigItem::deserialize(const std::string& text)
         const rapidjson::Value& value = member.value;
         if (value.IsBool()) {
             bools[key] = value.GetBool();
-        } else if (value.IsDouble() && value.GetDouble() >= -kFloatSettingLimit
-                   && value.GetDouble() <= kFloatSettingLimit) {
+        } else if (value.IsDouble() && value.GetDouble() >= -kFloatSettingLimit &&
+                   value.GetDouble() <= kFloatSettingLimit) {
             floats[key] = static_cast<float>(value.GetDouble());
         } else if (value.IsInt()) {
             floats[key] = static_cast<float>(value.GetInt());

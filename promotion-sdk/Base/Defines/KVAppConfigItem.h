@@ -69,9 +69,13 @@ public:
     virtual const BoolSettings& getGameFunctionSettingBool() const { return gameFunctionSettingBool_; }
     virtual void setGameFunctionSettingBool(const BoolSettings& value) { gameFunctionSettingBool_ = value; }
     virtual const FloatSettings& getGameFunctionSettingFloat() const { return gameFunctionSettingFloat_; }
-    virtual void setGameFunctionSettingFloat(const FloatSettings& value) { gameFunctionSettingFloat_ = value; }
+    virtual void setGameFunctionSettingFloat(const FloatSettings& value) {
+        gameFunctionSettingFloat_ = value;
+    }
     virtual const StringSettings& getGameFunctionSettingString() const { return gameFunctionSettingString_; }
-    virtual void setGameFunctionSettingString(const StringSettings& value) { gameFunctionSettingString_ = value; }
+    virtual void setGameFunctionSettingString(const StringSettings& value) {
+        gameFunctionSettingString_ = value;
+    }
 
 private:
     bool showStartInterstitial_ = false;

@@ -15,8 +15,7 @@ namespace {
 using Document = rapidjson::Document;
 
 // Icon links may come without a scheme ("//host/path"); they are opened over plain HTTP.
-std::string withIconScheme(const std::string& url)
-{
+std::string withIconScheme(const std::string& url) {
     if (url.size() > 2 && url[0] == '/' && url[1] == '/') {
         return "http:" + url;
     }
@@ -26,8 +25,7 @@ std::string withIconScheme(const std::string& url)
 // The banner speed in thousandths, truncated toward zero. A finite speed beyond the int range
 // gives the nearest int, so a large speed can never make an undefined conversion; a speed that is
 // not finite has no int form and fails the write.
-bool speedInThousandths(float speed, int& thousandths)
-{
+bool speedInThousandths(float speed, int& thousandths) {
     const float scaled = speed * 1000.0f;
     if (!std::isfinite(scaled)) {
         return false;
@@ -45,9 +43,7 @@ bool speedInThousandths(float speed, int& thousandths)
 
 // The members the alert and more items share, written in their order: package, store link,
 // icon link, name.
-template <typename Item>
-bool writeListedApp(JsonWriter& writer, const Item& item)
-{
+template <typename Item> bool writeListedApp(JsonWriter& writer, const Item& item) {
     bool ok = recordjson::writeString(writer, "package", item.getPackage());
     ok = recordjson::writeString(writer, "store_url", item.getStoreURL()) && ok;
     ok = recordjson::writeString(writer, "icon_url", item.getImageURL()) && ok;
@@ -57,9 +53,7 @@ bool writeListedApp(JsonWriter& writer, const Item& item)
 // The reading the alert and more items share: package, store link and name under the item's main
 // catch (a failure ends the read: false), then the icon link under a catch of its own (a failure
 // is reported and ImageURL keeps its value).
-template <typename Item>
-bool readListedApp(Item& item, const Document& document, const char* className)
-{
+template <typename Item> bool readListedApp(Item& item, const Document& document, const char* className) {
     const bool named = recordjson::readGuarded(className, [&] {
         item.setPackage(JsonUtil::stringValue("/package", document));
         item.setStoreURL(JsonUtil::stringValue("/store_url", document));
@@ -68,8 +62,8 @@ bool readListedApp(Item& item, const Document& document, const char* className)
     if (!named) {
         return false;
     }
-    recordjson::readGuarded(className,
-                            [&] { item.setImageURL(withIconScheme(JsonUtil::stringValue("/icon_url", document))); });
+    recordjson::readGuarded(
+        className, [&] { item.setImageURL(withIconScheme(JsonUtil::stringValue("/icon_url", document))); });
     return true;
 }
 
@@ -77,8 +71,7 @@ bool readListedApp(Item& item, const Document& document, const char* className)
 
 // ---- AppScreenItem ---------------------------------------------------------------------------
 
-std::string AppScreenItem::serialize() const
-{
+std::string AppScreenItem::serialize() const {
     return recordjson::serializeObject("AppScreenItem", [this](JsonWriter& writer) {
         bool ok = recordjson::writeString(writer, "package", getPackage());
         ok = recordjson::writeString(writer, "store_url", getStoreURL()) && ok;
@@ -87,8 +80,7 @@ std::string AppScreenItem::serialize() const
     });
 }
 
-bool AppScreenItem::deserialize(const std::string& text)
-{
+bool AppScreenItem::deserialize(const std::string& text) {
     return recordjson::parseAndRead(text, "AppScreenItem", [this](const Document& document) {
         setPackage(JsonUtil::stringValue("/package", document));
         setStoreURL(JsonUtil::stringValue("/store_url", document));
@@ -96,15 +88,13 @@ bool AppScreenItem::deserialize(const std::string& text)
     });
 }
 
-std::string AppScreenItem::getLocalImagePath() const
-{
+std::string AppScreenItem::getLocalImagePath() const {
     return LocalImagePathHook<AppScreenItem>::pathOf(*this);
 }
 
 // ---- AppStickeeItem --------------------------------------------------------------------------
 
-std::string AppStickeeItem::serialize() const
-{
+std::string AppStickeeItem::serialize() const {
     return recordjson::serializeObject("AppStickeeItem", [this](JsonWriter& writer) {
         bool ok = recordjson::writeString(writer, "package", getPackage());
         ok = recordjson::writeString(writer, "store_url", getStoreURL()) && ok;
@@ -117,8 +107,7 @@ std::string AppStickeeItem::serialize() const
     });
 }
 
-bool AppStickeeItem::deserialize(const std::string& text)
-{
+bool AppStickeeItem::deserialize(const std::string& text) {
     return recordjson::parseAndRead(text, "AppStickeeItem", [this](const Document& document) {
         setPackage(JsonUtil::stringValue("/package", document));
         setStoreURL(JsonUtil::stringValue("/store_url", document));
@@ -128,23 +117,20 @@ bool AppStickeeItem::deserialize(const std::string& text)
     });
 }
 
-std::string AppStickeeItem::getLocalImagePath() const
-{
+std::string AppStickeeItem::getLocalImagePath() const {
     return LocalImagePathHook<AppStickeeItem>::pathOf(*this);
 }
 
 // ---- AppAlertItem ----------------------------------------------------------------------------
 
-std::string AppAlertItem::serialize() const
-{
+std::string AppAlertItem::serialize() const {
     return recordjson::serializeObject("AppAlertItem", [this](JsonWriter& writer) {
         const bool listed = writeListedApp(writer, *this);
         return recordjson::writeString(writer, "popup_desc", getDescription()) && listed;
     });
 }
 
-bool AppAlertItem::deserialize(const std::string& text)
-{
+bool AppAlertItem::deserialize(const std::string& text) {
     const char* const className = "AppAlertItem";
     Document document;
     if (!recordjson::parseDocument(text, className, document) || !readListedApp(*this, document, className)) {
@@ -152,22 +138,22 @@ bool AppAlertItem::deserialize(const std::string& text)
     }
     return recordjson::readGuarded(className, [&] {
         const std::string popupText = JsonUtil::stringValue("/popup_desc", document);
-        setDescription(!popupText.empty() ? popupText : Localization::getLocalizedString("alert_description"));
+        setDescription(!popupText.empty() ? popupText
+                                          : Localization::getLocalizedString("alert_description"));
     });
 }
 
 // ---- AppMoreItem -----------------------------------------------------------------------------
 
-std::string AppMoreItem::serialize() const
-{
+std::string AppMoreItem::serialize() const {
     return recordjson::serializeObject("AppMoreItem",
                                        [this](JsonWriter& writer) { return writeListedApp(writer, *this); });
 }
 
-bool AppMoreItem::deserialize(const std::string& text)
-{
+bool AppMoreItem::deserialize(const std::string& text) {
     Document document;
-    return recordjson::parseDocument(text, "AppMoreItem", document) && readListedApp(*this, document, "AppMoreItem");
+    return recordjson::parseDocument(text, "AppMoreItem", document) &&
+           readListedApp(*this, document, "AppMoreItem");
 }
 
 } // namespace kavuna

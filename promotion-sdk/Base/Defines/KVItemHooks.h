@@ -11,8 +11,7 @@ class LocalCBItem;
 // its path query once, at its creation; the items ask it through getLocalImagePath(). Until one is
 // installed no picture is known and the path is "". The function must be callable from any thread
 // that reads items.
-template <typename Item>
-class LocalImagePathHook {
+template <typename Item> class LocalImagePathHook {
 public:
     using Function = std::string (*)(const Item& item);
 
@@ -20,8 +19,7 @@ public:
     static void install(Function function) { function_.store(function); }
 
     // The item's local picture path, or "" when none is known.
-    static std::string pathOf(const Item& item)
-    {
+    static std::string pathOf(const Item& item) {
         const Function function = function_.load();
         return function != nullptr ? function(item) : std::string();
     }
@@ -41,8 +39,7 @@ public:
     static void install(Function function) { function_.store(function); }
 
     // The installed check's answer, or false when none is installed.
-    static bool isPresentable(const LocalCBItem& item)
-    {
+    static bool isPresentable(const LocalCBItem& item) {
         const Function function = function_.load();
         return function != nullptr && function(item);
     }

@@ -6,8 +6,7 @@
 
 namespace kavuna {
 
-bool LocalCBItem::deserialize(const std::string& text)
-{
+bool LocalCBItem::deserialize(const std::string& text) {
     return recordjson::parseAndRead(text, "LocalCBItem", [this](const rapidjson::Document& document) {
         setTheId(JsonUtil::intValue("/id", document));
         setName(JsonUtil::stringValue("/name", document));
@@ -19,18 +18,15 @@ bool LocalCBItem::deserialize(const std::string& text)
     });
 }
 
-std::string LocalCBItem::getLocalImagePath() const
-{
+std::string LocalCBItem::getLocalImagePath() const {
     return LocalImagePathHook<LocalCBItem>::pathOf(*this);
 }
 
-bool LocalCBItem::isAvailable() const
-{
+bool LocalCBItem::isAvailable() const {
     return getTheId() != -1 && !getLocalImagePath().empty() && LocalCBAvailabilityHook::isPresentable(*this);
 }
 
-bool LocalCBItem::operator<(const LocalCBItem& other) const
-{
+bool LocalCBItem::operator<(const LocalCBItem& other) const {
     if (getWeight() != other.getWeight()) {
         return getWeight() > other.getWeight();
     }

@@ -12,46 +12,39 @@ namespace {
 const char* const kNullDocumentReason = "Deserialize Error: json result is null.";
 const char* const kSerializeErrorReason = "Serialize Error";
 
-void reportServerError(const char* className, const std::string& reason)
-{
+void reportServerError(const char* className, const std::string& reason) {
     Error::handleError(Error::ServerReturnError, className, reason);
 }
 
 } // namespace
 
-void reportJsonError(const char* className, const std::string& reason)
-{
+void reportJsonError(const char* className, const std::string& reason) {
     Error::handleError(Error::JsonError, className, reason);
 }
 
-void reportSerializeError(const char* className)
-{
+void reportSerializeError(const char* className) {
     reportJsonError(className, kSerializeErrorReason);
 }
 
-bool writeString(JsonWriter& writer, const char* key, const std::string& value)
-{
+bool writeString(JsonWriter& writer, const char* key, const std::string& value) {
     const bool keyWritten = writer.Key(key);
     const bool valueWritten = writer.String(value.c_str());
     return keyWritten && valueWritten;
 }
 
-bool writeInt(JsonWriter& writer, const char* key, int value)
-{
+bool writeInt(JsonWriter& writer, const char* key, int value) {
     const bool keyWritten = writer.Key(key);
     const bool valueWritten = writer.Int(value);
     return keyWritten && valueWritten;
 }
 
-bool writeDouble(JsonWriter& writer, const char* key, double value)
-{
+bool writeDouble(JsonWriter& writer, const char* key, double value) {
     const bool keyWritten = writer.Key(key);
     const bool valueWritten = writer.Double(value);
     return keyWritten && valueWritten;
 }
 
-bool writeBool(JsonWriter& writer, const char* key, bool value)
-{
+bool writeBool(JsonWriter& writer, const char* key, bool value) {
     const bool keyWritten = writer.Key(key);
     const bool valueWritten = writer.Bool(value);
     return keyWritten && valueWritten;
@@ -66,8 +59,7 @@ constexpr int kMaxNesting = 256;
 
 // Whether the arrays and objects of text (up to its first NUL) nest at most kMaxNesting deep.
 // Brackets inside strings do not count; the text need not be valid JSON.
-bool nestsWithinLimit(const char* text)
-{
+bool nestsWithinLimit(const char* text) {
     int depth = 0;
     bool inString = false;
     for (const char* c = text; *c != '\0'; ++c) {
@@ -92,8 +84,7 @@ bool nestsWithinLimit(const char* text)
 
 } // namespace
 
-bool parseDocument(const std::string& text, const char* className, rapidjson::Document& document)
-{
+bool parseDocument(const std::string& text, const char* className, rapidjson::Document& document) {
     // Default (strict) flags. Numbers take the fast reading, which may miss a written double by a
     // unit in the last place; the full-precision reading of the packaged library is not used
     // because it misbehaves on numbers such as 0e39. A failed parse leaves the fresh document
@@ -109,8 +100,7 @@ bool parseDocument(const std::string& text, const char* className, rapidjson::Do
     return true;
 }
 
-bool parseReplyEnvelope(const std::string& body, const char* className, rapidjson::Document& document)
-{
+bool parseReplyEnvelope(const std::string& body, const char* className, rapidjson::Document& document) {
     if (!parseDocument(body, className, document)) {
         return false;
     }
@@ -123,8 +113,7 @@ bool parseReplyEnvelope(const std::string& body, const char* className, rapidjso
     return true;
 }
 
-std::string compactText(const rapidjson::Value& value)
-{
+std::string compactText(const rapidjson::Value& value) {
     rapidjson::StringBuffer buffer;
     JsonWriter writer(buffer);
     if (!value.Accept(writer)) {

@@ -34,9 +34,7 @@ bool writeBool(JsonWriter& writer, const char* key, bool value);
 
 // Runs write(writer) on a fresh compact writer. Returns the text when write returned true;
 // otherwise reports "Serialize Error" under className and returns "".
-template <typename WriteFunction>
-std::string serializeWith(const char* className, WriteFunction&& write)
-{
+template <typename WriteFunction> std::string serializeWith(const char* className, WriteFunction&& write) {
     rapidjson::StringBuffer buffer;
     JsonWriter writer(buffer);
     if (!std::forward<WriteFunction>(write)(writer)) {
@@ -48,8 +46,7 @@ std::string serializeWith(const char* className, WriteFunction&& write)
 
 // One JSON object around the members that writeMembers(writer) writes; as serializeWith.
 template <typename WriteMembers>
-std::string serializeObject(const char* className, WriteMembers&& writeMembers)
-{
+std::string serializeObject(const char* className, WriteMembers&& writeMembers) {
     return serializeWith(className, [&](JsonWriter& writer) {
         const bool started = writer.StartObject();
         const bool members = std::forward<WriteMembers>(writeMembers)(writer);
@@ -64,9 +61,7 @@ bool parseDocument(const std::string& text, const char* className, rapidjson::Do
 
 // Runs read(); a lookup failure (std::runtime_error) is reported under className with the
 // exception's text and gives false. Other exceptions propagate.
-template <typename ReadFunction>
-bool readGuarded(const char* className, ReadFunction&& read)
-{
+template <typename ReadFunction> bool readGuarded(const char* className, ReadFunction&& read) {
     try {
         std::forward<ReadFunction>(read)();
         return true;
@@ -78,8 +73,7 @@ bool readGuarded(const char* className, ReadFunction&& read)
 
 // Parses text, then runs read(document) guarded; the usual shape of a record's deserialize.
 template <typename ReadFunction>
-bool parseAndRead(const std::string& text, const char* className, ReadFunction&& read)
-{
+bool parseAndRead(const std::string& text, const char* className, ReadFunction&& read) {
     rapidjson::Document document;
     if (!parseDocument(text, className, document)) {
         return false;

@@ -7,8 +7,7 @@ namespace kavuna {
 namespace {
 
 // The envelope: an empty body is a success; otherwise the body must parse and carry no "err".
-bool readEnvelope(const std::string& body, const char* className)
-{
+bool readEnvelope(const std::string& body, const char* className) {
     if (body.empty()) {
         return true;
     }
@@ -18,36 +17,30 @@ bool readEnvelope(const std::string& body, const char* className)
 
 } // namespace
 
-bool RespondItemShow::deserialize(const std::string& body)
-{
+bool RespondItemShow::deserialize(const std::string& body) {
     return readEnvelope(body, "RespondItemShow");
 }
 
-bool RespondItemClick::deserialize(const std::string& body)
-{
+bool RespondItemClick::deserialize(const std::string& body) {
     return readEnvelope(body, "RespondItemClick");
 }
 
-bool RespondItemAction::deserialize(const std::string& body)
-{
+bool RespondItemAction::deserialize(const std::string& body) {
     return readEnvelope(body, "RespondItemAction");
 }
 
-bool RespondItemUserTrack::deserialize(const std::string& body)
-{
+bool RespondItemUserTrack::deserialize(const std::string& body) {
     return readEnvelope(body, "RespondItemUserTrack");
 }
 
-bool RespondItemAppConfig::deserialize(const std::string& body)
-{
+bool RespondItemAppConfig::deserialize(const std::string& body) {
     AppConfigItem item;
     const bool read = item.deserialize(body);
     setAppConfigItem(item);
     return read;
 }
 
-bool RespondItemLocalCB::deserialize(const std::string& body)
-{
+bool RespondItemLocalCB::deserialize(const std::string& body) {
     const char* const className = "RespondItemLocalCB";
     rapidjson::Document document;
     if (!recordjson::parseDocument(body, className, document)) {

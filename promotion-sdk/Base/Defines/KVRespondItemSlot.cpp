@@ -17,8 +17,7 @@ using Document = rapidjson::Document;
 
 // Minutes to seconds in 64 bits, clamped to the int range: the server's number is not checked,
 // and a product beyond 32 bits must not wrap into a small or negative interval.
-int minutesToSeconds(int minutes)
-{
+int minutesToSeconds(int minutes) {
     const std::int64_t seconds = static_cast<std::int64_t>(minutes) * 60;
     if (seconds > std::numeric_limits<int>::max()) {
         return std::numeric_limits<int>::max();
@@ -47,49 +46,39 @@ struct MoreMembers {
     static constexpr bool method = false, cache = false, screen = false, stickee = false;
 };
 
-template <typename Reply>
-struct SlotKind;
-template <>
-struct SlotKind<RespondItemScreenStart> : ScreenMembers {
+template <typename Reply> struct SlotKind;
+template <> struct SlotKind<RespondItemScreenStart> : ScreenMembers {
     static constexpr const char* className = "RespondItemScreenStart";
     static constexpr bool intervals = true;
 };
-template <>
-struct SlotKind<RespondItemStickeeStart> : StickeeMembers {
+template <> struct SlotKind<RespondItemStickeeStart> : StickeeMembers {
     static constexpr const char* className = "RespondItemStickeeStart";
     static constexpr bool intervals = true;
 };
-template <>
-struct SlotKind<RespondItemAlertStart> : AlertMembers {
+template <> struct SlotKind<RespondItemAlertStart> : AlertMembers {
     static constexpr const char* className = "RespondItemAlertStart";
     static constexpr bool intervals = true;
 };
-template <>
-struct SlotKind<RespondItemScreenCatch> : ScreenMembers {
+template <> struct SlotKind<RespondItemScreenCatch> : ScreenMembers {
     static constexpr const char* className = "RespondItemScreenCatch";
     static constexpr bool intervals = false;
 };
-template <>
-struct SlotKind<RespondItemStickeeCatch> : StickeeMembers {
+template <> struct SlotKind<RespondItemStickeeCatch> : StickeeMembers {
     static constexpr const char* className = "RespondItemStickeeCatch";
     static constexpr bool intervals = false;
 };
-template <>
-struct SlotKind<RespondItemAlertCatch> : AlertMembers {
+template <> struct SlotKind<RespondItemAlertCatch> : AlertMembers {
     static constexpr const char* className = "RespondItemAlertCatch";
     static constexpr bool intervals = false;
 };
-template <>
-struct SlotKind<RespondItemMore> : MoreMembers {
+template <> struct SlotKind<RespondItemMore> : MoreMembers {
     static constexpr const char* className = "RespondItemMore";
     static constexpr bool intervals = true;
 };
 
 // The settings block: each member is looked up, converted and stored through its setter at once;
 // the first lookup that throws ends the block.
-template <typename Reply>
-void readSettings(Reply& reply, const Document& document)
-{
+template <typename Reply> void readSettings(Reply& reply, const Document& document) {
     using Kind = SlotKind<Reply>;
     reply.setTime(JsonUtil::doubleValue("/time", document));
     if constexpr (Kind::method) {
@@ -121,9 +110,7 @@ void readSettings(Reply& reply, const Document& document)
 }
 
 // The reply's slot-wide values, copied into each kept item over whatever it had.
-template <typename Reply, typename Item>
-void copySettings(const Reply& reply, Item& item)
-{
+template <typename Reply, typename Item> void copySettings(const Reply& reply, Item& item) {
     using Kind = SlotKind<Reply>;
     if constexpr (Kind::screen) {
         item.setFrame(reply.getFrame());
@@ -136,9 +123,7 @@ void copySettings(const Reply& reply, Item& item)
 }
 
 // Every slot reply: envelope, settings (one guarded block), then the list.
-template <typename Reply>
-bool readSlotReply(Reply& reply, const std::string& body)
-{
+template <typename Reply> bool readSlotReply(Reply& reply, const std::string& body) {
     using Item = typename std::decay_t<decltype(reply.getApps())>::value_type;
     const char* const className = SlotKind<Reply>::className;
 
@@ -178,38 +163,31 @@ bool readSlotReply(Reply& reply, const std::string& body)
 
 } // namespace
 
-bool RespondItemScreenStart::deserialize(const std::string& body)
-{
+bool RespondItemScreenStart::deserialize(const std::string& body) {
     return readSlotReply(*this, body);
 }
 
-bool RespondItemStickeeStart::deserialize(const std::string& body)
-{
+bool RespondItemStickeeStart::deserialize(const std::string& body) {
     return readSlotReply(*this, body);
 }
 
-bool RespondItemAlertStart::deserialize(const std::string& body)
-{
+bool RespondItemAlertStart::deserialize(const std::string& body) {
     return readSlotReply(*this, body);
 }
 
-bool RespondItemScreenCatch::deserialize(const std::string& body)
-{
+bool RespondItemScreenCatch::deserialize(const std::string& body) {
     return readSlotReply(*this, body);
 }
 
-bool RespondItemStickeeCatch::deserialize(const std::string& body)
-{
+bool RespondItemStickeeCatch::deserialize(const std::string& body) {
     return readSlotReply(*this, body);
 }
 
-bool RespondItemAlertCatch::deserialize(const std::string& body)
-{
+bool RespondItemAlertCatch::deserialize(const std::string& body) {
     return readSlotReply(*this, body);
 }
 
-bool RespondItemMore::deserialize(const std::string& body)
-{
+bool RespondItemMore::deserialize(const std::string& body) {
     return readSlotReply(*this, body);
 }
 

@@ -48,8 +48,7 @@ namespace kavuna {
 // element was kept.
 
 // The fields every slot reply starts with, in this order: the apps to promote and the server's time.
-template <typename Item>
-class RespondItemSlot : public RespondItem {
+template <typename Item> class RespondItemSlot : public RespondItem {
 public:
     virtual const std::vector<Item>& getApps() const { return apps_; }
     virtual void setApps(const std::vector<Item>& value) { apps_ = value; }
@@ -71,8 +70,7 @@ private:
 };
 
 // The slot replies that also carry the wait after a click (all but the more-games reply).
-template <typename Item>
-class RespondItemSlotWithMethod : public RespondItemSlot<Item> {
+template <typename Item> class RespondItemSlotWithMethod : public RespondItemSlot<Item> {
 public:
     virtual float getMethod() const { return method_; }
     virtual void setMethod(float value) { method_ = value; }

@@ -4,14 +4,12 @@
 
 namespace kavuna {
 
-std::string Serializable::serialize() const
-{
+std::string Serializable::serialize() const {
     assert(false);
     return std::string();
 }
 
-bool Serializable::deserialize(const std::string&)
-{
+bool Serializable::deserialize(const std::string&) {
     assert(false);
     return false;
 }

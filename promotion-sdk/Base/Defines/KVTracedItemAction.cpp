@@ -11,9 +11,7 @@ using recordjson::writeInt;
 using recordjson::writeString;
 
 // An array of the records' objects, in vector order.
-template <typename Single>
-bool writeArray(JsonWriter& writer, const std::vector<Single>& items)
-{
+template <typename Single> bool writeArray(JsonWriter& writer, const std::vector<Single>& items) {
     bool ok = writer.StartArray();
     for (const Single& item : items) {
         ok = item.write(writer) && ok;
@@ -22,17 +20,16 @@ bool writeArray(JsonWriter& writer, const std::vector<Single>& items)
 }
 
 template <typename Single>
-std::string serializeArray(const char* className, const std::vector<Single>& items)
-{
-    return recordjson::serializeWith(className, [&](JsonWriter& writer) { return writeArray(writer, items); });
+std::string serializeArray(const char* className, const std::vector<Single>& items) {
+    return recordjson::serializeWith(className,
+                                     [&](JsonWriter& writer) { return writeArray(writer, items); });
 }
 
 } // namespace
 
 // ---- TracedItemSingle ------------------------------------------------------------------------
 
-bool TracedItemSingle::write(JsonWriter& writer) const
-{
+bool TracedItemSingle::write(JsonWriter& writer) const {
     bool ok = writer.StartObject();
     ok = writeString(writer, "device_id", getDeviceId()) && ok;
     ok = writeString(writer, "device_type", TypeConvert::toString(getDeviceType())) && ok;
@@ -47,13 +44,11 @@ bool TracedItemSingle::write(JsonWriter& writer) const
     return writer.EndObject() && ok;
 }
 
-std::string TracedItemSingle::serializeAs(const char* className) const
-{
+std::string TracedItemSingle::serializeAs(const char* className) const {
     return recordjson::serializeWith(className, [this](JsonWriter& writer) { return write(writer); });
 }
 
-bool TracedItemSingle::deserializeAs(const std::string& text, const char* className)
-{
+bool TracedItemSingle::deserializeAs(const std::string& text, const char* className) {
     return recordjson::parseAndRead(text, className, [this](const rapidjson::Document& document) {
         setMode(TypeConvert::toMode(JsonUtil::stringValue("/mode", document).c_str()));
         setDeviceId(JsonUtil::stringValue("/device_id", document));
@@ -68,40 +63,33 @@ bool TracedItemSingle::deserializeAs(const std::string& text, const char* classN
     });
 }
 
-std::string TracedItemShowSingle::serialize() const
-{
+std::string TracedItemShowSingle::serialize() const {
     return serializeAs("TracedItemShowSingle");
 }
 
-bool TracedItemShowSingle::deserialize(const std::string& text)
-{
+bool TracedItemShowSingle::deserialize(const std::string& text) {
     return deserializeAs(text, "TracedItemShowSingle");
 }
 
-std::string TracedItemClickSingle::serialize() const
-{
+std::string TracedItemClickSingle::serialize() const {
     return serializeAs("TracedItemClickSingle");
 }
 
-bool TracedItemClickSingle::deserialize(const std::string& text)
-{
+bool TracedItemClickSingle::deserialize(const std::string& text) {
     return deserializeAs(text, "TracedItemClickSingle");
 }
 
 // ---- Groups and the action batch -------------------------------------------------------------
 
-std::string TracedItemShowGroup::serialize() const
-{
+std::string TracedItemShowGroup::serialize() const {
     return serializeArray("TracedItemShowGroup", getItems());
 }
 
-std::string TracedItemClickGroup::serialize() const
-{
+std::string TracedItemClickGroup::serialize() const {
     return serializeArray("TracedItemClickGroup", getItems());
 }
 
-std::string TracedItemActionGroup::serialize() const
-{
+std::string TracedItemActionGroup::serialize() const {
     return recordjson::serializeWith("TracedItemActionGroup", [this](JsonWriter& writer) {
         bool ok = writer.StartObject();
         ok = writer.Key("show") && ok;

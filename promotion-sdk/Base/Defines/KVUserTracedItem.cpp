@@ -29,8 +29,7 @@ using recordjson::writeInt;
 using recordjson::writeString;
 
 template <typename Record>
-bool writeArray(JsonWriter& writer, const char* key, const std::vector<Record>& records)
-{
+bool writeArray(JsonWriter& writer, const char* key, const std::vector<Record>& records) {
     bool ok = writer.Key(key);
     ok = writer.StartArray() && ok;
     for (const Record& record : records) {
@@ -43,8 +42,7 @@ bool writeArray(JsonWriter& writer, const char* key, const std::vector<Record>& 
 
 // ---- UserTracedItemAd ------------------------------------------------------------------------
 
-bool UserTracedItemAd::write(JsonWriter& writer) const
-{
+bool UserTracedItemAd::write(JsonWriter& writer) const {
     bool ok = writer.StartObject();
     ok = writeString(writer, "count_type", getAdCountType()) && ok;
     ok = writeString(writer, "platform", getAdPlatform()) && ok;
@@ -54,13 +52,12 @@ bool UserTracedItemAd::write(JsonWriter& writer) const
     return writer.EndObject() && ok;
 }
 
-std::string UserTracedItemAd::serialize() const
-{
-    return recordjson::serializeWith("UserTracedItemAd", [this](JsonWriter& writer) { return write(writer); });
+std::string UserTracedItemAd::serialize() const {
+    return recordjson::serializeWith("UserTracedItemAd",
+                                     [this](JsonWriter& writer) { return write(writer); });
 }
 
-bool UserTracedItemAd::deserialize(const std::string& text)
-{
+bool UserTracedItemAd::deserialize(const std::string& text) {
     return recordjson::parseAndRead(text, "UserTracedItemAd", [this](const rapidjson::Document& document) {
         setAdCountType(JsonUtil::stringValue("/count_type", document));
         setAdPlatform(JsonUtil::stringValue("/platform", document));
@@ -70,16 +67,14 @@ bool UserTracedItemAd::deserialize(const std::string& text)
     });
 }
 
-std::string UserTracedItemAd::getDescription() const
-{
+std::string UserTracedItemAd::getDescription() const {
     return StringUtil::format("%d_%s_%s_%s", getTime(), getAdCountType().c_str(), getAdAdType().c_str(),
                               getAdPlatform().c_str());
 }
 
 // ---- UserTracedItemAdEcpm --------------------------------------------------------------------
 
-bool UserTracedItemAdEcpm::write(JsonWriter& writer) const
-{
+bool UserTracedItemAdEcpm::write(JsonWriter& writer) const {
     bool ok = writer.StartObject();
     ok = writeString(writer, "type", getAdType()) && ok;
     ok = writeString(writer, "pos_type", getPosType()) && ok;
@@ -95,38 +90,36 @@ bool UserTracedItemAdEcpm::write(JsonWriter& writer) const
     return writer.EndObject() && ok;
 }
 
-std::string UserTracedItemAdEcpm::serialize() const
-{
-    return recordjson::serializeWith("UserTracedItemAdEcpm", [this](JsonWriter& writer) { return write(writer); });
+std::string UserTracedItemAdEcpm::serialize() const {
+    return recordjson::serializeWith("UserTracedItemAdEcpm",
+                                     [this](JsonWriter& writer) { return write(writer); });
 }
 
-bool UserTracedItemAdEcpm::deserialize(const std::string& text)
-{
-    return recordjson::parseAndRead(text, "UserTracedItemAdEcpm", [this](const rapidjson::Document& document) {
-        setAdType(JsonUtil::stringValue("/type", document));
-        setPosType(JsonUtil::stringValue("/pos_type", document));
-        setPosId(JsonUtil::stringValue("/pos_id", document));
-        setTime(JsonUtil::intValue("/time", document));
-        setCount(JsonUtil::intValue("/count", document));
-        if (JsonUtil::contains("/platform", document)) {
-            setPlatform(JsonUtil::stringValue("/platform", document));
-        }
-        if (JsonUtil::contains("/platform_id", document)) {
-            setPlatformId(JsonUtil::stringValue("/platform_id", document));
-        }
-    });
+bool UserTracedItemAdEcpm::deserialize(const std::string& text) {
+    return recordjson::parseAndRead(text, "UserTracedItemAdEcpm",
+                                    [this](const rapidjson::Document& document) {
+                                        setAdType(JsonUtil::stringValue("/type", document));
+                                        setPosType(JsonUtil::stringValue("/pos_type", document));
+                                        setPosId(JsonUtil::stringValue("/pos_id", document));
+                                        setTime(JsonUtil::intValue("/time", document));
+                                        setCount(JsonUtil::intValue("/count", document));
+                                        if (JsonUtil::contains("/platform", document)) {
+                                            setPlatform(JsonUtil::stringValue("/platform", document));
+                                        }
+                                        if (JsonUtil::contains("/platform_id", document)) {
+                                            setPlatformId(JsonUtil::stringValue("/platform_id", document));
+                                        }
+                                    });
 }
 
-std::string UserTracedItemAdEcpm::getDescription() const
-{
+std::string UserTracedItemAdEcpm::getDescription() const {
     return StringUtil::format("%d_%s_%s_%s", getTime(), getAdType().c_str(), getPosId().c_str(),
                               getPlatformId().c_str());
 }
 
 // ---- UserTracedItem --------------------------------------------------------------------------
 
-std::string UserTracedItem::serialize() const
-{
+std::string UserTracedItem::serialize() const {
     return recordjson::serializeWith("UserTracedItem", [this](JsonWriter& writer) {
         bool ok = writer.StartObject();
         ok = writer.Key("headers") && ok;

@@ -15,9 +15,7 @@
 
 namespace {
 
-template <typename Record>
-void readAndWriteBack(const std::string& text)
-{
+template <typename Record> void readAndWriteBack(const std::string& text) {
     Record record;
     if (!record.deserialize(text)) {
         return;
@@ -34,17 +32,14 @@ void readAndWriteBack(const std::string& text)
     }
 }
 
-template <typename Record>
-void readOnly(const std::string& text)
-{
+template <typename Record> void readOnly(const std::string& text) {
     Record record;
     static_cast<void>(record.deserialize(text));
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     readAndWriteBack<kavuna::AppScreenItem>(text);
     readAndWriteBack<kavuna::AppStickeeItem>(text);

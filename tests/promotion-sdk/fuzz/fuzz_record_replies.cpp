@@ -11,17 +11,13 @@
 
 namespace {
 
-template <typename Reply>
-void readBody(const std::string& body)
-{
+template <typename Reply> void readBody(const std::string& body) {
     Reply reply;
     static_cast<void>(reply.deserialize(body));
     FUZZ_CHECK(!reply.getSuccess());
 }
 
-template <typename Reply>
-void readSlotBody(const std::string& body)
-{
+template <typename Reply> void readSlotBody(const std::string& body) {
     Reply reply;
     const bool usable = reply.deserialize(body);
     FUZZ_CHECK(!reply.getSuccess());
@@ -33,8 +29,7 @@ void readSlotBody(const std::string& body)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string body(reinterpret_cast<const char*>(data), size);
     readBody<kavuna::RespondItemShow>(body);
     readBody<kavuna::RespondItemClick>(body);

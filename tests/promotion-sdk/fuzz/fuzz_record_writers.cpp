@@ -18,27 +18,23 @@
 
 namespace {
 
-std::string upToNul(const std::string& text)
-{
+std::string upToNul(const std::string& text) {
     return std::string(text.c_str());
 }
 
 // The parser's default (fast) number reading can miss the written double by a few units in the
 // last place.
-bool isCloseTo(double read, double written)
-{
+bool isCloseTo(double read, double written) {
     const double error = std::fabs(read - written);
-    return error <= 4 * std::numeric_limits<double>::epsilon() * std::fabs(written)
-           || error <= 4 * std::numeric_limits<double>::denorm_min();
+    return error <= 4 * std::numeric_limits<double>::epsilon() * std::fabs(written) ||
+           error <= 4 * std::numeric_limits<double>::denorm_min();
 }
 
-std::string withIconScheme(const std::string& url)
-{
+std::string withIconScheme(const std::string& url) {
     return url.size() > 2 && url[0] == '/' && url[1] == '/' ? "http:" + url : url;
 }
 
-void writeMoreItem(FuzzedDataProvider& input)
-{
+void writeMoreItem(FuzzedDataProvider& input) {
     kavuna::AppMoreItem item;
     item.setPackage(input.ConsumeRandomLengthString(64));
     item.setStoreURL(input.ConsumeRandomLengthString(64));
@@ -54,8 +50,7 @@ void writeMoreItem(FuzzedDataProvider& input)
     FUZZ_CHECK(read.getName() == upToNul(item.getName()));
 }
 
-void writeStickeeItem(FuzzedDataProvider& input)
-{
+void writeStickeeItem(FuzzedDataProvider& input) {
     kavuna::AppStickeeItem item;
     item.setPackage(input.ConsumeRandomLengthString(32));
     item.setStickeeFrames(input.ConsumeIntegral<std::uint32_t>());
@@ -69,9 +64,7 @@ void writeStickeeItem(FuzzedDataProvider& input)
     }
 }
 
-template <typename Single>
-void writeSingle(FuzzedDataProvider& input)
-{
+template <typename Single> void writeSingle(FuzzedDataProvider& input) {
     Single single;
     single.setMode(static_cast<kavuna::Mode>(input.ConsumeIntegralInRange<int>(-1, 7)));
     single.setDeviceId(input.ConsumeRandomLengthString(32));
@@ -93,8 +86,7 @@ void writeSingle(FuzzedDataProvider& input)
     FUZZ_CHECK(read.getTargetPackage() == upToNul(single.getTargetPackage()));
 }
 
-void writeBodies(FuzzedDataProvider& input)
-{
+void writeBodies(FuzzedDataProvider& input) {
     kavuna::TracedItemScreenStart screen;
     screen.setDeviceId(input.ConsumeRandomLengthString(32));
     screen.setCountry(input.ConsumeRandomLengthString(8));
@@ -115,8 +107,7 @@ void writeBodies(FuzzedDataProvider& input)
     FUZZ_CHECK(document.IsObject() && document.MemberCount() == 4);
 }
 
-void writeAdEvents(FuzzedDataProvider& input)
-{
+void writeAdEvents(FuzzedDataProvider& input) {
     kavuna::UserTracedItem upload;
     upload.setDeviceId(input.ConsumeRandomLengthString(32));
     const int count = input.ConsumeIntegralInRange<int>(0, 4);
@@ -137,8 +128,7 @@ void writeAdEvents(FuzzedDataProvider& input)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     writeMoreItem(input);
     writeStickeeItem(input);

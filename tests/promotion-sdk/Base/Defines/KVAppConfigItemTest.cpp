@@ -38,8 +38,7 @@ const std::array<const char*, 16> kEmptyObjectReasons = {
 
 class AppConfigItemTest : public RecordTest {};
 
-TEST_F(AppConfigItemTest, ReadsEveryFieldOfAFullConfiguration)
-{
+TEST_F(AppConfigItemTest, ReadsEveryFieldOfAFullConfiguration) {
     AppConfigItem config;
     ASSERT_TRUE(config.deserialize(kFullConfig));
     EXPECT_TRUE(config.getShowStartInterstitial());
@@ -63,8 +62,7 @@ TEST_F(AppConfigItemTest, ReadsEveryFieldOfAFullConfiguration)
     EXPECT_TRUE(takeReports().empty());
 }
 
-TEST_F(AppConfigItemTest, AnEmptyObjectReportsEveryFieldAndKeepsTheDefaults)
-{
+TEST_F(AppConfigItemTest, AnEmptyObjectReportsEveryFieldAndKeepsTheDefaults) {
     AppConfigItem config;
     EXPECT_TRUE(config.deserialize("{}"));
 
@@ -86,8 +84,7 @@ TEST_F(AppConfigItemTest, AnEmptyObjectReportsEveryFieldAndKeepsTheDefaults)
     EXPECT_TRUE(config.getGameFunctionSettingString().empty());
 }
 
-TEST_F(AppConfigItemTest, EachFixedFieldFailsOnItsOwn)
-{
+TEST_F(AppConfigItemTest, EachFixedFieldFailsOnItsOwn) {
     AppConfigItem config;
     ASSERT_TRUE(config.deserialize(kFullConfig));
     takeReports();
@@ -98,10 +95,14 @@ TEST_F(AppConfigItemTest, EachFixedFieldFailsOnItsOwn)
         "hbanner_duration": "3", "cb_video_rate": 3, "local_cb_version": 2,
         "game_function_setting": {}})"));
     const std::vector<Report> reports = takeReports();
-    EXPECT_EQ(reports.at(0), jsonError("AppConfigItem", "Deserialize Error: \"/show_stickee\" value is not boolean"));
-    EXPECT_EQ(reports.at(1), jsonError("AppConfigItem", "Deserialize Error: \"/show_local_cb_interstritial\" is not found"));
-    EXPECT_EQ(reports.at(8), jsonError("AppConfigItem", "Deserialize Error: \"/hbanner_duration\" value is not double"));
-    EXPECT_EQ(reports.back(), jsonError("AppConfigItem", "Deserialize Error: \"/local_cb_version\" value is not string"));
+    EXPECT_EQ(reports.at(0),
+              jsonError("AppConfigItem", "Deserialize Error: \"/show_stickee\" value is not boolean"));
+    EXPECT_EQ(reports.at(1),
+              jsonError("AppConfigItem", "Deserialize Error: \"/show_local_cb_interstritial\" is not found"));
+    EXPECT_EQ(reports.at(8),
+              jsonError("AppConfigItem", "Deserialize Error: \"/hbanner_duration\" value is not double"));
+    EXPECT_EQ(reports.back(),
+              jsonError("AppConfigItem", "Deserialize Error: \"/local_cb_version\" value is not string"));
     EXPECT_EQ(reports.size(), 13u);
 
     EXPECT_FALSE(config.getShowStartInterstitial());
@@ -115,15 +116,15 @@ TEST_F(AppConfigItemTest, EachFixedFieldFailsOnItsOwn)
     EXPECT_TRUE(config.getGameFunctionSettingString().empty());
 }
 
-TEST_F(AppConfigItemTest, GameFunctionMembersAreSortedIntoTheMapsByType)
-{
+TEST_F(AppConfigItemTest, GameFunctionMembersAreSortedIntoTheMapsByType) {
     AppConfigItem config;
     EXPECT_TRUE(config.deserialize(R"({"game_function_setting": {
         "fraction": 1.5, "whole": 1, "whole_written_as_fraction": 1.0, "exponent": 2e3, "flag": true,
         "text": "abc", "nothing": null, "list": [1], "object": {}, "beyond_int": 3000000000,
         "beyond_float": 1e39, "beyond_64_bits": 100000000000000000000, "both": false, "both": 7, "again": 1, "again": 2}})"));
 
-    EXPECT_EQ(config.getGameFunctionSettingBool(), (AppConfigItem::BoolSettings{{"flag", true}, {"both", false}}));
+    EXPECT_EQ(config.getGameFunctionSettingBool(),
+              (AppConfigItem::BoolSettings{{"flag", true}, {"both", false}}));
     EXPECT_EQ(config.getGameFunctionSettingFloat(),
               (AppConfigItem::FloatSettings{{"fraction", 1.5f},
                                             {"whole", 1.0f},
@@ -135,10 +136,14 @@ TEST_F(AppConfigItemTest, GameFunctionMembersAreSortedIntoTheMapsByType)
     EXPECT_EQ(config.getGameFunctionSettingString(), (AppConfigItem::StringSettings{{"text", "abc"}}));
 
     const std::vector<Report> expected = {
-        jsonError("AppConfigItem", "Deserialize Error: \"/game_function_setting/nothing\" value is type is unknow"),
-        jsonError("AppConfigItem", "Deserialize Error: \"/game_function_setting/list\" value is type is unknow"),
-        jsonError("AppConfigItem", "Deserialize Error: \"/game_function_setting/object\" value is type is unknow"),
-        jsonError("AppConfigItem", "Deserialize Error: \"/game_function_setting/beyond_int\" value is type is unknow"),
+        jsonError("AppConfigItem",
+                  "Deserialize Error: \"/game_function_setting/nothing\" value is type is unknow"),
+        jsonError("AppConfigItem",
+                  "Deserialize Error: \"/game_function_setting/list\" value is type is unknow"),
+        jsonError("AppConfigItem",
+                  "Deserialize Error: \"/game_function_setting/object\" value is type is unknow"),
+        jsonError("AppConfigItem",
+                  "Deserialize Error: \"/game_function_setting/beyond_int\" value is type is unknow"),
         jsonError("AppConfigItem",
                   "Deserialize Error: \"/game_function_setting/beyond_float\" value is type is unknow"),
     };
@@ -148,8 +153,7 @@ TEST_F(AppConfigItemTest, GameFunctionMembersAreSortedIntoTheMapsByType)
     EXPECT_EQ(reports, expected);
 }
 
-TEST_F(AppConfigItemTest, GameFunctionSettingThatIsNotAnObjectLeavesTheMapsEmpty)
-{
+TEST_F(AppConfigItemTest, GameFunctionSettingThatIsNotAnObjectLeavesTheMapsEmpty) {
     for (const char* value : {"[]", "\"x\"", "3", "null"}) {
         SCOPED_TRACE(value);
         AppConfigItem config;
@@ -159,13 +163,13 @@ TEST_F(AppConfigItemTest, GameFunctionSettingThatIsNotAnObjectLeavesTheMapsEmpty
         EXPECT_TRUE(config.getGameFunctionSettingBool().empty());
         EXPECT_TRUE(config.getGameFunctionSettingFloat().empty());
         EXPECT_TRUE(config.getGameFunctionSettingString().empty());
-        EXPECT_EQ(takeReports().back(),
-                  jsonError("AppConfigItem", "Deserialize Error: \"/game_function_setting\" value is not object"));
+        EXPECT_EQ(
+            takeReports().back(),
+            jsonError("AppConfigItem", "Deserialize Error: \"/game_function_setting\" value is not object"));
     }
 }
 
-TEST_F(AppConfigItemTest, AnIntegerBannerDurationReadsAsAFloat)
-{
+TEST_F(AppConfigItemTest, AnIntegerBannerDurationReadsAsAFloat) {
     AppConfigItem config;
     EXPECT_TRUE(config.deserialize(R"({"hbanner_duration": 3})"));
     EXPECT_FLOAT_EQ(config.getHBannerDuration(), 3.0f);

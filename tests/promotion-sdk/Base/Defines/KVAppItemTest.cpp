@@ -12,24 +12,20 @@ namespace {
 
 class AppItemTest : public RecordTest {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         LocalImagePathHook<AppScreenItem>::install(nullptr);
         LocalImagePathHook<AppStickeeItem>::install(nullptr);
         RecordTest::TearDown();
     }
 };
 
-template <typename Item>
-Item readItem(const std::string& text, bool expected)
-{
+template <typename Item> Item readItem(const std::string& text, bool expected) {
     Item item;
     EXPECT_EQ(item.deserialize(text), expected) << text;
     return item;
 }
 
-TEST_F(AppItemTest, EachItemWritesItsKeysInOrderAndReadsItsTextBack)
-{
+TEST_F(AppItemTest, EachItemWritesItsKeysInOrderAndReadsItsTextBack) {
     AppScreenItem screen;
     screen.setPackage("a");
     screen.setStoreURL("b");
@@ -63,7 +59,8 @@ TEST_F(AppItemTest, EachItemWritesItsKeysInOrderAndReadsItsTextBack)
         {stickee.serialize(),
          R"({"package":"p","store_url":"s","stickee_url":"i","stickee_frame":3,"stickee_speed":1500})",
          readItem<AppStickeeItem>(stickee.serialize(), true).serialize()},
-        {alert.serialize(), R"({"package":"p","store_url":"s","icon_url":"http://i","name":"n","popup_desc":"d"})",
+        {alert.serialize(),
+         R"({"package":"p","store_url":"s","icon_url":"http://i","name":"n","popup_desc":"d"})",
          readItem<AppAlertItem>(alert.serialize(), true).serialize()},
         {more.serialize(), R"({"package":"p","store_url":"s","icon_url":"i","name":"n"})",
          readItem<AppMoreItem>(more.serialize(), true).serialize()},
@@ -76,15 +73,14 @@ TEST_F(AppItemTest, EachItemWritesItsKeysInOrderAndReadsItsTextBack)
     EXPECT_TRUE(takeReports().empty());
 }
 
-TEST_F(AppItemTest, DefaultAlertItemWritesEveryKeyEmpty)
-{
-    EXPECT_EQ(AppAlertItem().serialize(), R"({"package":"","store_url":"","icon_url":"","name":"","popup_desc":""})");
+TEST_F(AppItemTest, DefaultAlertItemWritesEveryKeyEmpty) {
+    EXPECT_EQ(AppAlertItem().serialize(),
+              R"({"package":"","store_url":"","icon_url":"","name":"","popup_desc":""})");
     EXPECT_EQ(AppStickeeItem().serialize(),
               R"({"package":"","store_url":"","stickee_url":"","stickee_frame":0,"stickee_speed":0})");
 }
 
-TEST_F(AppItemTest, StickeeSpeedTravelsInThousandthsTruncatedTowardZero)
-{
+TEST_F(AppItemTest, StickeeSpeedTravelsInThousandthsTruncatedTowardZero) {
     struct Case {
         float speed;
         int written;
@@ -102,8 +98,9 @@ TEST_F(AppItemTest, StickeeSpeedTravelsInThousandthsTruncatedTowardZero)
         SCOPED_TRACE(c.speed);
         AppStickeeItem item;
         item.setStickeeSpeed(c.speed);
-        EXPECT_EQ(item.serialize(), R"({"package":"","store_url":"","stickee_url":"","stickee_frame":0,"stickee_speed":)"
-                                        + std::to_string(c.written) + "}");
+        EXPECT_EQ(item.serialize(),
+                  R"({"package":"","store_url":"","stickee_url":"","stickee_frame":0,"stickee_speed":)" +
+                      std::to_string(c.written) + "}");
     }
 
     const AppStickeeItem read = readItem<AppStickeeItem>(
@@ -113,9 +110,9 @@ TEST_F(AppItemTest, StickeeSpeedTravelsInThousandthsTruncatedTowardZero)
     EXPECT_TRUE(takeReports().empty());
 }
 
-TEST_F(AppItemTest, StickeeSpeedThatIsNotFiniteFailsTheWrite)
-{
-    for (const float speed : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+TEST_F(AppItemTest, StickeeSpeedThatIsNotFiniteFailsTheWrite) {
+    for (const float speed :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         SCOPED_TRACE(speed);
         AppStickeeItem item;
         item.setStickeeSpeed(speed);
@@ -124,8 +121,7 @@ TEST_F(AppItemTest, StickeeSpeedThatIsNotFiniteFailsTheWrite)
     }
 }
 
-TEST_F(AppItemTest, ScreenAndStickeeElementsFailOnTheirFirstBadKey)
-{
+TEST_F(AppItemTest, ScreenAndStickeeElementsFailOnTheirFirstBadKey) {
     struct Case {
         const char* kind;
         std::string text;
@@ -133,14 +129,19 @@ TEST_F(AppItemTest, ScreenAndStickeeElementsFailOnTheirFirstBadKey)
         std::string packageAfter;
     };
     const std::array<Case, 9> cases = {{
-        {"AppScreenItem", R"({"store_url":"b","screen_url":"c"})", "Deserialize Error: \"/package\" is not found", ""},
-        {"AppScreenItem", R"({"package":1,"store_url":"b","screen_url":"c"})", "Deserialize Error: \"/package\" value is not string", ""},
+        {"AppScreenItem", R"({"store_url":"b","screen_url":"c"})",
+         "Deserialize Error: \"/package\" is not found", ""},
+        {"AppScreenItem", R"({"package":1,"store_url":"b","screen_url":"c"})",
+         "Deserialize Error: \"/package\" value is not string", ""},
         {"AppScreenItem", R"([])", "Deserialize Error: \"/package\" is not found", ""},
         {"AppScreenItem", R"(5)", "Deserialize Error: \"/package\" is not found", ""},
-        {"AppScreenItem", R"({"package":"a","store_url":"b"})", "Deserialize Error: \"/screen_url\" is not found", "a"},
-        {"AppStickeeItem", R"({"package":"a","store_url":"b","stickee_url":"c","stickee_frame":1,"stickee_speed":1.5})",
+        {"AppScreenItem", R"({"package":"a","store_url":"b"})",
+         "Deserialize Error: \"/screen_url\" is not found", "a"},
+        {"AppStickeeItem",
+         R"({"package":"a","store_url":"b","stickee_url":"c","stickee_frame":1,"stickee_speed":1.5})",
          "Deserialize Error: \"/stickee_speed\" value is not int", "a"},
-        {"AppStickeeItem", R"({"package":"a","store_url":"b","stickee_url":"c","stickee_frame":2.0,"stickee_speed":1})",
+        {"AppStickeeItem",
+         R"({"package":"a","store_url":"b","stickee_url":"c","stickee_frame":2.0,"stickee_speed":1})",
          "Deserialize Error: \"/stickee_frame\" value is not int", "a"},
         {"AppStickeeItem",
          R"({"package":"a","store_url":"b","stickee_url":"c","stickee_frame":1,"stickee_speed":2147483648})",
@@ -151,15 +152,15 @@ TEST_F(AppItemTest, ScreenAndStickeeElementsFailOnTheirFirstBadKey)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const std::string kind = c.kind;
-        const std::string package = kind == "AppScreenItem" ? readItem<AppScreenItem>(c.text, false).getPackage()
-                                                            : readItem<AppStickeeItem>(c.text, false).getPackage();
+        const std::string package = kind == "AppScreenItem"
+                                        ? readItem<AppScreenItem>(c.text, false).getPackage()
+                                        : readItem<AppStickeeItem>(c.text, false).getPackage();
         EXPECT_EQ(package, c.packageAfter);
         EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError(c.kind, c.reason)}));
     }
 }
 
-TEST_F(AppItemTest, IconLinksWithoutSchemeGetPlainHttp)
-{
+TEST_F(AppItemTest, IconLinksWithoutSchemeGetPlainHttp) {
     struct Case {
         std::string sent;
         std::string stored;
@@ -180,13 +181,13 @@ TEST_F(AppItemTest, IconLinksWithoutSchemeGetPlainHttp)
         EXPECT_EQ(readItem<AppMoreItem>(more, true).getImageURL(), c.stored);
     }
     // The screen and stickee pictures are stored as sent.
-    EXPECT_EQ(readItem<AppScreenItem>(R"({"package":"p","store_url":"s","screen_url":"//x/y"})", true).getImageURL(),
+    EXPECT_EQ(readItem<AppScreenItem>(R"({"package":"p","store_url":"s","screen_url":"//x/y"})", true)
+                  .getImageURL(),
               "//x/y");
     EXPECT_TRUE(takeReports().empty());
 }
 
-TEST_F(AppItemTest, AlertAndMoreIconLinkFailsOnItsOwn)
-{
+TEST_F(AppItemTest, AlertAndMoreIconLinkFailsOnItsOwn) {
     struct Case {
         const char* kind;
         std::string text;
@@ -194,19 +195,32 @@ TEST_F(AppItemTest, AlertAndMoreIconLinkFailsOnItsOwn)
         std::vector<Report> reports;
     };
     const std::array<Case, 6> cases = {{
-        {"AppAlertItem", R"({"package":"p","store_url":"s","name":"n","popup_desc":"d"})", true,
+        {"AppAlertItem",
+         R"({"package":"p","store_url":"s","name":"n","popup_desc":"d"})",
+         true,
          {jsonError("AppAlertItem", "Deserialize Error: \"/icon_url\" is not found")}},
-        {"AppAlertItem", R"({"package":"p","store_url":"s","name":"n","popup_desc":"d","icon_url":5})", true,
+        {"AppAlertItem",
+         R"({"package":"p","store_url":"s","name":"n","popup_desc":"d","icon_url":5})",
+         true,
          {jsonError("AppAlertItem", "Deserialize Error: \"/icon_url\" value is not string")}},
-        {"AppMoreItem", R"({"package":"p","store_url":"s","name":"n"})", true,
+        {"AppMoreItem",
+         R"({"package":"p","store_url":"s","name":"n"})",
+         true,
          {jsonError("AppMoreItem", "Deserialize Error: \"/icon_url\" is not found")}},
         // A missing icon and a missing popup text: both reported, the item fails.
-        {"AppAlertItem", R"({"package":"p","store_url":"s","name":"n"})", false,
-         {jsonError("AppAlertItem", "Deserialize Error: \"/icon_url\" is not found"), jsonError("AppAlertItem", "Deserialize Error: \"/popup_desc\" is not found")}},
+        {"AppAlertItem",
+         R"({"package":"p","store_url":"s","name":"n"})",
+         false,
+         {jsonError("AppAlertItem", "Deserialize Error: \"/icon_url\" is not found"),
+          jsonError("AppAlertItem", "Deserialize Error: \"/popup_desc\" is not found")}},
         // A missing name ends the read before the icon.
-        {"AppAlertItem", R"({"package":"p","store_url":"s","icon_url":"i","popup_desc":"d"})", false,
+        {"AppAlertItem",
+         R"({"package":"p","store_url":"s","icon_url":"i","popup_desc":"d"})",
+         false,
          {jsonError("AppAlertItem", "Deserialize Error: \"/name\" is not found")}},
-        {"AppMoreItem", R"({"package":"p","name":"n","icon_url":"i"})", false,
+        {"AppMoreItem",
+         R"({"package":"p","name":"n","icon_url":"i"})",
+         false,
          {jsonError("AppMoreItem", "Deserialize Error: \"/store_url\" is not found")}},
     }};
     for (const Case& c : cases) {
@@ -221,20 +235,20 @@ TEST_F(AppItemTest, AlertAndMoreIconLinkFailsOnItsOwn)
     }
 }
 
-TEST_F(AppItemTest, AlertWithoutPopupTextFailsWithEarlierFieldsAlreadySet)
-{
-    const AppAlertItem item = readItem<AppAlertItem>(R"({"package":"p","store_url":"s","name":"n","icon_url":"//i"})",
-                                                     false);
+TEST_F(AppItemTest, AlertWithoutPopupTextFailsWithEarlierFieldsAlreadySet) {
+    const AppAlertItem item =
+        readItem<AppAlertItem>(R"({"package":"p","store_url":"s","name":"n","icon_url":"//i"})", false);
     EXPECT_EQ(item.getPackage(), "p");
     EXPECT_EQ(item.getStoreURL(), "s");
     EXPECT_EQ(item.getName(), "n");
     EXPECT_EQ(item.getImageURL(), "http://i");
     EXPECT_EQ(item.getDescription(), "");
-    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("AppAlertItem", "Deserialize Error: \"/popup_desc\" is not found")}));
+    EXPECT_EQ(
+        takeReports(),
+        (std::vector<Report>{jsonError("AppAlertItem", "Deserialize Error: \"/popup_desc\" is not found")}));
 }
 
-TEST_F(AppItemTest, EmptyPopupTextIsReplacedByTheLocalisedDescription)
-{
+TEST_F(AppItemTest, EmptyPopupTextIsReplacedByTheLocalisedDescription) {
     const std::string base = R"({"package":"p","store_url":"s","name":"n","icon_url":"i","popup_desc":)";
     EXPECT_EQ(readItem<AppAlertItem>(base + "\"\"}", true).getDescription(),
               Localization::getLocalizedString("alert_description"));
@@ -242,8 +256,7 @@ TEST_F(AppItemTest, EmptyPopupTextIsReplacedByTheLocalisedDescription)
     EXPECT_TRUE(takeReports().empty());
 }
 
-TEST_F(AppItemTest, AnItemIsValidWhenItsPackageIsNotEmpty)
-{
+TEST_F(AppItemTest, AnItemIsValidWhenItsPackageIsNotEmpty) {
     EXPECT_FALSE(static_cast<bool>(AppScreenItem()));
     EXPECT_FALSE(static_cast<bool>(AppStickeeItem()));
     EXPECT_FALSE(static_cast<bool>(AppAlertItem()));
@@ -256,8 +269,7 @@ TEST_F(AppItemTest, AnItemIsValidWhenItsPackageIsNotEmpty)
     EXPECT_FALSE(static_cast<bool>(alert));
 }
 
-TEST_F(AppItemTest, DefaultsMatchTheSlotConventions)
-{
+TEST_F(AppItemTest, DefaultsMatchTheSlotConventions) {
     const AppScreenItem screen;
     EXPECT_EQ(screen.getFrame(), 0);
     EXPECT_EQ(screen.getTag(), 0u);
@@ -271,8 +283,7 @@ TEST_F(AppItemTest, DefaultsMatchTheSlotConventions)
     EXPECT_EQ(AppAlertItem::description(), "AppAlertItem");
 }
 
-TEST_F(AppItemTest, LocalImagePathComesFromTheInstalledDownloaderQuery)
-{
+TEST_F(AppItemTest, LocalImagePathComesFromTheInstalledDownloaderQuery) {
     AppScreenItem screen;
     screen.setPackage("com.example.game");
     AppStickeeItem stickee;

@@ -1,5 +1,5 @@
-#include "KVItemHooks.h"
 #include "KVLocalCBItem.h"
+#include "KVItemHooks.h"
 #include "RecordTestSupport.h"
 
 #include <array>
@@ -18,22 +18,19 @@ bool availabilityAnswer = true;
 
 class LocalCBItemTest : public RecordTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         RecordTest::SetUp();
         availabilityCalls = 0;
         availabilityAnswer = true;
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         LocalImagePathHook<LocalCBItem>::install(nullptr);
         LocalCBAvailabilityHook::install(nullptr);
         RecordTest::TearDown();
     }
 
-    static void installHooks()
-    {
+    static void installHooks() {
         // Only items with an image link have a picture on the device.
         LocalImagePathHook<LocalCBItem>::install([](const LocalCBItem& item) {
             return item.getImageURL().empty() ? std::string() : "/writable/" + item.getPackage() + ".png";
@@ -45,8 +42,7 @@ protected:
     }
 };
 
-LocalCBItem makeItem(int weight, int id, int safeIndex)
-{
+LocalCBItem makeItem(int weight, int id, int safeIndex) {
     LocalCBItem item;
     item.setWeight(weight);
     item.setTheId(id);
@@ -54,8 +50,7 @@ LocalCBItem makeItem(int weight, int id, int safeIndex)
     return item;
 }
 
-TEST_F(LocalCBItemTest, ReadsEveryMemberOfTheElement)
-{
+TEST_F(LocalCBItemTest, ReadsEveryMemberOfTheElement) {
     LocalCBItem item;
     item.setTag(11);
     item.setSafeIndex(2);
@@ -73,8 +68,7 @@ TEST_F(LocalCBItemTest, ReadsEveryMemberOfTheElement)
     EXPECT_TRUE(takeReports().empty());
 }
 
-TEST_F(LocalCBItemTest, AFailedMemberEndsTheReadWithEarlierMembersSet)
-{
+TEST_F(LocalCBItemTest, AFailedMemberEndsTheReadWithEarlierMembersSet) {
     struct Case {
         std::string text;
         std::string reason;
@@ -85,8 +79,8 @@ TEST_F(LocalCBItemTest, AFailedMemberEndsTheReadWithEarlierMembersSet)
     const std::array<Case, 4> cases = {{
         {R"({"id":"7","name":"n","description":"d","weight":1,"bundleId":"b","imageURL":"i","storeURL":"s"})",
          "Deserialize Error: \"/id\" value is not int", -1, "", 0},
-        {R"({"id":7,"name":"n","description":"d","weight":1,"imageURL":"i","storeURL":"s"})", "Deserialize Error: \"/bundleId\" is not found", 7,
-         "n", 1},
+        {R"({"id":7,"name":"n","description":"d","weight":1,"imageURL":"i","storeURL":"s"})",
+         "Deserialize Error: \"/bundleId\" is not found", 7, "n", 1},
         // The key is "bundleId": a "package" member does not stand in for it.
         {R"({"id":7,"name":"n","description":"d","weight":1,"package":"b","imageURL":"i","storeURL":"s"})",
          "Deserialize Error: \"/bundleId\" is not found", 7, "n", 1},
@@ -105,8 +99,7 @@ TEST_F(LocalCBItemTest, AFailedMemberEndsTheReadWithEarlierMembersSet)
     }
 }
 
-TEST_F(LocalCBItemTest, HigherWeightThenLowerIdThenLowerSafeIndexComesFirst)
-{
+TEST_F(LocalCBItemTest, HigherWeightThenLowerIdThenLowerSafeIndexComesFirst) {
     struct Case {
         LocalCBItem first;
         LocalCBItem second;
@@ -121,20 +114,20 @@ TEST_F(LocalCBItemTest, HigherWeightThenLowerIdThenLowerSafeIndexComesFirst)
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.first.getWeight() << "/" << c.first.getTheId() << "/"
-                                        << c.first.getSafeIndex() << " vs " << c.second.getWeight() << "/"
-                                        << c.second.getTheId() << "/" << c.second.getSafeIndex());
+                                          << c.first.getSafeIndex() << " vs " << c.second.getWeight() << "/"
+                                          << c.second.getTheId() << "/" << c.second.getSafeIndex());
         EXPECT_EQ(c.first < c.second, c.firstBeforeSecond);
         EXPECT_EQ(c.second < c.first, c.secondBeforeFirst);
     }
 
     // An ordered set starts with the manager's pick; items equal in all three are one element.
-    const std::set<LocalCBItem> ordered = {makeItem(1, 1, 1), makeItem(4, 8, 2), makeItem(4, 2, 3), makeItem(4, 2, 3)};
+    const std::set<LocalCBItem> ordered = {makeItem(1, 1, 1), makeItem(4, 8, 2), makeItem(4, 2, 3),
+                                           makeItem(4, 2, 3)};
     ASSERT_EQ(ordered.size(), 3u);
     EXPECT_EQ(ordered.begin()->getTheId(), 2);
 }
 
-TEST_F(LocalCBItemTest, AvailabilityNeedsAnIdAPictureAndTheManagersConsentInThatOrder)
-{
+TEST_F(LocalCBItemTest, AvailabilityNeedsAnIdAPictureAndTheManagersConsentInThatOrder) {
     installHooks();
     LocalCBItem item;
     ASSERT_TRUE(item.deserialize(kElement));
@@ -157,9 +150,9 @@ TEST_F(LocalCBItemTest, AvailabilityNeedsAnIdAPictureAndTheManagersConsentInThat
     EXPECT_EQ(availabilityCalls, 0);
 }
 
-TEST_F(LocalCBItemTest, NoItemIsAvailableBeforeTheManagerInstallsItsCheck)
-{
-    LocalImagePathHook<LocalCBItem>::install([](const LocalCBItem&) { return std::string("/writable/x.png"); });
+TEST_F(LocalCBItemTest, NoItemIsAvailableBeforeTheManagerInstallsItsCheck) {
+    LocalImagePathHook<LocalCBItem>::install(
+        [](const LocalCBItem&) { return std::string("/writable/x.png"); });
     LocalCBItem item;
     ASSERT_TRUE(item.deserialize(kElement));
     EXPECT_EQ(item.getLocalImagePath(), "/writable/x.png");

@@ -12,8 +12,7 @@ namespace {
 using Members = std::vector<std::pair<std::string, std::string>>;
 
 // A reply body from members given as (key, JSON value) pairs, in that order.
-std::string bodyOf(const Members& members)
-{
+std::string bodyOf(const Members& members) {
     std::string body = "{";
     for (const auto& [key, value] : members) {
         if (body.size() > 1) {
@@ -24,8 +23,7 @@ std::string bodyOf(const Members& members)
     return body + "}";
 }
 
-Members without(Members members, const std::string& key)
-{
+Members without(Members members, const std::string& key) {
     for (auto it = members.begin(); it != members.end(); ++it) {
         if (it->first == key) {
             members.erase(it);
@@ -35,8 +33,7 @@ Members without(Members members, const std::string& key)
     return members;
 }
 
-Members with(Members members, const std::string& key, const std::string& value)
-{
+Members with(Members members, const std::string& key, const std::string& value) {
     for (auto& member : members) {
         if (member.first == key) {
             member.second = value;
@@ -50,7 +47,8 @@ Members with(Members members, const std::string& key, const std::string& value)
 const char* const kScreenElement = R"({"package":"s1","store_url":"u1","screen_url":"i1"})";
 const char* const kStickeeElement =
     R"({"package":"k1","store_url":"u1","stickee_url":"i1","stickee_frame":4,"stickee_speed":500})";
-const char* const kAlertElement = R"({"package":"a1","store_url":"u1","icon_url":"i1","name":"n","popup_desc":"d"})";
+const char* const kAlertElement =
+    R"({"package":"a1","store_url":"u1","icon_url":"i1","name":"n","popup_desc":"d"})";
 const char* const kMoreElement = R"({"package":"m1","store_url":"u1","icon_url":"i1","name":"n"})";
 
 // One slot reply kind: its class name, the members it reads (in reading order, with good values),
@@ -64,9 +62,7 @@ struct SlotKind {
     void (*expectCopiedSettings)(const std::string& body);
 };
 
-template <typename Reply>
-std::pair<bool, std::size_t> parseFresh(const std::string& body)
-{
+template <typename Reply> std::pair<bool, std::size_t> parseFresh(const std::string& body) {
     Reply reply;
     const bool result = reply.deserialize(body);
     return {result, reply.getApps().size()};
@@ -74,32 +70,26 @@ std::pair<bool, std::size_t> parseFresh(const std::string& body)
 
 // The values copied from a body of copiedSettingsBody(): store jump action 7 into every item, frame
 // 9 and a delay of 2.5 s into screen items, the close button into banner items.
-void expectCopied(const AppScreenItem& item)
-{
+void expectCopied(const AppScreenItem& item) {
     EXPECT_EQ(item.getStoreJumpAction(), 7);
     EXPECT_EQ(item.getFrame(), 9);
     EXPECT_FLOAT_EQ(item.getStartFullDelayTime(), 2.5f);
 }
 
-void expectCopied(const AppStickeeItem& item)
-{
+void expectCopied(const AppStickeeItem& item) {
     EXPECT_EQ(item.getStoreJumpAction(), 7);
     EXPECT_TRUE(item.getShowClose());
 }
 
-void expectCopied(const AppAlertItem& item)
-{
+void expectCopied(const AppAlertItem& item) {
     EXPECT_EQ(item.getStoreJumpAction(), 7);
 }
 
-void expectCopied(const AppMoreItem& item)
-{
+void expectCopied(const AppMoreItem& item) {
     EXPECT_EQ(item.getStoreJumpAction(), 7);
 }
 
-template <typename Reply>
-void expectCopiedSettings(const std::string& body)
-{
+template <typename Reply> void expectCopiedSettings(const std::string& body) {
     Reply reply;
     ASSERT_TRUE(reply.deserialize(body));
     ASSERT_EQ(reply.getApps().size(), 2u);
@@ -109,8 +99,7 @@ void expectCopiedSettings(const std::string& body)
     }
 }
 
-std::vector<SlotKind> slotKinds()
-{
+std::vector<SlotKind> slotKinds() {
     const std::pair<std::string, std::string> time{"time", "1700000000.5"};
     const std::pair<std::string, std::string> method{"method", "30"};
     const std::pair<std::string, std::string> frame{"frame", "2"};
@@ -126,25 +115,38 @@ std::vector<SlotKind> slotKinds()
         {"RespondItemScreenStart",
          {time, method, frame, cache, timeInterval, mergeInterval, fullDelay, jumpMode, showMode},
          kScreenElement,
-         &parseFresh<RespondItemScreenStart>, &expectCopiedSettings<RespondItemScreenStart>},
+         &parseFresh<RespondItemScreenStart>,
+         &expectCopiedSettings<RespondItemScreenStart>},
         {"RespondItemStickeeStart",
          {time, method, cache, stickeeTime, stickeeClose, timeInterval, mergeInterval, jumpMode},
          kStickeeElement,
-         &parseFresh<RespondItemStickeeStart>, &expectCopiedSettings<RespondItemStickeeStart>},
+         &parseFresh<RespondItemStickeeStart>,
+         &expectCopiedSettings<RespondItemStickeeStart>},
         {"RespondItemAlertStart",
          {time, method, cache, timeInterval, mergeInterval, jumpMode},
          kAlertElement,
-         &parseFresh<RespondItemAlertStart>, &expectCopiedSettings<RespondItemAlertStart>},
+         &parseFresh<RespondItemAlertStart>,
+         &expectCopiedSettings<RespondItemAlertStart>},
         {"RespondItemScreenCatch",
          {time, method, frame, cache, fullDelay, jumpMode, showMode},
          kScreenElement,
-         &parseFresh<RespondItemScreenCatch>, &expectCopiedSettings<RespondItemScreenCatch>},
+         &parseFresh<RespondItemScreenCatch>,
+         &expectCopiedSettings<RespondItemScreenCatch>},
         {"RespondItemStickeeCatch",
          {time, method, cache, stickeeTime, stickeeClose, jumpMode},
          kStickeeElement,
-         &parseFresh<RespondItemStickeeCatch>, &expectCopiedSettings<RespondItemStickeeCatch>},
-        {"RespondItemAlertCatch", {time, method, cache, jumpMode}, kAlertElement, &parseFresh<RespondItemAlertCatch>, &expectCopiedSettings<RespondItemAlertCatch>},
-        {"RespondItemMore", {time, timeInterval, mergeInterval, jumpMode}, kMoreElement, &parseFresh<RespondItemMore>, &expectCopiedSettings<RespondItemMore>},
+         &parseFresh<RespondItemStickeeCatch>,
+         &expectCopiedSettings<RespondItemStickeeCatch>},
+        {"RespondItemAlertCatch",
+         {time, method, cache, jumpMode},
+         kAlertElement,
+         &parseFresh<RespondItemAlertCatch>,
+         &expectCopiedSettings<RespondItemAlertCatch>},
+        {"RespondItemMore",
+         {time, timeInterval, mergeInterval, jumpMode},
+         kMoreElement,
+         &parseFresh<RespondItemMore>,
+         &expectCopiedSettings<RespondItemMore>},
     };
 }
 
@@ -165,8 +167,7 @@ const std::map<std::string, std::string> kMissingMemberReason = {
 
 class RespondItemSlotTest : public RecordTest {};
 
-TEST_F(RespondItemSlotTest, EveryKindReadsItsOwnMembersAndAnEmptyListSucceeds)
-{
+TEST_F(RespondItemSlotTest, EveryKindReadsItsOwnMembersAndAnEmptyListSucceeds) {
     for (const SlotKind& kind : slotKinds()) {
         SCOPED_TRACE(kind.className);
         // Only the kind's own members are present: the catch kinds need no intervals, the more
@@ -178,20 +179,20 @@ TEST_F(RespondItemSlotTest, EveryKindReadsItsOwnMembersAndAnEmptyListSucceeds)
     }
 }
 
-TEST_F(RespondItemSlotTest, EachMissingMemberFailsTheReplyWithItsOwnReport)
-{
+TEST_F(RespondItemSlotTest, EachMissingMemberFailsTheReplyWithItsOwnReport) {
     for (const SlotKind& kind : slotKinds()) {
         const Members complete = with(kind.members, "apps", std::string("[") + kind.element + "]");
         for (const auto& member : kind.members) {
             SCOPED_TRACE(std::string(kind.className) + " without " + member.first);
-            EXPECT_EQ(kind.parse(bodyOf(without(complete, member.first))), std::make_pair(false, std::size_t{0}));
-            EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError(kind.className, kMissingMemberReason.at(member.first))}));
+            EXPECT_EQ(kind.parse(bodyOf(without(complete, member.first))),
+                      std::make_pair(false, std::size_t{0}));
+            EXPECT_EQ(takeReports(), (std::vector<Report>{
+                                         jsonError(kind.className, kMissingMemberReason.at(member.first))}));
         }
     }
 }
 
-TEST_F(RespondItemSlotTest, BodyAndListFailuresGiveTheirDocumentedReports)
-{
+TEST_F(RespondItemSlotTest, BodyAndListFailuresGiveTheirDocumentedReports) {
     for (const SlotKind& kind : slotKinds()) {
         const std::string name = kind.className;
         struct Case {
@@ -208,10 +209,18 @@ TEST_F(RespondItemSlotTest, BodyAndListFailuresGiveTheirDocumentedReports)
             {bodyOf(with(with(kind.members, "apps", "[]"), "err", "\"maintenance\"")),
              {false, 0},
              {serverError(name, "maintenance")}},
-            {bodyOf(with(with(kind.members, "apps", "[]"), "err", "0")), {false, 0}, {serverError(name, "Undefine")}},
-            {bodyOf(kind.members), {false, 0}, {jsonError(name, "Deserialize Error: \"/apps\" is not found")}},
-            {bodyOf(with(kind.members, "apps", "{}")), {false, 0}, {jsonError(name, "Deserialize Error: \"/apps\" value is not array")}},
-            {bodyOf(with(kind.members, "apps", "\"[]\"")), {false, 0}, {jsonError(name, "Deserialize Error: \"/apps\" value is not array")}},
+            {bodyOf(with(with(kind.members, "apps", "[]"), "err", "0")),
+             {false, 0},
+             {serverError(name, "Undefine")}},
+            {bodyOf(kind.members),
+             {false, 0},
+             {jsonError(name, "Deserialize Error: \"/apps\" is not found")}},
+            {bodyOf(with(kind.members, "apps", "{}")),
+             {false, 0},
+             {jsonError(name, "Deserialize Error: \"/apps\" value is not array")}},
+            {bodyOf(with(kind.members, "apps", "\"[]\"")),
+             {false, 0},
+             {jsonError(name, "Deserialize Error: \"/apps\" value is not array")}},
             {"[]", {false, 0}, {jsonError(name, "Deserialize Error: \"/time\" is not found")}},
         };
         for (const Case& c : cases) {
@@ -222,18 +231,19 @@ TEST_F(RespondItemSlotTest, BodyAndListFailuresGiveTheirDocumentedReports)
     }
 }
 
-TEST_F(RespondItemSlotTest, SomeRejectedElementsAreDroppedAndAllRejectedFailsSilently)
-{
+TEST_F(RespondItemSlotTest, SomeRejectedElementsAreDroppedAndAllRejectedFailsSilently) {
     for (const SlotKind& kind : slotKinds()) {
         SCOPED_TRACE(kind.className);
-        const std::string apps = std::string("[") + kind.element + ",{\"store_url\":\"x\"}," + kind.element + "]";
+        const std::string apps =
+            std::string("[") + kind.element + ",{\"store_url\":\"x\"}," + kind.element + "]";
         EXPECT_EQ(kind.parse(bodyOf(with(kind.members, "apps", apps))), std::make_pair(true, std::size_t{2}));
         const std::vector<Report> someRejected = takeReports();
         ASSERT_EQ(someRejected.size(), 1u);
         EXPECT_EQ(someRejected[0].reason, "Deserialize Error: \"/package\" is not found");
 
         // Elements that are not objects: each reported by its item, and the reply adds nothing.
-        EXPECT_EQ(kind.parse(bodyOf(with(kind.members, "apps", "[1,2]"))), std::make_pair(false, std::size_t{0}));
+        EXPECT_EQ(kind.parse(bodyOf(with(kind.members, "apps", "[1,2]"))),
+                  std::make_pair(false, std::size_t{0}));
         const std::vector<Report> allRejected = takeReports();
         ASSERT_EQ(allRejected.size(), 2u);
         EXPECT_EQ(allRejected[0].reason, "Deserialize Error: \"/package\" is not found");
@@ -244,8 +254,7 @@ TEST_F(RespondItemSlotTest, SomeRejectedElementsAreDroppedAndAllRejectedFailsSil
 
 // The kind's members with values that differ from every default, and two elements, the second
 // carrying keys of the reply's own settings that an item must not take from its element.
-std::string copiedSettingsBody(const SlotKind& kind)
-{
+std::string copiedSettingsBody(const SlotKind& kind) {
     Members members = kind.members;
     for (auto& [key, value] : members) {
         if (key == "ios_jump_mode") {
@@ -259,12 +268,12 @@ std::string copiedSettingsBody(const SlotKind& kind)
         }
     }
     const std::string element = kind.element;
-    const std::string crowded = R"({"frame":1,"ios_jump_mode":3,"full_delay_time":1,"stickee_close":0,)" + element.substr(1);
+    const std::string crowded =
+        R"({"frame":1,"ios_jump_mode":3,"full_delay_time":1,"stickee_close":0,)" + element.substr(1);
     return bodyOf(with(members, "apps", "[" + element + "," + crowded + "]"));
 }
 
-TEST_F(RespondItemSlotTest, EveryKindCopiesItsReplyValuesIntoEveryKeptItem)
-{
+TEST_F(RespondItemSlotTest, EveryKindCopiesItsReplyValuesIntoEveryKeptItem) {
     for (const SlotKind& kind : slotKinds()) {
         SCOPED_TRACE(kind.className);
         kind.expectCopiedSettings(copiedSettingsBody(kind));
@@ -272,14 +281,14 @@ TEST_F(RespondItemSlotTest, EveryKindCopiesItsReplyValuesIntoEveryKeptItem)
     }
 }
 
-TEST_F(RespondItemSlotTest, DeeplyNestedBodiesAreUnreadableWhileOrdinaryExtraNestingIsIgnored)
-{
+TEST_F(RespondItemSlotTest, DeeplyNestedBodiesAreUnreadableWhileOrdinaryExtraNestingIsIgnored) {
     const Members more = slotKinds().at(6).members;
     // An element whose extra key nests a few hundred levels less than the limit is read as usual.
     const std::string nested = std::string(200, '[') + std::string(200, ']');
     RespondItemMore ordinary;
     EXPECT_TRUE(ordinary.deserialize(bodyOf(
-        with(more, "apps", R"([{"package":"m1","store_url":"u1","icon_url":"i1","name":"n","extra":)" + nested + "}]"))));
+        with(more, "apps",
+             R"([{"package":"m1","store_url":"u1","icon_url":"i1","name":"n","extra":)" + nested + "}]"))));
     EXPECT_EQ(ordinary.getApps().size(), 1u);
     EXPECT_TRUE(takeReports().empty());
 
@@ -293,8 +302,10 @@ TEST_F(RespondItemSlotTest, DeeplyNestedBodiesAreUnreadableWhileOrdinaryExtraNes
 
     // Brackets inside strings are text, not nesting.
     RespondItemMore bracketsInText;
-    EXPECT_TRUE(bracketsInText.deserialize(bodyOf(with(more, "apps", "[{\"package\":\"" + std::string(1000, '[')
-                                                                    + "\\\"\",\"store_url\":\"u\",\"icon_url\":\"i\",\"name\":\"n\"}]"))));
+    EXPECT_TRUE(bracketsInText.deserialize(
+        bodyOf(with(more, "apps",
+                    "[{\"package\":\"" + std::string(1000, '[') +
+                        "\\\"\",\"store_url\":\"u\",\"icon_url\":\"i\",\"name\":\"n\"}]"))));
     EXPECT_EQ(bracketsInText.getApps().at(0).getPackage(), std::string(1000, '[') + "\"");
 }
 
@@ -338,30 +349,29 @@ const std::map<std::string, std::vector<std::pair<std::string, std::string>>> kW
       {"true", "Deserialize Error: \"/full_show_mode\" value is not string"}}},
 };
 
-TEST_F(RespondItemSlotTest, EveryKindFailsOnEachOfItsMembersGivenTheWrongType)
-{
+TEST_F(RespondItemSlotTest, EveryKindFailsOnEachOfItsMembersGivenTheWrongType) {
     for (const SlotKind& kind : slotKinds()) {
         const Members complete = with(kind.members, "apps", std::string("[") + kind.element + "]");
         for (const auto& member : kind.members) {
             for (const auto& [value, reason] : kWrongTypes.at(member.first)) {
                 SCOPED_TRACE(std::string(kind.className) + " with " + member.first + "=" + value);
-                EXPECT_EQ(kind.parse(bodyOf(with(complete, member.first, value))), std::make_pair(false, std::size_t{0}));
+                EXPECT_EQ(kind.parse(bodyOf(with(complete, member.first, value))),
+                          std::make_pair(false, std::size_t{0}));
                 EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError(kind.className, reason)}));
             }
         }
     }
 }
 
-Members screenStartMembers()
-{
+Members screenStartMembers() {
     return slotKinds().at(0).members;
 }
 
-TEST_F(RespondItemSlotTest, ScreenStartConvertsUnitsAndCopiesItsSettingsIntoEveryKeptItem)
-{
+TEST_F(RespondItemSlotTest, ScreenStartConvertsUnitsAndCopiesItsSettingsIntoEveryKeptItem) {
     RespondItemScreenStart reply;
-    const std::string apps = std::string("[") + kScreenElement + R"(,{"package":"","store_url":"","screen_url":""},)"
-                             + R"({"store_url":"x","screen_url":"y"},{"package":"s3","store_url":"u3","screen_url":"i3","frame":9}])";
+    const std::string apps =
+        std::string("[") + kScreenElement + R"(,{"package":"","store_url":"","screen_url":""},)" +
+        R"({"store_url":"x","screen_url":"y"},{"package":"s3","store_url":"u3","screen_url":"i3","frame":9}])";
     ASSERT_TRUE(reply.deserialize(bodyOf(with(screenStartMembers(), "apps", apps))));
     EXPECT_DOUBLE_EQ(reply.getTime(), 1700000000.5);
     EXPECT_FLOAT_EQ(reply.getMethod(), 30.0f);
@@ -385,11 +395,12 @@ TEST_F(RespondItemSlotTest, ScreenStartConvertsUnitsAndCopiesItsSettingsIntoEver
         EXPECT_FLOAT_EQ(item.getStartFullDelayTime(), 1.5f);
         EXPECT_EQ(item.getStoreJumpAction(), 0);
     }
-    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("AppScreenItem", "Deserialize Error: \"/package\" is not found")}));
+    EXPECT_EQ(
+        takeReports(),
+        (std::vector<Report>{jsonError("AppScreenItem", "Deserialize Error: \"/package\" is not found")}));
 }
 
-TEST_F(RespondItemSlotTest, StickeeRepliesCopyTheCloseButtonIntoEveryItem)
-{
+TEST_F(RespondItemSlotTest, StickeeRepliesCopyTheCloseButtonIntoEveryItem) {
     const Members members = slotKinds().at(1).members;
     const std::string apps = std::string("[") + kStickeeElement + "," + kStickeeElement + "]";
     struct Case {
@@ -416,23 +427,21 @@ TEST_F(RespondItemSlotTest, StickeeRepliesCopyTheCloseButtonIntoEveryItem)
     EXPECT_TRUE(catchReply.getApps().at(1).getShowClose());
 }
 
-TEST_F(RespondItemSlotTest, AlertAndMoreRepliesCopyTheStoreJumpAction)
-{
+TEST_F(RespondItemSlotTest, AlertAndMoreRepliesCopyTheStoreJumpAction) {
     RespondItemAlertStart alert;
-    ASSERT_TRUE(alert.deserialize(
-        bodyOf(with(with(slotKinds().at(2).members, "ios_jump_mode", "7"), "apps", std::string("[") + kAlertElement + "]"))));
+    ASSERT_TRUE(alert.deserialize(bodyOf(with(with(slotKinds().at(2).members, "ios_jump_mode", "7"), "apps",
+                                              std::string("[") + kAlertElement + "]"))));
     EXPECT_EQ(alert.getApps().at(0).getStoreJumpAction(), 7);
     EXPECT_EQ(alert.getRestartInterval(), 7200);
 
     RespondItemMore more;
-    ASSERT_TRUE(more.deserialize(
-        bodyOf(with(with(slotKinds().at(6).members, "ios_jump_mode", "5"), "apps", std::string("[") + kMoreElement + "]"))));
+    ASSERT_TRUE(more.deserialize(bodyOf(with(with(slotKinds().at(6).members, "ios_jump_mode", "5"), "apps",
+                                             std::string("[") + kMoreElement + "]"))));
     EXPECT_EQ(more.getApps().at(0).getStoreJumpAction(), 5);
     EXPECT_EQ(more.getTrackInterval(), 600);
 }
 
-TEST_F(RespondItemSlotTest, MembersOfTheWrongJsonTypeFailTheReply)
-{
+TEST_F(RespondItemSlotTest, MembersOfTheWrongJsonTypeFailTheReply) {
     struct Case {
         std::string key;
         std::string value;
@@ -451,18 +460,20 @@ TEST_F(RespondItemSlotTest, MembersOfTheWrongJsonTypeFailTheReply)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key + "=" + c.value);
         RespondItemScreenStart reply;
-        EXPECT_FALSE(reply.deserialize(bodyOf(with(with(screenStartMembers(), c.key, c.value), "apps", "[]"))));
+        EXPECT_FALSE(
+            reply.deserialize(bodyOf(with(with(screenStartMembers(), c.key, c.value), "apps", "[]"))));
         EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("RespondItemScreenStart", c.reason)}));
     }
 
     RespondItemStickeeStart stickee;
-    EXPECT_FALSE(stickee.deserialize(bodyOf(with(with(slotKinds().at(1).members, "stickee_close", "true"), "apps", "[]"))));
-    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("RespondItemStickeeStart",
-                                                            "Deserialize Error: \"/stickee_close\" value is not int")}));
+    EXPECT_FALSE(stickee.deserialize(
+        bodyOf(with(with(slotKinds().at(1).members, "stickee_close", "true"), "apps", "[]"))));
+    EXPECT_EQ(takeReports(),
+              (std::vector<Report>{jsonError("RespondItemStickeeStart",
+                                             "Deserialize Error: \"/stickee_close\" value is not int")}));
 }
 
-TEST_F(RespondItemSlotTest, NumbersAreStoredAsTheyComeWithTheRestartIntervalClamped)
-{
+TEST_F(RespondItemSlotTest, NumbersAreStoredAsTheyComeWithTheRestartIntervalClamped) {
     struct Case {
         std::string timeInterval;
         int restartInterval;
@@ -477,8 +488,8 @@ TEST_F(RespondItemSlotTest, NumbersAreStoredAsTheyComeWithTheRestartIntervalClam
     for (const Case& c : cases) {
         SCOPED_TRACE(c.timeInterval);
         RespondItemScreenStart reply;
-        ASSERT_TRUE(
-            reply.deserialize(bodyOf(with(with(screenStartMembers(), "time_interval", c.timeInterval), "apps", "[]"))));
+        ASSERT_TRUE(reply.deserialize(
+            bodyOf(with(with(screenStartMembers(), "time_interval", c.timeInterval), "apps", "[]"))));
         EXPECT_EQ(reply.getRestartInterval(), c.restartInterval);
     }
 
@@ -488,8 +499,7 @@ TEST_F(RespondItemSlotTest, NumbersAreStoredAsTheyComeWithTheRestartIntervalClam
     EXPECT_TRUE(takeReports().empty());
 }
 
-TEST_F(RespondItemSlotTest, OnlyTheExactTextAlwaysGivesTheAlwaysShowMode)
-{
+TEST_F(RespondItemSlotTest, OnlyTheExactTextAlwaysGivesTheAlwaysShowMode) {
     struct Case {
         std::string text;
         StartFullShowMode mode;
@@ -504,14 +514,13 @@ TEST_F(RespondItemSlotTest, OnlyTheExactTextAlwaysGivesTheAlwaysShowMode)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         RespondItemScreenCatch reply;
-        ASSERT_TRUE(
-            reply.deserialize(bodyOf(with(with(slotKinds().at(3).members, "full_show_mode", c.text), "apps", "[]"))));
+        ASSERT_TRUE(reply.deserialize(
+            bodyOf(with(with(slotKinds().at(3).members, "full_show_mode", c.text), "apps", "[]"))));
         EXPECT_EQ(reply.getStartFullShowMode(), c.mode);
     }
 }
 
-TEST_F(RespondItemSlotTest, AMemberMissingHalfwayLeavesTheEarlierSettingsStored)
-{
+TEST_F(RespondItemSlotTest, AMemberMissingHalfwayLeavesTheEarlierSettingsStored) {
     RespondItemScreenStart reply;
     EXPECT_FALSE(reply.deserialize(bodyOf(with(without(screenStartMembers(), "cache"), "apps", "[]"))));
     EXPECT_DOUBLE_EQ(reply.getTime(), 1700000000.5);
@@ -529,8 +538,7 @@ TEST_F(RespondItemSlotTest, AMemberMissingHalfwayLeavesTheEarlierSettingsStored)
     EXPECT_TRUE(noApps.getApps().empty());
 }
 
-TEST_F(RespondItemSlotTest, DefaultsBeforeAnyParse)
-{
+TEST_F(RespondItemSlotTest, DefaultsBeforeAnyParse) {
     const RespondItemScreenStart screen;
     EXPECT_EQ(screen.getRestartInterval(), 7200);
     EXPECT_EQ(screen.getStoreJumpAction(), 1);
@@ -542,10 +550,10 @@ TEST_F(RespondItemSlotTest, DefaultsBeforeAnyParse)
     EXPECT_EQ(RespondItemAlertCatch().getStoreJumpAction(), 1);
 }
 
-TEST_F(RespondItemSlotTest, CatchRepliesCopyEveryFieldWithTheList)
-{
+TEST_F(RespondItemSlotTest, CatchRepliesCopyEveryFieldWithTheList) {
     RespondItemScreenCatch reply;
-    ASSERT_TRUE(reply.deserialize(bodyOf(with(slotKinds().at(3).members, "apps", std::string("[") + kScreenElement + "]"))));
+    ASSERT_TRUE(reply.deserialize(
+        bodyOf(with(slotKinds().at(3).members, "apps", std::string("[") + kScreenElement + "]"))));
     reply.setSuccess(true);
     const RespondItemScreenCatch copy(reply);
     EXPECT_TRUE(copy.getSuccess());

@@ -16,9 +16,7 @@ struct EnvelopeKind {
     std::pair<bool, bool> (*parse)(const std::string& body);
 };
 
-template <typename Reply>
-std::pair<bool, bool> parseFresh(const std::string& body)
-{
+template <typename Reply> std::pair<bool, bool> parseFresh(const std::string& body) {
     Reply reply;
     const bool result = reply.deserialize(body);
     return {result, reply.getSuccess()};
@@ -31,8 +29,7 @@ const std::array<EnvelopeKind, 4> kEnvelopeKinds = {{
     {"RespondItemUserTrack", &parseFresh<RespondItemUserTrack>},
 }};
 
-TEST_F(RespondItemTest, EnvelopeRepliesAcceptAnyJsonWithoutAnErrorMember)
-{
+TEST_F(RespondItemTest, EnvelopeRepliesAcceptAnyJsonWithoutAnErrorMember) {
     enum class Outcome { Usable, Null, Server };
     struct Case {
         std::string body;
@@ -73,16 +70,14 @@ TEST_F(RespondItemTest, EnvelopeRepliesAcceptAnyJsonWithoutAnErrorMember)
     }
 }
 
-TEST_F(RespondItemTest, CopyingAReplyCopiesItsSuccessFlag)
-{
+TEST_F(RespondItemTest, CopyingAReplyCopiesItsSuccessFlag) {
     RespondItemShow reply;
     reply.setSuccess(true);
     const RespondItemShow copy(reply);
     EXPECT_TRUE(copy.getSuccess());
 }
 
-TEST_F(RespondItemTest, AppConfigReplyKeepsTheItemWhateverItsParseGave)
-{
+TEST_F(RespondItemTest, AppConfigReplyKeepsTheItemWhateverItsParseGave) {
     RespondItemAppConfig unreadable;
     EXPECT_FALSE(unreadable.deserialize("{"));
     EXPECT_EQ(unreadable.getAppConfigItem().getLocalCbVersion(), "1.0.0");
@@ -104,25 +99,27 @@ TEST_F(RespondItemTest, AppConfigReplyKeepsTheItemWhateverItsParseGave)
     EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("AppConfigItem", kNullReason)}));
 }
 
-const char* const kGoodElementA = R"({"id":1,"name":"A","description":"a","weight":2,"bundleId":"a","imageURL":"ia",)"
-                                  R"("storeURL":"sa"})";
-const char* const kGoodElementB = R"({"id":2,"name":"B","description":"b","weight":0,"bundleId":"b","imageURL":"ib",)"
-                                  R"("storeURL":"sb"})";
+const char* const kGoodElementA =
+    R"({"id":1,"name":"A","description":"a","weight":2,"bundleId":"a","imageURL":"ia",)"
+    R"("storeURL":"sa"})";
+const char* const kGoodElementB =
+    R"({"id":2,"name":"B","description":"b","weight":0,"bundleId":"b","imageURL":"ib",)"
+    R"("storeURL":"sb"})";
 
-TEST_F(RespondItemTest, LocalListKeepsTheReadableElementsNumberedInOrder)
-{
+TEST_F(RespondItemTest, LocalListKeepsTheReadableElementsNumberedInOrder) {
     RespondItemLocalCB reply;
-    EXPECT_TRUE(reply.deserialize(std::string("[{\"id\":\"x\"},") + kGoodElementA + "," + kGoodElementB + "]"));
+    EXPECT_TRUE(
+        reply.deserialize(std::string("[{\"id\":\"x\"},") + kGoodElementA + "," + kGoodElementB + "]"));
     ASSERT_EQ(reply.getLocalCBItems().size(), 2u);
     EXPECT_EQ(reply.getLocalCBItems()[0].getPackage(), "a");
     EXPECT_EQ(reply.getLocalCBItems()[0].getSafeIndex(), 1);
     EXPECT_EQ(reply.getLocalCBItems()[1].getPackage(), "b");
     EXPECT_EQ(reply.getLocalCBItems()[1].getSafeIndex(), 2);
-    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("LocalCBItem", "Deserialize Error: \"/id\" value is not int")}));
+    EXPECT_EQ(takeReports(),
+              (std::vector<Report>{jsonError("LocalCBItem", "Deserialize Error: \"/id\" value is not int")}));
 }
 
-TEST_F(RespondItemTest, LocalListFailuresGiveTheirDocumentedReports)
-{
+TEST_F(RespondItemTest, LocalListFailuresGiveTheirDocumentedReports) {
     struct Case {
         std::string body;
         bool result;
@@ -132,12 +129,15 @@ TEST_F(RespondItemTest, LocalListFailuresGiveTheirDocumentedReports)
         {"[]", true, {}},
         {"", false, {jsonError("RespondItemLocalCB", kNullReason)}},
         {"null", false, {jsonError("RespondItemLocalCB", kNullReason)}},
-        {R"({"err":"gone"})", false,
+        {R"({"err":"gone"})",
+         false,
          {jsonError("RespondItemLocalCB", "Deserialize Error: root value is not array")}},
         {"7", false, {jsonError("RespondItemLocalCB", "Deserialize Error: root value is not array")}},
         // Every element rejected: only the elements' own reports.
-        {"[1,{\"id\":3}]", false,
-         {jsonError("LocalCBItem", "Deserialize Error: \"/id\" is not found"), jsonError("LocalCBItem", "Deserialize Error: \"/name\" is not found")}},
+        {"[1,{\"id\":3}]",
+         false,
+         {jsonError("LocalCBItem", "Deserialize Error: \"/id\" is not found"),
+          jsonError("LocalCBItem", "Deserialize Error: \"/name\" is not found")}},
         {std::string("[") + kGoodElementA + "]", true, {}},
     }};
     for (const Case& c : cases) {

@@ -22,9 +22,7 @@ struct ReadableKind {
     std::function<std::pair<bool, bool>(const std::string& text)> readIntoFilled;
 };
 
-template <typename Record>
-ReadableKind writableKind(const char* className, void (*fill)(Record&))
-{
+template <typename Record> ReadableKind writableKind(const char* className, void (*fill)(Record&)) {
     return ReadableKind{className, [fill](const std::string& text) {
                             Record record;
                             fill(record);
@@ -34,18 +32,19 @@ ReadableKind writableKind(const char* className, void (*fill)(Record&))
                         }};
 }
 
-std::vector<ReadableKind> readableKinds()
-{
+std::vector<ReadableKind> readableKinds() {
     return {
         writableKind<AppScreenItem>("AppScreenItem", [](AppScreenItem& r) { r.setPackage("kept"); }),
         writableKind<AppStickeeItem>("AppStickeeItem", [](AppStickeeItem& r) { r.setPackage("kept"); }),
         writableKind<AppAlertItem>("AppAlertItem", [](AppAlertItem& r) { r.setPackage("kept"); }),
         writableKind<AppMoreItem>("AppMoreItem", [](AppMoreItem& r) { r.setPackage("kept"); }),
-        writableKind<TracedItemShowSingle>("TracedItemShowSingle", [](TracedItemShowSingle& r) { r.setTime(5.5); }),
+        writableKind<TracedItemShowSingle>("TracedItemShowSingle",
+                                           [](TracedItemShowSingle& r) { r.setTime(5.5); }),
         writableKind<TracedItemClickSingle>("TracedItemClickSingle",
                                             [](TracedItemClickSingle& r) { r.setPackage("kept"); }),
         writableKind<UserTracedItemAd>("UserTracedItemAd", [](UserTracedItemAd& r) { r.setCount(9); }),
-        writableKind<UserTracedItemAdEcpm>("UserTracedItemAdEcpm", [](UserTracedItemAdEcpm& r) { r.setPosId("p"); }),
+        writableKind<UserTracedItemAdEcpm>("UserTracedItemAdEcpm",
+                                           [](UserTracedItemAdEcpm& r) { r.setPosId("p"); }),
         ReadableKind{"LocalCBItem",
                      [](const std::string& text) {
                          LocalCBItem record;
@@ -65,14 +64,20 @@ std::vector<ReadableKind> readableKinds()
 
 class SerializableTest : public RecordTest {};
 
-TEST_F(SerializableTest, UnreadableTextsReportANullDocumentAndLeaveTheRecordUntouched)
-{
+TEST_F(SerializableTest, UnreadableTextsReportANullDocumentAndLeaveTheRecordUntouched) {
     // Not JSON at all, the literal null, a lone brace, trailing text, a lone space, a text cut at
     // its first NUL character, and arrays nested far deeper than any record (read as is, they
     // would exhaust the stack).
     const std::array<std::string, 9> texts = {
-        "", "null", "{", "{}a", " ", std::string("\0{}", 3), "{\"package\":\"a\",}",
-        std::string(200000, '['), std::string(200000, '[') + std::string(200000, ']'),
+        "",
+        "null",
+        "{",
+        "{}a",
+        " ",
+        std::string("\0{}", 3),
+        "{\"package\":\"a\",}",
+        std::string(200000, '['),
+        std::string(200000, '[') + std::string(200000, ']'),
     };
     for (const ReadableKind& kind : readableKinds()) {
         for (const std::string& text : texts) {
@@ -85,8 +90,7 @@ TEST_F(SerializableTest, UnreadableTextsReportANullDocumentAndLeaveTheRecordUnto
     }
 }
 
-TEST_F(SerializableTest, TextAfterANulCharacterIsNotRead)
-{
+TEST_F(SerializableTest, TextAfterANulCharacterIsNotRead) {
     AppScreenItem item;
     const std::string text =
         std::string("{\"package\":\"a\",\"store_url\":\"b\",\"screen_url\":\"c\"}") + '\0' + "trailing";
@@ -95,8 +99,7 @@ TEST_F(SerializableTest, TextAfterANulCharacterIsNotRead)
     EXPECT_TRUE(takeReports().empty());
 }
 
-TEST_F(SerializableTest, StringsWithQuotesBackslashesAndControlCharactersAreEscapedAndReadBack)
-{
+TEST_F(SerializableTest, StringsWithQuotesBackslashesAndControlCharactersAreEscapedAndReadBack) {
     AppMoreItem item;
     item.setPackage("a\"b");
     item.setStoreURL("c\\d");
@@ -114,25 +117,22 @@ TEST_F(SerializableTest, StringsWithQuotesBackslashesAndControlCharactersAreEsca
     EXPECT_EQ(read.getName(), item.getName());
 }
 
-TEST_F(SerializableTest, AStringIsWrittenUpToItsFirstNulCharacter)
-{
+TEST_F(SerializableTest, AStringIsWrittenUpToItsFirstNulCharacter) {
     AppScreenItem item;
     item.setPackage(std::string("pkg\0hidden", 10));
     EXPECT_EQ(item.serialize(), "{\"package\":\"pkg\",\"store_url\":\"\",\"screen_url\":\"\"}");
 }
 
-TEST_F(SerializableTest, ExtraKeysAndAnotherKeyOrderChangeNothing)
-{
+TEST_F(SerializableTest, ExtraKeysAndAnotherKeyOrderChangeNothing) {
     AppScreenItem item;
-    ASSERT_TRUE(item.deserialize(
-        "{\"extra\":[1,2],\"screen_url\":\"c\",\"frame\":4,\"store_url\":\"b\",\"package\":\"a\",\"more\":null}"));
+    ASSERT_TRUE(item.deserialize("{\"extra\":[1,2],\"screen_url\":\"c\",\"frame\":4,\"store_url\":\"b\","
+                                 "\"package\":\"a\",\"more\":null}"));
     EXPECT_EQ(item.serialize(), "{\"package\":\"a\",\"store_url\":\"b\",\"screen_url\":\"c\"}");
     EXPECT_EQ(item.getFrame(), 0);
     EXPECT_TRUE(takeReports().empty());
 }
 
-TEST_F(SerializableTest, BasePlaceholdersAreProgrammingErrors)
-{
+TEST_F(SerializableTest, BasePlaceholdersAreProgrammingErrors) {
     // The init reply keeps both base operations; nothing in the SDK calls them.
     RespondItemInit reply;
     EXPECT_DEBUG_DEATH(EXPECT_EQ(reply.serialize(), ""), "false");

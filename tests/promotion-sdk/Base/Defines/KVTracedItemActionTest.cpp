@@ -9,9 +9,7 @@ namespace {
 
 class TracedItemActionTest : public RecordTest {};
 
-template <typename Single>
-Single makeSingle(const std::string& target, Mode mode)
-{
+template <typename Single> Single makeSingle(const std::string& target, Mode mode) {
     Single single;
     single.setDeviceId("dev-1");
     single.setDeviceType(DeviceTypeAndroid);
@@ -23,31 +21,28 @@ Single makeSingle(const std::string& target, Mode mode)
     return single;
 }
 
-std::string singleText(const std::string& target, const std::string& numbers, const std::string& mode)
-{
-    return R"({"device_id":"dev-1","device_type":"android","package":"com.example.cook","target_package":")" + target
-           + R"(","country":"de",)" + numbers + R"(,"platform":"googleplay","mode":")" + mode + "\"}";
+std::string singleText(const std::string& target, const std::string& numbers, const std::string& mode) {
+    return R"({"device_id":"dev-1","device_type":"android","package":"com.example.cook","target_package":")" +
+           target + R"(","country":"de",)" + numbers + R"(,"platform":"googleplay","mode":")" + mode + "\"}";
 }
 
-TEST_F(TracedItemActionTest, AFreshSingleWritesItsTenKeysWithZeroNumbers)
-{
+TEST_F(TracedItemActionTest, AFreshSingleWritesItsTenKeysWithZeroNumbers) {
     EXPECT_EQ(makeSingle<TracedItemShowSingle>("t", ModeMore).serialize(),
               singleText("t", R"("time":0.0,"method":0.0,"frame":0)", "more"));
     EXPECT_EQ(makeSingle<TracedItemClickSingle>("t", ModeScreenFull).serialize(),
               singleText("t", R"("time":0.0,"method":0.0,"frame":0)", "screen_full"));
 }
 
-TEST_F(TracedItemActionTest, NumbersAreWrittenInTheirShortestExactForm)
-{
+TEST_F(TracedItemActionTest, NumbersAreWrittenInTheirShortestExactForm) {
     TracedItemShowSingle single = makeSingle<TracedItemShowSingle>("t", ModeScreen);
     single.setTime(1700000000.25);
     single.setMethod(0.1f);
     single.setFrame(FrameTypeStartInterstitial);
-    EXPECT_EQ(single.serialize(), singleText("t", R"("time":1700000000.25,"method":0.10000000149011612,"frame":4)", "screen"));
+    EXPECT_EQ(single.serialize(),
+              singleText("t", R"("time":1700000000.25,"method":0.10000000149011612,"frame":4)", "screen"));
 }
 
-TEST_F(TracedItemActionTest, ASerializedSingleReadsBackIntoTheSameValues)
-{
+TEST_F(TracedItemActionTest, ASerializedSingleReadsBackIntoTheSameValues) {
     TracedItemClickSingle single = makeSingle<TracedItemClickSingle>("com.example.farm", ModeBanner);
     single.setTime(12.5);
     single.setMethod(2.5f);
@@ -72,8 +67,7 @@ TEST_F(TracedItemActionTest, ASerializedSingleReadsBackIntoTheSameValues)
     EXPECT_TRUE(takeReports().empty());
 }
 
-TEST_F(TracedItemActionTest, StoredTextsReadWithTheEnumerationFallbacks)
-{
+TEST_F(TracedItemActionTest, StoredTextsReadWithTheEnumerationFallbacks) {
     struct Case {
         std::string mode;
         Mode read;
@@ -90,9 +84,10 @@ TEST_F(TracedItemActionTest, StoredTextsReadWithTheEnumerationFallbacks)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         TracedItemShowSingle single;
-        ASSERT_TRUE(single.deserialize(R"({"mode":")" + c.mode + R"(","device_id":"d","device_type":")" + c.deviceType
-                                       + R"(","package":"p","target_package":"t","country":"c","time":7,"method":1,)"
-                                       + R"("frame":0,"platform":")" + c.platform + "\"}"));
+        ASSERT_TRUE(single.deserialize(
+            R"({"mode":")" + c.mode + R"(","device_id":"d","device_type":")" + c.deviceType +
+            R"(","package":"p","target_package":"t","country":"c","time":7,"method":1,)" +
+            R"("frame":0,"platform":")" + c.platform + "\"}"));
         EXPECT_EQ(single.getMode(), c.read);
         EXPECT_EQ(single.getDeviceType(), c.readDeviceType);
         EXPECT_EQ(single.getPlatform(), c.readPlatform);
@@ -105,33 +100,37 @@ TEST_F(TracedItemActionTest, StoredTextsReadWithTheEnumerationFallbacks)
     EXPECT_NE(unknown.serialize().find(R"("mode":"stickee")"), std::string::npos);
 }
 
-TEST_F(TracedItemActionTest, AFailedLookupStopsTheReadWithEarlierFieldsSet)
-{
+TEST_F(TracedItemActionTest, AFailedLookupStopsTheReadWithEarlierFieldsSet) {
     TracedItemShowSingle single;
     single.setFrame(static_cast<FrameType>(6));
     single.setPlatform(PlatformAppStore);
-    EXPECT_FALSE(single.deserialize(R"({"mode":"popup","device_id":"d","device_type":"android","package":"p",)"
-                                    R"("target_package":"t","country":"c","time":5.5,"method":2,"frame":4.0,)"
-                                    R"("platform":"googleplay"})"));
+    EXPECT_FALSE(
+        single.deserialize(R"({"mode":"popup","device_id":"d","device_type":"android","package":"p",)"
+                           R"("target_package":"t","country":"c","time":5.5,"method":2,"frame":4.0,)"
+                           R"("platform":"googleplay"})"));
     EXPECT_EQ(single.getMode(), ModePopup);
     EXPECT_DOUBLE_EQ(single.getTime(), 5.5);
     EXPECT_FLOAT_EQ(single.getMethod(), 2.0f);
     EXPECT_EQ(single.getFrame(), 6);
     EXPECT_EQ(single.getPlatform(), PlatformAppStore);
-    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("TracedItemShowSingle", "Deserialize Error: \"/frame\" value is not int")}));
+    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError(
+                                 "TracedItemShowSingle", "Deserialize Error: \"/frame\" value is not int")}));
 
     TracedItemClickSingle fromArray;
     EXPECT_FALSE(fromArray.deserialize("[]"));
-    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("TracedItemClickSingle", "Deserialize Error: \"/mode\" is not found")}));
+    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("TracedItemClickSingle",
+                                                            "Deserialize Error: \"/mode\" is not found")}));
 
     TracedItemClickSingle badTime;
-    EXPECT_FALSE(badTime.deserialize(R"({"mode":"more","device_id":"d","device_type":"android","package":"p",)"
-                                     R"("target_package":"t","country":"c","time":"now"})"));
-    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("TracedItemClickSingle", "Deserialize Error: \"/time\" value is not double")}));
+    EXPECT_FALSE(
+        badTime.deserialize(R"({"mode":"more","device_id":"d","device_type":"android","package":"p",)"
+                            R"("target_package":"t","country":"c","time":"now"})"));
+    EXPECT_EQ(takeReports(),
+              (std::vector<Report>{
+                  jsonError("TracedItemClickSingle", "Deserialize Error: \"/time\" value is not double")}));
 }
 
-TEST_F(TracedItemActionTest, GroupsWriteTheirSinglesTextsInVectorOrder)
-{
+TEST_F(TracedItemActionTest, GroupsWriteTheirSinglesTextsInVectorOrder) {
     const std::vector<TracedItemShowSingle> shows = {makeSingle<TracedItemShowSingle>("a", ModeMore),
                                                      makeSingle<TracedItemShowSingle>("b", ModeMore),
                                                      makeSingle<TracedItemShowSingle>("c", ModeMore)};
@@ -141,33 +140,32 @@ TEST_F(TracedItemActionTest, GroupsWriteTheirSinglesTextsInVectorOrder)
     EXPECT_EQ(group.serialize(),
               "[" + shows[0].serialize() + "," + shows[1].serialize() + "," + shows[2].serialize() + "]");
     const std::string zeros = R"("time":0.0,"method":0.0,"frame":0)";
-    EXPECT_EQ(group.serialize(), "[" + singleText("a", zeros, "more") + "," + singleText("b", zeros, "more") + ","
-                                     + singleText("c", zeros, "more") + "]");
+    EXPECT_EQ(group.serialize(), "[" + singleText("a", zeros, "more") + "," + singleText("b", zeros, "more") +
+                                     "," + singleText("c", zeros, "more") + "]");
 
     TracedItemClickGroup clicks;
     clicks.setItems({makeSingle<TracedItemClickSingle>("z", ModePopup)});
     EXPECT_EQ(clicks.serialize(), "[" + clicks.getItems()[0].serialize() + "]");
 }
 
-TEST_F(TracedItemActionTest, TheActionBatchAlwaysWritesBothLists)
-{
+TEST_F(TracedItemActionTest, TheActionBatchAlwaysWritesBothLists) {
     TracedItemActionGroup batch;
     EXPECT_EQ(batch.serialize(), R"({"show":[],"click":[]})");
 
     const TracedItemShowSingle show = makeSingle<TracedItemShowSingle>("a", ModeScreen);
     batch.setShowItems({show});
     EXPECT_EQ(batch.serialize(), R"({"show":[)" + show.serialize() + R"(],"click":[]})");
-    EXPECT_EQ(batch.serialize(),
-              R"({"show":[)" + singleText("a", R"("time":0.0,"method":0.0,"frame":0)", "screen") + R"(],"click":[]})");
+    EXPECT_EQ(batch.serialize(), R"({"show":[)" +
+                                     singleText("a", R"("time":0.0,"method":0.0,"frame":0)", "screen") +
+                                     R"(],"click":[]})");
 
     const TracedItemClickSingle click = makeSingle<TracedItemClickSingle>("b", ModeStickee);
     batch.setClickItems({click, click});
-    EXPECT_EQ(batch.serialize(),
-              R"({"show":[)" + show.serialize() + R"(],"click":[)" + click.serialize() + "," + click.serialize() + "]}");
+    EXPECT_EQ(batch.serialize(), R"({"show":[)" + show.serialize() + R"(],"click":[)" + click.serialize() +
+                                     "," + click.serialize() + "]}");
 }
 
-TEST_F(TracedItemActionTest, NumbersThatAreNotFiniteFailTheWrite)
-{
+TEST_F(TracedItemActionTest, NumbersThatAreNotFiniteFailTheWrite) {
     TracedItemShowSingle nanTime = makeSingle<TracedItemShowSingle>("a", ModeScreen);
     nanTime.setTime(std::numeric_limits<double>::quiet_NaN());
     TracedItemClickSingle infiniteMethod = makeSingle<TracedItemClickSingle>("a", ModeScreen);

@@ -9,34 +9,27 @@ namespace {
 class TracedItemTest : public RecordTest {};
 
 // Fills the fields a body has with the values the request cycle takes from an Android device.
-template <typename Body>
-void fillDevice(Body& body)
-{
+template <typename Body> void fillDevice(Body& body) {
     body.setDeviceId("dev-1");
     body.setPackage("com.example.cook");
     body.setCountry("de");
 }
 
-template <typename Body>
-void fillStart(Body& body)
-{
+template <typename Body> void fillStart(Body& body) {
     fillDevice(body);
     body.setDeviceType(DeviceTypeAndroid);
     body.setPlatform(PlatformGooglePlay);
     body.setFirstStart(true);
 }
 
-template <typename Body>
-void fillScreen(Body& body)
-{
+template <typename Body> void fillScreen(Body& body) {
     body.setDeviceWidth(1280);
     body.setDeviceHeight(720);
     body.setDirection(DeviceDirectionVertical);
     body.setS3ConfigFirst(true);
 }
 
-TEST_F(TracedItemTest, EachBodyWritesItsKeysInItsOwnOrder)
-{
+TEST_F(TracedItemTest, EachBodyWritesItsKeysInItsOwnOrder) {
     TracedItemInit init;
     init.setDeviceId("dev-1");
     TracedItemScreenStart screenStart;
@@ -77,10 +70,12 @@ TEST_F(TracedItemTest, EachBodyWritesItsKeysInItsOwnOrder)
         {screenCatch.serialize(),
          R"({"device_id":"dev-1","package":"com.example.cook","country":"de","mode":"screen",)"
          R"("device_width":1280,"device_height":720,"dir":"v","s3_conf":true})"},
-        {stickeeCatch.serialize(), R"({"device_id":"dev-1","package":"com.example.cook","country":"de","mode":"stickee"})"},
+        {stickeeCatch.serialize(),
+         R"({"device_id":"dev-1","package":"com.example.cook","country":"de","mode":"stickee"})"},
         {alertCatch.serialize(),
          R"({"device_id":"dev-1","package":"com.example.cook","country":"de","mode":"popup","lang":"zh"})"},
-        {more.serialize(), R"({"device_id":"dev-1","package":"com.example.cook","country":"de","lang":"en"})"},
+        {more.serialize(),
+         R"({"device_id":"dev-1","package":"com.example.cook","country":"de","lang":"en"})"},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -89,22 +84,22 @@ TEST_F(TracedItemTest, EachBodyWritesItsKeysInItsOwnOrder)
     EXPECT_TRUE(takeReports().empty());
 }
 
-TEST_F(TracedItemTest, EmptyFieldsStillWriteEveryKey)
-{
+TEST_F(TracedItemTest, EmptyFieldsStillWriteEveryKey) {
     TracedItemScreenStart screenStart;
     screenStart.setDeviceType(DeviceTypeAndroid);
     screenStart.setDirection(DeviceDirectionVertical);
     screenStart.setFirstStart(true);
     screenStart.setPlatform(PlatformGooglePlay);
-    EXPECT_EQ(screenStart.serialize(),
-              R"({"device_id":"","device_type":"android","package":"","country":"","first_start":true,)"
-              R"("platform":"googleplay","mode":"screen","device_width":0,"device_height":0,"dir":"v","s3_conf":false})");
+    EXPECT_EQ(
+        screenStart.serialize(),
+        R"({"device_id":"","device_type":"android","package":"","country":"","first_start":true,)"
+        R"("platform":"googleplay","mode":"screen","device_width":0,"device_height":0,"dir":"v","s3_conf":false})");
     EXPECT_EQ(TracedItemInit().serialize(), R"({"device_id":""})");
-    EXPECT_EQ(TracedItemStickeeCatch().serialize(), R"({"device_id":"","package":"","country":"","mode":"stickee"})");
+    EXPECT_EQ(TracedItemStickeeCatch().serialize(),
+              R"({"device_id":"","package":"","country":"","mode":"stickee"})");
 }
 
-TEST_F(TracedItemTest, LanguageDefaultsToEnglishAndUnknownValuesAreWrittenAsEnglish)
-{
+TEST_F(TracedItemTest, LanguageDefaultsToEnglishAndUnknownValuesAreWrittenAsEnglish) {
     TracedItemAlertStart alertStart;
     fillStart(alertStart);
     EXPECT_NE(alertStart.serialize().find(R"("lang":"en"})"), std::string::npos);
@@ -120,8 +115,7 @@ TEST_F(TracedItemTest, LanguageDefaultsToEnglishAndUnknownValuesAreWrittenAsEngl
     }
 }
 
-TEST_F(TracedItemTest, QuotesAndControlCharactersAreEscaped)
-{
+TEST_F(TracedItemTest, QuotesAndControlCharactersAreEscaped) {
     TracedItemStickeeCatch body;
     body.setDeviceId("a\"b");
     body.setPackage("line\nfeed");

@@ -8,8 +8,8 @@ namespace {
 
 class UserTracedItemTest : public RecordTest {};
 
-UserTracedItemAd makeAd(const std::string& countType, const std::string& adType, const std::string& platform, int time)
-{
+UserTracedItemAd makeAd(const std::string& countType, const std::string& adType, const std::string& platform,
+                        int time) {
     UserTracedItemAd ad;
     ad.setAdCountType(countType);
     ad.setAdAdType(adType);
@@ -18,8 +18,7 @@ UserTracedItemAd makeAd(const std::string& countType, const std::string& adType,
     return ad;
 }
 
-UserTracedItemAdEcpm makeEcpm(const std::string& platform, const std::string& platformId)
-{
+UserTracedItemAdEcpm makeEcpm(const std::string& platform, const std::string& platformId) {
     UserTracedItemAdEcpm ecpm;
     ecpm.setAdType("interstitial");
     ecpm.setPosType("level_end");
@@ -31,8 +30,7 @@ UserTracedItemAdEcpm makeEcpm(const std::string& platform, const std::string& pl
     return ecpm;
 }
 
-TEST_F(UserTracedItemTest, AnAdEventWritesTheNetworkBeforeTheFormatAndReadsBack)
-{
+TEST_F(UserTracedItemTest, AnAdEventWritesTheNetworkBeforeTheFormatAndReadsBack) {
     const UserTracedItemAd ad = makeAd(AdCountTypeShow, AdAdTypeBanner, AdPlatformAdmob, 3600);
     const std::string text = ad.serialize();
     EXPECT_EQ(text, R"({"count_type":"show","platform":"admob","ad_type":"banner","time":3600,"count":1})");
@@ -44,15 +42,15 @@ TEST_F(UserTracedItemTest, AnAdEventWritesTheNetworkBeforeTheFormatAndReadsBack)
     EXPECT_TRUE(takeReports().empty());
 }
 
-TEST_F(UserTracedItemTest, EcpmRecordsWriteTheOptionalKeysOnlyWhenSet)
-{
+TEST_F(UserTracedItemTest, EcpmRecordsWriteTheOptionalKeysOnlyWhenSet) {
     struct Case {
         UserTracedItemAdEcpm record;
         std::string text;
         std::string description;
     };
     const std::array<Case, 3> cases = {{
-        {makeEcpm("", ""), R"({"type":"interstitial","pos_type":"level_end","pos_id":"pos-7","time":7200,"count":12})",
+        {makeEcpm("", ""),
+         R"({"type":"interstitial","pos_type":"level_end","pos_id":"pos-7","time":7200,"count":12})",
          "7200_interstitial_pos-7_"},
         {makeEcpm("admob", ""),
          R"({"type":"interstitial","pos_type":"level_end","pos_id":"pos-7","time":7200,"count":12,"platform":"admob"})",
@@ -79,18 +77,21 @@ TEST_F(UserTracedItemTest, EcpmRecordsWriteTheOptionalKeysOnlyWhenSet)
     EXPECT_TRUE(takeReports().empty());
 }
 
-TEST_F(UserTracedItemTest, ReadFailuresStopAtTheFirstBadKey)
-{
+TEST_F(UserTracedItemTest, ReadFailuresStopAtTheFirstBadKey) {
     UserTracedItemAd ad;
-    EXPECT_FALSE(ad.deserialize(R"({"count_type":"show","platform":"admob","ad_type":"banner","time":3600.0,"count":1})"));
+    EXPECT_FALSE(ad.deserialize(
+        R"({"count_type":"show","platform":"admob","ad_type":"banner","time":3600.0,"count":1})"));
     EXPECT_EQ(ad.getAdAdType(), "banner");
     EXPECT_EQ(ad.getTime(), 0);
-    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("UserTracedItemAd", "Deserialize Error: \"/time\" value is not int")}));
+    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError(
+                                 "UserTracedItemAd", "Deserialize Error: \"/time\" value is not int")}));
 
     UserTracedItemAd noCount;
-    EXPECT_FALSE(noCount.deserialize(R"({"count_type":"show","platform":"admob","ad_type":"banner","time":1})"));
+    EXPECT_FALSE(
+        noCount.deserialize(R"({"count_type":"show","platform":"admob","ad_type":"banner","time":1})"));
     EXPECT_EQ(noCount.getTime(), 1);
-    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("UserTracedItemAd", "Deserialize Error: \"/count\" is not found")}));
+    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("UserTracedItemAd",
+                                                            "Deserialize Error: \"/count\" is not found")}));
 
     UserTracedItemAdEcpm ecpm;
     EXPECT_FALSE(ecpm.deserialize(
@@ -101,15 +102,18 @@ TEST_F(UserTracedItemTest, ReadFailuresStopAtTheFirstBadKey)
     EXPECT_EQ(ecpm.getTime(), 5);
     EXPECT_EQ(ecpm.getCount(), 2);
     EXPECT_EQ(ecpm.getPlatformId(), "");
-    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("UserTracedItemAdEcpm", "Deserialize Error: \"/platform\" value is not string")}));
+    EXPECT_EQ(takeReports(),
+              (std::vector<Report>{jsonError("UserTracedItemAdEcpm",
+                                             "Deserialize Error: \"/platform\" value is not string")}));
 
     UserTracedItemAdEcpm bigCount;
-    EXPECT_FALSE(bigCount.deserialize(R"({"type":"t","pos_type":"pt","pos_id":"pi","time":5,"count":2147483648})"));
-    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError("UserTracedItemAdEcpm", "Deserialize Error: \"/count\" value is not int")}));
+    EXPECT_FALSE(
+        bigCount.deserialize(R"({"type":"t","pos_type":"pt","pos_id":"pi","time":5,"count":2147483648})"));
+    EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError(
+                                 "UserTracedItemAdEcpm", "Deserialize Error: \"/count\" value is not int")}));
 }
 
-TEST_F(UserTracedItemTest, TheUploadWritesItsHeadersAndOnlyTheListsThatHoldRecords)
-{
+TEST_F(UserTracedItemTest, TheUploadWritesItsHeadersAndOnlyTheListsThatHoldRecords) {
     UserTracedItem upload;
     upload.setCountry("de");
     upload.setPackage("com.example.cook");
@@ -125,23 +129,24 @@ TEST_F(UserTracedItemTest, TheUploadWritesItsHeadersAndOnlyTheListsThatHoldRecor
     const UserTracedItemAd second = makeAd(AdCountTypeClick, "video", "somewhere", 20);
     upload.pushAd(first);
     upload.pushAd(second);
-    EXPECT_EQ(upload.serialize(), headers + R"(,"ads":[)" + first.serialize() + "," + second.serialize() + "]}");
+    EXPECT_EQ(upload.serialize(),
+              headers + R"(,"ads":[)" + first.serialize() + "," + second.serialize() + "]}");
 
     const UserTracedItemAdEcpm ecpm = makeEcpm("", "");
     upload.pushAd(ecpm);
-    EXPECT_EQ(upload.serialize(),
-              headers + R"(,"ads":[)" + first.serialize() + "," + second.serialize() + R"(],"ecpm_ads":[)"
-                  + ecpm.serialize() + "]}");
+    EXPECT_EQ(upload.serialize(), headers + R"(,"ads":[)" + first.serialize() + "," + second.serialize() +
+                                      R"(],"ecpm_ads":[)" + ecpm.serialize() + "]}");
 
     UserTracedItem onlyEcpm;
     onlyEcpm.pushAd(ecpm);
-    EXPECT_EQ(onlyEcpm.serialize(),
-              R"({"headers":{"country":"","package":"","device_id":"","device_type":"undefine","version":""},)"
-              R"("ecpm_ads":[)" + ecpm.serialize() + "]}");
+    EXPECT_EQ(
+        onlyEcpm.serialize(),
+        R"({"headers":{"country":"","package":"","device_id":"","device_type":"undefine","version":""},)"
+        R"("ecpm_ads":[)" +
+            ecpm.serialize() + "]}");
 }
 
-TEST_F(UserTracedItemTest, TheVocabularyHoldsTheExportedTexts)
-{
+TEST_F(UserTracedItemTest, TheVocabularyHoldsTheExportedTexts) {
     const std::array<std::pair<const std::string*, const char*>, 17> vocabulary = {{
         {&AdCountTypeRequest, "request"},
         {&AdCountTypeReceive, "recive"},
