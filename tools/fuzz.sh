@@ -48,6 +48,8 @@ add_seed '{"count_type":"show","platform":"admob","ad_type":"banner","time":3600
 add_seed '{"type":"t","pos_type":"pt","pos_id":"pi","time":5,"count":2,"platform":"admob","platform_id":"u"}'
 add_seed '{"package":"a\"b","store_url":"c\\d","icon_url":"line\nbreak","name":"\u0000x"}'
 add_seed 'null'
+# Nesting just past the depth the records' parser accepts, inside a reply's list.
+add_seed "{\"time\":1,\"time_interval\":1,\"merge_interval\":1,\"ios_jump_mode\":1,\"apps\":$(printf '[%.0s' $(seq 260))"
 add_seed '{}a'
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
