@@ -112,6 +112,34 @@ TEST_F(GeneratorRunTest, WritesEveryEntryAndIndexesItWithPicturesAtHalfTheirPoin
     EXPECT_EQ(magic, "RIFF");
 }
 
+// A skeleton arrives as its JSON and atlas texts (copied as they are, two skeletons' files of one
+// name kept apart by "from") and its atlas page picture, all in the skeleton's folder.
+TEST_F(GeneratorRunTest, SkeletonFilesLandInTheirFolderBesideTheirAtlasPage) {
+    const std::string swimJson = "{ \"bones\": [ { \"name\": \"root\" } ] }\n";
+    const std::string swimAtlas = "swim.png\nsize: 64, 32\nbody\n  xy: 0, 0\n  size: 16, 16\n";
+    write("files/swim-skeleton.json", swimJson);
+    write("files/swim.atlas", swimAtlas);
+    write("files/hug-skeleton.json", "{ \"bones\": [ { \"name\": \"hips\" } ] }\n");
+    fs::path manifest = write("skeletons.txt",
+                              "file Skeletal_animation/swim/skeleton.json from=swim-skeleton.json\n"
+                              "file Skeletal_animation/swim/swim.atlas\n"
+                              "picture Skeletal_animation/swim/swim.png size=128x64 look=solid label=none\n"
+                              "file ipad/armature/skeleton.json from=hug-skeleton.json\n");
+    RunResult result = run({manifest});
+    ASSERT_EQ(result.status, 0) << result.output;
+    auto text = [&](const fs::path& relative) {
+        std::ifstream in(out() / relative, std::ios::binary);
+        std::stringstream all;
+        all << in.rdbuf();
+        return all.str();
+    };
+    EXPECT_EQ(text("Skeletal_animation/swim/skeleton.json"), swimJson);
+    EXPECT_EQ(text("Skeletal_animation/swim/swim.atlas"), swimAtlas);
+    EXPECT_NE(text("ipad/armature/skeleton.json").find("hips"), std::string::npos);
+    // The page is as large in pixels as the atlas says.
+    EXPECT_EQ(pngSize(out() / "Skeletal_animation/swim/swim.png"), std::make_pair(64, 32));
+}
+
 TEST_F(GeneratorRunTest, MalformedManifestFailsTheRunNamingFileAndLine) {
     struct Case {
         const char* manifest;
