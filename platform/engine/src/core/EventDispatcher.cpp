@@ -341,6 +341,12 @@ void EventDispatcher::dispatchTouch(EventTouch* event) {
     for (Touch* touch : event->getTouches()) {
         const int id = touch->getId();
         bool swallowed = false;
+        if (code == EventTouch::EventCode::BEGAN) {
+            // A finger that begins again (its end was lost) is a new touch: old claims are void.
+            for (const Ordered& o : oneByOne) {
+                static_cast<EventListenerTouchOneByOne*>(o.listener)->claimed_.erase(id);
+            }
+        }
         for (const Ordered& o : oneByOne) {
             auto* l = static_cast<EventListenerTouchOneByOne*>(o.listener);
             const bool claimed = l->claimed_.count(id) != 0;

@@ -180,6 +180,57 @@ TEST_F(EventDispatcherTest, ListenersOfPausedOrOffScreenNodesGetNothing) {
     EXPECT_EQ(journal, (Journal{"paused:began", "paused:ended"}));
 }
 
+TEST_F(EventDispatcherTest, PausedNodeHearsNoKeysNoTiltAndNothingMoreOfATouchItClaimed) {
+    Node* node = addTouchNode(scene, 0, "node", true, true);
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyPressed = [this](EventKeyboard::KeyCode, Event*) { journal.push_back("node:key"); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(keys, node);
+    dispatcher()->addEventListenerWithSceneGraphPriority(
+        EventListenerAcceleration::create([this](Acceleration*, Event*) { journal.push_back("node:tilt"); }), node);
+    Device::setAccelerometerEnabled(true);
+
+    driver.touchBegan(Vec2(1.f, 1.f));
+    driver.step();
+    node->pause(); // as a pause screen pauses the game under it
+    driver.touchMoved(Vec2(2.f, 2.f));
+    driver.touchEnded(Vec2(2.f, 2.f));
+    driver.pressKey(EventKeyboard::KeyCode::KEY_BACK);
+    driver.accelerate(0.5, 0.0, -1.0);
+    driver.step();
+    EXPECT_EQ(journal, (Journal{"node:began"}));
+
+    node->resume();
+    journal.clear();
+    driver.touchMoved(Vec2(3.f, 3.f)); // the touch ended while paused: its claim is gone
+    driver.pressKey(EventKeyboard::KeyCode::KEY_BACK);
+    driver.accelerate(0.5, 0.0, -1.0);
+    driver.tap(Vec2(1.f, 1.f));
+    EXPECT_EQ(journal, (Journal{"node:key", "node:tilt", "node:began", "node:ended"}));
+}
+
+TEST_F(EventDispatcherTest, FingerThatBeginsAgainWithoutEndingIsClaimedAfresh) {
+    // The host lost the end of a touch (the finger left the window): the same finger begins again.
+    bool claimNext = true;
+    Node* node = Node::create();
+    scene->addChild(node);
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [this, &claimNext](Touch*, Event*) {
+        journal.push_back("began");
+        return claimNext;
+    };
+    l->onTouchMoved = [this](Touch*, Event*) { journal.push_back("moved"); };
+    l->onTouchEnded = [this](Touch*, Event*) { journal.push_back("ended"); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(l, node);
+    driver.touchBegan(Vec2(1.f, 1.f));
+    driver.step();
+    claimNext = false;
+    driver.touchBegan(Vec2(5.f, 5.f));
+    driver.touchMoved(Vec2(6.f, 6.f));
+    driver.touchEnded(Vec2(6.f, 6.f));
+    driver.step();
+    EXPECT_EQ(journal, (Journal{"began", "began"})) << "the declined new touch is not the old claim's";
+}
+
 TEST_F(EventDispatcherTest, RemovingAListenerOrItsNodeDuringDispatchIsSafe) {
     Node* lower = addTouchNode(scene, 0, "lower", false, false);
     Node* upper = Node::create();
