@@ -127,6 +127,28 @@ TEST_F(PackTest, PictureSizesMeetTheLayoutsThatPlaceThem) {
     }
 }
 
+// The level tip puts the instruction text of dish d ("shuoming<d + 6>", or "shuoming<d + 11>" in
+// the other language) centred at (board width / 2, 76) on the board "shuoming<d>".
+TEST_F(PackTest, LevelTipTextsFitOnTheirBoards) {
+    auto sizeOf = [](int number) {
+        engine::Texture2D* texture =
+            engine::TextureCache::getInstance()->addImage("shuoming" + std::to_string(number) + ".png");
+        EXPECT_NE(texture, nullptr) << number;
+        return texture ? texture->getContentSize() : engine::Size();
+    };
+    for (int dish = 1; dish <= 4; ++dish) {
+        engine::Size board = sizeOf(dish);
+        for (int text : {dish + 6, dish + 11}) {
+            SCOPED_TRACE("board " + std::to_string(dish) + ", text " + std::to_string(text));
+            engine::Size size = sizeOf(text);
+            EXPECT_GT(size.width, 0.f);
+            EXPECT_LE(size.width, board.width);
+            EXPECT_LE(size.height / 2, 76.f);
+            EXPECT_LE(76.f + size.height / 2, board.height);
+        }
+    }
+}
+
 TEST_F(PackTest, FrameLikePicturesStayTransparentInTheMiddle) {
     for (const char* path : {"nativeAd/dk.png", "MiniGames/UICommon/gbar1.png", "ui_lmdc_0.png",
                              "MiniGames/FindDifferences/select1.png", "wide.png"}) {
