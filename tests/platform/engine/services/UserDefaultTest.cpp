@@ -5,7 +5,10 @@
 #include "engine/services/PropertyList.h"
 
 #include <array>
+#include <atomic>
 #include <limits>
+#include <thread>
+#include <vector>
 
 using engine::UserDefault;
 
@@ -135,4 +138,61 @@ TEST_F(UserDefaultTest, FlushCreatesTheWritableFolderAndReportsWhenItCannot) {
     store()->setBoolForKey("k", true);
     EXPECT_FALSE(store()->flush());
     EXPECT_TRUE(logged("cannot create"));
+}
+
+TEST_F(UserDefaultTest, ReadersOfTheFileNeverSeeHalfAFlushAndConcurrentFlushesLeaveTheLastState) {
+    // Two large stores written in turn while another thread keeps reading the file: a write in
+    // place would show it truncated or mixed.
+    const engine::ValueMap first{{"a", engine::Value(std::string(200000, 'x'))}};
+    const engine::ValueMap second{{"a", engine::Value(std::string(150000, 'y'))}, {"b", engine::Value(7)}};
+    store()->setStringForKey("a", std::string(200000, 'x'));
+    ASSERT_TRUE(store()->flush());
+
+    std::atomic<bool> done{false};
+    std::atomic<int> reads{0};
+    std::atomic<int> broken{0};
+    std::thread reader([&] {
+        while (!done.load() || reads.load() == 0) {
+            engine::Value root;
+            if (!engine::parsePropertyList(readFile(storePath()), root) ||
+                (root != engine::Value(first) && root != engine::Value(second))) {
+                ++broken;
+            }
+            ++reads;
+        }
+    });
+    for (int i = 0; i < 40; ++i) {
+        if (i % 2 == 0) {
+            store()->setStringForKey("a", std::string(150000, 'y'));
+            store()->setIntegerForKey("b", 7);
+        } else {
+            store()->deleteValueForKey("b");
+            store()->setStringForKey("a", std::string(200000, 'x'));
+        }
+        ASSERT_TRUE(store()->flush());
+    }
+    done = true;
+    reader.join();
+    EXPECT_GT(reads.load(), 0);
+    EXPECT_EQ(broken.load(), 0) << "a reader saw a file that was neither the old nor the new store";
+
+    // Flushes from several threads at once share no temporary file; the last state wins whole.
+    store()->setIntegerForKey("b", 8);
+    std::vector<std::thread> flushers;
+    std::atomic<int> failed{0};
+    for (int t = 0; t < 4; ++t) {
+        flushers.emplace_back([&] {
+            for (int i = 0; i < 5; ++i) {
+                failed += store()->flush() ? 0 : 1;
+            }
+        });
+    }
+    for (std::thread& f : flushers) {
+        f.join();
+    }
+    EXPECT_EQ(failed.load(), 0);
+    engine::testhooks::reopenUserDefault();
+    EXPECT_EQ(store()->getIntegerForKey("b"), 8);
+    EXPECT_EQ(store()->getStringForKey("a"), std::string(200000, 'x'));
+    EXPECT_FALSE(std::filesystem::exists(storePath() + ".tmp"));
 }
