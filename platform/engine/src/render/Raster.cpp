@@ -1,9 +1,11 @@
 #include "engine/render/Raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -148,15 +150,20 @@ struct TextureSource {
     Sampling sampling;
     Color4B modulate;
     bool modulated;
-    int64_t u = 0, v = 0, du = 0, dv = 0;
+    int64_t u = 0, v = 0;
+    // The steps per pixel are the same on every row.
+    int64_t du = int64_t(std::llround(double(map.a) * kFixedOne));
+    int64_t dv = int64_t(std::llround(double(map.b) * kFixedOne));
+
+    TextureSource(const Image* texture, const AffineTransform& map, const Sampling& sampling, const Color4B& modulate,
+                  bool modulated)
+        : texture(texture), map(map), sampling(sampling), modulate(modulate), modulated(modulated) {}
 
     void beginRow(float px, float py) {
         Vec2 t = map.apply({px, py});
         double offset = Linear ? 0.5 : 0.0;
         u = int64_t(std::llround((double(t.x) - offset) * kFixedOne));
         v = int64_t(std::llround((double(t.y) - offset) * kFixedOne));
-        du = int64_t(std::llround(double(map.a) * kFixedOne));
-        dv = int64_t(std::llround(double(map.b) * kFixedOne));
     }
 
     // Narrows [first, last] to the steps i whose coordinate c + dc * i lies in [0, limit].
@@ -255,41 +262,60 @@ inline int firstPixelFrom(float v) {
     return int(std::ceil(std::clamp(v, -kLimit, kLimit) - 0.5f));
 }
 
-// Pixel span of row y (centre y + 0.5) covered by the convex polygon: [x0, x1). Empty when x1 <= x0.
-void rowSpan(const Vec2* pts, int count, float yc, int& x0, int& x1) {
-    float lo = std::numeric_limits<float>::infinity(), hi = -lo;
-    for (int i = 0; i < count; ++i) {
-        const Vec2& p = pts[i];
-        const Vec2& q = pts[(i + 1) % count];
-        if (p.y == q.y) {
-            continue;
+// The polygon's non-horizontal edges, prepared once for the rows that cross them.
+class Edges {
+public:
+    Edges(const Vec2* pts, int count) {
+        if (count > int(kInline)) {
+            spill_.resize(std::size_t(count));
         }
-        float ymin = std::min(p.y, q.y), ymax = std::max(p.y, q.y);
-        if (yc < ymin || yc >= ymax) {
-            continue;
+        Edge* out = data();
+        for (int i = 0; i < count; ++i) {
+            const Vec2& p = pts[i];
+            const Vec2& q = pts[(i + 1) % count];
+            if (p.y == q.y) {
+                continue;
+            }
+            // In double: far-away corners must not overflow the product.
+            out[n_++] = {double(p.x), double(p.y), double(q.x) - p.x, double(q.y) - p.y, std::min(p.y, q.y),
+                         std::max(p.y, q.y)};
         }
-        // In double: far-away corners must not overflow the product.
-        double x = double(p.x) + (double(yc) - p.y) * (double(q.x) - p.x) / (double(q.y) - p.y);
-        lo = std::min(lo, float(x));
-        hi = std::max(hi, float(x));
     }
-    if (hi < lo) {
-        x0 = x1 = 0;
-        return;
-    }
-    x0 = firstPixelFrom(lo);
-    x1 = firstPixelFrom(hi);
-}
 
-// Fills n pixels from the source and blends them into dst.
-template <class Source, class Blend>
-void blendRun(Source& source, const Blend& blend, PackedPixel* dst, int n) {
-    uint32_t buffer[kChunk];
-    source.fill(buffer, n);
-    for (int i = 0; i < n; ++i) {
-        dst[i] = blend.apply(buffer[i], dst[i]);
+    // Pixel span of the row whose centre is at yc: [x0, x1), empty when x1 <= x0.
+    void rowSpan(float yc, int& x0, int& x1) const {
+        float lo = std::numeric_limits<float>::infinity(), hi = -lo;
+        const Edge* edges = data();
+        for (int i = 0; i < n_; ++i) {
+            const Edge& e = edges[i];
+            if (yc < e.ymin || yc >= e.ymax) {
+                continue;
+            }
+            double x = e.x + (double(yc) - e.y) * e.dx / e.dy;
+            lo = std::min(lo, float(x));
+            hi = std::max(hi, float(x));
+        }
+        if (hi < lo) {
+            x0 = x1 = 0;
+            return;
+        }
+        x0 = firstPixelFrom(lo);
+        x1 = firstPixelFrom(hi);
     }
-}
+
+private:
+    struct Edge {
+        double x, y, dx, dy;
+        float ymin, ymax;
+    };
+    static constexpr std::size_t kInline = 8;
+    Edge* data() { return spill_.empty() ? inline_.data() : spill_.data(); }
+    const Edge* data() const { return spill_.empty() ? inline_.data() : spill_.data(); }
+
+    std::array<Edge, kInline> inline_{};
+    std::vector<Edge> spill_;
+    int n_ = 0;
+};
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define COOK_RASTER_AVX2 1
@@ -303,19 +329,53 @@ __attribute__((target("avx2"))) inline __m256i scalePixels8(__m256i x, __m256i s
 }
 
 // The four texels of eight pixels blended by their bilinear weights (adding up to 256).
-__attribute__((target("avx2"))) inline __m256i weighTexels8(const __m256i t[4], const __m256i wt[4], __m256i m) {
-    __m256i rb = _mm256_setzero_si256(), ga = _mm256_setzero_si256();
-    for (int k = 0; k < 4; ++k) {
-        rb = _mm256_add_epi32(rb, _mm256_mullo_epi32(_mm256_and_si256(t[k], m), wt[k]));
-        ga = _mm256_add_epi32(ga, _mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(t[k], 8), m), wt[k]));
-    }
+__attribute__((target("avx2"))) inline __m256i weighLanes8(__m256i a, __m256i b, __m256i c, __m256i d, __m256i w00,
+                                                          __m256i w01, __m256i w10, __m256i w11) {
+    return _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(a, w00), _mm256_mullo_epi32(b, w01)),
+                            _mm256_add_epi32(_mm256_mullo_epi32(c, w10), _mm256_mullo_epi32(d, w11)));
+}
+
+__attribute__((target("avx2"))) inline __m256i weighTexels8(__m256i a, __m256i b, __m256i c, __m256i d, __m256i w00,
+                                                           __m256i w01, __m256i w10, __m256i w11, __m256i m) {
+    __m256i rb = weighLanes8(_mm256_and_si256(a, m), _mm256_and_si256(b, m), _mm256_and_si256(c, m),
+                             _mm256_and_si256(d, m), w00, w01, w10, w11);
+    __m256i ga = weighLanes8(_mm256_and_si256(_mm256_srli_epi32(a, 8), m), _mm256_and_si256(_mm256_srli_epi32(b, 8), m),
+                             _mm256_and_si256(_mm256_srli_epi32(c, 8), m), _mm256_and_si256(_mm256_srli_epi32(d, 8), m),
+                             w00, w01, w10, w11);
     return _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(rb, 8), m), _mm256_andnot_si256(m, ga));
 }
 
+// Premultiplied "over" of eight source pixels onto eight target pixels: src + dst x (1 - src alpha).
+__attribute__((target("avx2"))) inline __m256i over8(__m256i src, __m256i dst, __m256i m, __m256i round) {
+    // 255 - alpha as alpha ^ 255 (the same for 0..255), with m's low byte as the 255.
+    __m256i keep = _mm256_xor_si256(_mm256_srli_epi32(src, 24), _mm256_srli_epi32(m, 16));
+    return _mm256_add_epi32(src, scalePixels8(dst, keep, m, round));
+}
+
+// Blends a run of finished premultiplied pixels onto the target, eight at a time, exactly like
+// BlendPremultipliedOver; returns how many (a multiple of eight) it did.
+__attribute__((target("avx2"))) int blendOverAvx2(PackedPixel* dst, const uint32_t* src, int count) {
+    const __m256i m = _mm256_set1_epi32(0x00FF00FF);
+    const __m256i round = _mm256_set1_epi32(0x00800080);
+    const int done = count & ~7;
+    for (int i = 0; i < done; i += 8) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        if (_mm256_testz_si256(s, s)) {
+            continue; // fully transparent: the target stays
+        }
+        __m256i* out = reinterpret_cast<__m256i*>(dst + i);
+        _mm256_storeu_si256(out, over8(s, _mm256_loadu_si256(out), m, round));
+    }
+    return done;
+}
+
 // Eight pixels at a time of the middle of a span (every texel inside the picture): bilinear
-// sampling, fading by `opacity` (255: none) and premultiplied blending, with the same integer
+// sampling, fading by `opacity` (when Fade) and premultiplied blending, with the same integer
 // arithmetic as the scalar path (two channels per 32-bit lane), so results match it bit for bit.
-// Processes a multiple of eight of `count` pixels and returns how many; u and v advance with them.
+// Each pixel's two upper texels and two lower texels are fetched as 64-bit pairs, so four gathers
+// of four pairs serve eight pixels. Processes a multiple of eight of `count` pixels and returns how
+// many; u and v advance with them.
+template <bool Fade>
 __attribute__((target("avx2"))) int blendBilinearOverAvx2(PackedPixel* dst, int count, const PackedPixel* pixels,
                                                           int w, int64_t& u, int64_t& v, int64_t du, int64_t dv,
                                                           uint32_t opacity) {
@@ -331,33 +391,44 @@ __attribute__((target("avx2"))) int blendBilinearOverAvx2(PackedPixel* dst, int 
     const __m256i m = _mm256_set1_epi32(0x00FF00FF);
     const __m256i byte = _mm256_set1_epi32(0xFF);
     const __m256i round = _mm256_set1_epi32(0x00800080);
+    const __m256i half = _mm256_set1_epi32(128);
     const __m256i full = _mm256_set1_epi32(256);
     const __m256i fade = _mm256_set1_epi32(int32_t(opacity));
-    const __m256i ones = _mm256_set1_epi32(255);
-    const int* base = reinterpret_cast<const int*>(pixels);
+    // Pixels 0, 1, 4, 5 in one gather and 2, 3, 6, 7 in the other: the pairs then separate into
+    // upper-left and upper-right texels in pixel order with one in-lane shuffle each.
     for (int b = 0; b < blocks; ++b) {
         __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(V, 16), width), _mm256_srai_epi32(U, 16));
-        __m256i a = _mm256_i32gather_epi32(base, idx, 4);
-        __m256i bq = _mm256_i32gather_epi32(base + 1, idx, 4);
-        __m256i c = _mm256_i32gather_epi32(base + w, idx, 4);
-        __m256i d = _mm256_i32gather_epi32(base + w + 1, idx, 4);
-        __m256i fx = _mm256_and_si256(_mm256_srli_epi32(U, 8), byte);
-        __m256i fy = _mm256_and_si256(_mm256_srli_epi32(V, 8), byte);
-        __m256i w11 = _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(fx, fy), _mm256_set1_epi32(128)), 8);
-        __m256i w01 = _mm256_sub_epi32(fx, w11), w10 = _mm256_sub_epi32(fy, w11);
-        __m256i w00 = _mm256_add_epi32(_mm256_sub_epi32(_mm256_sub_epi32(full, fx), fy), w11);
-        const __m256i weights[4] = {w00, w01, w10, w11};
-        const __m256i texels[4] = {a, bq, c, d};
-        __m256i src = weighTexels8(texels, weights, m);
-        if (opacity != 255) {
+        alignas(32) int at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at), idx);
+        auto pairs = [](const PackedPixel* row, const int* at, int i, int j) {
+            __m128d x = _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + at[i])));
+            return _mm_castpd_si128(_mm_loadh_pd(x, reinterpret_cast<const double*>(row + at[j])));
+        };
+        const __m256 up0 = _mm256_castsi256_ps(_mm256_setr_m128i(pairs(pixels, at, 0, 1), pairs(pixels, at, 4, 5)));
+        const __m256 up1 = _mm256_castsi256_ps(_mm256_setr_m128i(pairs(pixels, at, 2, 3), pairs(pixels, at, 6, 7)));
+        const __m256 lo0 = _mm256_castsi256_ps(_mm256_setr_m128i(pairs(pixels + w, at, 0, 1), pairs(pixels + w, at, 4, 5)));
+        const __m256 lo1 = _mm256_castsi256_ps(_mm256_setr_m128i(pairs(pixels + w, at, 2, 3), pairs(pixels + w, at, 6, 7)));
+        const __m256i a = _mm256_castps_si256(_mm256_shuffle_ps(up0, up1, _MM_SHUFFLE(2, 0, 2, 0)));
+        const __m256i bq = _mm256_castps_si256(_mm256_shuffle_ps(up0, up1, _MM_SHUFFLE(3, 1, 3, 1)));
+        const __m256i c = _mm256_castps_si256(_mm256_shuffle_ps(lo0, lo1, _MM_SHUFFLE(2, 0, 2, 0)));
+        const __m256i d = _mm256_castps_si256(_mm256_shuffle_ps(lo0, lo1, _MM_SHUFFLE(3, 1, 3, 1)));
+        const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(U, 8), byte);
+        const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(V, 8), byte);
+        U = _mm256_add_epi32(U, stepU);
+        V = _mm256_add_epi32(V, stepV);
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(a, bq), _mm256_or_si256(c, d));
+        if (_mm256_testz_si256(any, any)) {
+            continue; // all eight samples transparent: the target stays
+        }
+        const __m256i w11 = _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(fx, fy), half), 8);
+        const __m256i w01 = _mm256_sub_epi32(fx, w11), w10 = _mm256_sub_epi32(fy, w11);
+        const __m256i w00 = _mm256_add_epi32(_mm256_sub_epi32(_mm256_sub_epi32(full, fx), fy), w11);
+        __m256i src = weighTexels8(a, bq, c, d, w00, w01, w10, w11, m);
+        if constexpr (Fade) {
             src = scalePixels8(src, fade, m, round);
         }
         __m256i* out = reinterpret_cast<__m256i*>(dst + b * 8);
-        __m256i old = _mm256_loadu_si256(out);
-        __m256i keep = _mm256_sub_epi32(ones, _mm256_srli_epi32(src, 24));
-        _mm256_storeu_si256(out, _mm256_add_epi32(src, scalePixels8(old, keep, m, round)));
-        U = _mm256_add_epi32(U, stepU);
-        V = _mm256_add_epi32(V, stepV);
+        _mm256_storeu_si256(out, over8(src, _mm256_loadu_si256(out), m, round));
     }
     u += du * 8 * blocks;
     v += dv * 8 * blocks;
@@ -369,6 +440,30 @@ bool cpuHasAvx2() {
     return has;
 }
 #endif
+
+// Blends n finished source pixels into dst.
+template <class Blend>
+void blendPixels(const Blend& blend, PackedPixel* dst, const uint32_t* src, int n) {
+    int i = 0;
+#if defined(COOK_RASTER_AVX2)
+    if constexpr (std::is_same_v<Blend, BlendPremultipliedOver>) {
+        if (cpuHasAvx2()) {
+            i = blendOverAvx2(dst, src, n);
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        dst[i] = blend.apply(src[i], dst[i]);
+    }
+}
+
+// Fills n pixels from the source and blends them into dst.
+template <class Source, class Blend>
+void blendRun(Source& source, const Blend& blend, PackedPixel* dst, int n) {
+    uint32_t buffer[kChunk];
+    source.fill(buffer, n);
+    blendPixels(blend, dst, buffer, n);
+}
 
 #if defined(__SSE2__)
 // The most common draw, a filtered, faded sprite with premultiplied blending, in one pass: the
@@ -395,9 +490,7 @@ inline void blendRun(TextureSource<true>& source, const BlendPremultipliedOver& 
     if (source.modulated) {
         modulateRun(edge, int(first), m);
     }
-    for (int i = 0; i < int(first); ++i) {
-        dst[i] = blend.apply(edge[i], dst[i]);
-    }
+    blendPixels(blend, dst, edge, int(first));
     const int w = source.texture->width();
     const PackedPixel* pixels = source.texture->data();
     const __m128i zero = _mm_setzero_si128();
@@ -414,7 +507,9 @@ inline void blendRun(TextureSource<true>& source, const BlendPremultipliedOver& 
     int start = int(first);
 #if defined(COOK_RASTER_AVX2)
     if (cpuHasAvx2()) {
-        start += blendBilinearOverAvx2(dst + start, int(last - first) + 1, pixels, w, u, v, du, dv, fade);
+        const int middle = int(last - first) + 1;
+        start += fade != 255 ? blendBilinearOverAvx2<true>(dst + start, middle, pixels, w, u, v, du, dv, fade)
+                             : blendBilinearOverAvx2<false>(dst + start, middle, pixels, w, u, v, du, dv, fade);
     }
 #endif
     for (int i = start; i <= int(last); ++i) {
@@ -453,9 +548,7 @@ inline void blendRun(TextureSource<true>& source, const BlendPremultipliedOver& 
     if (source.modulated) {
         modulateRun(edge, rest, m);
     }
-    for (int i = 0; i < rest; ++i) {
-        dst[int(last) + 1 + i] = blend.apply(edge[i], dst[int(last) + 1 + i]);
-    }
+    blendPixels(blend, dst + int(last) + 1, edge, rest);
 }
 #endif
 
@@ -470,9 +563,13 @@ bool forEachSpan(const PixelRect& clip, const Vec2* pts, int count, Fn&& fn) {
     }
     int y0 = std::max(clip.y0, firstPixelFrom(top));
     int y1 = std::min(clip.y1, firstPixelFrom(bottom));
+    if (y1 <= y0) {
+        return true;
+    }
+    const Edges edges(pts, count);
     for (int y = y0; y < y1; ++y) {
         int x0, x1;
-        rowSpan(pts, count, float(y) + 0.5f, x0, x1);
+        edges.rowSpan(float(y) + 0.5f, x0, x1);
         x0 = std::max(x0, clip.x0);
         x1 = std::min(x1, clip.x1);
         if (x1 > x0 && !fn(y, x0, x1)) {
@@ -528,9 +625,7 @@ bool blitAligned(Image& target, const PixelRect& clip, const Vec2* pts, int coun
         if constexpr (std::is_same_v<Blend, BlendReplace>) {
             std::copy(src, src + (x1 - x0), dst + x0);
         } else {
-            for (int x = x0; x < x1; ++x) {
-                dst[x] = blend.apply(*src++, dst[x]);
-            }
+            blendPixels(blend, dst + x0, src, x1 - x0);
         }
         return true;
     });

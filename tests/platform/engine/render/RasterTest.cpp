@@ -169,6 +169,74 @@ TEST(Raster, UnscaledPictureReachingPastItsEdgeIsDrawnOnceWithItsEdgeRepeated) {
 
 namespace {
 
+// What premultiplied "over" gives for one pixel, worked out channel by channel with rounding.
+Color4B overReference(const Color4B& src, const Color4B& dst) {
+    auto channel = [&](uint8_t s, uint8_t d) { return uint8_t(s + int(std::floor(d * (255 - src.a) / 255.0 + 0.5))); };
+    return {channel(src.r, dst.r), channel(src.g, dst.g), channel(src.b, dst.b), channel(src.a, dst.a)};
+}
+
+// A busy, partly transparent target for blending onto.
+Image patternedTarget(int width, int height) {
+    Image target(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint8_t a = uint8_t((x * 7 + y * 13) % 256);
+            target.setPixel(x, y, premultiply({uint8_t(x * 3), uint8_t(255 - y * 2), uint8_t((x * y) % 256), a}));
+        }
+    }
+    return target;
+}
+
+TEST(Raster, FastBlendingOntoABusyTargetMatchesOverWorkedOutPixelByPixel) {
+    Image texture(16, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            texture.setPixel(x, y, premultiply({uint8_t(x * 16), uint8_t(y * 16), uint8_t(255 - x * 8),
+                                                uint8_t((x + y) % 5 == 0 ? 0 : 40 + x * y)}));
+        }
+    }
+    const float c = std::cos(0.3f), s = std::sin(0.3f);
+    struct Case {
+        const char* name;
+        AffineTransform placed;
+        uint8_t opacity;
+    };
+    const std::array<Case, 4> cases{{
+        {"turned and enlarged", {c * 3.f, s * 3.f, -s * 3.f, c * 3.f, 40.f, 10.f}, 255},
+        {"turned, enlarged and faded", {c * 3.f, s * 3.f, -s * 3.f, c * 3.f, 40.f, 10.f}, 150},
+        {"shrunk and faded", {0.7f, 0.f, 0.f, 0.7f, 3.3f, 5.1f}, 90},
+        {"one texel per pixel", {1.f, 0.f, 0.f, 1.f, 20.f, 30.f}, 255},
+    }};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::array<Vec2, 4> quad{k.placed.apply({0.f, 0.f}), k.placed.apply({16.f, 0.f}),
+                                 k.placed.apply({16.f, 16.f}), k.placed.apply({0.f, 16.f})};
+        const AffineTransform map = k.placed.inverted();
+        const Color4B fade = premultiply({255, 255, 255, k.opacity});
+        // The texels each pixel receives, then "over" worked out on the busy target.
+        Image samples(80, 80);
+        drawTexturedPolygon(samples, PixelRect::of(samples), quad.data(), 4, texture, map, Sampling{}, fade,
+                            BlendFunc::DISABLE);
+        const Image before = patternedTarget(80, 80);
+        Image blended = before;
+        drawTexturedPolygon(blended, PixelRect::of(blended), quad.data(), 4, texture, map, Sampling{}, fade,
+                            BlendFunc::ALPHA_PREMULTIPLIED);
+        int differing = 0, covered = 0;
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 0; x < 80; ++x) {
+                const Color4B expected = overReference(samples.pixelAt(x, y), before.pixelAt(x, y));
+                if (blended.pixelAt(x, y) != expected && differing++ < 3) {
+                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << testing::PrintToString(blended.pixelAt(x, y))
+                                  << " instead of " << testing::PrintToString(expected);
+                }
+                covered += samples.pixelAt(x, y).a != 0;
+            }
+        }
+        EXPECT_GT(covered, 100);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST(Raster, FastPathsForFadedFilteredPicturesMatchTheGeneralPathExactly) {
     // A rotated, enlarged, faded picture: premultiplied blending over transparent black (the
     // vectorised path) must give exactly the pixels that replacing gives (the general path).
