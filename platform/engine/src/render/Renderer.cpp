@@ -115,7 +115,9 @@ void Renderer::render(Node* scene, Node* notificationNode) {
         log("renderer: a render target was left open; closing it");
         targets_.resize(1);
     }
-    frame_.fill(packPixel(premultiply(clearColour_)));
+    // The clear waits for the first draw into the frame: a first picture that covers the whole
+    // frame opaque (a background) makes it unnecessary.
+    clearPending_ = true;
     std::vector<Command> commands;
     for (Node* root : {scene, notificationNode}) {
         if (root) {
@@ -124,6 +126,7 @@ void Renderer::render(Node* scene, Node* notificationNode) {
             execute(commands);
         }
     }
+    clearFrameIfPending(); // nothing was drawn into the frame
     std::vector<std::function<void()>> tasks;
     tasks.swap(afterFrame_);
     for (auto& task : tasks) {
@@ -211,7 +214,52 @@ void Renderer::popTarget() {
     targets_.pop_back();
 }
 
-Image& Renderer::currentTarget() { return *target().image; }
+Image& Renderer::currentTarget() { return drawTarget(); }
+
+Image& Renderer::drawTarget() {
+    if (target().image == &frame_) {
+        clearFrameIfPending();
+    }
+    return *target().image;
+}
+
+void Renderer::clearFrameIfPending() {
+    if (clearPending_) {
+        clearPending_ = false;
+        frame_.fill(packPixel(premultiply(clearColour_)));
+    }
+}
+
+bool Renderer::coversFrame(const Vec2 pts[4]) const {
+    const Target& t = targets_.back();
+    if (t.image != &frame_ || t.clip.x0 > 0 || t.clip.y0 > 0 || t.clip.x1 < frame_.width() ||
+        t.clip.y1 < frame_.height()) {
+        return false;
+    }
+    // A convex quad holding the centres of the four corner pixels (with a margin, so edge rules
+    // never matter) holds every pixel centre of the frame.
+    const float w = float(frame_.width()), h = float(frame_.height());
+    const Vec2 corners[4] = {{0.5f, 0.5f}, {w - 0.5f, 0.5f}, {w - 0.5f, h - 0.5f}, {0.5f, h - 0.5f}};
+    constexpr float kMargin = 0.25f;
+    float orientation = 0.f;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 edge = pts[(i + 1) % 4] - pts[i];
+        const float length = edge.length();
+        if (!(length > 0.f)) {
+            return false;
+        }
+        for (const Vec2& c : corners) {
+            const float side = edge.cross(c - pts[i]) / length; // signed distance from the edge
+            if (orientation == 0.f) {
+                orientation = side > 0.f ? 1.f : -1.f;
+            }
+            if (!(side * orientation > kMargin)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 AffineTransform Renderer::pixelsFromLocal(const AffineTransform& nodeToWorld) {
     return target().pixelsFromWorld.after(nodeToWorld);
@@ -231,7 +279,10 @@ void Renderer::drawTexturedQuad(const Texture2D& texture, const Vec2 corners[4],
     AffineTransform texelsFromPixels = texelsFromLocal.after(toPixels.inverted());
     // An opaque picture drawn opaque covers what lies below: copying gives the same pixels.
     const bool covers = blend == BlendFunc::ALPHA_PREMULTIPLIED && colour.a == 255 && texture.isOpaque();
-    raster::drawTexturedPolygon(*target().image, target().clip, pts, 4, texture.getImage(), texelsFromPixels,
+    if (covers && clearPending_ && coversFrame(pts)) {
+        clearPending_ = false; // every pixel of the frame is about to be replaced
+    }
+    raster::drawTexturedPolygon(drawTarget(), target().clip, pts, 4, texture.getImage(), texelsFromPixels,
                                 texture.getSampling(), premultiply(colour), covers ? BlendFunc::DISABLE : blend);
     ++drawn_;
 }
@@ -258,7 +309,7 @@ void Renderer::drawTriangles(const Texture2D& texture, const std::vector<Texture
         if (!valid || !triangleMap(p, t, map)) {
             continue;
         }
-        raster::drawTexturedPolygon(*target().image, target().clip, p, 3, texture.getImage(), map,
+        raster::drawTexturedPolygon(drawTarget(), target().clip, p, 3, texture.getImage(), map,
                                     texture.getSampling(), modulate, blend);
         ++drawn_;
     }
@@ -274,7 +325,7 @@ void Renderer::fillPolygon(const Vec2* corners, int count, const AffineTransform
     for (int i = 0; i < count; ++i) {
         pts[std::size_t(i)] = toPixels.apply(corners[i]);
     }
-    raster::fillPolygon(*target().image, target().clip, pts.data(), count, premultiply(colour), blend);
+    raster::fillPolygon(drawTarget(), target().clip, pts.data(), count, premultiply(colour), blend);
     ++drawn_;
 }
 
@@ -290,7 +341,7 @@ void Renderer::fillRect(const Rect& r, const AffineTransform& nodeToWorld, const
 void Renderer::drawLine(const Vec2& from, const Vec2& to, const AffineTransform& nodeToWorld, const Color4B& colour,
                         float width) {
     AffineTransform toPixels = pixelsFromLocal(nodeToWorld);
-    raster::drawLine(*target().image, target().clip, toPixels.apply(from), toPixels.apply(to), width,
+    raster::drawLine(drawTarget(), target().clip, toPixels.apply(from), toPixels.apply(to), width,
                      premultiply(colour), BlendFunc::ALPHA_PREMULTIPLIED);
     ++drawn_;
 }

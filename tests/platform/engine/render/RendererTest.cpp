@@ -1,6 +1,9 @@
 #include "RenderFixture.h"
 
 #include "engine/render/LayerColor.h"
+#include "engine/render/Sprite.h"
+
+#include <array>
 
 using namespace engine;
 using rendertest::RenderTest;
@@ -40,6 +43,54 @@ TEST_F(RenderTest, InvisibleNodesAndTheirChildrenAreNotDrawn) {
     frame();
     EXPECT_EQ(pixel(1, 1), Color4B::BLACK);
     EXPECT_EQ(pixel(5, 5), Color4B::BLACK);
+}
+
+TEST_F(RenderTest, EachFrameStartsClearedUnlessAnOpaquePictureCoversAllOfIt) {
+    // The first frame paints every pixel white; the second draws a green picture placed as in the
+    // case. Pixels the picture leaves free must show the clear colour again, not last frame's white.
+    writeSolidPicture("green.png", 8, 8, Color4B(0, 255, 0, 255));
+    struct Case {
+        const char* name;
+        float x, y, rotation, scale;
+        uint8_t opacity;
+        bool coversAll;
+    };
+    const std::array<Case, 5> cases{{
+        {"exactly the frame", 4.f, 4.f, 0.f, 1.f, 255, true},
+        {"larger than the frame", 4.f, 4.f, 0.f, 2.f, 255, true},
+        {"one pixel short on the left", 5.f, 4.f, 0.f, 1.f, 255, false},
+        {"turned, leaving the corners", 4.f, 4.f, 45.f, 1.f, 255, false},
+        {"faded", 4.f, 4.f, 0.f, 1.f, 128, false},
+    }};
+    Scene* scene = runScene();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->removeAllChildren();
+        scene->addChild(LayerColor::create(Color4B::WHITE, 8.f, 8.f));
+        frame();
+        ASSERT_EQ(pixel(0, 0), Color4B::WHITE);
+        scene->removeAllChildren();
+        Sprite* picture = Sprite::create("green.png");
+        ASSERT_NE(picture, nullptr);
+        picture->setPosition(c.x, c.y);
+        picture->setRotation(c.rotation);
+        picture->setScale(c.scale);
+        picture->setOpacity(c.opacity);
+        scene->addChild(picture);
+        frame();
+        const Color4B corner = pixel(0, 0);
+        if (c.coversAll) {
+            EXPECT_EQ(corner, (Color4B{0, 255, 0, 255}));
+        } else {
+            EXPECT_NE(corner, Color4B::WHITE) << "last frame shows through";
+        }
+        for (const Color4B& p : {pixel(0, 7), pixel(7, 0), pixel(7, 7)}) {
+            EXPECT_NE(p, Color4B::WHITE) << "last frame shows through";
+        }
+        if (c.opacity == 255 && !c.coversAll && c.rotation == 0.f) {
+            EXPECT_EQ(corner, Color4B::BLACK);
+        }
+    }
 }
 
 } // namespace

@@ -132,6 +132,12 @@ private:
     void execute(std::vector<Command>& commands);
     [[nodiscard]] Target& target() { return targets_.back(); }
     [[nodiscard]] AffineTransform pixelsFromLocal(const AffineTransform& nodeToWorld);
+    // The current target, with the frame's clear done first when it is still waiting.
+    [[nodiscard]] Image& drawTarget();
+    void clearFrameIfPending();
+    // True when the quad (frame pixels) holds every pixel centre of the frame and the frame is the
+    // unclipped current target.
+    [[nodiscard]] bool coversFrame(const Vec2 pixelCorners[4]) const;
 
     Image frame_;
     AffineTransform view_;
@@ -139,6 +145,7 @@ private:
     std::vector<Target> targets_;
     std::vector<std::function<void()>> afterFrame_;
     std::size_t drawn_ = 0;
+    bool clearPending_ = false;
 };
 
 } // namespace engine
