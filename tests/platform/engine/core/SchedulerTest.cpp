@@ -84,6 +84,21 @@ TEST_F(SchedulerTest, SchedulingAPendingOneShotAgainDoesNothing) {
     EXPECT_EQ(runs, 2);
 }
 
+TEST_F(SchedulerTest, AskingAgainForAPendingOneShotNeitherMovesNorDoublesIt) {
+    RecorderNode* node = startWithNode();
+    node->scheduleOnce(&RecorderNode::tick, 0.5f);
+    driver.step(10);
+    node->scheduleOnce(&RecorderNode::tick, 0.f); // sooner: ignored
+    driver.step(10);
+    node->scheduleOnce(&RecorderNode::tick, 2.f); // later: ignored too
+    driver.step(9);
+    EXPECT_EQ(count("n:tick"), 0);
+    driver.step(); // 30 frames: the first request's 0.5 s
+    EXPECT_EQ(count("n:tick"), 1);
+    driver.step(180);
+    EXPECT_EQ(count("n:tick"), 1);
+}
+
 TEST_F(SchedulerTest, OneShotScheduledInsideATimerStillRunsOnTheNextFrame) {
     RecorderNode* node = startWithNode();
     std::vector<std::uint64_t> frames;
