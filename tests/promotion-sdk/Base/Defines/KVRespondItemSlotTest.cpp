@@ -192,6 +192,20 @@ TEST_F(RespondItemSlotTest, EachMissingMemberFailsTheReplyWithItsOwnReport) {
     }
 }
 
+TEST_F(RespondItemSlotTest, EveryKindReadsItsMembersInItsDocumentedOrder) {
+    // With only the first i members present, the report names member i: so member i is read
+    // before every member after it.
+    for (const SlotKind& kind : slotKinds()) {
+        for (std::size_t i = 0; i < kind.members.size(); ++i) {
+            SCOPED_TRACE(std::string(kind.className) + " up to " + kind.members[i].first);
+            const Members prefix(kind.members.begin(), kind.members.begin() + static_cast<std::ptrdiff_t>(i));
+            EXPECT_EQ(kind.parse(bodyOf(with(prefix, "apps", "[]"))), std::make_pair(false, std::size_t{0}));
+            EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError(
+                                         kind.className, kMissingMemberReason.at(kind.members[i].first))}));
+        }
+    }
+}
+
 TEST_F(RespondItemSlotTest, BodyAndListFailuresGiveTheirDocumentedReports) {
     for (const SlotKind& kind : slotKinds()) {
         const std::string name = kind.className;

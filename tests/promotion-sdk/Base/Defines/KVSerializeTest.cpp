@@ -90,6 +90,100 @@ TEST_F(SerializableTest, UnreadableTextsReportANullDocumentAndLeaveTheRecordUnto
     }
 }
 
+// The members each record with one catch reads, in its reading order, with good values and the
+// report the record gives when the member is missing.
+struct ReadOrderKind {
+    const char* className;
+    std::vector<std::array<std::string, 3>> members; // key, JSON value, report when missing
+    bool (*read)(const std::string& text);
+};
+
+template <typename Record> bool readFresh(const std::string& text) {
+    Record record;
+    return record.deserialize(text);
+}
+
+std::vector<ReadOrderKind> readOrderKinds() {
+    return {
+        {"AppScreenItem",
+         {
+             {"package", "\"a\"", "Deserialize Error: \"/package\" is not found"},
+             {"store_url", "\"b\"", "Deserialize Error: \"/store_url\" is not found"},
+             {"screen_url", "\"c\"", "Deserialize Error: \"/screen_url\" is not found"},
+         },
+         &readFresh<AppScreenItem>},
+        {"AppStickeeItem",
+         {
+             {"package", "\"a\"", "Deserialize Error: \"/package\" is not found"},
+             {"store_url", "\"b\"", "Deserialize Error: \"/store_url\" is not found"},
+             {"stickee_url", "\"c\"", "Deserialize Error: \"/stickee_url\" is not found"},
+             {"stickee_frame", "2", "Deserialize Error: \"/stickee_frame\" is not found"},
+             {"stickee_speed", "1500", "Deserialize Error: \"/stickee_speed\" is not found"},
+         },
+         &readFresh<AppStickeeItem>},
+        {"LocalCBItem",
+         {
+             {"id", "7", "Deserialize Error: \"/id\" is not found"},
+             {"name", "\"n\"", "Deserialize Error: \"/name\" is not found"},
+             {"description", "\"d\"", "Deserialize Error: \"/description\" is not found"},
+             {"weight", "3", "Deserialize Error: \"/weight\" is not found"},
+             {"bundleId", "\"b\"", "Deserialize Error: \"/bundleId\" is not found"},
+             {"imageURL", "\"i\"", "Deserialize Error: \"/imageURL\" is not found"},
+             {"storeURL", "\"s\"", "Deserialize Error: \"/storeURL\" is not found"},
+         },
+         &readFresh<LocalCBItem>},
+        {"TracedItemShowSingle",
+         {
+             {"mode", "\"more\"", "Deserialize Error: \"/mode\" is not found"},
+             {"device_id", "\"d\"", "Deserialize Error: \"/device_id\" is not found"},
+             {"device_type", "\"android\"", "Deserialize Error: \"/device_type\" is not found"},
+             {"package", "\"p\"", "Deserialize Error: \"/package\" is not found"},
+             {"target_package", "\"t\"", "Deserialize Error: \"/target_package\" is not found"},
+             {"country", "\"c\"", "Deserialize Error: \"/country\" is not found"},
+             {"time", "1.5", "Deserialize Error: \"/time\" is not found"},
+             {"method", "2", "Deserialize Error: \"/method\" is not found"},
+             {"frame", "0", "Deserialize Error: \"/frame\" is not found"},
+             {"platform", "\"googleplay\"", "Deserialize Error: \"/platform\" is not found"},
+         },
+         &readFresh<TracedItemShowSingle>},
+        {"UserTracedItemAd",
+         {
+             {"count_type", "\"show\"", "Deserialize Error: \"/count_type\" is not found"},
+             {"platform", "\"admob\"", "Deserialize Error: \"/platform\" is not found"},
+             {"ad_type", "\"banner\"", "Deserialize Error: \"/ad_type\" is not found"},
+             {"time", "3600", "Deserialize Error: \"/time\" is not found"},
+             {"count", "1", "Deserialize Error: \"/count\" is not found"},
+         },
+         &readFresh<UserTracedItemAd>},
+        {"UserTracedItemAdEcpm",
+         {
+             {"type", "\"t\"", "Deserialize Error: \"/type\" is not found"},
+             {"pos_type", "\"pt\"", "Deserialize Error: \"/pos_type\" is not found"},
+             {"pos_id", "\"pi\"", "Deserialize Error: \"/pos_id\" is not found"},
+             {"time", "5", "Deserialize Error: \"/time\" is not found"},
+             {"count", "2", "Deserialize Error: \"/count\" is not found"},
+         },
+         &readFresh<UserTracedItemAdEcpm>},
+    };
+}
+
+TEST_F(SerializableTest, RecordsReadTheirMembersInTheirDocumentedOrder) {
+    // With only the first i members present, the report names member i: member i is read before
+    // every member after it. With all of them the record reads.
+    for (const ReadOrderKind& kind : readOrderKinds()) {
+        std::string text = "{";
+        for (const auto& [key, value, missing] : kind.members) {
+            SCOPED_TRACE(std::string(kind.className) + " up to " + key);
+            EXPECT_FALSE(kind.read(text + "}"));
+            EXPECT_EQ(takeReports(), (std::vector<Report>{jsonError(kind.className, missing)}));
+            text += (text.size() > 1 ? "," : "") + ("\"" + key + "\":" + value);
+        }
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(kind.read(text + "}"));
+        EXPECT_TRUE(takeReports().empty());
+    }
+}
+
 TEST_F(SerializableTest, TextAfterANulCharacterIsNotRead) {
     AppScreenItem item;
     const std::string text =
