@@ -371,29 +371,15 @@ void EventDispatcher::dispatchTouch(EventTouch* event) {
                     }
                 }
                 break;
-            case EventTouch::EventCode::MOVED:
+            default:
+                // Moves and ends reach only the listeners that claimed the touch.
                 if (claimed) {
                     owns = true;
-                    if (l->onTouchMoved) {
-                        auto call = l->onTouchMoved;
-                        call(touch, event);
-                    }
-                }
-                break;
-            case EventTouch::EventCode::ENDED:
-                if (claimed) {
-                    owns = true;
-                    if (l->onTouchEnded) {
-                        auto call = l->onTouchEnded;
-                        call(touch, event);
-                    }
-                }
-                break;
-            case EventTouch::EventCode::CANCELLED:
-                if (claimed) {
-                    owns = true;
-                    if (l->onTouchCancelled) {
-                        auto call = l->onTouchCancelled;
+                    const auto& handler = code == EventTouch::EventCode::MOVED   ? l->onTouchMoved
+                                          : code == EventTouch::EventCode::ENDED ? l->onTouchEnded
+                                                                                 : l->onTouchCancelled;
+                    if (handler) {
+                        auto call = handler;
                         call(touch, event);
                     }
                 }

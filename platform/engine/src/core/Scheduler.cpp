@@ -28,6 +28,13 @@ private:
     Ref* ref_;
 };
 
+// The timing every timer has, whatever calls it; negative times count as 0.
+template <class Timer> void setTiming(Timer& t, float interval, unsigned int repeat, float delay) {
+    t.interval = std::max(0.f, interval);
+    t.delay = std::max(0.f, delay);
+    t.repeat = repeat;
+}
+
 } // namespace
 
 // ---- Timers ------------------------------------------------------------------------------
@@ -69,9 +76,7 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, uns
     t.ref = target;
     t.target = target;
     t.selector = selector;
-    t.interval = std::max(0.f, interval);
-    t.delay = std::max(0.f, delay);
-    t.repeat = repeat;
+    setTiming(t, interval, repeat, delay);
     addTimer(std::move(t), paused);
 }
 
@@ -89,9 +94,7 @@ void Scheduler::schedule(const Callback& callback, void* target, float interval,
     t.target = target;
     t.callback = callback;
     t.key = key;
-    t.interval = std::max(0.f, interval);
-    t.delay = std::max(0.f, delay);
-    t.repeat = repeat;
+    setTiming(t, interval, repeat, delay);
     addTimer(std::move(t), paused);
 }
 

@@ -4,6 +4,8 @@ namespace engine::testing::detail {
 
 void resetRenderer() {}
 
-bool installRenderer() { return false; }
+bool installRenderer() {
+    return false;
+}
 
 } // namespace engine::testing::detail

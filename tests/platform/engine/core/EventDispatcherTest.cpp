@@ -186,7 +186,8 @@ TEST_F(EventDispatcherTest, PausedNodeHearsNoKeysNoTiltAndNothingMoreOfATouchItC
     keys->onKeyPressed = [this](EventKeyboard::KeyCode, Event*) { journal.push_back("node:key"); };
     dispatcher()->addEventListenerWithSceneGraphPriority(keys, node);
     dispatcher()->addEventListenerWithSceneGraphPriority(
-        EventListenerAcceleration::create([this](Acceleration*, Event*) { journal.push_back("node:tilt"); }), node);
+        EventListenerAcceleration::create([this](Acceleration*, Event*) { journal.push_back("node:tilt"); }),
+        node);
     Device::setAccelerometerEnabled(true);
 
     driver.touchBegan(Vec2(1.f, 1.f));

@@ -42,7 +42,8 @@ protected:
         listener->setSwallowTouches(true);
         listener->onTouchBegan = [node](Touch* touch, Event*) {
             const Size size = node->getContentSize();
-            return Rect(0.f, 0.f, size.width, size.height).containsPoint(node->convertTouchToNodeSpace(touch));
+            return Rect(0.f, 0.f, size.width, size.height)
+                .containsPoint(node->convertTouchToNodeSpace(touch));
         };
         listener->onTouchEnded = [onEnded](Touch*, Event*) { onEnded(); };
         driver.director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
@@ -134,9 +135,9 @@ TEST_F(FrameOrderTest, CameraStepsBeforeTheUpdatesWhichRunInTheOrderTheyWereRegi
               (Journal{"scene:enter", "play:enter", "cloud:enter", "bird:enter", "camera:step", "play:update",
                        "bird:update", "cloud:update", "scene:update"}));
     EXPECT_EQ(Journal(actual.begin() + 9, actual.end()),
-              (Journal{"camera:step", "play:update", "pick1:enter", "pick2:enter", "bird:update", "cloud:update",
-                       "scene:update", "camera:step", "play:update", "bird:update", "cloud:update", "scene:update",
-                       "pick1:update", "pick2:update"}));
+              (Journal{"camera:step", "play:update", "pick1:enter", "pick2:enter", "bird:update",
+                       "cloud:update", "scene:update", "camera:step", "play:update", "bird:update",
+                       "cloud:update", "scene:update", "pick1:update", "pick2:update"}));
 }
 
 TEST_F(FrameOrderTest, TiltReadAtTheStartOfAFrameSteersInItAndAFallReachesTheSceneLayerInTheSameFrame) {
@@ -171,7 +172,8 @@ TEST_F(FrameOrderTest, TiltReadAtTheStartOfAFrameSteersInItAndAFallReachesTheSce
 
     driver.accelerate(0.5, 0.0, -1.0);
     driver.step();
-    EXPECT_EQ(steering, (std::vector<double>{0.0, 0.5})) << "the reading queued before the frame steers in it";
+    EXPECT_EQ(steering, (std::vector<double>{0.0, 0.5}))
+        << "the reading queued before the frame steers in it";
 
     jumper->setPositionY(-1.f);
     const std::uint64_t fallFrame = driver.director()->getTotalFrames();
@@ -393,7 +395,8 @@ TEST_F(FrameOrderTest, MovesStartedByASortHaveEndedWhenTheNextSwipeCanFirstBeJud
     driver.touchMoved(Vec2(400.f, 100.f));
     const std::uint64_t swipeFrame = driver.director()->getTotalFrames();
     driver.step();
-    ASSERT_EQ(sortStarts, std::vector<std::uint64_t>{swipeFrame}) << "judged and started in the frame of the move";
+    ASSERT_EQ(sortStarts, std::vector<std::uint64_t>{swipeFrame})
+        << "judged and started in the frame of the move";
     driver.step(15);
     EXPECT_EQ(removedFrame, swipeFrame + 15);
     EXPECT_EQ(front->getParent(), nullptr);

@@ -4,9 +4,9 @@
 // the chosen frame and design size, empty texture and sprite-frame caches, no render work left
 // waiting from an earlier test) and captures the engine log; destruction resets everything again
 // and deletes the folder. Frames are drawn only when the options ask for the renderer. Link
-// engine_testing for that; engine_testing_core is the same driver without a renderer. Input is given in design points with the origin at the bottom
-// left (what Touch::getLocation() reports) and reaches listeners at the start of the next frame,
-// as on the device.
+// engine_testing for that; engine_testing_core is the same driver without a renderer. Input is given in
+// design points with the origin at the bottom left (what Touch::getLocation() reports) and reaches listeners
+// at the start of the next frame, as on the device.
 //
 // One driver at a time: the director and the services are process-wide.
 #include "engine/Types.h"
