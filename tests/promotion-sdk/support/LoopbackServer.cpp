@@ -16,6 +16,8 @@ namespace kavuna::testing {
 namespace {
 
 const char* const kHiddenEncoding = "X-Loopback-Content-Encoding";
+// Room for every connection of the largest burst a test makes at once.
+constexpr int kListenBacklog = 256;
 
 bool sameName(const std::string& a, const std::string& b) {
     return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
@@ -136,8 +138,17 @@ void LoopbackServer::start() {
     m_server->Put(".*", handle);
     m_server->Delete(".*", handle);
 
+    // The library listens with a backlog of 5, so a burst of connections would see dropped
+    // handshakes retried a second later: take the listening socket and raise its backlog.
+    // Only SO_REUSEADDR, not the library's SO_REUSEPORT, so no other socket shares the port.
+    int listenFd = -1;
+    m_server->set_socket_options([&listenFd](int socketFd) {
+        const int yes = 1;
+        ::setsockopt(socketFd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        listenFd = socketFd;
+    });
     m_port = m_server->bind_to_any_port("127.0.0.1");
-    if (m_port <= 0)
+    if (m_port <= 0 || listenFd < 0 || ::listen(listenFd, kListenBacklog) != 0)
         throw std::runtime_error("loopback server could not bind");
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     // Stopping works only once the accept loop runs, so wait for it (bounded).
@@ -197,22 +208,29 @@ ScriptedReply LoopbackServer::answer(const RecordedRequest& request) {
     return handler(request);
 }
 
-int closedLoopbackPort() {
-    const int socketFd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (socketFd < 0)
+ClosedLoopbackPort::ClosedLoopbackPort() {
+    m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (m_socket < 0)
         throw std::runtime_error("socket failed");
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
     socklen_t length = sizeof(address);
-    if (::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        ::getsockname(socketFd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        ::close(socketFd);
+    if (::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        ::close(m_socket);
         throw std::runtime_error("bind failed");
     }
-    ::close(socketFd);
-    return ntohs(address.sin_port);
+    m_port = ntohs(address.sin_port);
+}
+
+ClosedLoopbackPort::~ClosedLoopbackPort() {
+    ::close(m_socket);
+}
+
+std::string ClosedLoopbackPort::baseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(m_port) + "/";
 }
 
 } // namespace kavuna::testing

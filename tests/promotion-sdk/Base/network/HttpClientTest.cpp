@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <map>
@@ -66,8 +67,8 @@ protected:
         return request;
     }
 
-    // Sends the request and runs the SDK main loop until its callback has run.
-    Answer exchange(const std::shared_ptr<HttpRequest>& request) {
+    // Sends the request with a callback that records its answer, and returns at once.
+    static std::shared_ptr<Answer> sendRecorded(const std::shared_ptr<HttpRequest>& request) {
         auto answer = std::make_shared<Answer>();
         request->setResponseCallback([answer](HttpClient*, std::shared_ptr<HttpResponse> response) {
             answer->called = true;
@@ -81,6 +82,12 @@ protected:
             answer->thread = std::this_thread::get_id();
         });
         client()->sendImmediate(request);
+        return answer;
+    }
+
+    // Sends the request and runs the SDK main loop until its callback has run.
+    static Answer exchange(const std::shared_ptr<HttpRequest>& request) {
+        const std::shared_ptr<Answer> answer = sendRecorded(request);
         EXPECT_TRUE(kavuna::testing::runMainLoopUntil([&] { return answer->called; }));
         return *answer;
     }
@@ -235,6 +242,7 @@ TEST_F(HttpClientTest, TransferFailuresCarryLibcurlsErrorNumberAndMessage) {
     slowServer.reply("GET", "/slow", slow);
     kavuna::testing::ResettingServer resetting("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\npartial");
     kavuna::testing::UnansweredPort unanswered;
+    kavuna::testing::ClosedLoopbackPort closed;
 
     struct Case {
         const char* name;
@@ -243,18 +251,25 @@ TEST_F(HttpClientTest, TransferFailuresCarryLibcurlsErrorNumberAndMessage) {
     };
     const std::vector<Case> cases{
         {"name does not resolve", "http://" + kUnresolvableHost + "/", {6}},
-        {"nothing listens",
-         "http://127.0.0.1:" + std::to_string(kavuna::testing::closedLoopbackPort()) + "/",
-         {7}},
+        {"nothing listens", closed.baseUrl(), {7}},
         {"answer slower than the read time-out", slowServer.baseUrl() + "slow", {28}},
         {"connection never accepted", "http://127.0.0.1:" + std::to_string(unanswered.port()) + "/", {28}},
         {"connection reset mid-answer", resetting.baseUrl() + "x", {18, 56}},
     };
     client()->setTimeoutForRead(1);
     client()->setTimeoutForConnect(1);
-    for (const Case& c : cases) {
+    // All at once, so the two time-outs run out together.
+    std::vector<std::shared_ptr<Answer>> answers;
+    for (const Case& c : cases)
+        answers.push_back(sendRecorded(makeRequest(HttpRequest::GET, c.url)));
+    ASSERT_TRUE(kavuna::testing::runMainLoopUntil([&] {
+        return std::all_of(answers.begin(), answers.end(), [](const auto& answer) { return answer->called; });
+    }));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const Answer& answer = *answers[i];
         SCOPED_TRACE(c.name);
-        const Answer answer = exchange(makeRequest(HttpRequest::GET, c.url));
+        EXPECT_EQ(answer.calls, 1);
         EXPECT_FALSE(answer.succeeded);
         EXPECT_NE(std::find(c.codes.begin(), c.codes.end(), answer.code), c.codes.end()) << answer.code;
         EXPECT_FALSE(answer.errorText.empty());

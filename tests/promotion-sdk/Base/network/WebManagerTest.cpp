@@ -37,7 +37,8 @@ struct SenderCase {
     Route route;
     const char* path;
     bool gzip;
-    std::function<std::string()> json;
+    // The body the server must see (decoded), as the record's wire format writes it.
+    std::string json;
     std::function<void(std::shared_ptr<Received>)> send;
 };
 
@@ -101,33 +102,33 @@ std::vector<SenderCase> senderCases() {
     userTrack.setDeviceType(DeviceTypeAndroid);
 
     return {
-        {"init", Route::Init, "/app/init", false, [] { return init.serialize(); },
+        {"init", Route::Init, "/app/init", false, R"({"device_id":"device-1"})",
          [web](auto r) { web->sendInitRequest(init, recordInto<RespondItem>(r)); }},
-        {"screen start", Route::ScreenStart, "/app/start", false, [] { return screenStart.serialize(); },
+        {"screen start", Route::ScreenStart, "/app/start", false, R"({"device_id":"device-1","device_type":"android","package":"","country":"","first_start":false,"platform":"googleplay","mode":"screen","device_width":0,"device_height":0,"dir":"v","s3_conf":false})",
          [web](auto r) { web->sendScreenStartRequest(screenStart, recordInto<RespondItemScreenStart>(r)); }},
-        {"stickee start", Route::StickeeStart, "/app/start", false, [] { return stickeeStart.serialize(); },
+        {"stickee start", Route::StickeeStart, "/app/start", false, R"({"device_id":"","device_type":"android","package":"","country":"","first_start":false,"platform":"googleplay","mode":"stickee"})",
          [web](auto r) {
              web->sendStickeeStartRequest(stickeeStart, recordInto<RespondItemStickeeStart>(r));
          }},
-        {"alert start", Route::AlertStart, "/app/start", false, [] { return alertStart.serialize(); },
+        {"alert start", Route::AlertStart, "/app/start", false, R"({"device_id":"","device_type":"android","package":"","country":"","first_start":false,"platform":"googleplay","mode":"popup","lang":"en"})",
          [web](auto r) { web->sendAlertStartRequest(alertStart, recordInto<RespondItemAlertStart>(r)); }},
-        {"screen catch", Route::ScreenCatch, "/app/catch", false, [] { return screenCatch.serialize(); },
+        {"screen catch", Route::ScreenCatch, "/app/catch", false, R"({"device_id":"","package":"","country":"","mode":"screen","device_width":0,"device_height":0,"dir":"v","s3_conf":false})",
          [web](auto r) { web->sendScreenCatchRequest(screenCatch, recordInto<RespondItemScreenCatch>(r)); }},
-        {"stickee catch", Route::StickeeCatch, "/app/catch", false, [] { return stickeeCatch.serialize(); },
+        {"stickee catch", Route::StickeeCatch, "/app/catch", false, R"({"device_id":"","package":"","country":"","mode":"stickee"})",
          [web](auto r) {
              web->sendStickeeCatchRequest(stickeeCatch, recordInto<RespondItemStickeeCatch>(r));
          }},
-        {"alert catch", Route::AlertCatch, "/app/catch", false, [] { return alertCatch.serialize(); },
+        {"alert catch", Route::AlertCatch, "/app/catch", false, R"({"device_id":"","package":"","country":"","mode":"popup","lang":"en"})",
          [web](auto r) { web->sendAlertCatchRequest(alertCatch, recordInto<RespondItemAlertCatch>(r)); }},
-        {"more", Route::More, "/app/more", false, [] { return more.serialize(); },
+        {"more", Route::More, "/app/more", false, R"({"device_id":"","package":"","country":"de","lang":"en"})",
          [web](auto r) { web->sendMoreRequest(more, recordInto<RespondItemMore>(r)); }},
-        {"show", Route::Show, "/app/show", false, [] { return showGroup.serialize(); },
+        {"show", Route::Show, "/app/show", false, R"([{"device_id":"device-1","device_type":"android","package":"com.game","target_package":"com.a","country":"","time":1700000000.25,"method":0.0,"frame":0,"platform":"googleplay","mode":"screen"},{"device_id":"device-1","device_type":"android","package":"com.game","target_package":"com.b","country":"","time":1700000000.25,"method":0.0,"frame":0,"platform":"googleplay","mode":"screen"}])",
          [web](auto r) { web->sendShowRequest(showGroup, recordInto<RespondItem>(r)); }},
-        {"click", Route::Click, "/app/click", false, [] { return clickGroup.serialize(); },
+        {"click", Route::Click, "/app/click", false, R"([])",
          [web](auto r) { web->sendClickRequest(clickGroup, recordInto<RespondItem>(r)); }},
-        {"action", Route::Action, "/app/action", true, [] { return action.serialize(); },
+        {"action", Route::Action, "/app/action", true, R"({"show":[{"device_id":"device-1","device_type":"android","package":"com.game","target_package":"com.a","country":"","time":1700000000.25,"method":0.0,"frame":0,"platform":"googleplay","mode":"screen"}],"click":[]})",
          [web](auto r) { web->sendActionRequest(action, recordInto<RespondItem>(r)); }},
-        {"user track", Route::UserTrack, "/track/event", true, [] { return userTrack.serialize(); },
+        {"user track", Route::UserTrack, "/track/event", true, R"({"headers":{"country":"","package":"","device_id":"","device_type":"android","version":""},"ads":[{"count_type":"show","platform":"admob","ad_type":"banner","time":3600,"count":1}]})",
          [web](auto r) { web->sendUserTrackRequest(userTrack, recordInto<RespondItem>(r)); }},
     };
 }
@@ -170,18 +171,19 @@ TEST_F(WebManagerTest, EverySenderPostsItsRecordToItsPathAndAnswersOnceOnTheMain
         const auto seen = m_server.requestsFor(sender.route);
         ASSERT_EQ(seen.size(), before + 1);
         const testing::RecordedRequest& request = seen.back();
+        EXPECT_EQ(request.method, "POST");
         EXPECT_EQ(request.path, sender.path);
-        EXPECT_EQ(request.body, sender.json());
+        EXPECT_EQ(request.body, sender.json);
         EXPECT_EQ(request.bodyWasGzip, sender.gzip);
         EXPECT_EQ(request.header("Content-Type"), "application/x-www-form-urlencoded");
         if (sender.gzip) {
             EXPECT_EQ(request.header("Content-Encoding"), "gzip");
             EXPECT_EQ(request.headerCount("Content-Length"), 1u);
-            EXPECT_EQ(request.header("Content-Length"), std::to_string(testing::gzip(sender.json()).size()))
+            EXPECT_EQ(request.header("Content-Length"), std::to_string(testing::gzip(sender.json).size()))
                 << "the compressed byte count (compression level may differ by a few bytes)";
         } else {
             EXPECT_FALSE(request.hasHeader("Content-Encoding"));
-            EXPECT_EQ(request.header("Content-Length"), std::to_string(sender.json().size()));
+            EXPECT_EQ(request.header("Content-Length"), std::to_string(sender.json.size()));
         }
     }
     EXPECT_TRUE(m_reports.empty());
@@ -271,6 +273,7 @@ TEST_F(WebManagerTest, TransferFailuresAreReportedWithLibcurlsCode) {
     slow.delay = std::chrono::seconds(20);
     m_server.setReply(Route::ScreenStart, slow);
     testing::ResettingServer resetting("HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n{\"time\":");
+    testing::ClosedLoopbackPort closed;
     network::HttpClient::getInstance()->setTimeoutForRead(1);
 
     struct Case {
@@ -279,9 +282,7 @@ TEST_F(WebManagerTest, TransferFailuresAreReportedWithLibcurlsCode) {
         std::vector<std::string> reasons;
     };
     const std::vector<Case> cases{
-        {"closed port",
-         "http://127.0.0.1:" + std::to_string(testing::closedLoopbackPort()) + "/",
-         {"Code: 7"}},
+        {"closed port", closed.baseUrl(), {"Code: 7"}},
         {"answer past the read time-out", m_server.baseUrl(), {"Code: 28"}},
         {"reset mid-answer", resetting.baseUrl(), {"Code: 18", "Code: 56"}},
     };
@@ -528,8 +529,9 @@ TEST_F(ConfigStoreTest, CertificatesThatDoNotVerifyFailTheFetch) {
 
 TEST_F(ConfigStoreTest, LocalListIsFetchedOverPlainHttpByOsAndListName) {
     testing::FileHost::File file;
-    file.body = "[{\"bundleId\":\"com.example.one\",\"imageURL\":\"http://img/"
-                "one.png\",\"storeURL\":\"market://one\"}]";
+    file.body = "[{\"id\":1,\"name\":\"One\",\"description\":\"first\",\"weight\":5,"
+                "\"bundleId\":\"com.example.one\",\"imageURL\":\"http://img/one.png\","
+                "\"storeURL\":\"market://one\"}]";
     file.etag = "list-1";
     m_plainStore->put("/tambleres/ccbconfig/config/android/default.json", file);
 
@@ -545,11 +547,15 @@ TEST_F(ConfigStoreTest, LocalListIsFetchedOverPlainHttpByOsAndListName) {
         });
     runUntil([&] { return answer.calls > 0; });
 
+    EXPECT_EQ(answer.calls, 1);
+    EXPECT_TRUE(answer.success);
     EXPECT_EQ(answer.body, file.body);
-    EXPECT_EQ(answer.tag.getValue(), answer.success ? "list-1" : "");
-    EXPECT_EQ(answer.tag.getUrl(), answer.success ? kLocalCBConfigBaseURL + "android/default.json" : "");
-    EXPECT_EQ(m_plainStore->requestCount(), 1u);
-    EXPECT_EQ(items > 0, answer.success);
+    EXPECT_EQ(answer.tag.getValue(), "list-1");
+    EXPECT_EQ(answer.tag.getUrl(), kLocalCBConfigBaseURL + "android/default.json");
+    ASSERT_EQ(m_plainStore->requestCount(), 1u);
+    EXPECT_FALSE(m_plainStore->requests()[0].hasHeader("If-None-Match"));
+    EXPECT_EQ(items, 1u);
+    EXPECT_TRUE(m_reports.empty());
 }
 
 } // namespace
