@@ -96,6 +96,8 @@ struct ReadOrderKind {
     const char* className;
     std::vector<std::array<std::string, 3>> members; // key, JSON value, report when missing
     bool (*read)(const std::string& text);
+    // A member read under a catch of its own, present in every text.
+    std::string always = "";
 };
 
 template <typename Record> bool readFresh(const std::string& text) {
@@ -121,6 +123,23 @@ std::vector<ReadOrderKind> readOrderKinds() {
              {"stickee_speed", "1500", "Deserialize Error: \"/stickee_speed\" is not found"},
          },
          &readFresh<AppStickeeItem>},
+        {"AppAlertItem",
+         {
+             {"package", "\"a\"", "Deserialize Error: \"/package\" is not found"},
+             {"store_url", "\"b\"", "Deserialize Error: \"/store_url\" is not found"},
+             {"name", "\"n\"", "Deserialize Error: \"/name\" is not found"},
+             {"popup_desc", "\"d\"", "Deserialize Error: \"/popup_desc\" is not found"},
+         },
+         &readFresh<AppAlertItem>,
+         "\"icon_url\":\"i\""},
+        {"AppMoreItem",
+         {
+             {"package", "\"a\"", "Deserialize Error: \"/package\" is not found"},
+             {"store_url", "\"b\"", "Deserialize Error: \"/store_url\" is not found"},
+             {"name", "\"n\"", "Deserialize Error: \"/name\" is not found"},
+         },
+         &readFresh<AppMoreItem>,
+         "\"icon_url\":\"i\""},
         {"LocalCBItem",
          {
              {"id", "7", "Deserialize Error: \"/id\" is not found"},
@@ -171,7 +190,7 @@ TEST_F(SerializableTest, RecordsReadTheirMembersInTheirDocumentedOrder) {
     // With only the first i members present, the report names member i: member i is read before
     // every member after it. With all of them the record reads.
     for (const ReadOrderKind& kind : readOrderKinds()) {
-        std::string text = "{";
+        std::string text = "{" + kind.always;
         for (const auto& [key, value, missing] : kind.members) {
             SCOPED_TRACE(std::string(kind.className) + " up to " + key);
             EXPECT_FALSE(kind.read(text + "}"));
