@@ -98,6 +98,7 @@ void Director::replaceScene(Scene* scene) {
         runWithScene(scene);
         return;
     }
+    leaving_.push_back(sceneStack_.back());
     sceneStack_.back() = scene;
     sceneChangePending_ = true;
 }
@@ -116,6 +117,7 @@ void Director::popScene() {
         log("Director: popScene with no scene underneath; ignored");
         return;
     }
+    leaving_.push_back(sceneStack_.back());
     sceneStack_.pop_back();
     sceneChangePending_ = true;
 }
@@ -147,14 +149,27 @@ void Director::applySceneChange() {
         return;
     }
     sceneChangePending_ = false;
+    const auto onStack = [this](const RefPtr<Scene>& scene) {
+        return std::find(sceneStack_.begin(), sceneStack_.end(), scene) != sceneStack_.end();
+    };
     RefPtr<Scene> next = sceneStack_.empty() ? nullptr : sceneStack_.back();
+    if (next != runningScene_) {
+        if (RefPtr<Scene> old = runningScene_) {
+            // A pushed-over scene stays on the stack and keeps its timers for when it returns.
+            exitScene(old.get(), !onStack(old));
+        }
+    }
+    // Covered scenes popped or replaced without returning to the screen (a pause screen's restart
+    // or quit) are cleaned up too, so their waiting actions and timers go with them.
+    std::vector<RefPtr<Scene>> leaving;
+    leaving.swap(leaving_);
+    for (const RefPtr<Scene>& scene : leaving) {
+        if (scene != runningScene_ && scene != next && !onStack(scene)) {
+            exitScene(scene.get(), true);
+        }
+    }
     if (next == runningScene_) {
         return;
-    }
-    if (RefPtr<Scene> old = runningScene_) {
-        // A pushed-over scene stays on the stack and keeps its timers for when it returns.
-        const bool kept = std::find(sceneStack_.begin(), sceneStack_.end(), old) != sceneStack_.end();
-        exitScene(old.get(), !kept);
     }
     runningScene_ = next;
     if (next) {
@@ -221,6 +236,7 @@ void Director::mainLoop(float dt) {
 
 void Director::end() {
     sceneChangePending_ = false;
+    leaving_.clear();
     if (RefPtr<Scene> old = runningScene_) {
         exitScene(old.get(), true);
     }

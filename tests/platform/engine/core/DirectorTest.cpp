@@ -1,6 +1,7 @@
 #include "engine/core/Director.h"
 #include "Recorder.h"
 #include "engine/core/ActionInstant.h"
+#include "engine/core/ActionInterval.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/GLView.h"
 #include "engine/core/Scene.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -64,6 +66,40 @@ TEST_F(DirectorTest, PushExitsTheCoveredSceneAndPopEntersItAgainAsItWas) {
     EXPECT_EQ(director()->getRunningScene(), base);
     EXPECT_EQ(marker->getParent(), base);
     EXPECT_EQ(journal, (Journal{"base:enter", "base:exit", "pushed:enter", "pushed:exit", "base:enter"}));
+}
+
+TEST_F(DirectorTest, CoveredSceneReplacedFromThePauseScreenIsCleanedUpWithoutEnteringAgain) {
+    // Restart and quit from a pause screen: pop it, then replace the covered game (or pop twice
+    // and replace what is below), all in one call-back.
+    struct Case {
+        const char* name;
+        int pops;
+    };
+    for (const Case& c : {Case{"restart", 1}, Case{"quit", 2}}) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        driver.runScene(makeScene("menu"));
+        Scene* game = makeScene("game");
+        RefPtr<Node> player(game->getChildren().at(0));
+        player->runAction(CallFunc::create([] {})); // a call-back still waiting keeps a hold
+        player->runAction(RepeatForever::create(MoveBy::create(1.f, Vec2(1.f, 0.f))));
+        player->schedule([](float) {}, 0.5f, "clock");
+        director()->pushScene(game);
+        driver.step();
+        director()->pushScene(makeScene("pause"));
+        driver.step();
+        for (int i = 0; i < c.pops; ++i) {
+            director()->popScene();
+        }
+        director()->replaceScene(makeScene("next"));
+        driver.step();
+        EXPECT_EQ(director()->getSceneStackSize(), c.pops == 1 ? 2u : 1u);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "game:enter"), 1) << "never entered again";
+        EXPECT_EQ(player->getNumberOfRunningActions(), 0u) << "its actions were stopped";
+        EXPECT_FALSE(player->isScheduled("clock")) << "its timers were dropped";
+        director()->popScene();
+        driver.step();
+    }
 }
 
 TEST_F(DirectorTest, PoppingTheLastSceneIsRefused) {

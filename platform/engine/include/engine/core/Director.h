@@ -72,8 +72,9 @@ public:
     // ---- Scenes ---------------------------------------------------------------------------
     // All scene changes take effect at the start of the next frame; until then getRunningScene()
     // is the old scene. Replace exits and cleans up the old scene; push exits the covered scene
-    // without cleanup and pop enters it again. Null scenes are refused with a log line; popping
-    // the last scene is refused too.
+    // without cleanup and pop enters it again. A covered scene that is popped or replaced without
+    // coming back to the screen is cleaned up without entering. Null scenes are refused with a
+    // log line; popping the last scene is refused too.
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     void pushScene(Scene* scene);
@@ -155,6 +156,8 @@ private:
     float contentScaleFactor_ = 1.f;
 
     std::vector<RefPtr<Scene>> sceneStack_;
+    // Scenes popped or replaced since the last scene change, cleaned up when it is applied.
+    std::vector<RefPtr<Scene>> leaving_;
     RefPtr<Scene> runningScene_;
     bool sceneChangePending_ = false;
     RefPtr<Node> notificationNode_;
