@@ -3,6 +3,7 @@
 #include "KVError.h"
 #include "KVHttpClient.h"
 #include "KVTestHooks.h"
+#include "KVTrackManager.h"
 #include "KVWebManager.h"
 
 #include "MainLoop.h"
@@ -44,6 +45,8 @@ protected:
 
     void TearDown() override {
         EXPECT_TRUE(drainMainThread());
+        // A test's response-time callback must not outlive it, even when the test stopped early.
+        TrackManager::getInstance()->setTrackResultCallback(nullptr);
         resetRuntime();
         kKavunaBaseURL = m_savedBase;
         kAppConfigBaseURL = m_savedConfigBase;

@@ -163,6 +163,17 @@ TEST_F(TrackManagerTest, EachChainKeepsOneBatchInFlightAndTheOtherChainStillRuns
 
     // A row stored meanwhile stays out of the batch in flight, and a second firing sends nothing.
     m_tracker->trackShow(showOf("second"));
+    // The batch in flight is marked so: only the new row reads as waiting.
+    std::vector<std::string> waiting;
+    bool read = false;
+    m_database->getUnsendedVeskoTracks([&](const VeskoTrackBatch& batch) {
+        for (const VeskoTrackRow& row : batch.rows)
+            waiting.push_back(row.value);
+        read = true;
+    });
+    ASSERT_TRUE(testing::runMainLoopUntil([&] { return read; }));
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_NE(waiting[0].find("\"target_package\":\"second\""), std::string::npos) << waiting[0];
     m_tracker->doAutoUpload();
     EXPECT_TRUE(testing::runMainLoopUntil([&] { return !m_tracker->isUserAdUploading(); }));
     EXPECT_EQ(m_server.requestsFor(Route::Action).size(), 1u);

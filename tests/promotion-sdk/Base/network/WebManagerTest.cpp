@@ -36,6 +36,9 @@ struct SenderCase {
     const char* name;
     Route route;
     const char* path;
+    // The detail of its failure reports and the name its response time is tracked under.
+    const char* detail;
+    const char* trackingName;
     bool gzip;
     // The body the server must see (decoded), as the record's wire format writes it.
     std::string json;
@@ -102,33 +105,33 @@ std::vector<SenderCase> senderCases() {
     userTrack.setDeviceType(DeviceTypeAndroid);
 
     return {
-        {"init", Route::Init, "/app/init", false, R"({"device_id":"device-1"})",
+        {"init", Route::Init, "/app/init", "Init Request", "Init", false, R"({"device_id":"device-1"})",
          [web](auto r) { web->sendInitRequest(init, recordInto<RespondItem>(r)); }},
-        {"screen start", Route::ScreenStart, "/app/start", false, R"({"device_id":"device-1","device_type":"android","package":"","country":"","first_start":false,"platform":"googleplay","mode":"screen","device_width":0,"device_height":0,"dir":"v","s3_conf":false})",
+        {"screen start", Route::ScreenStart, "/app/start", "Screen Start Request", "ScreenStart", false, R"({"device_id":"device-1","device_type":"android","package":"","country":"","first_start":false,"platform":"googleplay","mode":"screen","device_width":0,"device_height":0,"dir":"v","s3_conf":false})",
          [web](auto r) { web->sendScreenStartRequest(screenStart, recordInto<RespondItemScreenStart>(r)); }},
-        {"stickee start", Route::StickeeStart, "/app/start", false, R"({"device_id":"","device_type":"android","package":"","country":"","first_start":false,"platform":"googleplay","mode":"stickee"})",
+        {"stickee start", Route::StickeeStart, "/app/start", "Stickee Start Request", "StickeeStart", false, R"({"device_id":"","device_type":"android","package":"","country":"","first_start":false,"platform":"googleplay","mode":"stickee"})",
          [web](auto r) {
              web->sendStickeeStartRequest(stickeeStart, recordInto<RespondItemStickeeStart>(r));
          }},
-        {"alert start", Route::AlertStart, "/app/start", false, R"({"device_id":"","device_type":"android","package":"","country":"","first_start":false,"platform":"googleplay","mode":"popup","lang":"en"})",
+        {"alert start", Route::AlertStart, "/app/start", "Alert Start Request", "AlertStart", false, R"({"device_id":"","device_type":"android","package":"","country":"","first_start":false,"platform":"googleplay","mode":"popup","lang":"en"})",
          [web](auto r) { web->sendAlertStartRequest(alertStart, recordInto<RespondItemAlertStart>(r)); }},
-        {"screen catch", Route::ScreenCatch, "/app/catch", false, R"({"device_id":"","package":"","country":"","mode":"screen","device_width":0,"device_height":0,"dir":"v","s3_conf":false})",
+        {"screen catch", Route::ScreenCatch, "/app/catch", "Screen Catch Request", "ScreenCatch", false, R"({"device_id":"","package":"","country":"","mode":"screen","device_width":0,"device_height":0,"dir":"v","s3_conf":false})",
          [web](auto r) { web->sendScreenCatchRequest(screenCatch, recordInto<RespondItemScreenCatch>(r)); }},
-        {"stickee catch", Route::StickeeCatch, "/app/catch", false, R"({"device_id":"","package":"","country":"","mode":"stickee"})",
+        {"stickee catch", Route::StickeeCatch, "/app/catch", "Stickee Catch Request", "StickeeCatch", false, R"({"device_id":"","package":"","country":"","mode":"stickee"})",
          [web](auto r) {
              web->sendStickeeCatchRequest(stickeeCatch, recordInto<RespondItemStickeeCatch>(r));
          }},
-        {"alert catch", Route::AlertCatch, "/app/catch", false, R"({"device_id":"","package":"","country":"","mode":"popup","lang":"en"})",
+        {"alert catch", Route::AlertCatch, "/app/catch", "Alert Catch Request", "AlertCatch", false, R"({"device_id":"","package":"","country":"","mode":"popup","lang":"en"})",
          [web](auto r) { web->sendAlertCatchRequest(alertCatch, recordInto<RespondItemAlertCatch>(r)); }},
-        {"more", Route::More, "/app/more", false, R"({"device_id":"","package":"","country":"de","lang":"en"})",
+        {"more", Route::More, "/app/more", "More Request", "More", false, R"({"device_id":"","package":"","country":"de","lang":"en"})",
          [web](auto r) { web->sendMoreRequest(more, recordInto<RespondItemMore>(r)); }},
-        {"show", Route::Show, "/app/show", false, R"([{"device_id":"device-1","device_type":"android","package":"com.game","target_package":"com.a","country":"","time":1700000000.25,"method":0.0,"frame":0,"platform":"googleplay","mode":"screen"},{"device_id":"device-1","device_type":"android","package":"com.game","target_package":"com.b","country":"","time":1700000000.25,"method":0.0,"frame":0,"platform":"googleplay","mode":"screen"}])",
+        {"show", Route::Show, "/app/show", "Show Request", "Show", false, R"([{"device_id":"device-1","device_type":"android","package":"com.game","target_package":"com.a","country":"","time":1700000000.25,"method":0.0,"frame":0,"platform":"googleplay","mode":"screen"},{"device_id":"device-1","device_type":"android","package":"com.game","target_package":"com.b","country":"","time":1700000000.25,"method":0.0,"frame":0,"platform":"googleplay","mode":"screen"}])",
          [web](auto r) { web->sendShowRequest(showGroup, recordInto<RespondItem>(r)); }},
-        {"click", Route::Click, "/app/click", false, R"([])",
+        {"click", Route::Click, "/app/click", "Click Request", "Click", false, R"([])",
          [web](auto r) { web->sendClickRequest(clickGroup, recordInto<RespondItem>(r)); }},
-        {"action", Route::Action, "/app/action", true, R"({"show":[{"device_id":"device-1","device_type":"android","package":"com.game","target_package":"com.a","country":"","time":1700000000.25,"method":0.0,"frame":0,"platform":"googleplay","mode":"screen"}],"click":[]})",
+        {"action", Route::Action, "/app/action", "Action Request", "Action", true, R"({"show":[{"device_id":"device-1","device_type":"android","package":"com.game","target_package":"com.a","country":"","time":1700000000.25,"method":0.0,"frame":0,"platform":"googleplay","mode":"screen"}],"click":[]})",
          [web](auto r) { web->sendActionRequest(action, recordInto<RespondItem>(r)); }},
-        {"user track", Route::UserTrack, "/track/event", true, R"({"headers":{"country":"","package":"","device_id":"","device_type":"android","version":""},"ads":[{"count_type":"show","platform":"admob","ad_type":"banner","time":3600,"count":1}]})",
+        {"user track", Route::UserTrack, "/track/event", "User Track Request", "User Track", true, R"({"headers":{"country":"","package":"","device_id":"","device_type":"android","version":""},"ads":[{"count_type":"show","platform":"admob","ad_type":"banner","time":3600,"count":1}]})",
          [web](auto r) { web->sendUserTrackRequest(userTrack, recordInto<RespondItem>(r)); }},
     };
 }
@@ -160,10 +163,15 @@ protected:
 };
 
 TEST_F(WebManagerTest, EverySenderPostsItsRecordToItsPathAndAnswersOnceOnTheMainThread) {
+    std::vector<std::string> tracked;
+    TrackManager::getInstance()->setTrackResultCallback(
+        [&](const std::string& event, const std::string&, const std::string&) { tracked.push_back(event); });
     for (const SenderCase& sender : senderCases()) {
         SCOPED_TRACE(sender.name);
+        tracked.clear();
         const std::size_t before = m_server.requestsFor(sender.route).size();
         const auto received = send(sender);
+        EXPECT_EQ(tracked, std::vector<std::string>{std::string("KVRequest_") + sender.trackingName});
 
         EXPECT_EQ(received->calls, 1);
         EXPECT_TRUE(received->success);
@@ -187,6 +195,26 @@ TEST_F(WebManagerTest, EverySenderPostsItsRecordToItsPathAndAnswersOnceOnTheMain
         }
     }
     EXPECT_TRUE(m_reports.empty());
+}
+
+TEST_F(WebManagerTest, EverySenderReportsAServerErrorUnderItsOwnDetailAndTracksNoTime) {
+    int trackedCount = 0;
+    TrackManager::getInstance()->setTrackResultCallback(
+        [&](const std::string&, const std::string&, const std::string&) { ++trackedCount; });
+    for (const SenderCase& sender : senderCases()) {
+        SCOPED_TRACE(sender.name);
+        m_reports.clear();
+        m_server.setReply(sender.route, ScriptedReply::json("", 500));
+        const auto received = send(sender);
+        EXPECT_EQ(received->calls, 1);
+        EXPECT_FALSE(received->success);
+        EXPECT_EQ(received->thread, std::this_thread::get_id());
+        ASSERT_EQ(m_reports.size(), 1u);
+        EXPECT_EQ(m_reports[0].event, "KVError_NetworkError");
+        EXPECT_EQ(m_reports[0].detail, sender.detail);
+        EXPECT_EQ(m_reports[0].reason, "Code: 500");
+    }
+    EXPECT_EQ(trackedCount, 0);
 }
 
 TEST_F(WebManagerTest, SlotRepliesAreParsedFromFullMinimalAndGzipEncodedAnswers) {
@@ -306,6 +334,21 @@ TEST_F(WebManagerTest, FailedNameLookUpWhileOfflineGivesTheReplyButNoReport) {
     const auto received = sendScreenStart();
     EXPECT_FALSE(received->success);
     EXPECT_EQ(received->calls, 1);
+
+    // The configuration GET follows the same rule.
+    kAppConfigBaseURL = "https://" + kUnresolvableHost + "/tambleres/projconfig2/";
+    int configCalls = 0;
+    bool configSuccess = true;
+    WebManager::getInstance()->sendAppConfigRequest(
+        "", [&](const RespondItem& reply, const std::string& body, const ConfigETag& tag) {
+            ++configCalls;
+            configSuccess = reply.getSuccess();
+            EXPECT_TRUE(body.empty());
+            EXPECT_TRUE(tag.isEmpty());
+        });
+    runUntil([&] { return configCalls > 0; });
+    EXPECT_EQ(configCalls, 1);
+    EXPECT_FALSE(configSuccess);
     EXPECT_TRUE(m_reports.empty());
 }
 
