@@ -4,7 +4,9 @@
 //
 // One frame, in this order (mainLoop):
 //   1. dispatch the input queued since the last frame (touches, key presses, accelerometer);
-//   2. apply the pending scene change (run, replace, push, pop all take effect here);
+//   2. apply the pending scene change (run, replace, push, pop all take effect here, so a change
+//      asked for by this frame's input already holds for its actions and updates: a scene pushed
+//      by a button press stops the covered scene's updates in the frame of the press);
 //   3. step the actions, follow actions included, in the order they were started;
 //   4. run the per-frame updates in the order their nodes registered;
 //   5. fire the timers;
@@ -70,7 +72,8 @@ public:
     [[nodiscard]] Vec2 convertToUI(const Vec2& glPoint) const;
 
     // ---- Scenes ---------------------------------------------------------------------------
-    // All scene changes take effect at the start of the next frame; until then getRunningScene()
+    // All scene changes take effect at the start of the next frame (for a change asked for by
+    // input: in the frame that delivers it, right after the input); until then getRunningScene()
     // is the old scene. Replace exits and cleans up the old scene; push exits the covered scene
     // without cleanup and pop enters it again. A covered scene that is popped or replaced without
     // coming back to the screen is cleaned up without entering. Null scenes are refused with a
