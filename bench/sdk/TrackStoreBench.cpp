@@ -41,6 +41,15 @@ std::string rowText(int id) {
     return show.serialize();
 }
 
+// The texts of every row a run stores, made before the clock runs.
+std::vector<std::string> allRows() {
+    std::vector<std::string> rows;
+    rows.reserve(kRows);
+    for (int i = 0; i < kRows; ++i)
+        rows.push_back(rowText(i));
+    return rows;
+}
+
 // A fresh folder for one run's database file, removed afterwards.
 class ScratchFolder {
 public:
@@ -69,9 +78,7 @@ template <typename Done> void pumpUntil(Done done) {
 }
 
 void BM_TrackStore(benchmark::State& state) {
-    std::vector<std::string> rows;
-    for (int i = 0; i < kRows; ++i)
-        rows.push_back(rowText(i));
+    const std::vector<std::string> rows = allRows();
     for (auto _ : state) {
         state.PauseTiming();
         ScratchFolder folder;
@@ -116,9 +123,7 @@ bool exec(sqlite3* database, const char* sql) {
 }
 
 void BM_RawSqlite(benchmark::State& state) {
-    std::vector<std::string> rows;
-    for (int i = 0; i < kRows; ++i)
-        rows.push_back(rowText(i));
+    const std::vector<std::string> rows = allRows();
     for (auto _ : state) {
         state.PauseTiming();
         ScratchFolder folder;

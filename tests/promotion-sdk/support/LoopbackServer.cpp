@@ -4,10 +4,8 @@
 
 #include <httplib.h>
 
-#include <netinet/in.h>
 #include <strings.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <stdexcept>
 
@@ -206,31 +204,6 @@ ScriptedReply LoopbackServer::answer(const RecordedRequest& request) {
     if (!handler)
         return ScriptedReply::json("", 404);
     return handler(request);
-}
-
-ClosedLoopbackPort::ClosedLoopbackPort() {
-    m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (m_socket < 0)
-        throw std::runtime_error("socket failed");
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t length = sizeof(address);
-    if (::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        ::close(m_socket);
-        throw std::runtime_error("bind failed");
-    }
-    m_port = ntohs(address.sin_port);
-}
-
-ClosedLoopbackPort::~ClosedLoopbackPort() {
-    ::close(m_socket);
-}
-
-std::string ClosedLoopbackPort::baseUrl() const {
-    return "http://127.0.0.1:" + std::to_string(m_port) + "/";
 }
 
 } // namespace kavuna::testing

@@ -7,13 +7,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <stdexcept>
 
 namespace kavuna::testing {
 
 namespace {
 
-int listenOnLoopback(int backlog, int* port) {
+// A TCP socket bound to a free loopback port; listening when `backlog` is set.
+int bindToLoopback(std::optional<int> backlog, int* port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0)
         throw std::runtime_error("socket failed");
@@ -22,10 +24,10 @@ int listenOnLoopback(int backlog, int* port) {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof(address);
     if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        ::listen(fd, backlog) != 0 ||
+        (backlog && ::listen(fd, *backlog) != 0) ||
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         ::close(fd);
-        throw std::runtime_error("listen failed");
+        throw std::runtime_error("bind failed");
     }
     *port = ntohs(address.sin_port);
     return fd;
@@ -40,7 +42,7 @@ bool waitReadable(int fd, int milliseconds) {
 } // namespace
 
 ResettingServer::ResettingServer(std::string answer) : m_answer(std::move(answer)) {
-    m_listenFd = listenOnLoopback(16, &m_port);
+    m_listenFd = bindToLoopback(16, &m_port);
     m_thread = std::thread([this] { serve(); });
 }
 
@@ -79,7 +81,7 @@ void ResettingServer::serve() {
 }
 
 UnansweredPort::UnansweredPort() {
-    m_listenFd = listenOnLoopback(0, &m_port);
+    m_listenFd = bindToLoopback(0, &m_port);
     // Fill the accept queue with connections nobody accepts.
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -97,6 +99,18 @@ UnansweredPort::~UnansweredPort() {
             ::close(filler);
     }
     ::close(m_listenFd);
+}
+
+ClosedLoopbackPort::ClosedLoopbackPort() {
+    m_socket = bindToLoopback(std::nullopt, &m_port);
+}
+
+ClosedLoopbackPort::~ClosedLoopbackPort() {
+    ::close(m_socket);
+}
+
+std::string ClosedLoopbackPort::baseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(m_port) + "/";
 }
 
 } // namespace kavuna::testing

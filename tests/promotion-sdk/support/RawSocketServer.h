@@ -46,4 +46,22 @@ private:
     int m_port = 0;
 };
 
+// A loopback port with nothing listening on it for as long as the object lives: the port stays
+// bound (never listening), so connections are refused and no other server can take it meanwhile.
+class ClosedLoopbackPort {
+public:
+    ClosedLoopbackPort();
+    ~ClosedLoopbackPort();
+    ClosedLoopbackPort(const ClosedLoopbackPort&) = delete;
+    ClosedLoopbackPort& operator=(const ClosedLoopbackPort&) = delete;
+
+    [[nodiscard]] int port() const { return m_port; }
+    // "http://127.0.0.1:<port>/".
+    [[nodiscard]] std::string baseUrl() const;
+
+private:
+    int m_socket = -1;
+    int m_port = 0;
+};
+
 } // namespace kavuna::testing
