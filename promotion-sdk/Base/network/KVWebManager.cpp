@@ -227,8 +227,9 @@ void sendConfigGet(const Sender& sender, const std::string& url, const std::stri
 // ---- public functions ----------------------------------------------------------------------
 
 void ConfigETag::store() const {
-    if (m_value.empty() || m_url.empty())
+    if (m_url.empty())
         return;
+    // Without a tag the kept copy has none either: an older tag would describe another body.
     UserDefaultManager::getInstance()->setStringForKey(m_url.c_str(), m_value);
     UserDefaultManager::getInstance()->flush();
 }

@@ -50,8 +50,9 @@ public:
     [[nodiscard]] const std::string& getValue() const { return m_value; }
     [[nodiscard]] bool isEmpty() const { return m_value.empty(); }
 
-    // Stores the tag under its URL in the SDK key-value store and flushes it. An empty tag stores
-    // nothing.
+    // Stores the tag under its URL in the SDK key-value store and flushes it. An empty tag of a
+    // reply clears the entry (the accepted body came without a usable tag, so an earlier tag no
+    // longer describes the kept copy); a default-made tag, with no URL, stores nothing.
     void store() const;
 
 private:

@@ -127,6 +127,29 @@ TEST_F(WebManagerJvmTest, StoredTagRevalidatesOnlyWhileTheCachedCopyExists) {
     EXPECT_EQ(third.body, "{}");
 }
 
+TEST_F(WebManagerJvmTest, AnAcceptedBodyWithoutATagForgetsTheTagOfTheOldCopy) {
+    FileHost::File file;
+    file.body = "{}";
+    file.etag = "old";
+    m_store.put(m_configPath, file);
+    acceptAndCache(fetchAppConfig());
+
+    // The file changes and comes without a tag from now on.
+    file.body = "{\"changed\":1}";
+    file.etag.clear();
+    m_store.put(m_configPath, file);
+    const ConfigAnswer changed = fetchAppConfig();
+    EXPECT_EQ(lastIfNoneMatch(), "\"old\"");
+    ASSERT_TRUE(changed.success);
+    EXPECT_EQ(changed.body, file.body);
+    EXPECT_TRUE(changed.tag.isEmpty());
+    acceptAndCache(changed);
+    EXPECT_EQ(UserDefaultManager::getInstance()->getStringForKey(changed.tag.getUrl().c_str(), "<kept>"), "");
+
+    fetchAppConfig();
+    EXPECT_EQ(lastIfNoneMatch(), "");
+}
+
 TEST_F(WebManagerJvmTest, ATagTheCallerDidNotKeepIsNeverSentBack) {
     FileHost::File file;
     file.body = "{}";
