@@ -67,7 +67,14 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     if (!Node::init()) {
         return false;
     }
+    // A count no effect needs (a broken file) would reserve memory for nothing; it is capped.
+    constexpr int kMostParticles = 10000;
     maxParticles_ = std::max(0, d["maxParticles"].asInt());
+    if (maxParticles_ > kMostParticles) {
+        log("particles: " + std::to_string(maxParticles_) + " particles in " + plistFile + " capped at " +
+            std::to_string(kMostParticles));
+        maxParticles_ = kMostParticles;
+    }
     duration_ = numberOr(d, "duration", DURATION_INFINITY);
     if (numberOr(d, "emitterType", 0.f) != 0.f) {
         log("particles: radius emitters are run as gravity emitters: " + plistFile);

@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <sstream>
 
@@ -17,8 +18,17 @@ namespace {
 
 using AdvanceFn = std::function<int(char32_t)>;
 
-int measure(const std::u32string& line, const AdvanceFn& advance) {
-    int w = 0;
+// The largest text picture drawn, like the largest picture read: a longer side or a bigger area
+// comes from a broken font file or absurd sizes, and is refused instead of allocated.
+constexpr int64_t kMaxTextSide = 8192;
+constexpr int64_t kMaxTextArea = 32 << 20;
+// Pixel sizes and bitmap-font metrics beyond any sensible text.
+constexpr int kMaxPixelSize = 2048;
+constexpr int kMaxFontMetric = 8192;
+constexpr int kMaxBitmapPages = 256;
+
+int64_t measure(const std::u32string& line, const AdvanceFn& advance) {
+    int64_t w = 0;
     for (char32_t ch : line) {
         w += advance(ch);
     }
@@ -34,13 +44,13 @@ void wrapParagraph(const std::u32string& para, int width, const AdvanceFn& advan
         return;
     }
     std::u32string line;
-    int lineWidth = 0;
+    int64_t lineWidth = 0;
     size_t i = 0;
     while (i < para.size()) {
         size_t end = para.find(U' ', i);
         std::u32string word = para.substr(i, end == std::u32string::npos ? std::u32string::npos : end - i);
         i = end == std::u32string::npos ? para.size() : end + 1;
-        int wordWidth = measure(word, advance);
+        const int64_t wordWidth = measure(word, advance);
         int spaceWidth = line.empty() ? 0 : advance(U' ');
         if (!line.empty() && lineWidth + spaceWidth + wordWidth > width) {
             lines.push_back(line);
@@ -89,20 +99,24 @@ std::vector<std::u32string> layoutLines(const std::u32string& text, int width, c
 Image renderLines(const std::u32string& text, const TextBox& box, int lineHeight, const AdvanceFn& advance,
                   const std::function<void(Image&, char32_t, int, int)>& drawGlyph) {
     std::vector<std::u32string> lines = layoutLines(text, box.width, advance);
-    std::vector<int> widths;
-    int widest = 0;
+    std::vector<int64_t> widths;
+    int64_t widest = 0;
     for (const auto& l : lines) {
         widths.push_back(measure(l, advance));
         widest = std::max(widest, widths.back());
     }
-    int textHeight = lineHeight * int(lines.size());
-    int w = box.width > 0 ? box.width : widest;
-    int h = box.height > 0 ? box.height : textHeight;
-    Image image(w, h);
+    const int64_t textHeight = int64_t(lineHeight) * int64_t(lines.size());
+    const int64_t w = box.width > 0 ? box.width : widest;
+    const int64_t h = box.height > 0 ? box.height : textHeight;
+    if (w > kMaxTextSide || h > kMaxTextSide || w * h > kMaxTextArea) {
+        log("font: text of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is too large to draw");
+        return Image();
+    }
+    Image image{int(w), int(h)};
     if (image.empty()) {
         return image;
     }
-    int top = 0;
+    int64_t top = 0;
     if (box.vAlignment == TextVAlignment::CENTER) {
         top = (h - textHeight) / 2;
     } else if (box.vAlignment == TextVAlignment::BOTTOM) {
@@ -111,13 +125,18 @@ Image renderLines(const std::u32string& text, const TextBox& box, int lineHeight
     for (size_t i = 0; i < lines.size(); ++i) {
         int x = 0;
         if (box.hAlignment == TextHAlignment::CENTER) {
-            x = (w - widths[i]) / 2;
+            x = int(std::clamp<int64_t>((w - widths[i]) / 2, -kMaxTextSide, kMaxTextSide));
         } else if (box.hAlignment == TextHAlignment::RIGHT) {
-            x = w - widths[i];
+            x = int(std::clamp<int64_t>(w - widths[i], -kMaxTextSide, kMaxTextSide));
         }
-        int lineTop = top + int(i) * lineHeight;
+        const int64_t lineTop = top + int64_t(i) * lineHeight;
+        // Glyphs reach at most a few font metrics above or below their line: lines further away
+        // than that from the picture (text taller than a fixed box) have nothing to draw.
+        if (lineTop < -3 * kMaxTextSide || lineTop > h + kMaxTextSide) {
+            continue;
+        }
         for (char32_t ch : lines[i]) {
-            drawGlyph(image, ch, x, lineTop);
+            drawGlyph(image, ch, x, int(lineTop));
             x += advance(ch);
         }
     }
@@ -208,6 +227,10 @@ std::shared_ptr<FontFace> FontFace::load(std::vector<uint8_t> bytes, const std::
 
 Image FontFace::render(const std::u32string& text, int pixelSize, const TextBox& box) const {
     FT_Face face = impl_->face;
+    if (pixelSize > kMaxPixelSize) {
+        log("font: size of " + std::to_string(pixelSize) + " pixels is too large to draw");
+        return Image();
+    }
     pixelSize = std::max(1, pixelSize);
     FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize));
     int ascender = int(face->size->metrics.ascender >> 6);
@@ -284,7 +307,7 @@ bool fieldInt(const std::map<std::string, std::string>& f, const char* key, int&
     }
     char* end = nullptr;
     long v = std::strtol(it->second.c_str(), &end, 10);
-    if (end == it->second.c_str()) {
+    if (end == it->second.c_str() || v < -kMaxFontMetric || v > kMaxFontMetric) {
         return false;
     }
     out = int(v);
@@ -331,7 +354,9 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(const std::string& description, co
             }
         }
     }
-    if (!haveCommon || font->glyphs_.empty() || pageFiles.empty() || font->lineHeight_ <= 0) {
+    const bool pagesInRange =
+        !pageFiles.empty() && pageFiles.rbegin()->first >= 0 && pageFiles.rbegin()->first < kMaxBitmapPages;
+    if (!haveCommon || font->glyphs_.empty() || !pagesInRange || font->lineHeight_ <= 0) {
         log("font: malformed bitmap font " + name);
         return nullptr;
     }
@@ -362,8 +387,11 @@ Image BitmapFont::render(const std::u32string& text, const TextBox& box) const {
         }
         const Glyph& g = it->second;
         const Image& page = pages_[size_t(g.page)];
-        for (int y = 0; y < g.height; ++y) {
-            for (int x = 0; x < g.width; ++x) {
+        // Only the part of the glyph's rectangle on its page has pixels.
+        const int x0 = std::max(0, -g.x), y0 = std::max(0, -g.y);
+        const int x1 = std::min(g.width, page.width() - g.x), y1 = std::min(g.height, page.height() - g.y);
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
                 Color4B c = page.pixelAt(g.x + x, g.y + y);
                 int dx = penX + g.xOffset + x, dy = lineTop + g.yOffset + y;
                 if (c.a != 0 && dx >= 0 && dy >= 0 && dx < image.width() && dy < image.height()) {
