@@ -183,6 +183,18 @@ TEST_F(RenderTextureTest, ScreenshotWritesTheWholeFrame) {
     EXPECT_EQ(shot.pixelAt(6, 1), Color4B::BLACK);
 }
 
+TEST_F(RenderTextureTest, ScreenshotIntoAFolderThatCannotBeWrittenReportsFailure) {
+    std::ofstream(writable() / "blocker") << "x";
+    std::optional<SaveResult> result;
+    captureScreen([&](bool ok, const std::string& p) { result = SaveResult{p, ok}; },
+                  (writable() / "blocker" / "shot.png").string());
+    frame();
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->saved);
+    EXPECT_EQ(result->path, (writable() / "blocker" / "shot.png").string());
+    EXPECT_TRUE(logged("cannot"));
+}
+
 TEST_F(RenderTextureTest, SizeBelowOnePointIsRefused) {
     EXPECT_EQ(RenderTexture::create(0, 5), nullptr);
     EXPECT_TRUE(logged("render texture"));
