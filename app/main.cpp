@@ -2,10 +2,11 @@
 // with --headless), with the mouse as the finger, arrow keys and space bar as the accelerometer and
 // Escape/Backspace as the back key.
 //
-//   cooking-desktop [--headless] [--frames N] [--screenshot FILE]
+//   cooking-desktop [--headless] [--frames N] [--screenshot FILE] [--resources DIR]
 //
 // --frames N stops after N frames (headless default 1); --screenshot FILE writes the last frame as
-// a PNG (relative names are relative to the current directory). Exit status 0 on success, 1 when
+// a PNG (relative names are relative to the current directory); --resources DIR reads the game's
+// files from DIR instead of the asset pack the build generated. Exit status 0 on success, 1 when
 // the screenshot could not be written or no window could be opened, 2 on bad arguments.
 #include "DesktopInput.h"
 #include "DesktopWindow.h"
@@ -19,6 +20,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/AudioEngine.h"
+#include "engine/services/FileUtils.h"
 
 #include <SDL.h>
 
@@ -37,6 +39,7 @@ struct Options {
     bool headless = false;
     long frames = -1; // -1: until the window closes
     std::string screenshot;
+    std::string resources = COOK_RESOURCE_DIR;
 };
 
 bool parseOptions(int argc, char** argv, Options& options) {
@@ -51,6 +54,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             }
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             options.screenshot = std::filesystem::absolute(argv[++i]).string();
+        } else if (std::strcmp(argv[i], "--resources") == 0 && i + 1 < argc && argv[i + 1][0] != '\0') {
+            options.resources = std::filesystem::absolute(argv[++i]).string();
         } else {
             return false;
         }
@@ -158,9 +163,15 @@ int runWindow(const Options& options, int& screenshotResult) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s [--headless] [--frames N] [--screenshot FILE]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--headless] [--frames N] [--screenshot FILE] [--resources DIR]\n",
+                     argv[0]);
         return 2;
     }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.resources, ec)) {
+        engine::log("desktop: no resource folder at " + options.resources + "; files will not be found");
+    }
+    engine::FileUtils::getInstance()->setResourceRootPath(options.resources);
     engine::Director* director = engine::Director::getInstance();
     auto* view = engine::GLView::createWithFrameSize("cooking-desktop", engine::Size(kFrameWidth, kFrameHeight));
     director->setOpenGLView(view);
