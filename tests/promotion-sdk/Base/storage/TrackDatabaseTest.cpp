@@ -10,8 +10,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kavuna {
@@ -271,6 +273,33 @@ TEST_F(TrackDatabaseTest, ARelativePathIsNeverOpenedAndIsReportedAsAFileSystemEr
                         "KVError_DatabaseError Init DB",
                     }));
     EXPECT_NE(::access(relative.c_str(), F_OK), 0) << "the store created its file in the working directory";
+}
+
+TEST_F(TrackDatabaseTest, RowsQueuedFromManyThreadsAtOnceOnAFreshStoreAreAllKeptInEachThreadsOrder) {
+    // Java threads may make the first call at the same moment: one worker must start, once.
+    constexpr int kThreads = 8;
+    constexpr int kRowsPerThread = 10;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([this, t] {
+            for (int i = 0; i < kRowsPerThread; ++i)
+                m_database->addVeskoTrackToCaches(StringUtil::format("%d-%d", t, i), 0);
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+
+    const VeskoTrackBatch batch = readVesko();
+    ASSERT_EQ(batch.rows.size(), static_cast<std::size_t>(kThreads * kRowsPerThread));
+    std::vector<int> nextOfThread(kThreads, 0);
+    for (const VeskoTrackRow& row : batch.rows) {
+        int thread = -1;
+        int index = -1;
+        ASSERT_EQ(std::sscanf(row.value.c_str(), "%d-%d", &thread, &index), 2) << row.value;
+        ASSERT_TRUE(thread >= 0 && thread < kThreads) << row.value;
+        EXPECT_EQ(index, nextOfThread[thread]++) << row.value;
+    }
+    EXPECT_TRUE(m_reports.empty());
 }
 
 } // namespace
