@@ -11,6 +11,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +85,11 @@ FrameDriver::FrameDriver(const DriverOptions& options)
             std::fprintf(stderr, "%s\n", line.c_str());
         }
     });
+    if (!(options_.frameDelta > 0.f) || !std::isfinite(options_.frameDelta)) {
+        log("FrameDriver: frame delta must be a positive time, got " + std::to_string(options_.frameDelta) +
+            "; using 1/60 s");
+        options_.frameDelta = 1.f / 60.f;
+    }
     resetAll();
     Director* d = director();
     GLView* view = GLView::createWithFrameSize("test", options_.frameSize);
@@ -137,9 +143,12 @@ void FrameDriver::step(int frames) {
 
 void FrameDriver::stepSeconds(float seconds) {
     const double exact = static_cast<double>(seconds) / options_.frameDelta;
+    if (!(exact > 1.0)) { // also NaN and negative times: one frame
+        step();
+        return;
+    }
     // Tolerate float noise: 0.5 s at 1/60 s is 30 frames, not 31.
-    const int frames = static_cast<int>(std::ceil(exact - 1e-6));
-    step(std::max(1, frames));
+    step(static_cast<int>(std::min(std::ceil(exact - 1e-6), 1e9)));
 }
 
 // ---- Input -------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -106,6 +107,19 @@ TEST(FrameDriverTest, StepSecondsCountsWholeFramesOfTheFixedDelta) {
     EXPECT_EQ(driver.frames(), 30u);
     driver.stepSeconds(0.001f);
     EXPECT_EQ(driver.frames(), 31u);
+    driver.stepSeconds(-2.f);
+    driver.stepSeconds(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(driver.frames(), 33u) << "no time at all still steps one frame";
+}
+
+TEST(FrameDriverTest, FrameDeltaThatIsNoTimeFallsBackToASixtiethWithALogLine) {
+    testing::DriverOptions options;
+    options.frameDelta = 0.f;
+    testing::FrameDriver driver(options);
+    EXPECT_FLOAT_EQ(driver.frameDelta(), 1.f / 60.f);
+    EXPECT_TRUE(driver.logContains("frame delta"));
+    driver.stepSeconds(1.f);
+    EXPECT_EQ(driver.frames(), 60u);
 }
 
 } // namespace
