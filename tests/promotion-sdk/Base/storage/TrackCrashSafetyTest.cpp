@@ -156,6 +156,8 @@ struct Ledger {
     // Each accepted batch: (run, batch number); and per row, the batches that accepted it.
     std::map<long, std::vector<std::pair<int, int>>> acceptances;
     std::map<int, int> lastAcceptedBatchOfRun;
+    // Runs that sent at least one upload (so they had read their rows from the file).
+    std::set<int> uploadingRuns;
 };
 
 TEST(TrackCrashSafetyTest, KilledUploadsLoseNoRowAndResendOnlyAcceptedBatchesWhoseDeleteWasCut) {
@@ -169,6 +171,7 @@ TEST(TrackCrashSafetyTest, KilledUploadsLoseNoRowAndResendOnlyAcceptedBatchesWho
     PromotionServer server;
     server.setHandler(PromotionServer::Route::Action, [&ledger](const RecordedRequest& request) {
         std::lock_guard<std::mutex> lock(ledger.mutex);
+        ledger.uploadingRuns.insert(ledger.run);
         const bool killNow = ledger.victim > 0 && !ledger.killed && ledger.mode != KillMode::WhileInserting &&
                              --ledger.requestsUntilKill <= 0;
         if (killNow && ledger.mode == KillMode::WhileInFlight) {
@@ -189,6 +192,11 @@ TEST(TrackCrashSafetyTest, KilledUploadsLoseNoRowAndResendOnlyAcceptedBatchesWho
 
     std::set<long> committed;
     std::set<int> killedRuns;
+    // Whether the current run has used the database (committed rows, uploaded rows it read, or
+    // emptied it) and whether it failed to open it: a kill is survived when the run after it
+    // opens and uses the file.
+    bool runUsedDatabase = false;
+    bool runFailedToOpen = false;
     const auto readOutput = [&](Child& child, std::chrono::milliseconds timeout,
                                 std::size_t storedLinesWanted) {
         std::string line;
@@ -200,16 +208,31 @@ TEST(TrackCrashSafetyTest, KilledUploadsLoseNoRowAndResendOnlyAcceptedBatchesWho
                 for (long id = first; id <= last; ++id)
                     committed.insert(id);
                 ++storedLines;
+                runUsedDatabase = true;
             }
+            if (line.find("Init DB") != std::string::npos)
+                runFailedToOpen = true;
             EXPECT_EQ(line.find("Init DB"), std::string::npos) << "the database did not open: " << line;
-            if (line == "drained")
+            if (line == "drained") {
+                runUsedDatabase = true;
                 return true;
+            }
         }
         return false;
     };
+    int survived = 0;
+    const auto countSurvivalOfTheLastKill = [&](long run) {
+        {
+            std::lock_guard<std::mutex> lock(ledger.mutex);
+            runUsedDatabase = runUsedDatabase || ledger.uploadingRuns.count(static_cast<int>(run)) == 1;
+        }
+        if (run > 1 && runUsedDatabase && !runFailedToOpen)
+            ++survived;
+        runUsedDatabase = false;
+        runFailedToOpen = false;
+    };
 
     const std::string childPath = TRACK_CRASH_CHILD_PATH;
-    int survived = 0;
     for (long run = 1; run <= kills; ++run) {
         const auto mode = static_cast<KillMode>(random() % 3);
         const auto storedLinesBeforeKill = static_cast<std::size_t>(1 + random() % 12);
@@ -253,10 +276,9 @@ TEST(TrackCrashSafetyTest, KilledUploadsLoseNoRowAndResendOnlyAcceptedBatchesWho
         }
         readOutput(child, std::chrono::milliseconds(200), 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "run " << run << " ended by itself";
+            << "run " << run << " (killed " << modeName(mode) << ") ended by itself";
+        countSurvivalOfTheLastKill(run);
         killedRuns.insert(static_cast<int>(run));
-        ++survived;
-        SCOPED_TRACE(modeName(mode));
     }
 
     // A last run uploads whatever is left and stops once nothing waits.
@@ -268,6 +290,7 @@ TEST(TrackCrashSafetyTest, KilledUploadsLoseNoRowAndResendOnlyAcceptedBatchesWho
     EXPECT_TRUE(readOutput(last, std::chrono::seconds(60), 0)) << "the last run did not drain the store";
     const int lastStatus = last.waitForExit();
     EXPECT_TRUE(WIFEXITED(lastStatus) && WEXITSTATUS(lastStatus) == 0);
+    countSurvivalOfTheLastKill(kills + 1);
 
     std::lock_guard<std::mutex> lock(ledger.mutex);
     ASSERT_FALSE(committed.empty());
@@ -312,6 +335,7 @@ TEST(TrackCrashSafetyTest, KilledUploadsLoseNoRowAndResendOnlyAcceptedBatchesWho
     sqlite3_close(database);
     EXPECT_EQ(integrity, "ok");
     EXPECT_EQ(remaining, 0);
+    EXPECT_EQ(survived, kills) << "a run after a kill could not open and use the database";
 
     std::printf(
         "crash safety: survived %d of %ld kills (seed %lu); %zu committed rows, %zu accepted again after a "
