@@ -372,17 +372,16 @@ __attribute__((target("avx2"))) int blendOverAvx2(PackedPixel* dst, const uint32
 // Eight pixels at a time of the middle of a span (every texel inside the picture): bilinear
 // sampling, fading by `opacity` (when Fade) and premultiplied blending, with the same integer
 // arithmetic as the scalar path (two channels per 32-bit lane), so results match it bit for bit.
-// Each pixel's two upper texels and two lower texels are fetched as 64-bit pairs, so four gathers
-// of four pairs serve eight pixels. Processes a multiple of eight of `count` pixels and returns how
-// many; u and v advance with them.
+// Each pixel's two upper texels and two lower texels are fetched as 64-bit pairs. Processes all
+// `count` pixels (the last block may be partial) and returns count; u and v advance with them.
 template <bool Fade>
 __attribute__((target("avx2"))) int blendBilinearOverAvx2(PackedPixel* dst, int count, const PackedPixel* pixels,
                                                           int w, int64_t& u, int64_t& v, int64_t du, int64_t dv,
                                                           uint32_t opacity) {
-    const int blocks = count / 8;
-    if (blocks == 0) {
+    if (count <= 0) {
         return 0;
     }
+    const int blocks = (count + 7) / 8;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i U = _mm256_add_epi32(_mm256_set1_epi32(int32_t(u)), _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(du))));
     __m256i V = _mm256_add_epi32(_mm256_set1_epi32(int32_t(v)), _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(dv))));
@@ -394,12 +393,16 @@ __attribute__((target("avx2"))) int blendBilinearOverAvx2(PackedPixel* dst, int 
     const __m256i half = _mm256_set1_epi32(128);
     const __m256i full = _mm256_set1_epi32(256);
     const __m256i fade = _mm256_set1_epi32(int32_t(opacity));
-    // Pixels 0, 1, 4, 5 in one gather and 2, 3, 6, 7 in the other: the pairs then separate into
-    // upper-left and upper-right texels in pixel order with one in-lane shuffle each.
+    // Pixels 0, 1, 4, 5 in one pair of vectors and 2, 3, 6, 7 in the other: the pairs then separate
+    // into left and right texels in pixel order with one in-lane shuffle each.
     for (int b = 0; b < blocks; ++b) {
+        const int lanes = std::min(8, count - b * 8);
         __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(V, 16), width), _mm256_srai_epi32(U, 16));
         alignas(32) int at[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(at), idx);
+        for (int k = lanes; k < 8; ++k) {
+            at[k] = at[0]; // past the span: read texels known to be inside, the result is dropped
+        }
         auto pairs = [](const PackedPixel* row, const int* at, int i, int j) {
             __m128d x = _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + at[i])));
             return _mm_castpd_si128(_mm_loadh_pd(x, reinterpret_cast<const double*>(row + at[j])));
@@ -427,12 +430,22 @@ __attribute__((target("avx2"))) int blendBilinearOverAvx2(PackedPixel* dst, int 
         if constexpr (Fade) {
             src = scalePixels8(src, fade, m, round);
         }
-        __m256i* out = reinterpret_cast<__m256i*>(dst + b * 8);
-        _mm256_storeu_si256(out, over8(src, _mm256_loadu_si256(out), m, round));
+        PackedPixel* out = dst + b * 8;
+        if (lanes == 8) {
+            auto* target = reinterpret_cast<__m256i*>(out);
+            _mm256_storeu_si256(target, over8(src, _mm256_loadu_si256(target), m, round));
+        } else {
+            // The end of the span: blend through a full block so nothing past it is touched.
+            alignas(32) PackedPixel block[8] = {};
+            std::copy(out, out + lanes, block);
+            auto* staged = reinterpret_cast<__m256i*>(block);
+            _mm256_store_si256(staged, over8(src, _mm256_load_si256(staged), m, round));
+            std::copy(block, block + lanes, out);
+        }
     }
-    u += du * 8 * blocks;
-    v += dv * 8 * blocks;
-    return blocks * 8;
+    u += du * count;
+    v += dv * count;
+    return count;
 }
 
 bool cpuHasAvx2() {
