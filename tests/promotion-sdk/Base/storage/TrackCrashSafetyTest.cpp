@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <set>
@@ -151,7 +152,6 @@ struct Ledger {
     KillMode mode = KillMode::WhileInserting;
     int requestsUntilKill = 0;
     bool killed = false;
-    int run = 0;
     int batches = 0;
     // Each accepted batch: (run, batch number); and per row, the batches that accepted it.
     std::map<long, std::vector<std::pair<int, int>>> acceptances;
@@ -168,27 +168,34 @@ TEST(TrackCrashSafetyTest, KilledUploadsLoseNoRowAndResendOnlyAcceptedBatchesWho
     const std::string databasePath = directory.file("trackers.db");
 
     Ledger ledger;
-    PromotionServer server;
-    server.setHandler(PromotionServer::Route::Action, [&ledger](const RecordedRequest& request) {
-        std::lock_guard<std::mutex> lock(ledger.mutex);
-        ledger.uploadingRuns.insert(ledger.run);
-        const bool killNow = ledger.victim > 0 && !ledger.killed && ledger.mode != KillMode::WhileInserting &&
-                             --ledger.requestsUntilKill <= 0;
-        if (killNow && ledger.mode == KillMode::WhileInFlight) {
-            ::kill(ledger.victim, SIGKILL);
-            ledger.killed = true;
-            return ScriptedReply::json("", 503);
-        }
-        const int batch = ++ledger.batches;
-        for (const long id : rowIdsIn(request.body))
-            ledger.acceptances[id].emplace_back(ledger.run, batch);
-        ledger.lastAcceptedBatchOfRun[ledger.run] = batch;
-        if (killNow) {
-            ::kill(ledger.victim, SIGKILL);
-            ledger.killed = true;
-        }
-        return ScriptedReply::json("");
-    });
+    // Each run talks to a server of its own, stopped once the run's child is gone: a request the
+    // child wrote just before it was killed may still wait in the server's socket queue and be
+    // answered after the child died. Such a request belongs to the killed run; on a shared server
+    // it would be booked to the next run and make that run's resend look unjustified.
+    const auto serverForRun = [&ledger](int run) {
+        auto server = std::make_unique<PromotionServer>();
+        server->setHandler(PromotionServer::Route::Action, [&ledger, run](const RecordedRequest& request) {
+            std::lock_guard<std::mutex> lock(ledger.mutex);
+            ledger.uploadingRuns.insert(run);
+            const bool killNow = ledger.victim > 0 && !ledger.killed &&
+                                 ledger.mode != KillMode::WhileInserting && --ledger.requestsUntilKill <= 0;
+            if (killNow && ledger.mode == KillMode::WhileInFlight) {
+                ::kill(ledger.victim, SIGKILL);
+                ledger.killed = true;
+                return ScriptedReply::json("", 503);
+            }
+            const int batch = ++ledger.batches;
+            for (const long id : rowIdsIn(request.body))
+                ledger.acceptances[id].emplace_back(run, batch);
+            ledger.lastAcceptedBatchOfRun[run] = batch;
+            if (killNow) {
+                ::kill(ledger.victim, SIGKILL);
+                ledger.killed = true;
+            }
+            return ScriptedReply::json("");
+        });
+        return server;
+    };
 
     std::set<long> committed;
     std::set<int> killedRuns;
@@ -238,13 +245,13 @@ TEST(TrackCrashSafetyTest, KilledUploadsLoseNoRowAndResendOnlyAcceptedBatchesWho
         const auto storedLinesBeforeKill = static_cast<std::size_t>(1 + random() % 12);
         {
             std::lock_guard<std::mutex> lock(ledger.mutex);
-            ledger.run = static_cast<int>(run);
             ledger.mode = mode;
             ledger.requestsUntilKill = static_cast<int>(1 + random() % 3);
             ledger.killed = false;
             ledger.victim = -1;
         }
-        Child child({childPath, databasePath, server.baseUrl(), std::to_string(run * 1000000), "store"});
+        auto server = serverForRun(static_cast<int>(run));
+        Child child({childPath, databasePath, server->baseUrl(), std::to_string(run * 1000000), "store"});
         {
             std::lock_guard<std::mutex> lock(ledger.mutex);
             ledger.victim = child.pid();
@@ -274,6 +281,8 @@ TEST(TrackCrashSafetyTest, KilledUploadsLoseNoRowAndResendOnlyAcceptedBatchesWho
             std::lock_guard<std::mutex> lock(ledger.mutex);
             ledger.victim = -1;
         }
+        // Whatever the dead child still had queued is answered (or dropped) before the next run.
+        server.reset();
         readOutput(child, std::chrono::milliseconds(200), 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "run " << run << " (killed " << modeName(mode) << ") ended by itself";
@@ -282,13 +291,11 @@ TEST(TrackCrashSafetyTest, KilledUploadsLoseNoRowAndResendOnlyAcceptedBatchesWho
     }
 
     // A last run uploads whatever is left and stops once nothing waits.
-    {
-        std::lock_guard<std::mutex> lock(ledger.mutex);
-        ledger.run = static_cast<int>(kills + 1);
-    }
-    Child last({childPath, databasePath, server.baseUrl(), "0", "drain"});
+    auto lastServer = serverForRun(static_cast<int>(kills + 1));
+    Child last({childPath, databasePath, lastServer->baseUrl(), "0", "drain"});
     EXPECT_TRUE(readOutput(last, std::chrono::seconds(60), 0)) << "the last run did not drain the store";
     const int lastStatus = last.waitForExit();
+    lastServer.reset();
     EXPECT_TRUE(WIFEXITED(lastStatus) && WEXITSTATUS(lastStatus) == 0);
     countSurvivalOfTheLastKill(kills + 1);
 
