@@ -2,6 +2,7 @@
 // Value types shared by the whole engine: points, sizes, rectangles, colours, affine transforms and
 // blend functions. Geometry is in points with the origin at the bottom left and y up; angles given to
 // nodes are in degrees, clockwise.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -171,6 +172,22 @@ struct AffineTransform {
     }
     // Applies only the linear part (for directions and sizes).
     [[nodiscard]] constexpr Vec2 applyToVector(const Vec2& v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    // The lowest and highest x and y of the four transformed corners of `r`.
+    void applyToRectCorners(const Rect& r, Vec2& low, Vec2& high) const {
+        const Vec2 corners[4] = {apply({r.getMinX(), r.getMinY()}), apply({r.getMaxX(), r.getMinY()}),
+                                 apply({r.getMaxX(), r.getMaxY()}), apply({r.getMinX(), r.getMaxY()})};
+        low = high = corners[0];
+        for (const Vec2& p : corners) {
+            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+        }
+    }
+    // The smallest upright rectangle holding the four transformed corners of `r`.
+    [[nodiscard]] Rect applyToRect(const Rect& r) const {
+        Vec2 low, high;
+        applyToRectCorners(r, low, high);
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
 
     // The transform that applies `first`, then this one.
     [[nodiscard]] constexpr AffineTransform after(const AffineTransform& first) const {

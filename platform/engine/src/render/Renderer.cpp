@@ -20,20 +20,11 @@ AffineTransform flipRows(const AffineTransform& pixelsYUp, int height) {
 // Bounding pixel rectangle of a rectangle of world points, rounded to the pixels whose centres lie
 // inside.
 raster::PixelRect pixelBounds(const Rect& local, const AffineTransform& pixelsFromLocal) {
-    Vec2 c[4] = {pixelsFromLocal.apply({local.getMinX(), local.getMinY()}),
-                 pixelsFromLocal.apply({local.getMaxX(), local.getMinY()}),
-                 pixelsFromLocal.apply({local.getMaxX(), local.getMaxY()}),
-                 pixelsFromLocal.apply({local.getMinX(), local.getMaxY()})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vec2& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
+    Vec2 low, high;
+    pixelsFromLocal.applyToRectCorners(local, low, high);
     constexpr float kLimit = 1 << 24;
     auto first = [&](float v) { return int(std::ceil(std::clamp(v, -kLimit, kLimit) - 0.5f)); };
-    return {first(x0), first(y0), first(x1), first(y1)};
+    return {first(low.x), first(low.y), first(high.x), first(high.y)};
 }
 
 // The affine map taking three target points to three texel points; false when degenerate.
