@@ -42,22 +42,15 @@ CallFunc* CallFunc::create(Ref* target, SEL_CallFunc selector) {
         return nullptr;
     }
     auto* call = new CallFunc();
-    target->retain();
     call->selectorTarget_ = target;
     call->selector_ = selector;
     return autoreleased(call);
 }
 
-CallFunc::~CallFunc() {
-    if (selectorTarget_) {
-        selectorTarget_->release();
-    }
-}
-
 void CallFunc::update(float /*t*/) {
     if (selectorTarget_) {
         RefPtr<Ref> keep(selectorTarget_);
-        (selectorTarget_->*selector_)();
+        (keep.get()->*selector_)();
     } else if (function_) {
         auto function = function_;
         function();
@@ -80,16 +73,9 @@ CallFuncN* CallFuncN::create(Ref* target, SEL_CallFuncN selector) {
         return nullptr;
     }
     auto* call = new CallFuncN();
-    target->retain();
     call->selectorTarget_ = target;
     call->selector_ = selector;
     return autoreleased(call);
-}
-
-CallFuncN::~CallFuncN() {
-    if (selectorTarget_) {
-        selectorTarget_->release();
-    }
 }
 
 void CallFuncN::update(float /*t*/) {
@@ -100,7 +86,7 @@ void CallFuncN::update(float /*t*/) {
     RefPtr<Node> keepNode(node);
     if (selectorTarget_) {
         RefPtr<Ref> keep(selectorTarget_);
-        (selectorTarget_->*selector_)(node);
+        (keep.get()->*selector_)(node);
     } else if (function_) {
         auto function = function_;
         function(node);

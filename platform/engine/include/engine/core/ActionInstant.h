@@ -28,12 +28,11 @@ public:
     template <class T> static CallFunc* create(T* target, void (T::*method)()) {
         return create(static_cast<Ref*>(target), callfuncSelector(method));
     }
-    ~CallFunc() override;
     void update(float t) override;
 
 private:
     std::function<void()> function_;
-    Ref* selectorTarget_ = nullptr;
+    RefPtr<Ref> selectorTarget_;
     SEL_CallFunc selector_ = nullptr;
 };
 
@@ -45,12 +44,11 @@ public:
     template <class T> static CallFuncN* create(T* target, void (T::*method)(Node*)) {
         return create(static_cast<Ref*>(target), callfuncNSelector(method));
     }
-    ~CallFuncN() override;
     void update(float t) override;
 
 private:
     std::function<void(Node*)> function_;
-    Ref* selectorTarget_ = nullptr;
+    RefPtr<Ref> selectorTarget_;
     SEL_CallFuncN selector_ = nullptr;
 };
 
