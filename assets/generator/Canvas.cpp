@@ -1,8 +1,10 @@
 #include "Canvas.h"
 
+#include "engine/render/Image.h"
+#include "engine/render/TextRenderer.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -126,7 +128,7 @@ void Canvas::fillSoftDisc(float cx, float cy, float radius, Rgba colour) {
 
 bool Canvas::drawText(const Font& font, const std::string& text, float cx, float cy, int pixelHeight,
                       float maxWidth, Rgba colour) {
-    std::u32string chars = decodeUtf8(text);
+    std::u32string chars = engine::decodeUtf8(text);
     std::vector<Font::Glyph> glyphs;
     int width = 0;
     for (char32_t ch : chars) {
@@ -153,30 +155,15 @@ bool Canvas::drawText(const Font& font, const std::string& text, float cx, float
 }
 
 bool Canvas::savePng(const std::string& path) const {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!file) {
-        return false;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_init_io(png, file.get());
-    png_set_IHDR(png, info, width_, height_, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
+    // The engine's PNG writer takes premultiplied pixels and stores them straight again.
+    engine::Image image(width_, height_);
     for (int y = 0; y < height_; ++y) {
-        png_write_row(png, reinterpret_cast<png_const_bytep>(&pixels_[static_cast<size_t>(y) * width_]));
+        for (int x = 0; x < width_; ++x) {
+            const Rgba& p = pixels_[static_cast<size_t>(y) * width_ + x];
+            image.setPixel(x, y, engine::premultiply(engine::Color4B(p.r, p.g, p.b, p.a)));
+        }
     }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
+    return image.savePng(path);
 }
 
 Font::Font(const std::string& path) {
@@ -231,42 +218,6 @@ int Font::lineHeight(int pixelHeight) const {
     auto face = static_cast<FT_Face>(face_);
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelHeight));
     return static_cast<int>(face->size->metrics.height >> 6);
-}
-
-std::u32string decodeUtf8(const std::string& text) {
-    std::u32string out;
-    size_t i = 0;
-    while (i < text.size()) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        int extra = byte < 0x80           ? 0
-                    : (byte >> 5) == 0x6  ? 1
-                    : (byte >> 4) == 0xE  ? 2
-                    : (byte >> 3) == 0x1E ? 3
-                                          : -1;
-        if (extra < 0 || i + extra >= text.size() + (extra == 0 ? 1 : 0)) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t cp = extra == 0 ? byte : byte & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += extra + 1;
-    }
-    return out;
 }
 
 } // namespace assetgen

@@ -1,6 +1,6 @@
 #pragma once
 // An RGBA picture in memory (straight alpha, rows top to bottom) with the few drawing operations
-// the placeholder pictures need, and PNG output through libpng.
+// the placeholder pictures need, and PNG output through the engine's picture writer.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -71,8 +71,5 @@ private:
     void* library_ = nullptr;
     void* face_ = nullptr;
 };
-
-// Decodes UTF-8 into code points (bad bytes become U+FFFD).
-std::u32string decodeUtf8(const std::string& text);
 
 } // namespace assetgen

@@ -1,5 +1,7 @@
 #include "Writers.h"
 
+#include "engine/render/TextRenderer.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -133,7 +135,7 @@ bool writeParticleFile(const std::string& path, const ParticleLook& look) {
 
 bool writeBitmapFont(const std::string& path, const Font& font, const std::string& glyphs, int pixelHeight,
                      BitmapFontPage& pageInfo) {
-    std::u32string chars = decodeUtf8(glyphs);
+    std::u32string chars = engine::decodeUtf8(glyphs);
     std::vector<Font::Glyph> rendered;
     int pageWidth = 2;
     for (char32_t ch : chars) {
