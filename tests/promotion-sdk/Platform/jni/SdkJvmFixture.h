@@ -4,6 +4,7 @@
 #include "KVRuntimeExports.h"
 #include "KVTestHooks.h"
 #include "androidhost/Jvm.h"
+#include "../../support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -60,25 +61,4 @@ protected:
 };
 
 // A fresh folder below the system's temporary folder, removed with the object.
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kvsdk-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~TemporaryFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    [[nodiscard]] const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using TemporaryFolder = kavuna::testing::TempDirectory;
