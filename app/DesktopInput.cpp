@@ -25,11 +25,20 @@ void DesktopInput::mouseMotion(const engine::GLView& view, int x, int y) {
 
 void DesktopInput::arrowKey(EventKeyboard::KeyCode key, bool pressed) {
     switch (key) {
-    case EventKeyboard::KeyCode::KEY_LEFT_ARROW: left_ = pressed; break;
-    case EventKeyboard::KeyCode::KEY_RIGHT_ARROW: right_ = pressed; break;
-    case EventKeyboard::KeyCode::KEY_UP_ARROW: up_ = pressed; break;
-    case EventKeyboard::KeyCode::KEY_DOWN_ARROW: down_ = pressed; break;
-    default: break;
+    case EventKeyboard::KeyCode::KEY_LEFT_ARROW:
+        left_ = pressed;
+        break;
+    case EventKeyboard::KeyCode::KEY_RIGHT_ARROW:
+        right_ = pressed;
+        break;
+    case EventKeyboard::KeyCode::KEY_UP_ARROW:
+        up_ = pressed;
+        break;
+    case EventKeyboard::KeyCode::KEY_DOWN_ARROW:
+        down_ = pressed;
+        break;
+    default:
+        break;
     }
 }
 

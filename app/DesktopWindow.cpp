@@ -17,7 +17,8 @@ bool DesktopWindow::open(const std::string& title, int width, int height, std::s
         return false;
     }
     videoStarted_ = true;
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0));
+    window_.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0));
     if (!window_) {
         error = SDL_GetError();
         return false;
@@ -28,8 +29,8 @@ bool DesktopWindow::open(const std::string& title, int width, int height, std::s
         return false;
     }
     // Bytes R, G, B, A in memory: ABGR8888 on a little-endian machine.
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, width,
-                                     height));
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                     width, height));
     if (!texture_) {
         error = SDL_GetError();
         return false;
@@ -45,8 +46,8 @@ void DesktopWindow::present(const engine::Image& frame) {
     }
     if (frame.width() != width_ || frame.height() != height_) {
         // The game changed the frame size: the window follows it.
-        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
-                                         frame.width(), frame.height()));
+        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ABGR8888,
+                                         SDL_TEXTUREACCESS_STREAMING, frame.width(), frame.height()));
         if (!texture_) {
             return;
         }

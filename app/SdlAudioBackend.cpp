@@ -13,7 +13,9 @@
 namespace desktop {
 namespace {
 
-int mixerVolume(float v) { return int(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+int mixerVolume(float v) {
+    return int(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
+}
 
 // Pitch is not offered by SDL2_mixer: effects play at their recorded pitch.
 class SdlMixerBackend : public engine::AudioBackend {
@@ -43,7 +45,8 @@ public:
     void setMusicVolume(float volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
     void preloadEffect(const std::string& path) override { effectFor(path); }
 
-    void playEffect(std::uint32_t id, const std::string& path, bool loop, float, float pan, float gain) override {
+    void playEffect(std::uint32_t id, const std::string& path, bool loop, float, float pan,
+                    float gain) override {
         Mix_Chunk* chunk = effectFor(path);
         if (!chunk) {
             return;
@@ -54,7 +57,8 @@ public:
         }
         Mix_Volume(channel, mixerVolume(gain));
         float p = std::clamp(pan, -1.f, 1.f);
-        Mix_SetPanning(channel, uint8_t(255.f * std::min(1.f, 1.f - p)), uint8_t(255.f * std::min(1.f, 1.f + p)));
+        Mix_SetPanning(channel, uint8_t(255.f * std::min(1.f, 1.f - p)),
+                       uint8_t(255.f * std::min(1.f, 1.f + p)));
         channelOwner_[channel] = id;
         effectChannel_[id] = channel;
     }

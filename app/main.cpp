@@ -66,10 +66,12 @@ bool parseOptions(int argc, char** argv, Options& options) {
 // Asks for the frame about to be rendered to be saved; `result` learns whether it was written.
 void requestScreenshot(const std::string& path, int& result) {
     result = -1;
-    engine::captureScreen([&result](bool saved, const std::string& fullPath) {
-        result = saved ? 1 : 0;
-        engine::log(saved ? "screenshot written to " + fullPath : "screenshot failed: " + fullPath);
-    }, path);
+    engine::captureScreen(
+        [&result](bool saved, const std::string& fullPath) {
+            result = saved ? 1 : 0;
+            engine::log(saved ? "screenshot written to " + fullPath : "screenshot failed: " + fullPath);
+        },
+        path);
 }
 
 int runHeadless(const Options& options, int& screenshotResult) {
@@ -88,22 +90,34 @@ int runHeadless(const Options& options, int& screenshotResult) {
 void handleEvent(const SDL_Event& e, desktop::DesktopInput& input, const engine::GLView& view, bool& quit) {
     using Key = engine::EventKeyboard::KeyCode;
     switch (e.type) {
-    case SDL_QUIT: quit = true; break;
+    case SDL_QUIT:
+        quit = true;
+        break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT) {
             input.mouseButton(view, e.type == SDL_MOUSEBUTTONDOWN, e.button.x, e.button.y);
         }
         break;
-    case SDL_MOUSEMOTION: input.mouseMotion(view, e.motion.x, e.motion.y); break;
+    case SDL_MOUSEMOTION:
+        input.mouseMotion(view, e.motion.x, e.motion.y);
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         bool down = e.type == SDL_KEYDOWN;
         switch (e.key.keysym.sym) {
-        case SDLK_LEFT: input.arrowKey(Key::KEY_LEFT_ARROW, down); break;
-        case SDLK_RIGHT: input.arrowKey(Key::KEY_RIGHT_ARROW, down); break;
-        case SDLK_UP: input.arrowKey(Key::KEY_UP_ARROW, down); break;
-        case SDLK_DOWN: input.arrowKey(Key::KEY_DOWN_ARROW, down); break;
+        case SDLK_LEFT:
+            input.arrowKey(Key::KEY_LEFT_ARROW, down);
+            break;
+        case SDLK_RIGHT:
+            input.arrowKey(Key::KEY_RIGHT_ARROW, down);
+            break;
+        case SDLK_UP:
+            input.arrowKey(Key::KEY_UP_ARROW, down);
+            break;
+        case SDLK_DOWN:
+            input.arrowKey(Key::KEY_DOWN_ARROW, down);
+            break;
         case SDLK_SPACE:
             if (down && !e.key.repeat) {
                 input.shake();
@@ -115,11 +129,13 @@ void handleEvent(const SDL_Event& e, desktop::DesktopInput& input, const engine:
                 input.backKey(down);
             }
             break;
-        default: break;
+        default:
+            break;
         }
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -136,7 +152,8 @@ int runWindow(const Options& options, int& screenshotResult) {
     }
     desktop::DesktopInput input;
     bool quit = false;
-    for (long frame = 0; !quit && !director->isEnded() && (options.frames < 0 || frame < options.frames); ++frame) {
+    for (long frame = 0; !quit && !director->isEnded() && (options.frames < 0 || frame < options.frames);
+         ++frame) {
         Uint64 start = SDL_GetTicks64();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -173,7 +190,8 @@ int main(int argc, char** argv) {
     }
     engine::FileUtils::getInstance()->setResourceRootPath(options.resources);
     engine::Director* director = engine::Director::getInstance();
-    auto* view = engine::GLView::createWithFrameSize("cooking-desktop", engine::Size(kFrameWidth, kFrameHeight));
+    auto* view =
+        engine::GLView::createWithFrameSize("cooking-desktop", engine::Size(kFrameWidth, kFrameHeight));
     director->setOpenGLView(view);
     engine::Renderer::installIntoDirector();
     engine::Scene* scene = desktop::createStartScene();
@@ -184,7 +202,8 @@ int main(int argc, char** argv) {
     director->runWithScene(scene);
 
     int screenshotResult = -1;
-    int status = options.headless ? runHeadless(options, screenshotResult) : runWindow(options, screenshotResult);
+    int status =
+        options.headless ? runHeadless(options, screenshotResult) : runWindow(options, screenshotResult);
     if (status == 0 && !options.screenshot.empty() && screenshotResult != 1) {
         engine::log("desktop: no screenshot was written");
         status = 1;

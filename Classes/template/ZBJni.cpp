@@ -9,7 +9,9 @@ namespace {
 constexpr const char* kBridgeClass = "com/stagekit/vesko/template/ZBJni";
 
 // A native text for Java: a null pointer goes as an empty text.
-std::string text(const char* utf8) { return utf8 != nullptr ? std::string(utf8) : std::string(); }
+std::string text(const char* utf8) {
+    return utf8 != nullptr ? std::string(utf8) : std::string();
+}
 
 } // namespace
 
@@ -76,7 +78,8 @@ void showUnityAdsJNI() {
 }
 
 void loadRewardRequestJNI(const char* request) {
-    JniHelper::callStaticVoidMethod(kBridgeClass, "loadRewardRequest", "(Ljava/lang/String;)V", text(request));
+    JniHelper::callStaticVoidMethod(kBridgeClass, "loadRewardRequest", "(Ljava/lang/String;)V",
+                                    text(request));
 }
 
 void cancleRewardRequestJNI() {
@@ -96,11 +99,13 @@ void setNativeAdRectExitJNI(float x, float y, float width, float height) {
 }
 
 void showNativeAdJNI(const char* first, const char* second) {
-    JniHelper::callStaticVoidMethod(kBridgeClass, "showNativeAd", "(Ljava/lang/String;Ljava/lang/String;)V", text(first), text(second));
+    JniHelper::callStaticVoidMethod(kBridgeClass, "showNativeAd", "(Ljava/lang/String;Ljava/lang/String;)V",
+                                    text(first), text(second));
 }
 
 void showNativeAdExitJNI(const char* first, const char* second) {
-    JniHelper::callStaticVoidMethod(kBridgeClass, "showNativeAdExit", "(Ljava/lang/String;Ljava/lang/String;)V", text(first), text(second));
+    JniHelper::callStaticVoidMethod(kBridgeClass, "showNativeAdExit",
+                                    "(Ljava/lang/String;Ljava/lang/String;)V", text(first), text(second));
 }
 
 void hideNativeAdJNI(bool flag) {
@@ -116,11 +121,13 @@ void logFlurryEventJNI(const char* eventName) {
 }
 
 void logFlurryTimedEventJNI(const char* eventName) {
-    JniHelper::callStaticVoidMethod(kBridgeClass, "logFlurryTimedEvent", "(Ljava/lang/String;)V", text(eventName));
+    JniHelper::callStaticVoidMethod(kBridgeClass, "logFlurryTimedEvent", "(Ljava/lang/String;)V",
+                                    text(eventName));
 }
 
 void endFlurryTimedEventJNI(const char* eventName) {
-    JniHelper::callStaticVoidMethod(kBridgeClass, "endFlurryTimedEvent", "(Ljava/lang/String;)V", text(eventName));
+    JniHelper::callStaticVoidMethod(kBridgeClass, "endFlurryTimedEvent", "(Ljava/lang/String;)V",
+                                    text(eventName));
 }
 
 bool canShareJNI() {
@@ -132,15 +139,19 @@ void showPickPhotoWindowJNI() {
 }
 
 void saveToAlbumWithFileJNI(const char* filePath) {
-    JniHelper::callStaticVoidMethod(kBridgeClass, "saveToAlbumWithFile", "(Ljava/lang/String;)V", text(filePath));
+    JniHelper::callStaticVoidMethod(kBridgeClass, "saveToAlbumWithFile", "(Ljava/lang/String;)V",
+                                    text(filePath));
 }
 
 void shareByEmailWithFileJNI(const char* filePath) {
-    JniHelper::callStaticVoidMethod(kBridgeClass, "shareByEmailWithFile", "(Ljava/lang/String;)V", text(filePath));
+    JniHelper::callStaticVoidMethod(kBridgeClass, "shareByEmailWithFile", "(Ljava/lang/String;)V",
+                                    text(filePath));
 }
 
 void showNativeShareUIJNI(const char* shareText, const char* imagePath) {
-    JniHelper::callStaticVoidMethod(kBridgeClass, "showNativeShareUI", "(Ljava/lang/String;Ljava/lang/String;)V", text(shareText), text(imagePath));
+    JniHelper::callStaticVoidMethod(kBridgeClass, "showNativeShareUI",
+                                    "(Ljava/lang/String;Ljava/lang/String;)V", text(shareText),
+                                    text(imagePath));
 }
 
 std::string getAlbumPathJNI() {
@@ -156,7 +167,9 @@ void hideLoadingIndicatorJNI() {
 }
 
 void setLocalNotificationJNI(int id, const char* first, const char* second, int delaySeconds) {
-    JniHelper::callStaticVoidMethod(kBridgeClass, "setLocalNotification", "(ILjava/lang/String;Ljava/lang/String;I)V", id, text(first), text(second), delaySeconds);
+    JniHelper::callStaticVoidMethod(kBridgeClass, "setLocalNotification",
+                                    "(ILjava/lang/String;Ljava/lang/String;I)V", id, text(first),
+                                    text(second), delaySeconds);
 }
 
 void cancelLocalNotificationJNI(int id) {
@@ -180,7 +193,8 @@ void addToScreenJNI() {
 }
 
 bool isAppInstalledJNI(const char* packageName) {
-    return JniHelper::callStaticBooleanMethod(kBridgeClass, "isAppInstalled", "(Ljava/lang/String;)Z", text(packageName));
+    return JniHelper::callStaticBooleanMethod(kBridgeClass, "isAppInstalled", "(Ljava/lang/String;)Z",
+                                              text(packageName));
 }
 
 std::string getAppPackageJNI() {

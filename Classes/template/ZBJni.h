@@ -76,8 +76,7 @@ void showPrivacyPolicyJNI();
 void showExitConfirmDlgJNI();
 
 // Takes four texts and does nothing: no Java method stands behind it.
-void openRewardUrlJNI(const char* first, const char* second, const char* third,
-                      const char* fourth);
+void openRewardUrlJNI(const char* first, const char* second, const char* third, const char* fourth);
 
 } // extern "C"
 

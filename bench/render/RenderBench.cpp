@@ -60,8 +60,10 @@ engine::Image disc() {
     for (int y = 0; y < kSpriteSize; ++y) {
         for (int x = 0; x < kSpriteSize; ++x) {
             float dx = float(x) - kSpriteSize / 2.f, dy = float(y) - kSpriteSize / 2.f;
-            float a = std::fmin(1.f, std::fmax(0.f, (kSpriteSize / 2.f - std::sqrt(dx * dx + dy * dy)) / 4.f));
-            image.setPixel(x, y, engine::premultiply({255, uint8_t(80 + x), uint8_t(200 - y), uint8_t(a * 255.f)}));
+            float a =
+                std::fmin(1.f, std::fmax(0.f, (kSpriteSize / 2.f - std::sqrt(dx * dx + dy * dy)) / 4.f));
+            image.setPixel(x, y,
+                           engine::premultiply({255, uint8_t(80 + x), uint8_t(200 - y), uint8_t(a * 255.f)}));
         }
     }
     return image;
@@ -124,7 +126,8 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
 // An SDL texture of the picture, premultiplied values undone into SDL's straight blending.
 TexturePtr sdlTexture(SDL_Renderer* renderer, const engine::Image& image) {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_ABGR8888));
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_ABGR8888));
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < image.width(); ++x) {
@@ -173,7 +176,8 @@ void BM_SdlSoftwareRenderer(benchmark::State& state) {
             SDL_RenderCopyExF(renderer.get(), discTexture.get(), nullptr, &dst, double(p.degrees), nullptr,
                               SDL_FLIP_NONE);
         }
-        SDL_Rect canvasDst{(kWidth - kCanvasWidth) / 2, (kHeight - kCanvasHeight) / 2, kCanvasWidth, kCanvasHeight};
+        SDL_Rect canvasDst{(kWidth - kCanvasWidth) / 2, (kHeight - kCanvasHeight) / 2, kCanvasWidth,
+                           kCanvasHeight};
         SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, &canvasDst);
         SDL_RenderPresent(renderer.get());
         benchmark::DoNotOptimize(frame->pixels);
@@ -182,7 +186,9 @@ void BM_SdlSoftwareRenderer(benchmark::State& state) {
 
 // With --benchmark_repetitions=N the fastest run is reported too: on a busy machine it is the one
 // least disturbed by other work.
-double fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+double fastest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
 
 BENCHMARK(BM_OurRenderer)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_SdlSoftwareRenderer)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);

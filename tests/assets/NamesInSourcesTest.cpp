@@ -126,7 +126,8 @@ TEST_F(NamesInSourcesTest, EveryAssetNameInTheGameSourcesIsInThePack) {
     int files = 0;
     std::vector<std::string> problems = problemsInTree(fs::path(COOK_SOURCE_DIR) / "Classes", files);
     EXPECT_GT(files, 0) << "no game sources found below " << COOK_SOURCE_DIR << "/Classes";
-    EXPECT_TRUE(problems.empty()) << problems.size() << " problems in " << files << " files:\n" << joined(problems);
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problems in " << files << " files:\n"
+                                  << joined(problems);
 }
 
 // The same check over a small source tree written here: a missing picture in a nested file is
@@ -134,8 +135,8 @@ TEST_F(NamesInSourcesTest, EveryAssetNameInTheGameSourcesIsInThePack) {
 // sources are not read.
 TEST_F(NamesInSourcesTest, CheckOfASourceTreeReportsEveryLiteralNamingAMissingFile) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    fs::path root = fs::temp_directory_path() / ("names-in-sources-" + std::string(info->name()) + "-" +
-                                                 std::to_string(::getpid()));
+    fs::path root = fs::temp_directory_path() /
+                    ("names-in-sources-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "Classes" / "MiniGames" / "BirdFly");
     fs::create_directories(root / "Classes" / "Shell");
@@ -145,10 +146,11 @@ TEST_F(NamesInSourcesTest, CheckOfASourceTreeReportsEveryLiteralNamingAMissingFi
     write("Shell/Hall.cpp", "auto* close = Sprite::create(\"CloseNormal.png\");\n"
                             "auto* ball = Sprite::create(\"common/ui_qiqiu_1.png\");\n");
     write("Shell/Hall.h", "static const char* kMusic = \"game.mp3\";\n");
-    write("MiniGames/BirdFly/Bird.cpp", "// the bird's frames\n"
-                                        "auto* bird = Sprite::create(MiniGameUtil::getBirdFlyPath(\"n1.png\"));\n"
-                                        "auto* wing = Sprite::create(MiniGameUtil::getBirdFlyPath(\"n9.png\"));\n"
-                                        "auto* cloud = StringUtils::format(\"yun%d.png\", 2);\n");
+    write("MiniGames/BirdFly/Bird.cpp",
+          "// the bird's frames\n"
+          "auto* bird = Sprite::create(MiniGameUtil::getBirdFlyPath(\"n1.png\"));\n"
+          "auto* wing = Sprite::create(MiniGameUtil::getBirdFlyPath(\"n9.png\"));\n"
+          "auto* cloud = StringUtils::format(\"yun%d.png\", 2);\n");
     write("MiniGames/BirdFly/notes.txt", "\"not_a_source.png\"\n");
 
     int files = 0;

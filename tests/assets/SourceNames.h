@@ -30,7 +30,8 @@ struct SourceName {
 
 // The asset-name literals of every C++ source and header (.cpp .cc .h .hpp) below `root`, files in
 // name order, each named by its path relative to `base`. `filesRead` counts the files scanned.
-[[nodiscard]] std::vector<SourceName> scanTree(const std::string& root, const std::string& base, int& filesRead);
+[[nodiscard]] std::vector<SourceName> scanTree(const std::string& root, const std::string& base,
+                                               int& filesRead);
 
 // One line per name that is not in the pack, as "file:line: "name" ...". Names that are
 // formats ("%d" and the like) must be listed in `patterns` (the formats the pattern table of the

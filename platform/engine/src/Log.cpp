@@ -2,8 +2,8 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <vector>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 namespace {

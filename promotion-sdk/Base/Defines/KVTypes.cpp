@@ -6,21 +6,18 @@ namespace kavuna {
 
 namespace {
 
-template <typename Enum>
-struct Entry {
+template <typename Enum> struct Entry {
     Enum value;
     const char* text;
 };
 
 // One enumeration's row: its listed values and texts in comparing order, and its fallbacks.
-template <typename Enum, std::size_t N>
-struct Row {
+template <typename Enum, std::size_t N> struct Row {
     Entry<Enum> entries[N];
     const char* fallbackText;
     Enum fallbackValue;
 
-    [[nodiscard]] const char* textOf(Enum value) const
-    {
+    [[nodiscard]] const char* textOf(Enum value) const {
         for (const auto& entry : entries) {
             if (entry.value == value) {
                 return entry.text;
@@ -29,8 +26,7 @@ struct Row {
         return fallbackText;
     }
 
-    [[nodiscard]] Enum valueOf(const char* text) const
-    {
+    [[nodiscard]] Enum valueOf(const char* text) const {
         if (text == nullptr) {
             return fallbackValue;
         }
@@ -73,18 +69,42 @@ constexpr Row<Language, 3> kLanguages{
 
 } // namespace
 
-const char* TypeConvert::toString(DeviceType value) { return kDeviceTypes.textOf(value); }
-const char* TypeConvert::toString(Platform value) { return kPlatforms.textOf(value); }
-const char* TypeConvert::toString(DeviceDirection value) { return kDirections.textOf(value); }
-const char* TypeConvert::toString(Mode value) { return kModes.textOf(value); }
-const char* TypeConvert::toString(StartFullShowMode value) { return kStartFullShowModes.textOf(value); }
-const char* TypeConvert::toString(Language value) { return kLanguages.textOf(value); }
+const char* TypeConvert::toString(DeviceType value) {
+    return kDeviceTypes.textOf(value);
+}
+const char* TypeConvert::toString(Platform value) {
+    return kPlatforms.textOf(value);
+}
+const char* TypeConvert::toString(DeviceDirection value) {
+    return kDirections.textOf(value);
+}
+const char* TypeConvert::toString(Mode value) {
+    return kModes.textOf(value);
+}
+const char* TypeConvert::toString(StartFullShowMode value) {
+    return kStartFullShowModes.textOf(value);
+}
+const char* TypeConvert::toString(Language value) {
+    return kLanguages.textOf(value);
+}
 
-DeviceType TypeConvert::toDeviceType(const char* text) { return kDeviceTypes.valueOf(text); }
-Platform TypeConvert::toPlatform(const char* text) { return kPlatforms.valueOf(text); }
-DeviceDirection TypeConvert::toDeviceDirection(const char* text) { return kDirections.valueOf(text); }
-Mode TypeConvert::toMode(const char* text) { return kModes.valueOf(text); }
-StartFullShowMode TypeConvert::toStartFullShowMode(const char* text) { return kStartFullShowModes.valueOf(text); }
-Language TypeConvert::toLanguage(const char* text) { return kLanguages.valueOf(text); }
+DeviceType TypeConvert::toDeviceType(const char* text) {
+    return kDeviceTypes.valueOf(text);
+}
+Platform TypeConvert::toPlatform(const char* text) {
+    return kPlatforms.valueOf(text);
+}
+DeviceDirection TypeConvert::toDeviceDirection(const char* text) {
+    return kDirections.valueOf(text);
+}
+Mode TypeConvert::toMode(const char* text) {
+    return kModes.valueOf(text);
+}
+StartFullShowMode TypeConvert::toStartFullShowMode(const char* text) {
+    return kStartFullShowModes.valueOf(text);
+}
+Language TypeConvert::toLanguage(const char* text) {
+    return kLanguages.valueOf(text);
+}
 
 } // namespace kavuna

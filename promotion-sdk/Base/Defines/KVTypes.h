@@ -81,7 +81,9 @@ public:
     [[nodiscard]] static int toInt(FrameType value) { return static_cast<int>(value); }
     [[nodiscard]] static FrameType toFrameType(int value) { return static_cast<FrameType>(value); }
     [[nodiscard]] static int toInt(StoreJumpAction value) { return static_cast<int>(value); }
-    [[nodiscard]] static StoreJumpAction toStoreJumpAction(int value) { return static_cast<StoreJumpAction>(value); }
+    [[nodiscard]] static StoreJumpAction toStoreJumpAction(int value) {
+        return static_cast<StoreJumpAction>(value);
+    }
 };
 
 } // namespace kavuna

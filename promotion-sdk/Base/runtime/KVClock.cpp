@@ -9,16 +9,14 @@ namespace kavuna {
 namespace {
 
 // Empty while the system clock is in use.
-FunctionSlot<Clock::Source>& sourceSlot()
-{
+FunctionSlot<Clock::Source>& sourceSlot() {
     static auto* const slot = new FunctionSlot<Clock::Source>(); // never destroyed, see KVSdkLock.cpp
     return *slot;
 }
 
 } // namespace
 
-bool Clock::readWallTime(WallTime& out)
-{
+bool Clock::readWallTime(WallTime& out) {
     if (const auto source = sourceSlot().get()) {
         WallTime reading;
         if (!(*source)(reading)) {
@@ -36,8 +34,7 @@ bool Clock::readWallTime(WallTime& out)
     return true;
 }
 
-std::time_t Clock::unixSeconds()
-{
+std::time_t Clock::unixSeconds() {
     WallTime now;
     if (!readWallTime(now)) {
         return static_cast<std::time_t>(-1);
@@ -45,8 +42,7 @@ std::time_t Clock::unixSeconds()
     return static_cast<std::time_t>(now.seconds);
 }
 
-double Clock::unixTime()
-{
+double Clock::unixTime() {
     WallTime now;
     if (!readWallTime(now)) {
         return 0.0;
@@ -54,8 +50,7 @@ double Clock::unixTime()
     return static_cast<double>(now.seconds) + static_cast<double>(now.microseconds) / 1000000.0;
 }
 
-void Clock::setSource(Source source)
-{
+void Clock::setSource(Source source) {
     sourceSlot().set(std::move(source));
 }
 

@@ -9,16 +9,14 @@ namespace kavuna {
 
 namespace {
 
-FunctionSlot<Console::Sink>& sinkSlot()
-{
+FunctionSlot<Console::Sink>& sinkSlot() {
     static auto* const slot = new FunctionSlot<Console::Sink>(); // never destroyed, see KVSdkLock.cpp
     return *slot;
 }
 
 } // namespace
 
-void Console::log(const char* format, ...)
-{
+void Console::log(const char* format, ...) {
     const auto sink = sinkSlot().get();
     if (!sink) {
         return;
@@ -30,8 +28,7 @@ void Console::log(const char* format, ...)
     (*sink)(line);
 }
 
-void Console::setSink(Sink sink)
-{
+void Console::setSink(Sink sink) {
     sinkSlot().set(std::move(sink));
 }
 

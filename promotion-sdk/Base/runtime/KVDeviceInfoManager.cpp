@@ -4,8 +4,7 @@
 
 namespace kavuna {
 
-std::string DeviceInfoManager::convertCountry(const std::string& country) const
-{
+std::string DeviceInfoManager::convertCountry(const std::string& country) const {
     std::string lower = country;
     for (char& c : lower) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -13,8 +12,7 @@ std::string DeviceInfoManager::convertCountry(const std::string& country) const
     return lower;
 }
 
-void DeviceInfoManager::setDeviceId(const std::string& deviceId)
-{
+void DeviceInfoManager::setDeviceId(const std::string& deviceId) {
     if (deviceId.empty()) {
         return;
     }
@@ -22,14 +20,12 @@ void DeviceInfoManager::setDeviceId(const std::string& deviceId)
     deviceId_ = deviceId;
 }
 
-void DeviceInfoManager::resetForTesting()
-{
+void DeviceInfoManager::resetForTesting() {
     std::lock_guard<std::mutex> lock(deviceIdMutex_);
     deviceId_.clear();
 }
 
-std::string DeviceInfoManager::pushedDeviceId() const
-{
+std::string DeviceInfoManager::pushedDeviceId() const {
     std::lock_guard<std::mutex> lock(deviceIdMutex_);
     return deviceId_;
 }

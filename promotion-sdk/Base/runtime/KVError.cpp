@@ -16,12 +16,11 @@ namespace kavuna {
 namespace {
 
 constexpr std::array<const char*, 9> kDomainNames = {
-    "NoError",     "Undefine",          "JsonError",  "NetworkError", "FileSystemError",
+    "NoError",       "Undefine",          "JsonError",  "NetworkError", "FileSystemError",
     "DatabaseError", "ServerReturnError", "StoreError", "GzipError",
 };
 
-FunctionSlot<Error::Callback>& callbackSlot()
-{
+FunctionSlot<Error::Callback>& callbackSlot() {
     static auto* const slot = new FunctionSlot<Error::Callback>(); // never destroyed, see KVSdkLock.cpp
     return *slot;
 }
@@ -34,14 +33,12 @@ struct CountryCache {
     std::string country;
 };
 
-CountryCache& countryCache()
-{
+CountryCache& countryCache() {
     static auto* const cache = new CountryCache(); // never destroyed, see KVSdkLock.cpp
     return *cache;
 }
 
-std::string cachedCountry()
-{
+std::string cachedCountry() {
     CountryCache& cache = countryCache();
     std::lock_guard<std::mutex> lock(cache.mutex);
     if (!cache.fetched) {
@@ -56,25 +53,20 @@ std::string cachedCountry()
 // ---- Error ----------------------------------------------------------------------------------
 
 Error::Error(Domain domain, const std::string& event, const std::string& reason)
-    : domain_(domain), event_(event), reason_(reason)
-{
-}
+    : domain_(domain), event_(event), reason_(reason) {}
 
-void Error::setCallback(Callback callback)
-{
+void Error::setCallback(Callback callback) {
     callbackSlot().set(std::move(callback));
 }
 
-const char* Error::domainName(int domain)
-{
+const char* Error::domainName(int domain) {
     if (domain < 0 || static_cast<std::size_t>(domain) >= kDomainNames.size()) {
         return kDomainNames[Undefine];
     }
     return kDomainNames[static_cast<std::size_t>(domain)];
 }
 
-void Error::handleError(Domain domain, const std::string& detail, const std::string& reason)
-{
+void Error::handleError(Domain domain, const std::string& detail, const std::string& reason) {
     Console::log("Kavuna Error(%d):(%s)%s", static_cast<int>(domain), detail.c_str(), reason.c_str());
     if (!callbackSlot().get()) {
         return;
@@ -94,8 +86,7 @@ void Error::handleError(Domain domain, const std::string& detail, const std::str
         });
 }
 
-void Error::resetForTesting()
-{
+void Error::resetForTesting() {
     callbackSlot().set(nullptr);
     CountryCache& cache = countryCache();
     std::lock_guard<std::mutex> lock(cache.mutex);

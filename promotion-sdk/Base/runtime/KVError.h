@@ -25,8 +25,8 @@ public:
     };
 
     // Receives (event, detail, reason) on the SDK main thread.
-    using Callback = std::function<void(const std::string& event, const std::string& detail,
-                                        const std::string& reason)>;
+    using Callback =
+        std::function<void(const std::string& event, const std::string& detail, const std::string& reason)>;
 
     Error(Domain domain, const std::string& event, const std::string& reason);
     virtual ~Error() = default;

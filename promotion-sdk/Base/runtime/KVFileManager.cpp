@@ -15,30 +15,25 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 } // namespace
 
-bool FileManager::isFileExist(const std::string& path) const
-{
+bool FileManager::isFileExist(const std::string& path) const {
     return isFileExistInternal(path);
 }
 
-bool FileManager::isAbsolutePath(const std::string& path) const
-{
+bool FileManager::isAbsolutePath(const std::string& path) const {
     return !path.empty() && path[0] == '/';
 }
 
-std::string FileManager::getFileNameOfPath(const std::string& path) const
-{
+std::string FileManager::getFileNameOfPath(const std::string& path) const {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool FileManager::writeStringToFile(std::string content, const std::string& path)
-{
+bool FileManager::writeStringToFile(std::string content, const std::string& path) {
     const Data bytes(content.begin(), content.end());
     return writeDataToFile(&bytes, path);
 }
 
-bool FileManager::writeDataToFile(const Data* data, const std::string& path)
-{
+bool FileManager::writeDataToFile(const Data* data, const std::string& path) {
     if (path.empty() || data == nullptr || data->empty()) {
         return false;
     }
@@ -56,8 +51,7 @@ bool FileManager::writeDataToFile(const Data* data, const std::string& path)
     return written && closed;
 }
 
-std::string FileManager::getStringFromFile(const std::string& path)
-{
+std::string FileManager::getStringFromFile(const std::string& path) {
     const auto data = getData(path, true);
     if (!data || data->empty()) {
         return "";
@@ -66,27 +60,23 @@ std::string FileManager::getStringFromFile(const std::string& path)
     return std::string(reinterpret_cast<const char*>(data->data()));
 }
 
-std::shared_ptr<FileManager::Data> FileManager::getDataFromFile(const std::string& path)
-{
+std::shared_ptr<FileManager::Data> FileManager::getDataFromFile(const std::string& path) {
     return getData(path, false);
 }
 
-std::string FileManager::getNewFilename(const std::string& name) const
-{
+std::string FileManager::getNewFilename(const std::string& name) const {
     const auto mapped = filenameLookup_.find(name);
     return mapped == filenameLookup_.end() ? name : mapped->second;
 }
 
-std::shared_ptr<FileManager::Data> FileManager::getData(const std::string& path, bool text)
-{
+std::shared_ptr<FileManager::Data> FileManager::getData(const std::string& path, bool text) {
     if (path.empty()) {
         return nullptr;
     }
     return readPlainFile(path, text);
 }
 
-std::shared_ptr<FileManager::Data> FileManager::readPlainFile(const std::string& path, bool text)
-{
+std::shared_ptr<FileManager::Data> FileManager::readPlainFile(const std::string& path, bool text) {
     auto data = std::make_shared<Data>();
     FilePtr file(std::fopen(path.c_str(), text ? "rt" : "rb"));
     if (!file) {

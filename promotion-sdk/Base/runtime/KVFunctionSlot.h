@@ -9,12 +9,10 @@
 
 namespace kavuna {
 
-template <typename Function>
-class FunctionSlot {
+template <typename Function> class FunctionSlot {
 public:
     // Replaces the function; an empty function empties the slot.
-    void set(Function function)
-    {
+    void set(Function function) {
         std::shared_ptr<const Function> next;
         if (function) {
             next = std::make_shared<const Function>(std::move(function));
@@ -24,8 +22,7 @@ public:
     }
 
     // The current function, or null when the slot is empty.
-    [[nodiscard]] std::shared_ptr<const Function> get() const
-    {
+    [[nodiscard]] std::shared_ptr<const Function> get() const {
         std::lock_guard<std::mutex> lock(mutex_);
         return function_;
     }

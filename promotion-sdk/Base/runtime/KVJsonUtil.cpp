@@ -8,8 +8,7 @@ namespace kavuna {
 
 namespace {
 
-const rapidjson::Value* resolve(const std::string& path, const rapidjson::Value& document)
-{
+const rapidjson::Value* resolve(const std::string& path, const rapidjson::Value& document) {
     const rapidjson::Pointer pointer(path.c_str(), path.size());
     if (!pointer.IsValid()) {
         return nullptr;
@@ -17,16 +16,14 @@ const rapidjson::Value* resolve(const std::string& path, const rapidjson::Value&
     return pointer.Get(document);
 }
 
-[[noreturn]] void fail(const std::string& path, const char* ending)
-{
+[[noreturn]] void fail(const std::string& path, const char* ending) {
     throw std::runtime_error("Deserialize Error: \"" + path + ending);
 }
 
 // The value at `path` when `accepts` it, else throws the lookup's error text.
 template <typename Accepts>
 const rapidjson::Value& lookup(const std::string& path, const rapidjson::Value& document, Accepts accepts,
-                               const char* wrongTypeEnding)
-{
+                               const char* wrongTypeEnding) {
     const rapidjson::Value* value = resolve(path, document);
     if (value == nullptr) {
         fail(path, "\" is not found");
@@ -39,36 +36,33 @@ const rapidjson::Value& lookup(const std::string& path, const rapidjson::Value& 
 
 } // namespace
 
-bool JsonUtil::contains(const std::string& path, const rapidjson::Value& document)
-{
+bool JsonUtil::contains(const std::string& path, const rapidjson::Value& document) {
     return resolve(path, document) != nullptr;
 }
 
-std::string JsonUtil::stringValue(const std::string& path, const rapidjson::Value& document)
-{
-    const auto& value = lookup(path, document, [](const rapidjson::Value& v) { return v.IsString(); },
-                               "\" value is not string");
+std::string JsonUtil::stringValue(const std::string& path, const rapidjson::Value& document) {
+    const auto& value = lookup(
+        path, document, [](const rapidjson::Value& v) { return v.IsString(); }, "\" value is not string");
     return std::string(value.GetString(), value.GetStringLength());
 }
 
-bool JsonUtil::booleanValue(const std::string& path, const rapidjson::Value& document)
-{
-    return lookup(path, document, [](const rapidjson::Value& v) { return v.IsBool(); },
-                  "\" value is not boolean")
+bool JsonUtil::booleanValue(const std::string& path, const rapidjson::Value& document) {
+    return lookup(
+               path, document, [](const rapidjson::Value& v) { return v.IsBool(); },
+               "\" value is not boolean")
         .GetBool();
 }
 
-int JsonUtil::intValue(const std::string& path, const rapidjson::Value& document)
-{
-    return lookup(path, document, [](const rapidjson::Value& v) { return v.IsInt(); }, "\" value is not int")
+int JsonUtil::intValue(const std::string& path, const rapidjson::Value& document) {
+    return lookup(
+               path, document, [](const rapidjson::Value& v) { return v.IsInt(); }, "\" value is not int")
         .GetInt();
 }
 
-double JsonUtil::doubleValue(const std::string& path, const rapidjson::Value& document)
-{
-    const auto& value = lookup(path, document,
-                               [](const rapidjson::Value& v) { return v.IsDouble() || v.IsInt(); },
-                               "\" value is not double");
+double JsonUtil::doubleValue(const std::string& path, const rapidjson::Value& document) {
+    const auto& value = lookup(
+        path, document, [](const rapidjson::Value& v) { return v.IsDouble() || v.IsInt(); },
+        "\" value is not double");
     return value.IsDouble() ? value.GetDouble() : static_cast<double>(value.GetInt());
 }
 

@@ -21,14 +21,12 @@ struct LoopState {
     FunctionSlot<std::function<void()>> wakeUpHook;
 };
 
-LoopState& loopState()
-{
+LoopState& loopState() {
     static LoopState s;
     return s;
 }
 
-void runHook(const FunctionSlot<std::function<void()>>& slot)
-{
+void runHook(const FunctionSlot<std::function<void()>>& slot) {
     if (const auto hook = slot.get()) {
         (*hook)();
     }
@@ -36,15 +34,13 @@ void runHook(const FunctionSlot<std::function<void()>>& slot)
 
 } // namespace
 
-void MainLoop::tick()
-{
+void MainLoop::tick() {
     const SdkEntryLock lock;
     const float delta = nextDelta();
     Schedule::getInstance()->update(delta);
 }
 
-float MainLoop::nextDelta()
-{
+float MainLoop::nextDelta() {
     LoopState& s = loopState();
     WallTime now;
     if (!Clock::readWallTime(now)) {
@@ -66,29 +62,24 @@ float MainLoop::nextDelta()
     return delta;
 }
 
-void MainLoop::pause()
-{
+void MainLoop::pause() {
     runHook(loopState().sleepHook);
 }
 
-void MainLoop::resume()
-{
+void MainLoop::resume() {
     loopState().resumed = true;
     runHook(loopState().wakeUpHook);
 }
 
-void MainLoop::setSleepHook(std::function<void()> hook)
-{
+void MainLoop::setSleepHook(std::function<void()> hook) {
     loopState().sleepHook.set(std::move(hook));
 }
 
-void MainLoop::setWakeUpHook(std::function<void()> hook)
-{
+void MainLoop::setWakeUpHook(std::function<void()> hook) {
     loopState().wakeUpHook.set(std::move(hook));
 }
 
-void MainLoop::resetForTesting()
-{
+void MainLoop::resetForTesting() {
     LoopState& s = loopState();
     {
         std::lock_guard<std::mutex> lock(s.mutex);

@@ -31,14 +31,12 @@ struct ScheduleState {
     std::recursive_mutex timerMutex;
 };
 
-ScheduleState& state()
-{
+ScheduleState& state() {
     static auto* const s = new ScheduleState(); // never destroyed, see KVSdkLock.cpp
     return *s;
 }
 
-TimerList::iterator findTimer(ScheduleState& s, const std::string& key)
-{
+TimerList::iterator findTimer(ScheduleState& s, const std::string& key) {
     for (auto it = s.timers.begin(); it != s.timers.end(); ++it) {
         if ((*it)->getKey() == key) {
             return it;
@@ -51,14 +49,12 @@ TimerList::iterator findTimer(ScheduleState& s, const std::string& key)
 
 // ---- Timer ----------------------------------------------------------------------------------
 
-void Timer::setupTimerWithInterval(float interval)
-{
+void Timer::setupTimerWithInterval(float interval) {
     elapsed_ = -1.0f;
     interval_ = interval;
 }
 
-void Timer::update(float dt)
-{
+void Timer::update(float dt) {
     if (elapsed_ == -1.0f) {
         // The first tick arms the timer; its delta does not count.
         elapsed_ = 0.0f;
@@ -91,8 +87,7 @@ void Timer::update(float dt)
 // ---- TimerTargetCallback --------------------------------------------------------------------
 
 bool TimerTargetCallback::initWithCallback(Schedule* scheduler, std::function<void()> callback,
-                                           const std::string& key, float interval)
-{
+                                           const std::string& key, float interval) {
     scheduler_ = scheduler;
     callback_ = std::move(callback);
     key_ = key;
@@ -100,8 +95,7 @@ bool TimerTargetCallback::initWithCallback(Schedule* scheduler, std::function<vo
     return true;
 }
 
-void TimerTargetCallback::trigger(float /*dt*/)
-{
+void TimerTargetCallback::trigger(float /*dt*/) {
     if (!callback_) {
         return;
     }
@@ -110,8 +104,7 @@ void TimerTargetCallback::trigger(float /*dt*/)
     running();
 }
 
-void TimerTargetCallback::cancel()
-{
+void TimerTargetCallback::cancel() {
     if (scheduler_ != nullptr) {
         scheduler_->unschedule(key_);
     }
@@ -119,14 +112,12 @@ void TimerTargetCallback::cancel()
 
 // ---- Schedule -------------------------------------------------------------------------------
 
-Schedule* Schedule::getInstance()
-{
+Schedule* Schedule::getInstance() {
     static Schedule instance;
     return &instance;
 }
 
-void Schedule::schedule(std::function<void()> callback, float interval, const std::string& key)
-{
+void Schedule::schedule(std::function<void()> callback, float interval, const std::string& key) {
     ScheduleState& s = state();
     std::lock_guard<std::recursive_mutex> lock(s.timerMutex);
     const auto match = findTimer(s, key);
@@ -140,8 +131,7 @@ void Schedule::schedule(std::function<void()> callback, float interval, const st
     s.timers.push_back(std::move(timer));
 }
 
-void Schedule::unschedule(const std::string& key)
-{
+void Schedule::unschedule(const std::string& key) {
     ScheduleState& s = state();
     std::lock_guard<std::recursive_mutex> lock(s.timerMutex);
     const auto match = findTimer(s, key);
@@ -157,15 +147,13 @@ void Schedule::unschedule(const std::string& key)
     s.timers.erase(match);
 }
 
-void Schedule::performFunctionInMainThread(const std::function<void()>& function)
-{
+void Schedule::performFunctionInMainThread(const std::function<void()>& function) {
     ScheduleState& s = state();
     std::lock_guard<std::recursive_mutex> lock(s.queueMutex);
     s.queue.push_back(function);
 }
 
-void Schedule::update(float dt)
-{
+void Schedule::update(float dt) {
     ScheduleState& s = state();
     s.cursor = s.timers.begin();
     while (s.cursor != s.timers.end()) {
@@ -184,8 +172,7 @@ void Schedule::update(float dt)
     runQueuedFunctions();
 }
 
-std::size_t Schedule::runQueuedFunctions()
-{
+std::size_t Schedule::runQueuedFunctions() {
     ScheduleState& s = state();
     std::vector<std::function<void()>> pending;
     {
@@ -200,8 +187,7 @@ std::size_t Schedule::runQueuedFunctions()
     return pending.size();
 }
 
-void Schedule::clearForTesting()
-{
+void Schedule::clearForTesting() {
     ScheduleState& s = state();
     TimerList droppedTimers;
     std::vector<std::function<void()>> droppedQueue;
@@ -221,8 +207,7 @@ void Schedule::clearForTesting()
     }
 }
 
-bool Schedule::hasQueuedFunctions() const
-{
+bool Schedule::hasQueuedFunctions() const {
     ScheduleState& s = state();
     std::lock_guard<std::recursive_mutex> lock(s.queueMutex);
     return !s.queue.empty();

@@ -7,8 +7,7 @@ namespace kavuna {
 // facts and files) is built on first use and never destroyed: the HTTP and database threads
 // are detached and may still post or report while the process exits, after static destructors
 // have run.
-std::recursive_mutex& SdkLock::mutex()
-{
+std::recursive_mutex& SdkLock::mutex() {
     static auto* const sdkMutex = new std::recursive_mutex();
     return *sdkMutex;
 }

@@ -6,12 +6,10 @@
 
 namespace kavuna {
 
-template <typename T>
-class Singleton {
+template <typename T> class Singleton {
 public:
     // The one T of the process; never null.
-    static T* getInstance()
-    {
+    static T* getInstance() {
         static T instance;
         return &instance;
     }

@@ -6,8 +6,7 @@
 
 namespace kavuna {
 
-std::string StringUtil::format(const char* format, ...)
-{
+std::string StringUtil::format(const char* format, ...) {
     va_list args;
     va_start(args, format);
     std::string result = vformat(format, args);
@@ -15,8 +14,7 @@ std::string StringUtil::format(const char* format, ...)
     return result;
 }
 
-std::string StringUtil::vformat(const char* format, va_list args)
-{
+std::string StringUtil::vformat(const char* format, va_list args) {
     std::string result;
     // A scratch buffer per call keeps the function reentrant.
     const std::unique_ptr<char, decltype(&std::free)> buffer(

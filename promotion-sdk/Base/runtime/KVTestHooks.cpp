@@ -27,15 +27,13 @@ struct ManualClock::State {
 
 namespace {
 
-std::int64_t toMicroseconds(double seconds)
-{
+std::int64_t toMicroseconds(double seconds) {
     return static_cast<std::int64_t>(std::llround(seconds * 1000000.0));
 }
 
 } // namespace
 
-ManualClock::ManualClock(double startSeconds) : state_(std::make_shared<State>())
-{
+ManualClock::ManualClock(double startSeconds) : state_(std::make_shared<State>()) {
     state_->microseconds = toMicroseconds(startSeconds);
     Clock::setSource([state = state_](WallTime& out) {
         if (state->failing) {
@@ -48,31 +46,35 @@ ManualClock::ManualClock(double startSeconds) : state_(std::make_shared<State>()
     });
 }
 
-ManualClock::~ManualClock()
-{
+ManualClock::~ManualClock() {
     Clock::setSource(nullptr);
 }
 
-void ManualClock::setTime(double seconds) { state_->microseconds = toMicroseconds(seconds); }
-void ManualClock::advanceBy(double seconds) { state_->microseconds += toMicroseconds(seconds); }
-void ManualClock::setFailing(bool failing) { state_->failing = failing; }
-double ManualClock::now() const { return static_cast<double>(state_->microseconds.load()) / 1000000.0; }
+void ManualClock::setTime(double seconds) {
+    state_->microseconds = toMicroseconds(seconds);
+}
+void ManualClock::advanceBy(double seconds) {
+    state_->microseconds += toMicroseconds(seconds);
+}
+void ManualClock::setFailing(bool failing) {
+    state_->failing = failing;
+}
+double ManualClock::now() const {
+    return static_cast<double>(state_->microseconds.load()) / 1000000.0;
+}
 
 // ---- queue and workers ----------------------------------------------------------------------
 
-std::size_t runMainThreadQueue()
-{
+std::size_t runMainThreadQueue() {
     const SdkEntryLock lock;
     return Schedule::getInstance()->runQueuedFunctions();
 }
 
-bool waitForWorkers(std::chrono::milliseconds timeout)
-{
+bool waitForWorkers(std::chrono::milliseconds timeout) {
     return WorkerActivity::waitUntilIdle(timeout);
 }
 
-bool drainMainThread(std::chrono::milliseconds timeout)
-{
+bool drainMainThread(std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -81,20 +83,19 @@ bool drainMainThread(std::chrono::milliseconds timeout)
             return false;
         }
         const std::size_t ran = runMainThreadQueue();
-        if (ran == 0 && WorkerActivity::runningCount() == 0 && !Schedule::getInstance()->hasQueuedFunctions()) {
+        if (ran == 0 && WorkerActivity::runningCount() == 0 &&
+            !Schedule::getInstance()->hasQueuedFunctions()) {
             return true;
         }
     }
 }
 
-void tick(float dt)
-{
+void tick(float dt) {
     const SdkEntryLock lock;
     Schedule::getInstance()->update(dt);
 }
 
-void resetRuntime()
-{
+void resetRuntime() {
     const SdkEntryLock lock;
     Schedule::getInstance()->clearForTesting();
     MainLoop::resetForTesting();

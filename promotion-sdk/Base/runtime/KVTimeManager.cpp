@@ -22,21 +22,18 @@ private:
     TimeManagerInner() = default;
 };
 
-std::atomic<bool>& startedFlag()
-{
+std::atomic<bool>& startedFlag() {
     static std::atomic<bool> started{false};
     return started;
 }
 
-double localTime()
-{
+double localTime() {
     return static_cast<double>(Clock::unixSeconds());
 }
 
 } // namespace
 
-void TimeManager::start()
-{
+void TimeManager::start() {
     if (startedFlag().exchange(true)) {
         return;
     }
@@ -45,43 +42,37 @@ void TimeManager::start()
     device->setWeakupCallback([this] { onWakeUp(); });
 }
 
-void TimeManager::setServerTime(double serverTime)
-{
+void TimeManager::setServerTime(double serverTime) {
     offset_ = serverTime - localTime();
 }
 
-double TimeManager::getClientTime() const
-{
+double TimeManager::getClientTime() const {
     return localTime() + offset_;
 }
 
-double TimeManager::getClientUncorrectedTime() const
-{
+double TimeManager::getClientUncorrectedTime() const {
     return localTime();
 }
 
-void TimeManager::setRestartCallback(const std::string& name, float interval, std::function<void()> callback)
-{
+void TimeManager::setRestartCallback(const std::string& name, float interval,
+                                     std::function<void()> callback) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     TimeManagerInner* inner = TimeManagerInner::getInstance();
     inner->restartCallbacks[name] = std::move(callback);
     inner->restartIntervals[name] = static_cast<double>(interval);
 }
 
-void TimeManager::setRestartTimeInterval(const std::string& name, float interval)
-{
+void TimeManager::setRestartTimeInterval(const std::string& name, float interval) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     TimeManagerInner::getInstance()->restartIntervals[name] = static_cast<double>(interval);
 }
 
-void TimeManager::onSleep()
-{
+void TimeManager::onSleep() {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     TimeManagerInner::getInstance()->sleepTime = localTime();
 }
 
-void TimeManager::onWakeUp()
-{
+void TimeManager::onWakeUp() {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     TimeManagerInner* inner = TimeManagerInner::getInstance();
     const double away = localTime() - inner->sleepTime;
@@ -99,8 +90,7 @@ void TimeManager::onWakeUp()
     }
 }
 
-void TimeManager::resetForTesting()
-{
+void TimeManager::resetForTesting() {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     offset_ = 0.0;
     TimeManagerInner* inner = TimeManagerInner::getInstance();

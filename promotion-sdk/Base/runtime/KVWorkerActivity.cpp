@@ -13,23 +13,20 @@ struct ActivityState {
     int running = 0;
 };
 
-ActivityState& activity()
-{
+ActivityState& activity() {
     static auto* const s = new ActivityState(); // never destroyed, see KVSdkLock.cpp
     return *s;
 }
 
 } // namespace
 
-void WorkerActivity::begin()
-{
+void WorkerActivity::begin() {
     ActivityState& s = activity();
     std::lock_guard<std::mutex> lock(s.mutex);
     ++s.running;
 }
 
-void WorkerActivity::end()
-{
+void WorkerActivity::end() {
     ActivityState& s = activity();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.running > 0) {
@@ -40,15 +37,13 @@ void WorkerActivity::end()
     }
 }
 
-bool WorkerActivity::waitUntilIdle(std::chrono::milliseconds timeout)
-{
+bool WorkerActivity::waitUntilIdle(std::chrono::milliseconds timeout) {
     ActivityState& s = activity();
     std::unique_lock<std::mutex> lock(s.mutex);
     return s.idle.wait_for(lock, timeout, [&s] { return s.running == 0; });
 }
 
-int WorkerActivity::runningCount()
-{
+int WorkerActivity::runningCount() {
     ActivityState& s = activity();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.running;

@@ -10,8 +10,7 @@ namespace kavuna {
 
 namespace {
 
-void reportFailure(int code)
-{
+void reportFailure(int code) {
     Error::handleError(Error::GzipError, "reason", StringUtil::format("%d", code));
 }
 
@@ -19,13 +18,11 @@ void reportFailure(int code)
 // pointer back to the z_stream, so it is opened in place and never copied.
 class GzipStream {
 public:
-    GzipStream()
-    {
+    GzipStream() {
         // Window bits 31: a 32 KiB window with the gzip header and trailer.
         initCode_ = deflateInit2(&stream_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
     }
-    ~GzipStream()
-    {
+    ~GzipStream() {
         if (initCode_ == Z_OK) {
             deflateEnd(&stream_);
         }
@@ -43,8 +40,7 @@ private:
 
 } // namespace
 
-bool ZipUtil::gzipCompress(const std::string& input, std::vector<unsigned char>& output)
-{
+bool ZipUtil::gzipCompress(const std::string& input, std::vector<unsigned char>& output) {
     if (input.empty()) {
         return false;
     }

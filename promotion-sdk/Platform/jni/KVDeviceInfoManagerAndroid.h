@@ -25,7 +25,8 @@ public:
     [[nodiscard]] Platform getPlatform() const override { return PlatformGooglePlay; }
     void preloadStoreURL(const std::string& /*package*/, const std::string& /*url*/) const override {}
     // Opens the store page through Java; the jump action is not passed on.
-    void openStoreURL(const std::string& package, const std::string& url, StoreJumpAction action) const override;
+    void openStoreURL(const std::string& package, const std::string& url,
+                      StoreJumpAction action) const override;
     [[nodiscard]] bool getAppIsInstalled(const std::string& package) const override;
     void setWeakupCallback(std::function<void()> callback) override;
     void setSleepCallback(std::function<void()> callback) override;

@@ -18,32 +18,27 @@ struct AssetCloser {
 using AssetPtr = std::unique_ptr<AAsset, AssetCloser>;
 
 // The asset name of a packaged path: a leading "assets/" is dropped.
-std::string assetName(const std::string& path)
-{
+std::string assetName(const std::string& path) {
     static const std::string prefix = "assets/";
     return path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size()) : path;
 }
 
 } // namespace
 
-FileManager* FileManager::getInstance()
-{
+FileManager* FileManager::getInstance() {
     static auto* const instance = new FileManagerAndroid(); // never destroyed, see KVSdkLock.cpp
     return instance;
 }
 
-void FileManagerAndroid::setAssetManager(AAssetManager* assetManager)
-{
+void FileManagerAndroid::setAssetManager(AAssetManager* assetManager) {
     gAssetManager = assetManager;
 }
 
-AAssetManager* FileManagerAndroid::getAssetManager()
-{
+AAssetManager* FileManagerAndroid::getAssetManager() {
     return gAssetManager.load();
 }
 
-std::string FileManagerAndroid::getWritablePath() const
-{
+std::string FileManagerAndroid::getWritablePath() const {
     JavaStaticCall call("com/tamble/veskogameshow/KVHelper", "getWritablePath", "()Ljava/lang/String;");
     std::string path = call.callString("");
     if (!path.empty()) {
@@ -52,13 +47,11 @@ std::string FileManagerAndroid::getWritablePath() const
     return path;
 }
 
-std::string FileManagerAndroid::getPackagePathForFile(const std::string& name) const
-{
+std::string FileManagerAndroid::getPackagePathForFile(const std::string& name) const {
     return name.empty() ? "" : "assets/" + name;
 }
 
-bool FileManagerAndroid::isFileExistInternal(const std::string& path) const
-{
+bool FileManagerAndroid::isFileExistInternal(const std::string& path) const {
     if (path.empty()) {
         return false;
     }
@@ -77,8 +70,7 @@ bool FileManagerAndroid::isFileExistInternal(const std::string& path) const
     return AssetPtr(AAssetManager_open(manager, assetName(path).c_str(), AASSET_MODE_UNKNOWN)) != nullptr;
 }
 
-std::shared_ptr<FileManager::Data> FileManagerAndroid::getData(const std::string& path, bool text)
-{
+std::shared_ptr<FileManager::Data> FileManagerAndroid::getData(const std::string& path, bool text) {
     if (path.empty()) {
         return nullptr;
     }
@@ -103,7 +95,8 @@ std::shared_ptr<FileManager::Data> FileManagerAndroid::getData(const std::string
     data->resize(static_cast<std::size_t>(length) + (text ? 1 : 0));
     std::size_t filled = 0;
     while (filled < static_cast<std::size_t>(length)) {
-        const int read = AAsset_read(asset.get(), data->data() + filled, static_cast<std::size_t>(length) - filled);
+        const int read =
+            AAsset_read(asset.get(), data->data() + filled, static_cast<std::size_t>(length) - filled);
         if (read <= 0) {
             break;
         }

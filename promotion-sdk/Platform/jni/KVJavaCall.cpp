@@ -3,15 +3,13 @@
 namespace kavuna {
 
 JavaStaticCall::JavaStaticCall(const char* className, const char* methodName, const char* signature)
-    : methodName_(methodName)
-{
+    : methodName_(methodName) {
     if (!JniHelper::getStaticMethodInfo(info_, className, methodName, signature)) {
         info_ = JniMethodInfo_{};
     }
 }
 
-JavaStaticCall::~JavaStaticCall()
-{
+JavaStaticCall::~JavaStaticCall() {
     if (info_.env == nullptr) {
         return;
     }
@@ -21,8 +19,7 @@ JavaStaticCall::~JavaStaticCall()
     info_.env->DeleteLocalRef(info_.classID);
 }
 
-jstring JavaStaticCall::string(const std::string& text)
-{
+jstring JavaStaticCall::string(const std::string& text) {
     if (!isFound()) {
         return nullptr;
     }
@@ -35,13 +32,11 @@ jstring JavaStaticCall::string(const std::string& text)
     return made;
 }
 
-bool JavaStaticCall::succeeded()
-{
+bool JavaStaticCall::succeeded() {
     return !JniHelper::clearPendingException(info_.env, methodName_);
 }
 
-std::string JavaStaticCall::answeredString(jobject answer, const std::string& fallback)
-{
+std::string JavaStaticCall::answeredString(jobject answer, const std::string& fallback) {
     if (!succeeded()) {
         if (answer != nullptr) {
             info_.env->DeleteLocalRef(answer);

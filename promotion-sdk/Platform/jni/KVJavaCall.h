@@ -25,9 +25,7 @@ public:
     // A Java string argument made from UTF-8 text; released with the call.
     [[nodiscard]] jstring string(const std::string& text);
 
-    template <typename... Args>
-    void callVoid(Args... args)
-    {
+    template <typename... Args> void callVoid(Args... args) {
         if (ready()) {
             const Arguments<sizeof...(Args)> values{{toValue(args)...}};
             info_.env->CallStaticVoidMethodA(info_.classID, info_.methodID, values.data);
@@ -35,20 +33,17 @@ public:
         }
     }
 
-    template <typename... Args>
-    bool callBoolean(bool fallback, Args... args)
-    {
+    template <typename... Args> bool callBoolean(bool fallback, Args... args) {
         if (!ready()) {
             return fallback;
         }
         const Arguments<sizeof...(Args)> values{{toValue(args)...}};
-        const jboolean answer = info_.env->CallStaticBooleanMethodA(info_.classID, info_.methodID, values.data);
+        const jboolean answer =
+            info_.env->CallStaticBooleanMethodA(info_.classID, info_.methodID, values.data);
         return succeeded() ? answer == JNI_TRUE : fallback;
     }
 
-    template <typename... Args>
-    int callInt(int fallback, Args... args)
-    {
+    template <typename... Args> int callInt(int fallback, Args... args) {
         if (!ready()) {
             return fallback;
         }
@@ -57,9 +52,7 @@ public:
         return succeeded() ? static_cast<int>(answer) : fallback;
     }
 
-    template <typename... Args>
-    float callFloat(float fallback, Args... args)
-    {
+    template <typename... Args> float callFloat(float fallback, Args... args) {
         if (!ready()) {
             return fallback;
         }
@@ -68,9 +61,7 @@ public:
         return succeeded() ? static_cast<float>(answer) : fallback;
     }
 
-    template <typename... Args>
-    double callDouble(double fallback, Args... args)
-    {
+    template <typename... Args> double callDouble(double fallback, Args... args) {
         if (!ready()) {
             return fallback;
         }
@@ -80,9 +71,7 @@ public:
     }
 
     // A returned Java string as UTF-8; a null answer gives "", a failed call `fallback`.
-    template <typename... Args>
-    std::string callString(const std::string& fallback, Args... args)
-    {
+    template <typename... Args> std::string callString(const std::string& fallback, Args... args) {
         if (!ready()) {
             return fallback;
         }
@@ -93,16 +82,33 @@ public:
 
 private:
     // jvalue arrays of any length, zero included.
-    template <std::size_t N>
-    struct Arguments {
-        jvalue data[N > 0 ? N : 1];
-    };
+    template <std::size_t N> struct Arguments { jvalue data[N > 0 ? N : 1]; };
 
-    static jvalue toValue(jstring value) { jvalue v; v.l = value; return v; }
-    static jvalue toValue(bool value) { jvalue v; v.z = value ? JNI_TRUE : JNI_FALSE; return v; }
-    static jvalue toValue(int value) { jvalue v; v.i = value; return v; }
-    static jvalue toValue(float value) { jvalue v; v.f = value; return v; }
-    static jvalue toValue(double value) { jvalue v; v.d = value; return v; }
+    static jvalue toValue(jstring value) {
+        jvalue v;
+        v.l = value;
+        return v;
+    }
+    static jvalue toValue(bool value) {
+        jvalue v;
+        v.z = value ? JNI_TRUE : JNI_FALSE;
+        return v;
+    }
+    static jvalue toValue(int value) {
+        jvalue v;
+        v.i = value;
+        return v;
+    }
+    static jvalue toValue(float value) {
+        jvalue v;
+        v.f = value;
+        return v;
+    }
+    static jvalue toValue(double value) {
+        jvalue v;
+        v.d = value;
+        return v;
+    }
 
     // The method was found and every argument could be made.
     [[nodiscard]] bool ready() const { return isFound() && !argumentFailed_; }

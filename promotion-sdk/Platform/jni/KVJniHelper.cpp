@@ -21,8 +21,7 @@ std::atomic<JavaVM*> gJavaVM{nullptr};
 pthread_key_t gAttachedThreadKey;
 std::once_flag gAttachedThreadKeyOnce;
 
-void detachEndingThread(void* /*env*/)
-{
+void detachEndingThread(void* /*env*/) {
     if (JavaVM* vm = gJavaVM.load()) {
         vm->DetachCurrentThread();
     }
@@ -35,15 +34,13 @@ struct ClassLoaderCache {
     jmethodID loadClass = nullptr;
 };
 
-ClassLoaderCache& classLoaderCache()
-{
+ClassLoaderCache& classLoaderCache() {
     static auto* const cache = new ClassLoaderCache(); // never destroyed, see KVSdkLock.cpp
     return *cache;
 }
 
 // A local reference to the SDK class `className`, or null (no exception left pending).
-jclass findSdkClass(JNIEnv* env, const char* className)
-{
+jclass findSdkClass(JNIEnv* env, const char* className) {
     if (className == nullptr) {
         return nullptr;
     }
@@ -82,19 +79,17 @@ jclass findSdkClass(JNIEnv* env, const char* className)
 
 // ---- VM and environments --------------------------------------------------------------------
 
-void JniHelper::setJavaVM(JavaVM* javaVM)
-{
-    std::call_once(gAttachedThreadKeyOnce, [] { pthread_key_create(&gAttachedThreadKey, detachEndingThread); });
+void JniHelper::setJavaVM(JavaVM* javaVM) {
+    std::call_once(gAttachedThreadKeyOnce,
+                   [] { pthread_key_create(&gAttachedThreadKey, detachEndingThread); });
     gJavaVM = javaVM;
 }
 
-JavaVM* JniHelper::getJavaVM()
-{
+JavaVM* JniHelper::getJavaVM() {
     return gJavaVM.load();
 }
 
-JNIEnv* JniHelper::getEnv()
-{
+JNIEnv* JniHelper::getEnv() {
     JavaVM* vm = gJavaVM.load();
     if (vm == nullptr) {
         return nullptr;
@@ -123,8 +118,7 @@ JNIEnv* JniHelper::getEnv()
     }
 }
 
-bool JniHelper::clearPendingException(JNIEnv* env, const char* where)
-{
+bool JniHelper::clearPendingException(JNIEnv* env, const char* where) {
     if (env == nullptr || !env->ExceptionCheck()) {
         return false;
     }
@@ -135,8 +129,7 @@ bool JniHelper::clearPendingException(JNIEnv* env, const char* where)
 
 // ---- class loader and lookups ---------------------------------------------------------------
 
-bool JniHelper::setClassLoaderFrom(jobject context)
-{
+bool JniHelper::setClassLoaderFrom(jobject context) {
     if (context == nullptr) {
         return false;
     }
@@ -180,8 +173,7 @@ bool JniHelper::setClassLoaderFrom(jobject context)
     return true;
 }
 
-void JniHelper::resetClassLoaderForTesting()
-{
+void JniHelper::resetClassLoaderForTesting() {
     ClassLoaderCache& cache = classLoaderCache();
     jobject previous = nullptr;
     {
@@ -202,8 +194,7 @@ enum class MethodKind { Static, Instance };
 
 // The shared steps of both lookups: environment, class, method id, and `info` filled.
 bool lookUpMethod(JniMethodInfo_& info, const char* className, const char* methodName, const char* signature,
-                  MethodKind kind)
-{
+                  MethodKind kind) {
     if (className == nullptr || methodName == nullptr || signature == nullptr) {
         return false;
     }
@@ -235,21 +226,18 @@ bool lookUpMethod(JniMethodInfo_& info, const char* className, const char* metho
 } // namespace
 
 bool JniHelper::getStaticMethodInfo(JniMethodInfo_& info, const char* className, const char* methodName,
-                                    const char* signature)
-{
+                                    const char* signature) {
     return lookUpMethod(info, className, methodName, signature, MethodKind::Static);
 }
 
 bool JniHelper::getMethodInfo_DefaultClassLoader(JniMethodInfo_& info, const char* className,
-                                                 const char* methodName, const char* signature)
-{
+                                                 const char* methodName, const char* signature) {
     return lookUpMethod(info, className, methodName, signature, MethodKind::Instance);
 }
 
 // ---- strings --------------------------------------------------------------------------------
 
-std::string JniHelper::jstring2string(jstring javaString)
-{
+std::string JniHelper::jstring2string(jstring javaString) {
     if (javaString == nullptr) {
         return "";
     }
@@ -272,21 +260,20 @@ std::string JniHelper::jstring2string(jstring javaString)
     return text;
 }
 
-jstring JniHelper::newJavaString(JNIEnv* env, const std::string& text)
-{
+jstring JniHelper::newJavaString(JNIEnv* env, const std::string& text) {
     if (env == nullptr) {
         return nullptr;
     }
     const std::u16string units = convertUTF8ToUTF16String(text);
-    jstring made = env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+    jstring made =
+        env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
     if (clearPendingException(env, "NewString")) {
         return nullptr;
     }
     return made;
 }
 
-bool convertUTF16ToUTF8String(const std::u16string& in, std::string& out)
-{
+bool convertUTF16ToUTF8String(const std::u16string& in, std::string& out) {
     if (in.empty()) {
         return true;
     }
@@ -321,8 +308,7 @@ bool convertUTF16ToUTF8String(const std::u16string& in, std::string& out)
     return true;
 }
 
-std::u16string convertUTF8ToUTF16String(const std::string& in)
-{
+std::u16string convertUTF8ToUTF16String(const std::string& in) {
     return textcodec::utf8ToUtf16<std::u16string>(in);
 }
 

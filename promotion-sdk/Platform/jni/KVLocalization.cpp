@@ -4,8 +4,7 @@
 
 namespace kavuna {
 
-std::string Localization::getLocalizedString(const std::string& key)
-{
+std::string Localization::getLocalizedString(const std::string& key) {
     JavaStaticCall call("com/tamble/veskogameshow/KVHelper", "getLocalizedString",
                         "(Ljava/lang/String;)Ljava/lang/String;");
     return call.callString("", call.string(key));

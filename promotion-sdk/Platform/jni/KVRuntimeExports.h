@@ -14,9 +14,9 @@ JNIEXPORT void JNICALL Java_com_tamble_veskogameshow_VeskoGameShow_nativeOnPause
 JNIEXPORT void JNICALL Java_com_tamble_veskogameshow_VeskoGameShow_nativeOnResume(JNIEnv* env, jclass clazz);
 // Hands over the Android context (its class loader) and its asset manager; called once, first.
 JNIEXPORT void JNICALL Java_com_tamble_veskogameshow_VeskoGameShow_nativeSetContext(JNIEnv* env, jclass clazz,
-                                                                                      jobject context,
-                                                                                      jobject assetManager);
+                                                                                    jobject context,
+                                                                                    jobject assetManager);
 // Java knows the device id; an empty id is ignored.
 JNIEXPORT void JNICALL Java_com_tamble_veskogameshow_KVHelper_setDeviceId(JNIEnv* env, jclass clazz,
-                                                                           jstring deviceId);
+                                                                          jstring deviceId);
 }

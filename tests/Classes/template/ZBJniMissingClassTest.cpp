@@ -32,8 +32,7 @@ TEST_F(ZBJniMissingClassTest, AnsweringFunctionsAnswerFalseOrEmptyWithNothingPen
     JNIEnv* env = androidhost::env();
     const std::vector<std::function<bool()>> booleans = {
         [] { return hasNativeAdJNI(); }, [] { return canShareJNI(); },
-        [] { return isAppInstalledJNI("com.example.cake"); },
-        [] { return isChargingBoostOpenJNI(); }};
+        [] { return isAppInstalledJNI("com.example.cake"); }, [] { return isChargingBoostOpenJNI(); }};
     for (std::size_t i = 0; i < booleans.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(booleans[i]());

@@ -94,10 +94,12 @@ TEST_F(ZBJniTest, EveryVoidFunctionReachesItsJavaMethodWithItsArgumentsInOrder) 
 struct AnsweringCase {
     const char* answerKey;
     const char* expectedCall;
-    std::function<std::string()> call;  // the answer, as text
+    std::function<std::string()> call; // the answer, as text
 };
 
-std::string yesNo(bool answer) { return answer ? "true" : "false"; }
+std::string yesNo(bool answer) {
+    return answer ? "true" : "false";
+}
 
 TEST_F(ZBJniTest, AnsweringFunctionsReturnWhatJavaAnswersAndTheDefaultUntilItIsSet) {
     const std::vector<AnsweringCase> cases = {
@@ -128,9 +130,8 @@ TEST_F(ZBJniTest, AnsweringFunctionsReturnWhatJavaAnswersAndTheDefaultUntilItIsS
 
 TEST_F(ZBJniTest, NonAsciiTextReachesJavaIntactAndComesBackIntact) {
     showNativeShareUIJNI("Mon gâteau 🎂 ケーキ", "/data/ü/screen.png");
-    EXPECT_THAT(androidhost::takeCalls(),
-                ElementsAre("ZBJni.showNativeShareUI(\"Mon gâteau 🎂 ケーキ\", "
-                            "\"/data/ü/screen.png\")"));
+    EXPECT_THAT(androidhost::takeCalls(), ElementsAre("ZBJni.showNativeShareUI(\"Mon gâteau 🎂 ケーキ\", "
+                                                      "\"/data/ü/screen.png\")"));
     ASSERT_TRUE(androidhost::setAnswer("ZBJni.getAppVersion", "2.0 β 𝛑"));
     EXPECT_EQ(getAppVersionJNI(), "2.0 β 𝛑");
 }
@@ -157,9 +158,8 @@ TEST_F(ZBJniTest, AThrowingJavaMethodIsClearedAndAnswersTheDefault) {
     EXPECT_FALSE(androidhost::env()->ExceptionCheck());
     // The game goes on: the next call works.
     moveAdTopJNI();
-    EXPECT_THAT(androidhost::takeCalls(),
-                ElementsAre("ZBJni.hasNativeAd()", "ZBJni.getAppPackage()", "ZBJni.loadAD()",
-                            "ZBJni.moveAdTop()"));
+    EXPECT_THAT(androidhost::takeCalls(), ElementsAre("ZBJni.hasNativeAd()", "ZBJni.getAppPackage()",
+                                                      "ZBJni.loadAD()", "ZBJni.moveAdTop()"));
 }
 
 TEST_F(ZBJniTest, AFunctionCalledOnANativeThreadReachesJava) {
@@ -171,8 +171,7 @@ TEST_F(ZBJniTest, AFunctionCalledOnANativeThreadReachesJava) {
     });
     worker.join();
     EXPECT_TRUE(canShare);
-    EXPECT_THAT(androidhost::takeCalls(),
-                ElementsAre("ZBJni.showExitConfirmDlg()", "ZBJni.canShare()"));
+    EXPECT_THAT(androidhost::takeCalls(), ElementsAre("ZBJni.showExitConfirmDlg()", "ZBJni.canShare()"));
 }
 
 // What the JVM printed on standard output while `run` ran (checked JNI writes its warnings there).

@@ -120,11 +120,11 @@ TEST_F(GeneratorRunTest, SkeletonFilesLandInTheirFolderBesideTheirAtlasPage) {
     write("files/swim-skeleton.json", swimJson);
     write("files/swim.atlas", swimAtlas);
     write("files/hug-skeleton.json", "{ \"bones\": [ { \"name\": \"hips\" } ] }\n");
-    fs::path manifest = write("skeletons.txt",
-                              "file Skeletal_animation/swim/skeleton.json from=swim-skeleton.json\n"
-                              "file Skeletal_animation/swim/swim.atlas\n"
-                              "picture Skeletal_animation/swim/swim.png size=128x64 look=solid label=none\n"
-                              "file ipad/armature/skeleton.json from=hug-skeleton.json\n");
+    fs::path manifest =
+        write("skeletons.txt", "file Skeletal_animation/swim/skeleton.json from=swim-skeleton.json\n"
+                               "file Skeletal_animation/swim/swim.atlas\n"
+                               "picture Skeletal_animation/swim/swim.png size=128x64 look=solid label=none\n"
+                               "file ipad/armature/skeleton.json from=hug-skeleton.json\n");
     RunResult result = run({manifest});
     ASSERT_EQ(result.status, 0) << result.output;
     auto text = [&](const fs::path& relative) {

@@ -49,12 +49,11 @@ bool keepContext(JNIEnv* jni) {
         return false;
     }
     jclass contextClass = jni->GetObjectClass(context.get());
-    jmethodID getAssets =
-        jni->GetMethodID(contextClass, "getAssets", "()Landroid/content/res/AssetManager;");
+    jmethodID getAssets = jni->GetMethodID(contextClass, "getAssets", "()Landroid/content/res/AssetManager;");
     jni->DeleteLocalRef(contextClass);
-    engine::LocalRef<jobject> assets(
-        getAssets != nullptr ? jni->CallObjectMethod(context.get(), getAssets) : nullptr,
-        engine::LocalRefDeleter(jni));
+    engine::LocalRef<jobject> assets(getAssets != nullptr ? jni->CallObjectMethod(context.get(), getAssets)
+                                                          : nullptr,
+                                     engine::LocalRefDeleter(jni));
     if (engine::JniHelper::clearException(jni, "asking the asset manager") || assets == nullptr) {
         return false;
     }
@@ -65,14 +64,17 @@ bool keepContext(JNIEnv* jni) {
 
 } // namespace
 
-std::string hostClassesJar() { return COOK_HOST_CLASSES_JAR; }
+std::string hostClassesJar() {
+    return COOK_HOST_CLASSES_JAR;
+}
 
-std::string templateClassesJar() { return COOK_TEMPLATE_CLASSES_JAR; }
+std::string templateClassesJar() {
+    return COOK_TEMPLATE_CLASSES_JAR;
+}
 
 std::string defaultAssetRoot() {
     const char* fromEnvironment = std::getenv("COOK_ASSETS_ROOT");
-    return fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment
-                                                                   : COOK_DEFAULT_ASSET_ROOT;
+    return fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : COOK_DEFAULT_ASSET_ROOT;
 }
 
 bool startJvm(const JvmOptions& options) {
@@ -83,8 +85,7 @@ bool startJvm(const JvmOptions& options) {
     const std::vector<std::string> classPath =
         options.classPath.empty() ? std::vector<std::string>{hostClassesJar(), templateClassesJar()}
                                   : options.classPath;
-    const std::string assetRoot =
-        options.assetRoot.empty() ? defaultAssetRoot() : options.assetRoot;
+    const std::string assetRoot = options.assetRoot.empty() ? defaultAssetRoot() : options.assetRoot;
     std::vector<std::string> texts = {
         "-Djava.class.path=" + joinClassPath(classPath),
         "-Dcook.assets.root=" + assetRoot,
@@ -130,11 +131,13 @@ JavaVM* javaVM() {
     return runningVM;
 }
 
-JNIEnv* env() { return isJvmRunning() ? engine::JniHelper::getEnv() : nullptr; }
+JNIEnv* env() {
+    return isJvmRunning() ? engine::JniHelper::getEnv() : nullptr;
+}
 
 bool loadLibrary(const std::string& path) {
-    return isJvmRunning() && engine::JniHelper::callStaticVoidMethod(
-                                 kHost, "loadLibrary", "(Ljava/lang/String;)V", path);
+    return isJvmRunning() &&
+           engine::JniHelper::callStaticVoidMethod(kHost, "loadLibrary", "(Ljava/lang/String;)V", path);
 }
 
 jobject context() {
@@ -148,33 +151,30 @@ jobject assetManager() {
 }
 
 bool setAssetRoot(const std::string& folder) {
-    return isJvmRunning() && engine::JniHelper::callStaticVoidMethod(
-                                 kHost, "setAssetRoot", "(Ljava/lang/String;)V", folder);
+    return isJvmRunning() &&
+           engine::JniHelper::callStaticVoidMethod(kHost, "setAssetRoot", "(Ljava/lang/String;)V", folder);
 }
 
 std::string assetRoot() {
-    return isJvmRunning() ? engine::JniHelper::callStaticStringMethod(kHost, "assetRoot",
-                                                                      "()Ljava/lang/String;")
-                          : std::string();
+    return isJvmRunning()
+               ? engine::JniHelper::callStaticStringMethod(kHost, "assetRoot", "()Ljava/lang/String;")
+               : std::string();
 }
 
 bool setAnswer(const std::string& key, const std::string& value) {
-    return isJvmRunning() &&
-           engine::JniHelper::callStaticVoidMethod(
-               kAnswers, "set", "(Ljava/lang/String;Ljava/lang/String;)V", key, value);
+    return isJvmRunning() && engine::JniHelper::callStaticVoidMethod(
+                                 kAnswers, "set", "(Ljava/lang/String;Ljava/lang/String;)V", key, value);
 }
 
 bool clearAnswer(const std::string& key) {
     return isJvmRunning() &&
-           engine::JniHelper::callStaticVoidMethod(
-               kAnswers, "set", "(Ljava/lang/String;Ljava/lang/String;)V", key,
-               static_cast<const char*>(nullptr));
+           engine::JniHelper::callStaticVoidMethod(kAnswers, "set", "(Ljava/lang/String;Ljava/lang/String;)V",
+                                                   key, static_cast<const char*>(nullptr));
 }
 
 bool setThrowing(const std::string& method, bool shouldThrow) {
     return isJvmRunning() && engine::JniHelper::callStaticVoidMethod(
-                                 kAnswers, "setThrowing", "(Ljava/lang/String;Z)V", method,
-                                 shouldThrow);
+                                 kAnswers, "setThrowing", "(Ljava/lang/String;Z)V", method, shouldThrow);
 }
 
 bool resetAnswers() {
@@ -199,22 +199,20 @@ std::vector<std::string> takeCalls() {
     const jsize count = jni->GetArrayLength(taken.get());
     lines.reserve(static_cast<std::size_t>(count));
     for (jsize i = 0; i < count; ++i) {
-        engine::LocalRef<jstring> line(
-            static_cast<jstring>(jni->GetObjectArrayElement(taken.get(), i)),
-            engine::LocalRefDeleter(jni));
+        engine::LocalRef<jstring> line(static_cast<jstring>(jni->GetObjectArrayElement(taken.get(), i)),
+                                       engine::LocalRefDeleter(jni));
         lines.push_back(engine::JniHelper::jstring2string(jni, line.get()));
     }
     return lines;
 }
 
 bool setUserDefaultFolder(const std::string& folder) {
-    return isJvmRunning() && engine::JniHelper::callStaticVoidMethod(
-                                 kUserDefault, "setFolder", "(Ljava/lang/String;)V", folder);
+    return isJvmRunning() && engine::JniHelper::callStaticVoidMethod(kUserDefault, "setFolder",
+                                                                     "(Ljava/lang/String;)V", folder);
 }
 
 bool restartUserDefault() {
-    return isJvmRunning() &&
-           engine::JniHelper::callStaticVoidMethod(kUserDefault, "restart", "()V");
+    return isJvmRunning() && engine::JniHelper::callStaticVoidMethod(kUserDefault, "restart", "()V");
 }
 
 } // namespace androidhost

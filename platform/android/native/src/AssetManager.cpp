@@ -86,9 +86,8 @@ std::string folderOf(const AAssetManager& manager) {
         __android_log_write(ANDROID_LOG_ERROR, kTag, "The Java asset manager has no folder");
         return std::string();
     }
-    engine::LocalRef<jstring> root(
-        static_cast<jstring>(env->CallObjectMethod(manager.javaManager, getRoot)),
-        engine::LocalRefDeleter(env));
+    engine::LocalRef<jstring> root(static_cast<jstring>(env->CallObjectMethod(manager.javaManager, getRoot)),
+                                   engine::LocalRefDeleter(env));
     if (engine::JniHelper::clearException(env, "asking the asset folder")) {
         return std::string();
     }
@@ -110,8 +109,7 @@ extern "C" AAssetManager* AAssetManager_fromJava(JNIEnv* env, jobject assetManag
     {
         std::lock_guard<std::mutex> lock(managersMutex());
         for (const auto& manager : managers()) {
-            if (manager->javaManager != nullptr &&
-                env->IsSameObject(manager->javaManager, assetManager)) {
+            if (manager->javaManager != nullptr && env->IsSameObject(manager->javaManager, assetManager)) {
                 return manager.get();
             }
         }
@@ -164,7 +162,9 @@ extern "C" int AAsset_read(AAsset* asset, void* buf, size_t count) {
     return static_cast<int>(read);
 }
 
-extern "C" off_t AAsset_getLength(AAsset* asset) { return asset != nullptr ? asset->length : 0; }
+extern "C" off_t AAsset_getLength(AAsset* asset) {
+    return asset != nullptr ? asset->length : 0;
+}
 
 extern "C" void AAsset_close(AAsset* asset) {
     // Takes back the ownership handed out by AAssetManager_open.

@@ -37,15 +37,13 @@ public:
         const jint status = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
         if (status == JNI_EDETACHED) {
             if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
-                __android_log_write(ANDROID_LOG_ERROR, kTag,
-                                    "Failed to attach the thread to the Java VM");
+                __android_log_write(ANDROID_LOG_ERROR, kTag, "Failed to attach the thread to the Java VM");
                 return nullptr;
             }
             attachedHere_ = true;
             attachedTo_ = vm;
         } else if (status != JNI_OK) {
-            __android_log_print(ANDROID_LOG_ERROR, kTag,
-                                "Failed to get the JNI environment (status %d)",
+            __android_log_print(ANDROID_LOG_ERROR, kTag, "Failed to get the JNI environment (status %d)",
                                 static_cast<int>(status));
             return nullptr;
         }
@@ -65,14 +63,20 @@ thread_local ThreadEnvironment threadEnvironment;
 
 } // namespace
 
-void JniHelper::setJavaVM(JavaVM* vm) { javaVM.store(vm); }
+void JniHelper::setJavaVM(JavaVM* vm) {
+    javaVM.store(vm);
+}
 
-JavaVM* JniHelper::getJavaVM() { return javaVM.load(); }
+JavaVM* JniHelper::getJavaVM() {
+    return javaVM.load();
+}
 
-JNIEnv* JniHelper::getEnv() { return threadEnvironment.get(); }
+JNIEnv* JniHelper::getEnv() {
+    return threadEnvironment.get();
+}
 
-bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className,
-                                    const char* methodName, const char* signature) {
+bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
+                                    const char* signature) {
     if (className == nullptr || methodName == nullptr || signature == nullptr) {
         return false;
     }
@@ -90,8 +94,8 @@ bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className,
     if (method == nullptr) {
         env->ExceptionClear();
         env->DeleteLocalRef(found);
-        __android_log_print(ANDROID_LOG_DEBUG, kTag, "No static method %s%s in %s", methodName,
-                            signature, className);
+        __android_log_print(ANDROID_LOG_DEBUG, kTag, "No static method %s%s in %s", methodName, signature,
+                            className);
         return false;
     }
     info.env = env;
@@ -129,8 +133,7 @@ jstring JniHelper::newString(JNIEnv* env, const std::string& utf8) {
     }
     const std::vector<std::uint16_t> units = utf8ToUtf16(utf8);
     static const jchar empty = 0;
-    jstring made = env->NewString(units.empty() ? &empty : units.data(),
-                                  static_cast<jsize>(units.size()));
+    jstring made = env->NewString(units.empty() ? &empty : units.data(), static_cast<jsize>(units.size()));
     if (made == nullptr) {
         clearException(env, "making a Java string");
     }

@@ -15,7 +15,8 @@ Animation* Animation::create() {
     return a;
 }
 
-Animation* Animation::createWithSpriteFrames(const Vector<SpriteFrame*>& frames, float delay, unsigned int loops) {
+Animation* Animation::createWithSpriteFrames(const Vector<SpriteFrame*>& frames, float delay,
+                                             unsigned int loops) {
     Animation* a = create();
     for (SpriteFrame* f : frames) {
         a->addSpriteFrame(f);
@@ -25,7 +26,9 @@ Animation* Animation::createWithSpriteFrames(const Vector<SpriteFrame*>& frames,
     return a;
 }
 
-void Animation::addSpriteFrame(SpriteFrame* frame) { frames_.pushBack(frame); }
+void Animation::addSpriteFrame(SpriteFrame* frame) {
+    frames_.pushBack(frame);
+}
 
 void Animation::addSpriteFrameWithFile(const std::string& filename) {
     Texture2D* texture = TextureCache::getInstance()->addImage(filename);
@@ -40,7 +43,9 @@ void Animation::addSpriteFrameWithTexture(Texture2D* texture, const Rect& rect) 
     addSpriteFrame(SpriteFrame::createWithTexture(texture, rect));
 }
 
-float Animation::getDuration() const { return float(frames_.size()) * delayPerUnit_ * float(loops_); }
+float Animation::getDuration() const {
+    return float(frames_.size()) * delayPerUnit_ * float(loops_);
+}
 
 Animate* Animate::create(Animation* animation) {
     if (!animation || animation->getFrames().empty()) {

@@ -5,8 +5,7 @@
 
 namespace engine::render {
 
-template <class T, class Init>
-T* finishCreate(T* object, Init&& init) {
+template <class T, class Init> T* finishCreate(T* object, Init&& init) {
     if (std::forward<Init>(init)(object)) {
         object->autorelease();
         return object;

@@ -49,7 +49,9 @@ void Image::setPixel(int x, int y, const Color4B& premultiplied) {
     }
 }
 
-void Image::fill(PackedPixel value) { std::fill(pixels_.begin(), pixels_.end(), value); }
+void Image::fill(PackedPixel value) {
+    std::fill(pixels_.begin(), pixels_.end(), value);
+}
 
 bool Image::loadPng(const uint8_t* bytes, std::size_t size, std::string* error) {
     if (bytes == nullptr || size < 8 || png_sig_cmp(const_cast<png_bytep>(bytes), 0, 8) != 0) {

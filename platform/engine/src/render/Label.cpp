@@ -66,7 +66,8 @@ std::shared_ptr<FontFace> faceForSystemFont(const std::string& name) {
         return faceForPath(files->fullPathForFilename("fonts/" + name + ".ttf"), true);
     }
     bool bold = name.find("Bold") != std::string::npos;
-    return faceForPath(std::string(kSystemFontFolder) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"), false);
+    return faceForPath(std::string(kSystemFontFolder) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"),
+                       false);
 }
 
 std::shared_ptr<BitmapFont> bitmapFontForFile(const std::string& fntFile) {
@@ -98,22 +99,24 @@ std::shared_ptr<BitmapFont> bitmapFontForFile(const std::string& fntFile) {
     return font;
 }
 
-int toPixels(float points) { return int(std::lround(points * render::contentScaleFactor())); }
+int toPixels(float points) {
+    return int(std::lround(points * render::contentScaleFactor()));
+}
 
 } // namespace
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
                                    const Size& dimensions, TextHAlignment h, TextVAlignment v) {
     auto face = faceForSystemFont(font);
-    return render::finishCreate(new Label(),
-                                [&](Label* l) { return l->initWithFace(face, text, fontSize, dimensions, h, v); });
+    return render::finishCreate(
+        new Label(), [&](Label* l) { return l->initWithFace(face, text, fontSize, dimensions, h, v); });
 }
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment h, TextVAlignment v) {
     auto face = faceForFile(fontFile);
-    return render::finishCreate(new Label(),
-                                [&](Label* l) { return l->initWithFace(face, text, fontSize, dimensions, h, v); });
+    return render::finishCreate(
+        new Label(), [&](Label* l) { return l->initWithFace(face, text, fontSize, dimensions, h, v); });
 }
 
 Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment h,
@@ -161,7 +164,8 @@ void Label::updateTexture() {
     box.hAlignment = hAlignment_;
     box.vAlignment = vAlignment_;
     std::u32string text = decodeUtf8(text_);
-    Image image = face_ ? face_->render(text, std::max(1, toPixels(fontSize_)), box) : bitmapFont_->render(text, box);
+    Image image =
+        face_ ? face_->render(text, std::max(1, toPixels(fontSize_)), box) : bitmapFont_->render(text, box);
     float f = render::contentScaleFactor();
     setContentSize(Size(float(image.width()) / f, float(image.height()) / f));
     texture_ = image.empty() ? nullptr : Texture2D::createWithImage(std::move(image));
@@ -174,7 +178,9 @@ void Label::setString(const std::string& text) {
     }
 }
 
-void Label::setTextColor(const Color4B& colour) { textColour_ = colour; }
+void Label::setTextColor(const Color4B& colour) {
+    textColour_ = colour;
+}
 
 void Label::setDimensions(float width, float height) {
     dimensions_ = Size(std::max(0.f, width), std::max(0.f, height));
@@ -187,9 +193,15 @@ void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
     updateTexture();
 }
 
-void Label::setHorizontalAlignment(TextHAlignment h) { setAlignment(h, vAlignment_); }
-void Label::setVerticalAlignment(TextVAlignment v) { setAlignment(hAlignment_, v); }
-void Label::setMaxLineWidth(float width) { setDimensions(width, dimensions_.height); }
+void Label::setHorizontalAlignment(TextHAlignment h) {
+    setAlignment(h, vAlignment_);
+}
+void Label::setVerticalAlignment(TextVAlignment v) {
+    setAlignment(hAlignment_, v);
+}
+void Label::setMaxLineWidth(float width) {
+    setDimensions(width, dimensions_.height);
+}
 
 void Label::setSystemFontSize(float size) {
     if (face_ && size > 0.f) {

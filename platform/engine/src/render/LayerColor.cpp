@@ -21,7 +21,9 @@ LayerColor* LayerColor::create(const Color4B& colour, float width, float height)
                                 [&](LayerColor* l) { return l->initWithColor(colour, width, height); });
 }
 
-bool LayerColor::init() { return initWithColor(Color4B::TRANSPARENT_BLACK); }
+bool LayerColor::init() {
+    return initWithColor(Color4B::TRANSPARENT_BLACK);
+}
 
 bool LayerColor::initWithColor(const Color4B& colour) {
     Size win = Director::getInstance()->getWinSize();
@@ -38,13 +40,20 @@ bool LayerColor::initWithColor(const Color4B& colour, float width, float height)
     return true;
 }
 
-void LayerColor::changeWidth(float width) { setContentSize(Size(width, getContentSize().height)); }
-void LayerColor::changeHeight(float height) { setContentSize(Size(getContentSize().width, height)); }
-void LayerColor::changeWidthAndHeight(float width, float height) { setContentSize(Size(width, height)); }
+void LayerColor::changeWidth(float width) {
+    setContentSize(Size(width, getContentSize().height));
+}
+void LayerColor::changeHeight(float height) {
+    setContentSize(Size(getContentSize().width, height));
+}
+void LayerColor::changeWidthAndHeight(float width, float height) {
+    setContentSize(Size(width, height));
+}
 
 void LayerColor::setBlendFunc(const BlendFunc& blend) {
     if (!raster::isKnownBlendFactor(blend.src) || !raster::isKnownBlendFactor(blend.dst)) {
-        log("colour layer: unknown blend factors " + std::to_string(blend.src) + ", " + std::to_string(blend.dst));
+        log("colour layer: unknown blend factors " + std::to_string(blend.src) + ", " +
+            std::to_string(blend.dst));
         return;
     }
     blend_ = blend;

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Menu* Menu::create() { return createWithArray(Vector<MenuItem*>()); }
+Menu* Menu::create() {
+    return createWithArray(Vector<MenuItem*>());
+}
 
 Menu* Menu::createWithArray(const Vector<MenuItem*>& items) {
     return render::finishCreate(new Menu(), [&](Menu* m) { return m->initWithArray(items); });
@@ -43,7 +45,9 @@ bool Menu::initWithArray(const Vector<MenuItem*>& items) {
 }
 
 // Only menu items belong in a menu: anything else is refused.
-void Menu::addChild(Node* child) { addChild(child, child ? child->getLocalZOrder() : 0); }
+void Menu::addChild(Node* child) {
+    addChild(child, child ? child->getLocalZOrder() : 0);
+}
 
 void Menu::addChild(Node* child, int z) {
     if (!dynamic_cast<MenuItem*>(child)) {
@@ -69,7 +73,9 @@ void Menu::addChild(Node* child, int z, const std::string& name) {
     Layer::addChild(child, z, name);
 }
 
-void Menu::alignItemsVertically() { alignItemsVerticallyWithPadding(DEFAULT_PADDING); }
+void Menu::alignItemsVertically() {
+    alignItemsVerticallyWithPadding(DEFAULT_PADDING);
+}
 
 void Menu::alignItemsVerticallyWithPadding(float padding) {
     const auto& children = getChildren();
@@ -85,7 +91,9 @@ void Menu::alignItemsVerticallyWithPadding(float padding) {
     }
 }
 
-void Menu::alignItemsHorizontally() { alignItemsHorizontallyWithPadding(DEFAULT_PADDING); }
+void Menu::alignItemsHorizontally() {
+    alignItemsHorizontallyWithPadding(DEFAULT_PADDING);
+}
 
 void Menu::alignItemsHorizontallyWithPadding(float padding) {
     const auto& children = getChildren();
@@ -101,7 +109,9 @@ void Menu::alignItemsHorizontallyWithPadding(float padding) {
     }
 }
 
-void Menu::setEnabled(bool enabled) { enabled_ = enabled; }
+void Menu::setEnabled(bool enabled) {
+    enabled_ = enabled;
+}
 
 bool Menu::isShownOnScreen() const {
     for (const Node* n = this; n; n = n->getParent()) {

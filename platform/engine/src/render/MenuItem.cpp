@@ -7,13 +7,17 @@ namespace engine {
 
 // ---- MenuItem ----
 
-MenuItem* MenuItem::create() { return create(ccMenuCallback()); }
+MenuItem* MenuItem::create() {
+    return create(ccMenuCallback());
+}
 
 MenuItem* MenuItem::create(const ccMenuCallback& callback) {
     return render::finishCreate(new MenuItem(), [&](MenuItem* i) { return i->initWithCallback(callback); });
 }
 
-MenuItem* MenuItem::create(Ref* target, SEL_MenuHandler selector) { return create(bind(target, selector)); }
+MenuItem* MenuItem::create(Ref* target, SEL_MenuHandler selector) {
+    return create(bind(target, selector));
+}
 
 ccMenuCallback MenuItem::bind(Ref* target, SEL_MenuHandler selector) {
     if (!target || !selector) {
@@ -36,7 +40,9 @@ bool MenuItem::initWithCallback(const ccMenuCallback& callback) {
     return true;
 }
 
-void MenuItem::setTarget(Ref* target, SEL_MenuHandler selector) { callback_ = bind(target, selector); }
+void MenuItem::setTarget(Ref* target, SEL_MenuHandler selector) {
+    callback_ = bind(target, selector);
+}
 
 void MenuItem::activate() {
     if (!enabled_ || !callback_) {
@@ -47,15 +53,24 @@ void MenuItem::activate() {
     callback(this);
 }
 
-void MenuItem::selected() { selected_ = true; }
-void MenuItem::unselected() { selected_ = false; }
-void MenuItem::setEnabled(bool enabled) { enabled_ = enabled; }
+void MenuItem::selected() {
+    selected_ = true;
+}
+void MenuItem::unselected() {
+    selected_ = false;
+}
+void MenuItem::setEnabled(bool enabled) {
+    enabled_ = enabled;
+}
 
-Rect MenuItem::rect() const { return getBoundingBox(); }
+Rect MenuItem::rect() const {
+    return getBoundingBox();
+}
 
 // ---- MenuItemSprite ----
 
-MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, const ccMenuCallback& callback) {
+MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
+                                       const ccMenuCallback& callback) {
     return render::finishCreate(new MenuItemSprite(), [&](MenuItemSprite* i) {
         return i->initWithNormalSprite(normal, selected, disabled, callback);
     });
@@ -111,8 +126,12 @@ void MenuItemSprite::setNormalImage(Node* image) {
     }
 }
 
-void MenuItemSprite::setSelectedImage(Node* image) { replaceImage(selectedImage_, image); }
-void MenuItemSprite::setDisabledImage(Node* image) { replaceImage(disabled_, image); }
+void MenuItemSprite::setSelectedImage(Node* image) {
+    replaceImage(selectedImage_, image);
+}
+void MenuItemSprite::setDisabledImage(Node* image) {
+    replaceImage(disabled_, image);
+}
 
 void MenuItemSprite::updateImagesVisibility() {
     // Exactly one picture shows: disabled (when there is one), else selected (when pressed and
@@ -181,7 +200,9 @@ bool MenuItemImage::initWithNormalImage(const std::string& normal, const std::st
     return initWithNormalSprite(normalSprite, selectedSprite, disabledSprite, callback);
 }
 
-void MenuItemImage::setNormalSpriteFrame(SpriteFrame* frame) { setNormalImage(Sprite::createWithSpriteFrame(frame)); }
+void MenuItemImage::setNormalSpriteFrame(SpriteFrame* frame) {
+    setNormalImage(Sprite::createWithSpriteFrame(frame));
+}
 void MenuItemImage::setSelectedSpriteFrame(SpriteFrame* frame) {
     setSelectedImage(Sprite::createWithSpriteFrame(frame));
 }
@@ -192,7 +213,8 @@ void MenuItemImage::setDisabledSpriteFrame(SpriteFrame* frame) {
 // ---- MenuItemLabel ----
 
 MenuItemLabel* MenuItemLabel::create(Node* label, const ccMenuCallback& callback) {
-    return render::finishCreate(new MenuItemLabel(), [&](MenuItemLabel* i) { return i->initWithLabel(label, callback); });
+    return render::finishCreate(new MenuItemLabel(),
+                                [&](MenuItemLabel* i) { return i->initWithLabel(label, callback); });
 }
 
 MenuItemLabel* MenuItemLabel::create(Node* label, Ref* target, SEL_MenuHandler selector) {

@@ -32,7 +32,8 @@ Texture2D* defaultParticleTexture() {
     Image dot(size, size);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            float dx = (float(x) + 0.5f - size / 2.f) / (size / 2.f), dy = (float(y) + 0.5f - size / 2.f) / (size / 2.f);
+            float dx = (float(x) + 0.5f - size / 2.f) / (size / 2.f),
+                  dy = (float(y) + 0.5f - size / 2.f) / (size / 2.f);
             float a = std::clamp(1.f - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
             auto v = uint8_t(std::lround(a * 255.f));
             dot.setPixel(x, y, {v, v, v, v});
@@ -42,15 +43,19 @@ Texture2D* defaultParticleTexture() {
 }
 
 Color4F clampColour(const Color4F& c) {
-    return {std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f), std::clamp(c.a, 0.f, 1.f)};
+    return {std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f),
+            std::clamp(c.a, 0.f, 1.f)};
 }
 
 } // namespace
 
-float ParticleSystem::Ranged::pick() const { return value + variance * Random::nextMinus1To1(); }
+float ParticleSystem::Ranged::pick() const {
+    return value + variance * Random::nextMinus1To1();
+}
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
-    return render::finishCreate(new ParticleSystem(), [&](ParticleSystem* p) { return p->initWithFile(plistFile); });
+    return render::finishCreate(new ParticleSystem(),
+                                [&](ParticleSystem* p) { return p->initWithFile(plistFile); });
 }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
@@ -92,10 +97,13 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     startSpin_ = ranged("rotationStart", "rotationStartVariance");
     endSpin_ = ranged("rotationEnd", "rotationEndVariance");
     gravity_ = {numberOr(d, "gravityx", 0.f), numberOr(d, "gravityy", 0.f)};
-    sourceVariance_ = {numberOr(d, "sourcePositionVariancex", 0.f), numberOr(d, "sourcePositionVariancey", 0.f)};
+    sourceVariance_ = {numberOr(d, "sourcePositionVariancex", 0.f),
+                       numberOr(d, "sourcePositionVariancey", 0.f)};
     auto colour = [&](const std::string& prefix, float fallback) {
-        return Color4F{numberOr(d, (prefix + "Red").c_str(), fallback), numberOr(d, (prefix + "Green").c_str(), fallback),
-                       numberOr(d, (prefix + "Blue").c_str(), fallback), numberOr(d, (prefix + "Alpha").c_str(), fallback)};
+        return Color4F{numberOr(d, (prefix + "Red").c_str(), fallback),
+                       numberOr(d, (prefix + "Green").c_str(), fallback),
+                       numberOr(d, (prefix + "Blue").c_str(), fallback),
+                       numberOr(d, (prefix + "Alpha").c_str(), fallback)};
     };
     startColour_ = colour("startColor", 1.f);
     startColourVariance_ = colour("startColorVariance", 0.f);
@@ -127,7 +135,9 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     return true;
 }
 
-void ParticleSystem::setTexture(Texture2D* texture) { texture_ = texture; }
+void ParticleSystem::setTexture(Texture2D* texture) {
+    texture_ = texture;
+}
 
 void ParticleSystem::onEnter() {
     Node::onEnter();
@@ -152,8 +162,9 @@ void ParticleSystem::emit() {
     p.timeToLive = std::max(0.f, life_.pick());
     p.position = {sourceVariance_.x * Random::nextMinus1To1(), sourceVariance_.y * Random::nextMinus1To1()};
     auto pickColour = [](const Color4F& base, const Color4F& var) {
-        return clampColour({base.r + var.r * Random::nextMinus1To1(), base.g + var.g * Random::nextMinus1To1(),
-                            base.b + var.b * Random::nextMinus1To1(), base.a + var.a * Random::nextMinus1To1()});
+        return clampColour(
+            {base.r + var.r * Random::nextMinus1To1(), base.g + var.g * Random::nextMinus1To1(),
+             base.b + var.b * Random::nextMinus1To1(), base.a + var.a * Random::nextMinus1To1()});
     };
     p.colour = pickColour(startColour_, startColourVariance_);
     Color4F end = pickColour(endColour_, endColourVariance_);
@@ -225,9 +236,10 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
         Vec2 corners[4] = {place.apply({-half, -half}), place.apply({half, -half}), place.apply({half, half}),
                            place.apply({-half, half})};
         // Texels: the whole picture stretched over the quad (y down in the picture).
-        AffineTransform texels = AffineTransform{pixels.width / p.size, 0.f, 0.f, -pixels.height / p.size,
-                                                 pixels.width / 2.f, pixels.height / 2.f}
-                                     .after(place.inverted());
+        AffineTransform texels =
+            AffineTransform{pixels.width / p.size, 0.f, 0.f, -pixels.height / p.size, pixels.width / 2.f,
+                            pixels.height / 2.f}
+                .after(place.inverted());
         auto channel = [](float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
         Color4B colour{channel(p.colour.r), channel(p.colour.g), channel(p.colour.b), channel(p.colour.a)};
         renderer.drawTexturedQuad(*texture_, corners, texels, nodeToWorld, colour, blend_);

@@ -9,7 +9,8 @@
 namespace engine {
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
-    return render::finishCreate(new ProgressTimer(), [&](ProgressTimer* p) { return p->initWithSprite(sprite); });
+    return render::finishCreate(new ProgressTimer(),
+                                [&](ProgressTimer* p) { return p->initWithSprite(sprite); });
 }
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {
@@ -30,9 +31,13 @@ void ProgressTimer::setSprite(Sprite* sprite) {
     setContentSize(sprite ? sprite->getContentSize() : Size::ZERO);
 }
 
-void ProgressTimer::setPercentage(float percentage) { percentage_ = std::clamp(percentage, 0.f, 100.f); }
+void ProgressTimer::setPercentage(float percentage) {
+    percentage_ = std::clamp(percentage, 0.f, 100.f);
+}
 
-void ProgressTimer::setMidpoint(const Vec2& m) { midpoint_ = {std::clamp(m.x, 0.f, 1.f), std::clamp(m.y, 0.f, 1.f)}; }
+void ProgressTimer::setMidpoint(const Vec2& m) {
+    midpoint_ = {std::clamp(m.x, 0.f, 1.f), std::clamp(m.y, 0.f, 1.f)};
+}
 
 void ProgressTimer::setBarChangeRate(const Vec2& r) {
     rate_ = {std::clamp(r.x, 0.f, 1.f), std::clamp(r.y, 0.f, 1.f)};
@@ -68,7 +73,8 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& nodeToWorld)
     float x0 = q.getMinX() + q.size.width * f.getMinX(), x1 = q.getMinX() + q.size.width * f.getMaxX();
     float y0 = q.getMinY() + q.size.height * f.getMinY(), y1 = q.getMinY() + q.size.height * f.getMaxY();
     Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    Color4B colour(sprite_->getDisplayedColor(), uint8_t(unsigned(sprite_->getDisplayedOpacity()) * getDisplayedOpacity() / 255));
+    Color4B colour(sprite_->getDisplayedColor(),
+                   uint8_t(unsigned(sprite_->getDisplayedOpacity()) * getDisplayedOpacity() / 255));
     renderer.drawTexturedQuad(*texture, corners, sprite_->getTexelsFromLocal(), nodeToWorld, colour,
                               sprite_->getBlendFunc());
 }

@@ -47,7 +47,8 @@ inline uint32_t bilinearPixel(uint32_t a, uint32_t b, uint32_t c, uint32_t d, ui
     uint32_t w01 = fx - w11, w10 = fy - w11, w00 = 256 - fx - fy + w11;
     const uint32_t m = 0x00FF00FFu;
     uint32_t rb = (((a & m) * w00 + (b & m) * w01 + (c & m) * w10 + (d & m) * w11) >> 8) & m;
-    uint32_t ga = (((a >> 8) & m) * w00 + ((b >> 8) & m) * w01 + ((c >> 8) & m) * w10 + ((d >> 8) & m) * w11) & ~m;
+    uint32_t ga =
+        (((a >> 8) & m) * w00 + ((b >> 8) & m) * w01 + ((c >> 8) & m) * w10 + ((d >> 8) & m) * w11) & ~m;
     return rb | ga;
 }
 
@@ -79,17 +80,28 @@ struct BlendGeneric {
 
     static uint32_t factor(uint32_t f, uint32_t sc, uint32_t sa, uint32_t dc, uint32_t da) {
         switch (f) {
-        case gl::ZERO: return 0;
-        case gl::ONE: return 255;
-        case gl::SRC_COLOR: return sc;
-        case gl::ONE_MINUS_SRC_COLOR: return 255 - sc;
-        case gl::SRC_ALPHA: return sa;
-        case gl::ONE_MINUS_SRC_ALPHA: return 255 - sa;
-        case gl::DST_ALPHA: return da;
-        case gl::ONE_MINUS_DST_ALPHA: return 255 - da;
-        case gl::DST_COLOR: return dc;
-        case gl::ONE_MINUS_DST_COLOR: return 255 - dc;
-        default: return 0;
+        case gl::ZERO:
+            return 0;
+        case gl::ONE:
+            return 255;
+        case gl::SRC_COLOR:
+            return sc;
+        case gl::ONE_MINUS_SRC_COLOR:
+            return 255 - sc;
+        case gl::SRC_ALPHA:
+            return sa;
+        case gl::ONE_MINUS_SRC_ALPHA:
+            return 255 - sa;
+        case gl::DST_ALPHA:
+            return da;
+        case gl::ONE_MINUS_DST_ALPHA:
+            return 255 - da;
+        case gl::DST_COLOR:
+            return dc;
+        case gl::ONE_MINUS_DST_COLOR:
+            return 255 - dc;
+        default:
+            return 0;
         }
     }
 
@@ -143,8 +155,7 @@ void modulateRun(uint32_t* px, int n, const Color4B& m) {
 }
 
 // Texture sampling along a span with 16.16 fixed-point texel coordinates stepped per pixel.
-template <bool Linear>
-struct TextureSource {
+template <bool Linear> struct TextureSource {
     const Image* texture;
     AffineTransform map;
     Sampling sampling;
@@ -155,8 +166,8 @@ struct TextureSource {
     int64_t du = int64_t(std::llround(double(map.a) * kFixedOne));
     int64_t dv = int64_t(std::llround(double(map.b) * kFixedOne));
 
-    TextureSource(const Image* texture, const AffineTransform& map, const Sampling& sampling, const Color4B& modulate,
-                  bool modulated)
+    TextureSource(const Image* texture, const AffineTransform& map, const Sampling& sampling,
+                  const Color4B& modulate, bool modulated)
         : texture(texture), map(map), sampling(sampling), modulate(modulate), modulated(modulated) {}
 
     void beginRow(float px, float py) {
@@ -210,7 +221,8 @@ struct TextureSource {
             const PackedPixel* r1 = texture->row(wrapIndex(y0 + 1, h, sampling.wrapT));
             texel = bilinearPixel(r0[ix0], r0[ix1], r1[ix0], r1[ix1], fx, fy);
         } else {
-            texel = texture->row(wrapIndex(v >> 16, h, sampling.wrapT))[wrapIndex(u >> 16, w, sampling.wrapS)];
+            texel =
+                texture->row(wrapIndex(v >> 16, h, sampling.wrapT))[wrapIndex(u >> 16, w, sampling.wrapS)];
         }
         u += du;
         v += dv;
@@ -277,8 +289,8 @@ public:
                 continue;
             }
             // In double: far-away corners must not overflow the product.
-            out[n_++] = {double(p.x), double(p.y), double(q.x) - p.x, double(q.y) - p.y, std::min(p.y, q.y),
-                         std::max(p.y, q.y)};
+            out[n_++] = {double(p.x),       double(p.y),        double(q.x) - p.x,
+                         double(q.y) - p.y, std::min(p.y, q.y), std::max(p.y, q.y)};
         }
     }
 
@@ -322,26 +334,30 @@ private:
 // x * s / 255 on both channel pairs of eight pixels, rounded exactly like scalePixel.
 __attribute__((target("avx2"))) inline __m256i scalePixels8(__m256i x, __m256i sv, __m256i m, __m256i round) {
     __m256i rb = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(x, m), sv), round);
-    rb = _mm256_and_si256(_mm256_srli_epi32(_mm256_add_epi32(rb, _mm256_and_si256(_mm256_srli_epi32(rb, 8), m)), 8), m);
-    __m256i ga = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(x, 8), m), sv), round);
+    rb = _mm256_and_si256(
+        _mm256_srli_epi32(_mm256_add_epi32(rb, _mm256_and_si256(_mm256_srli_epi32(rb, 8), m)), 8), m);
+    __m256i ga =
+        _mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(x, 8), m), sv), round);
     ga = _mm256_andnot_si256(m, _mm256_add_epi32(ga, _mm256_and_si256(_mm256_srli_epi32(ga, 8), m)));
     return _mm256_or_si256(rb, ga);
 }
 
 // The four texels of eight pixels blended by their bilinear weights (adding up to 256).
-__attribute__((target("avx2"))) inline __m256i weighLanes8(__m256i a, __m256i b, __m256i c, __m256i d, __m256i w00,
-                                                          __m256i w01, __m256i w10, __m256i w11) {
+__attribute__((target("avx2"))) inline __m256i
+weighLanes8(__m256i a, __m256i b, __m256i c, __m256i d, __m256i w00, __m256i w01, __m256i w10, __m256i w11) {
     return _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(a, w00), _mm256_mullo_epi32(b, w01)),
                             _mm256_add_epi32(_mm256_mullo_epi32(c, w10), _mm256_mullo_epi32(d, w11)));
 }
 
-__attribute__((target("avx2"))) inline __m256i weighTexels8(__m256i a, __m256i b, __m256i c, __m256i d, __m256i w00,
-                                                           __m256i w01, __m256i w10, __m256i w11, __m256i m) {
+__attribute__((target("avx2"))) inline __m256i weighTexels8(__m256i a, __m256i b, __m256i c, __m256i d,
+                                                            __m256i w00, __m256i w01, __m256i w10,
+                                                            __m256i w11, __m256i m) {
     __m256i rb = weighLanes8(_mm256_and_si256(a, m), _mm256_and_si256(b, m), _mm256_and_si256(c, m),
                              _mm256_and_si256(d, m), w00, w01, w10, w11);
-    __m256i ga = weighLanes8(_mm256_and_si256(_mm256_srli_epi32(a, 8), m), _mm256_and_si256(_mm256_srli_epi32(b, 8), m),
-                             _mm256_and_si256(_mm256_srli_epi32(c, 8), m), _mm256_and_si256(_mm256_srli_epi32(d, 8), m),
-                             w00, w01, w10, w11);
+    __m256i ga = weighLanes8(_mm256_and_si256(_mm256_srli_epi32(a, 8), m),
+                             _mm256_and_si256(_mm256_srli_epi32(b, 8), m),
+                             _mm256_and_si256(_mm256_srli_epi32(c, 8), m),
+                             _mm256_and_si256(_mm256_srli_epi32(d, 8), m), w00, w01, w10, w11);
     return _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(rb, 8), m), _mm256_andnot_si256(m, ga));
 }
 
@@ -375,16 +391,18 @@ __attribute__((target("avx2"))) int blendOverAvx2(PackedPixel* dst, const uint32
 // Each pixel's two upper texels and two lower texels are fetched as 64-bit pairs. Processes all
 // `count` pixels (the last block may be partial) and returns count; u and v advance with them.
 template <bool Fade>
-__attribute__((target("avx2"))) int blendBilinearOverAvx2(PackedPixel* dst, int count, const PackedPixel* pixels,
-                                                          int w, int64_t& u, int64_t& v, int64_t du, int64_t dv,
-                                                          uint32_t opacity) {
+__attribute__((target("avx2"))) int
+blendBilinearOverAvx2(PackedPixel* dst, int count, const PackedPixel* pixels, int w, int64_t& u, int64_t& v,
+                      int64_t du, int64_t dv, uint32_t opacity) {
     if (count <= 0) {
         return 0;
     }
     const int blocks = (count + 7) / 8;
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    __m256i U = _mm256_add_epi32(_mm256_set1_epi32(int32_t(u)), _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(du))));
-    __m256i V = _mm256_add_epi32(_mm256_set1_epi32(int32_t(v)), _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(dv))));
+    __m256i U = _mm256_add_epi32(_mm256_set1_epi32(int32_t(u)),
+                                 _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(du))));
+    __m256i V = _mm256_add_epi32(_mm256_set1_epi32(int32_t(v)),
+                                 _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(dv))));
     const __m256i stepU = _mm256_set1_epi32(int32_t(du * 8)), stepV = _mm256_set1_epi32(int32_t(dv * 8));
     const __m256i width = _mm256_set1_epi32(w);
     const __m256i m = _mm256_set1_epi32(0x00FF00FF);
@@ -397,7 +415,8 @@ __attribute__((target("avx2"))) int blendBilinearOverAvx2(PackedPixel* dst, int 
     // into left and right texels in pixel order with one in-lane shuffle each.
     for (int b = 0; b < blocks; ++b) {
         const int lanes = std::min(8, count - b * 8);
-        __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(V, 16), width), _mm256_srai_epi32(U, 16));
+        __m256i idx =
+            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(V, 16), width), _mm256_srai_epi32(U, 16));
         alignas(32) int at[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(at), idx);
         for (int k = lanes; k < 8; ++k) {
@@ -407,10 +426,14 @@ __attribute__((target("avx2"))) int blendBilinearOverAvx2(PackedPixel* dst, int 
             __m128d x = _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + at[i])));
             return _mm_castpd_si128(_mm_loadh_pd(x, reinterpret_cast<const double*>(row + at[j])));
         };
-        const __m256 up0 = _mm256_castsi256_ps(_mm256_setr_m128i(pairs(pixels, at, 0, 1), pairs(pixels, at, 4, 5)));
-        const __m256 up1 = _mm256_castsi256_ps(_mm256_setr_m128i(pairs(pixels, at, 2, 3), pairs(pixels, at, 6, 7)));
-        const __m256 lo0 = _mm256_castsi256_ps(_mm256_setr_m128i(pairs(pixels + w, at, 0, 1), pairs(pixels + w, at, 4, 5)));
-        const __m256 lo1 = _mm256_castsi256_ps(_mm256_setr_m128i(pairs(pixels + w, at, 2, 3), pairs(pixels + w, at, 6, 7)));
+        const __m256 up0 =
+            _mm256_castsi256_ps(_mm256_setr_m128i(pairs(pixels, at, 0, 1), pairs(pixels, at, 4, 5)));
+        const __m256 up1 =
+            _mm256_castsi256_ps(_mm256_setr_m128i(pairs(pixels, at, 2, 3), pairs(pixels, at, 6, 7)));
+        const __m256 lo0 =
+            _mm256_castsi256_ps(_mm256_setr_m128i(pairs(pixels + w, at, 0, 1), pairs(pixels + w, at, 4, 5)));
+        const __m256 lo1 =
+            _mm256_castsi256_ps(_mm256_setr_m128i(pairs(pixels + w, at, 2, 3), pairs(pixels + w, at, 6, 7)));
         const __m256i a = _mm256_castps_si256(_mm256_shuffle_ps(up0, up1, _MM_SHUFFLE(2, 0, 2, 0)));
         const __m256i bq = _mm256_castps_si256(_mm256_shuffle_ps(up0, up1, _MM_SHUFFLE(3, 1, 3, 1)));
         const __m256i c = _mm256_castps_si256(_mm256_shuffle_ps(lo0, lo1, _MM_SHUFFLE(2, 0, 2, 0)));
@@ -455,8 +478,7 @@ bool cpuHasAvx2() {
 #endif
 
 // Blends n finished source pixels into dst.
-template <class Blend>
-void blendPixels(const Blend& blend, PackedPixel* dst, const uint32_t* src, int n) {
+template <class Blend> void blendPixels(const Blend& blend, PackedPixel* dst, const uint32_t* src, int n) {
     int i = 0;
 #if defined(COOK_RASTER_AVX2)
     if constexpr (std::is_same_v<Blend, BlendPremultipliedOver>) {
@@ -482,7 +504,8 @@ void blendRun(Source& source, const Blend& blend, PackedPixel* dst, int n) {
 // The most common draw, a filtered, faded sprite with premultiplied blending, in one pass: the
 // middle of a span (all four texels inside the picture) is sampled, faded and blended in 16-bit
 // lanes; the ends go through the general path.
-inline void blendRun(TextureSource<true>& source, const BlendPremultipliedOver& blend, PackedPixel* dst, int n) {
+inline void blendRun(TextureSource<true>& source, const BlendPremultipliedOver& blend, PackedPixel* dst,
+                     int n) {
     const Color4B& m = source.modulate;
     const bool uniform = m.r == m.a && m.g == m.a && m.b == m.a;
     if (!uniform && source.modulated) {
@@ -521,8 +544,9 @@ inline void blendRun(TextureSource<true>& source, const BlendPremultipliedOver& 
 #if defined(COOK_RASTER_AVX2)
     if (cpuHasAvx2()) {
         const int middle = int(last - first) + 1;
-        start += fade != 255 ? blendBilinearOverAvx2<true>(dst + start, middle, pixels, w, u, v, du, dv, fade)
-                             : blendBilinearOverAvx2<false>(dst + start, middle, pixels, w, u, v, du, dv, fade);
+        start += fade != 255
+                     ? blendBilinearOverAvx2<true>(dst + start, middle, pixels, w, u, v, du, dv, fade)
+                     : blendBilinearOverAvx2<false>(dst + start, middle, pixels, w, u, v, du, dv, fade);
     }
 #endif
     for (int i = start; i <= int(last); ++i) {
@@ -567,8 +591,7 @@ inline void blendRun(TextureSource<true>& source, const BlendPremultipliedOver& 
 
 // Calls fn(y, x0, x1) for every row y of the polygon inside the clip with its covered pixels
 // [x0, x1) (non-empty); stops early, returning false, when fn returns false.
-template <class Fn>
-bool forEachSpan(const PixelRect& clip, const Vec2* pts, int count, Fn&& fn) {
+template <class Fn> bool forEachSpan(const PixelRect& clip, const Vec2* pts, int count, Fn&& fn) {
     float top = pts[0].y, bottom = pts[0].y;
     for (int i = 1; i < count; ++i) {
         top = std::min(top, pts[i].y);
@@ -645,7 +668,9 @@ bool blitAligned(Image& target, const PixelRect& clip, const Vec2* pts, int coun
     return true;
 }
 
-bool isWhole(float v) { return std::fabs(v - std::round(v)) < 1e-4f; }
+bool isWhole(float v) {
+    return std::fabs(v - std::round(v)) < 1e-4f;
+}
 
 bool polygonHasArea(const Vec2* pts, int count) {
     double area = 0.0;
@@ -700,11 +725,11 @@ void drawTexturedPolygon(Image& target, const PixelRect& clipIn, const Vec2* pts
     }
     const bool linear = sampling.filter == Filter::Linear && !(unitMap && isWhole(map.tx) && isWhole(map.ty));
     if (linear) {
-        scanWithBlend(target, clip, pts, count, TextureSource<true>{&texture, map, sampling, modulate, modulated},
-                      blend);
+        scanWithBlend(target, clip, pts, count,
+                      TextureSource<true>{&texture, map, sampling, modulate, modulated}, blend);
     } else {
-        scanWithBlend(target, clip, pts, count, TextureSource<false>{&texture, map, sampling, modulate, modulated},
-                      blend);
+        scanWithBlend(target, clip, pts, count,
+                      TextureSource<false>{&texture, map, sampling, modulate, modulated}, blend);
     }
 }
 

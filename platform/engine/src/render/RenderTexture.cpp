@@ -26,7 +26,8 @@ bool hasPngExtension(const std::string& name) {
 }
 
 std::string resolveOutputPath(const std::string& fileName) {
-    return FileUtils::isAbsolutePath(fileName) ? fileName : FileUtils::getInstance()->getWritablePath() + fileName;
+    return FileUtils::isAbsolutePath(fileName) ? fileName
+                                               : FileUtils::getInstance()->getWritablePath() + fileName;
 }
 
 // Writes the picture, creating the folder the file goes into when it is missing.
@@ -110,7 +111,8 @@ void RenderTexture::end() {
 
 void RenderTexture::clear(float r, float g, float b, float a) {
     auto channel = [](float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
-    texture_->getMutableImage().fill(packPixel(premultiply({channel(r), channel(g), channel(b), channel(a)})));
+    texture_->getMutableImage().fill(
+        packPixel(premultiply({channel(r), channel(g), channel(b), channel(a)})));
 }
 
 bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA, SaveCallback callback) {
@@ -135,7 +137,8 @@ bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA, SaveCal
     return true;
 }
 
-void captureScreen(const std::function<void(bool, const std::string&)>& callback, const std::string& fileName) {
+void captureScreen(const std::function<void(bool, const std::string&)>& callback,
+                   const std::string& fileName) {
     const std::string path = resolveOutputPath(fileName);
     Renderer::getInstance()->runAfterNextFrame([callback, path] {
         bool saved = hasPngExtension(path) && writePicture(Renderer::getInstance()->getFrame(), path);

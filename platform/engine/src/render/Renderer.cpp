@@ -49,7 +49,9 @@ Renderer* Renderer::getInstance() {
     return &renderer;
 }
 
-Renderer::Renderer() { setFrameSize(1, 1); }
+Renderer::Renderer() {
+    setFrameSize(1, 1);
+}
 
 void Renderer::installIntoDirector() {
     Director::getInstance()->setRenderHook([](Node* scene, Node* notificationNode) {
@@ -77,8 +79,8 @@ void Renderer::syncWithDirector() {
     if (width != frame_.width() || height != frame_.height()) {
         setFrameSize(width, height);
     }
-    if (view.a != view_.a || view.b != view_.b || view.c != view_.c || view.d != view_.d || view.tx != view_.tx ||
-        view.ty != view_.ty) {
+    if (view.a != view_.a || view.b != view_.b || view.c != view_.c || view.d != view_.d ||
+        view.tx != view_.tx || view.ty != view_.ty) {
         setViewTransform(view);
     }
 }
@@ -98,7 +100,9 @@ void Renderer::setViewTransform(const AffineTransform& view) {
     targets_.front().pixelsFromWorld = flipRows(view_, frame_.height());
 }
 
-void Renderer::setClearColor(const Color4B& straight) { clearColour_ = straight; }
+void Renderer::setClearColor(const Color4B& straight) {
+    clearColour_ = straight;
+}
 
 void Renderer::render(Node* scene, Node* notificationNode) {
     drawn_ = 0;
@@ -138,7 +142,9 @@ void Renderer::discardPendingWork() {
     }
 }
 
-void Renderer::visit(Node* node) { visit(node, AffineTransform::IDENTITY); }
+void Renderer::visit(Node* node) {
+    visit(node, AffineTransform::IDENTITY);
+}
 
 void Renderer::visit(Node* node, const AffineTransform& parentToWorld) {
     if (!node) {
@@ -205,7 +211,9 @@ void Renderer::popTarget() {
     targets_.pop_back();
 }
 
-Image& Renderer::currentTarget() { return drawTarget(); }
+Image& Renderer::currentTarget() {
+    return drawTarget();
+}
 
 Image& Renderer::drawTarget() {
     if (target().image == &frame_) {
@@ -274,7 +282,8 @@ void Renderer::drawTexturedQuad(const Texture2D& texture, const Vec2 corners[4],
         clearPending_ = false; // every pixel of the frame is about to be replaced
     }
     raster::drawTexturedPolygon(drawTarget(), target().clip, pts, 4, texture.getImage(), texelsFromPixels,
-                                texture.getSampling(), premultiply(colour), covers ? BlendFunc::DISABLE : blend);
+                                texture.getSampling(), premultiply(colour),
+                                covers ? BlendFunc::DISABLE : blend);
     ++drawn_;
 }
 
@@ -329,8 +338,8 @@ void Renderer::fillRect(const Rect& r, const AffineTransform& nodeToWorld, const
     fillPolygon(corners, 4, nodeToWorld, colour, blend);
 }
 
-void Renderer::drawLine(const Vec2& from, const Vec2& to, const AffineTransform& nodeToWorld, const Color4B& colour,
-                        float width) {
+void Renderer::drawLine(const Vec2& from, const Vec2& to, const AffineTransform& nodeToWorld,
+                        const Color4B& colour, float width) {
     AffineTransform toPixels = pixelsFromLocal(nodeToWorld);
     raster::drawLine(drawTarget(), target().clip, toPixels.apply(from), toPixels.apply(to), width,
                      premultiply(colour), BlendFunc::ALPHA_PREMULTIPLIED);

@@ -17,7 +17,9 @@ ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
                                 [&](ScrollView* v) { return v->initWithViewSize(viewSize, container); });
 }
 
-ScrollView* ScrollView::create() { return create(Size(200.f, 200.f)); }
+ScrollView* ScrollView::create() {
+    return create(Size(200.f, 200.f));
+}
 
 bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
     if (!Layer::init()) {
@@ -44,7 +46,9 @@ void ScrollView::setViewSize(const Size& size) {
     Layer::setContentSize(size);
 }
 
-void ScrollView::setContentSize(const Size& size) { setViewSize(size); }
+void ScrollView::setContentSize(const Size& size) {
+    setViewSize(size);
+}
 
 void ScrollView::setContainer(Node* container) {
     if (!container || container == container_) {
@@ -60,11 +64,17 @@ void ScrollView::setContainer(Node* container) {
     container_->setPosition(Vec2::ZERO);
 }
 
-Rect ScrollView::getChildrenClipRect() const { return Rect(Vec2::ZERO, viewSize_); }
+Rect ScrollView::getChildrenClipRect() const {
+    return Rect(Vec2::ZERO, viewSize_);
+}
 
-Vec2 ScrollView::getContentOffset() const { return container_ ? container_->getPosition() : Vec2::ZERO; }
+Vec2 ScrollView::getContentOffset() const {
+    return container_ ? container_->getPosition() : Vec2::ZERO;
+}
 
-Vec2 ScrollView::maxContainerOffset() const { return Vec2::ZERO; }
+Vec2 ScrollView::maxContainerOffset() const {
+    return Vec2::ZERO;
+}
 
 Vec2 ScrollView::minContainerOffset() const {
     if (!container_) {
@@ -162,10 +172,17 @@ void ScrollView::onTouchMoved(Touch* touch, Event*) {
     Vec2 delta = convertToNodeSpace(point) - convertToNodeSpace(lastTouchPoint_);
     lastTouchPoint_ = point;
     switch (direction_) {
-    case Direction::HORIZONTAL: delta.y = 0.f; break;
-    case Direction::VERTICAL: delta.x = 0.f; break;
-    case Direction::NONE: delta = Vec2::ZERO; break;
-    case Direction::BOTH: break;
+    case Direction::HORIZONTAL:
+        delta.y = 0.f;
+        break;
+    case Direction::VERTICAL:
+        delta.x = 0.f;
+        break;
+    case Direction::NONE:
+        delta = Vec2::ZERO;
+        break;
+    case Direction::BOTH:
+        break;
     }
     if (delta == Vec2::ZERO) {
         return;
@@ -185,6 +202,8 @@ void ScrollView::onTouchEnded(Touch*, Event*) {
     touchMoved_ = false;
 }
 
-void ScrollView::onTouchCancelled(Touch* touch, Event* event) { onTouchEnded(touch, event); }
+void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
+    onTouchEnded(touch, event);
+}
 
 } // namespace engine

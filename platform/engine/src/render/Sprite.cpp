@@ -9,7 +9,9 @@
 
 namespace engine {
 
-Sprite* Sprite::create() { return render::finishCreate(new Sprite(), [](Sprite* s) { return s->init(); }); }
+Sprite* Sprite::create() {
+    return render::finishCreate(new Sprite(), [](Sprite* s) { return s->init(); });
+}
 
 Sprite* Sprite::create(const std::string& filename) {
     return render::finishCreate(new Sprite(), [&](Sprite* s) { return s->initWithFile(filename); });
@@ -24,7 +26,8 @@ Sprite* Sprite::createWithTexture(Texture2D* texture) {
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-    return render::finishCreate(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
+    return render::finishCreate(new Sprite(),
+                                [&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
@@ -119,7 +122,9 @@ void Sprite::setTexture(const std::string& filename) {
     setTexture(texture);
 }
 
-void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
+void Sprite::setTextureRect(const Rect& rect) {
+    setTextureRect(rect, false, rect.size);
+}
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
     rect_ = rect;
@@ -145,7 +150,8 @@ SpriteFrame* Sprite::getSpriteFrame() const {
     if (!texture_) {
         return nullptr;
     }
-    return SpriteFrame::createWithTexture(texture_.get(), rect_, rectRotated_, unflippedOffset_, getContentSize());
+    return SpriteFrame::createWithTexture(texture_.get(), rect_, rectRotated_, unflippedOffset_,
+                                          getContentSize());
 }
 
 bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
@@ -164,7 +170,8 @@ void Sprite::setBlendFunc(const BlendFunc& blend) {
 Rect Sprite::getQuadRect() const {
     const Size& content = getContentSize();
     return {unflippedOffset_.x + (content.width - rect_.size.width) * 0.5f,
-            unflippedOffset_.y + (content.height - rect_.size.height) * 0.5f, rect_.size.width, rect_.size.height};
+            unflippedOffset_.y + (content.height - rect_.size.height) * 0.5f, rect_.size.width,
+            rect_.size.height};
 }
 
 AffineTransform Sprite::getTexelsFromLocal() const {

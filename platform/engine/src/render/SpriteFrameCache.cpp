@@ -67,7 +67,8 @@ bool readFrame(const ValueMap& d, int format, FrameGeometry& g) {
     }
     g.rect = {n[0], n[1], n[2], n[3]};
     g.offset = parseNumbers(text(v3 ? "spriteOffset" : "offset"), 2, n) ? Vec2{n[0], n[1]} : Vec2{};
-    g.original = parseNumbers(text(v3 ? "spriteSourceSize" : "sourceSize"), 2, n) ? Size{n[0], n[1]} : g.rect.size;
+    g.original =
+        parseNumbers(text(v3 ? "spriteSourceSize" : "sourceSize"), 2, n) ? Size{n[0], n[1]} : g.rect.size;
     g.rotated = flag(v3 ? "textureRotated" : "rotated");
     return g.rect.size.width > 0 && g.rect.size.height > 0;
 }
@@ -84,7 +85,9 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     return &cache;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { return addSheet(plist, nullptr); }
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    return addSheet(plist, nullptr);
+}
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
     return addSheet(plist, &textureFile);
@@ -137,7 +140,8 @@ bool SpriteFrameCache::addSheet(const std::string& plist, const std::string* tex
             log("sprite frame cache: malformed frame " + name + " in " + plist);
             return false;
         }
-        added[name] = SpriteFrame::createWithTextureInPixels(texture, g.rect, g.rotated, g.offset, g.original);
+        added[name] =
+            SpriteFrame::createWithTextureInPixels(texture, g.rect, g.rotated, g.offset, g.original);
     }
     for (auto& [name, frame] : added) {
         frames_[name] = frame;
@@ -160,7 +164,11 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
     return it->second.get();
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
-void SpriteFrameCache::removeSpriteFrames() { frames_.clear(); }
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    frames_.erase(name);
+}
+void SpriteFrameCache::removeSpriteFrames() {
+    frames_.clear();
+}
 
 } // namespace engine

@@ -85,8 +85,8 @@ std::vector<std::u32string> layoutLines(const std::u32string& text, int width, c
     size_t start = 0;
     while (true) {
         size_t nl = text.find(U'\n', start);
-        wrapParagraph(text.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start), width,
-                      advance, lines);
+        wrapParagraph(text.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start),
+                      width, advance, lines);
         if (nl == std::u32string::npos) {
             break;
         }
@@ -109,7 +109,8 @@ Image renderLines(const std::u32string& text, const TextBox& box, int lineHeight
     const int64_t w = box.width > 0 ? box.width : widest;
     const int64_t h = box.height > 0 ? box.height : textHeight;
     if (w > kMaxTextSide || h > kMaxTextSide || w * h > kMaxTextArea) {
-        log("font: text of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is too large to draw");
+        log("font: text of " + std::to_string(w) + " x " + std::to_string(h) +
+            " pixels is too large to draw");
         return Image();
     }
     Image image{int(w), int(h)};
@@ -349,7 +350,8 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(const std::string& description, co
             }
         } else if (tag == "kerning") {
             int first = 0, second = 0, amount = 0;
-            if (fieldInt(f, "first", first) && fieldInt(f, "second", second) && fieldInt(f, "amount", amount)) {
+            if (fieldInt(f, "first", first) && fieldInt(f, "second", second) &&
+                fieldInt(f, "amount", amount)) {
                 font->kerning_[{char32_t(first), char32_t(second)}] = amount;
             }
         }
@@ -380,26 +382,28 @@ Image BitmapFont::render(const std::u32string& text, const TextBox& box) const {
         auto it = glyphs_.find(ch);
         return it == glyphs_.end() ? 0 : it->second.xAdvance;
     };
-    return renderLines(text, box, lineHeight_, advance, [&](Image& image, char32_t ch, int penX, int lineTop) {
-        auto it = glyphs_.find(ch);
-        if (it == glyphs_.end() || it->second.page < 0 || size_t(it->second.page) >= pages_.size()) {
-            return;
-        }
-        const Glyph& g = it->second;
-        const Image& page = pages_[size_t(g.page)];
-        // Only the part of the glyph's rectangle on its page has pixels.
-        const int x0 = std::max(0, -g.x), y0 = std::max(0, -g.y);
-        const int x1 = std::min(g.width, page.width() - g.x), y1 = std::min(g.height, page.height() - g.y);
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                Color4B c = page.pixelAt(g.x + x, g.y + y);
-                int dx = penX + g.xOffset + x, dy = lineTop + g.yOffset + y;
-                if (c.a != 0 && dx >= 0 && dy >= 0 && dx < image.width() && dy < image.height()) {
-                    image.setPixel(dx, dy, c);
+    return renderLines(
+        text, box, lineHeight_, advance, [&](Image& image, char32_t ch, int penX, int lineTop) {
+            auto it = glyphs_.find(ch);
+            if (it == glyphs_.end() || it->second.page < 0 || size_t(it->second.page) >= pages_.size()) {
+                return;
+            }
+            const Glyph& g = it->second;
+            const Image& page = pages_[size_t(g.page)];
+            // Only the part of the glyph's rectangle on its page has pixels.
+            const int x0 = std::max(0, -g.x), y0 = std::max(0, -g.y);
+            const int x1 = std::min(g.width, page.width() - g.x),
+                      y1 = std::min(g.height, page.height() - g.y);
+            for (int y = y0; y < y1; ++y) {
+                for (int x = x0; x < x1; ++x) {
+                    Color4B c = page.pixelAt(g.x + x, g.y + y);
+                    int dx = penX + g.xOffset + x, dy = lineTop + g.yOffset + y;
+                    if (c.a != 0 && dx >= 0 && dy >= 0 && dx < image.width() && dy < image.height()) {
+                        image.setPixel(dx, dy, c);
+                    }
                 }
             }
-        }
-    });
+        });
 }
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/render/Texture2D.h"
 
-#include "engine/Log.h"
 #include "RenderContext.h"
+#include "engine/Log.h"
 
 #include <algorithm>
 #include <string>
@@ -13,20 +13,30 @@ bool filterOf(uint32_t glFilter, raster::Filter& out) {
     switch (glFilter) {
     case gl::NEAREST:
     case gl::NEAREST_MIPMAP_NEAREST:
-    case gl::NEAREST_MIPMAP_LINEAR: out = raster::Filter::Nearest; return true;
+    case gl::NEAREST_MIPMAP_LINEAR:
+        out = raster::Filter::Nearest;
+        return true;
     case gl::LINEAR:
     case gl::LINEAR_MIPMAP_NEAREST:
-    case gl::LINEAR_MIPMAP_LINEAR: out = raster::Filter::Linear; return true;
-    default: return false;
+    case gl::LINEAR_MIPMAP_LINEAR:
+        out = raster::Filter::Linear;
+        return true;
+    default:
+        return false;
     }
 }
 
 bool wrapOf(uint32_t glWrap, raster::Wrap& out) {
     switch (glWrap) {
     case gl::REPEAT:
-    case gl::MIRRORED_REPEAT: out = raster::Wrap::Repeat; return true;
-    case gl::CLAMP_TO_EDGE: out = raster::Wrap::ClampToEdge; return true;
-    default: return false;
+    case gl::MIRRORED_REPEAT:
+        out = raster::Wrap::Repeat;
+        return true;
+    case gl::CLAMP_TO_EDGE:
+        out = raster::Wrap::ClampToEdge;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -66,7 +76,11 @@ void Texture2D::setTexParameters(const TexParams& params) {
     sampling_ = next;
 }
 
-void Texture2D::setAntiAliasTexParameters() { sampling_.filter = raster::Filter::Linear; }
-void Texture2D::setAliasTexParameters() { sampling_.filter = raster::Filter::Nearest; }
+void Texture2D::setAntiAliasTexParameters() {
+    sampling_.filter = raster::Filter::Linear;
+}
+void Texture2D::setAliasTexParameters() {
+    sampling_.filter = raster::Filter::Nearest;
+}
 
 } // namespace engine

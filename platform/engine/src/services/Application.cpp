@@ -15,11 +15,11 @@ LanguageType languageFromEnvironment() {
         const char* prefix;
         LanguageType language;
     } kCodes[] = {
-        {"en", LanguageType::English},   {"zh", LanguageType::Chinese},    {"fr", LanguageType::French},
-        {"it", LanguageType::Italian},   {"de", LanguageType::German},     {"es", LanguageType::Spanish},
-        {"nl", LanguageType::Dutch},     {"ru", LanguageType::Russian},    {"ko", LanguageType::Korean},
-        {"ja", LanguageType::Japanese},  {"hu", LanguageType::Hungarian},  {"pt", LanguageType::Portuguese},
-        {"ar", LanguageType::Arabic},    {"nb", LanguageType::Norwegian},  {"no", LanguageType::Norwegian},
+        {"en", LanguageType::English},  {"zh", LanguageType::Chinese},   {"fr", LanguageType::French},
+        {"it", LanguageType::Italian},  {"de", LanguageType::German},    {"es", LanguageType::Spanish},
+        {"nl", LanguageType::Dutch},    {"ru", LanguageType::Russian},   {"ko", LanguageType::Korean},
+        {"ja", LanguageType::Japanese}, {"hu", LanguageType::Hungarian}, {"pt", LanguageType::Portuguese},
+        {"ar", LanguageType::Arabic},   {"nb", LanguageType::Norwegian}, {"no", LanguageType::Norwegian},
         {"pl", LanguageType::Polish},
     };
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -71,18 +71,28 @@ Application* Application::getInstance() {
     return current ? current : &plain;
 }
 
-TargetPlatform Application::getTargetPlatform() const { return targetPlatform().load(); }
+TargetPlatform Application::getTargetPlatform() const {
+    return targetPlatform().load();
+}
 
-void Application::setTargetPlatform(TargetPlatform platform) { targetPlatform().store(platform); }
+void Application::setTargetPlatform(TargetPlatform platform) {
+    targetPlatform().store(platform);
+}
 
-LanguageType Application::getCurrentLanguage() const { return currentLanguage().load(); }
+LanguageType Application::getCurrentLanguage() const {
+    return currentLanguage().load();
+}
 
-void Application::setCurrentLanguage(LanguageType language) { currentLanguage().store(language); }
+void Application::setCurrentLanguage(LanguageType language) {
+    currentLanguage().store(language);
+}
 
 void Application::setResourceRootPath(const std::string& path) {
     FileUtils::getInstance()->setResourceRootPath(path);
 }
 
-std::string Application::getResourceRootPath() const { return FileUtils::getInstance()->getResourceRootPath(); }
+std::string Application::getResourceRootPath() const {
+    return FileUtils::getInstance()->getResourceRootPath();
+}
 
 } // namespace engine

@@ -13,12 +13,16 @@ ServiceSlot<AudioEngine>& audioEngineSlot() {
     return slot;
 }
 
-AudioEngine* AudioEngine::getInstance() { return audioEngineSlot().get(); }
+AudioEngine* AudioEngine::getInstance() {
+    return audioEngineSlot().get();
+}
 
 AudioEngine::AudioEngine() = default;
 AudioEngine::~AudioEngine() = default;
 
-void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
+void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
+    backend_ = std::move(backend);
+}
 
 void AudioEngine::record(AudioCall call) {
     if (calls_.size() == kMaxRecordedCalls) {
@@ -27,7 +31,9 @@ void AudioEngine::record(AudioCall call) {
     calls_.push_back(std::move(call));
 }
 
-std::vector<AudioCall> AudioEngine::getRecordedCalls() const { return {calls_.begin(), calls_.end()}; }
+std::vector<AudioCall> AudioEngine::getRecordedCalls() const {
+    return {calls_.begin(), calls_.end()};
+}
 
 std::string AudioEngine::resolve(const std::string& file, const char* operation) const {
     FileUtils* files = FileUtils::getInstance();
@@ -109,7 +115,8 @@ void AudioEngine::preloadEffect(const std::string& file) {
     }
 }
 
-std::uint32_t AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+std::uint32_t AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan,
+                                      float gain) {
     std::string path = resolve(file, "playEffect");
     std::uint32_t id = path.empty() ? 0 : nextEffectId_++;
     if (nextEffectId_ == 0) {

@@ -38,8 +38,7 @@ bool isRegularFile(const std::string& path) {
 }
 
 // Reads a whole file into any byte container; false when it cannot be opened or read.
-template <typename Container>
-bool readWholeFile(const std::string& path, Container& out) {
+template <typename Container> bool readWholeFile(const std::string& path, Container& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return false;
@@ -55,7 +54,9 @@ ServiceSlot<FileUtils>& fileUtilsSlot() {
     return slot;
 }
 
-FileUtils* FileUtils::getInstance() { return fileUtilsSlot().get(); }
+FileUtils* FileUtils::getInstance() {
+    return fileUtilsSlot().get();
+}
 
 FileUtils::FileUtils() : searchPaths_{""}, writablePath_(defaultWritablePath()) {}
 
@@ -98,7 +99,9 @@ std::vector<std::string> FileUtils::getSearchPaths() const {
     return searchPaths_;
 }
 
-bool FileUtils::isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+bool FileUtils::isAbsolutePath(const std::string& path) {
+    return !path.empty() && path[0] == '/';
+}
 
 std::string FileUtils::findFile(const std::string& filename) const {
     if (filename.empty()) {
@@ -126,7 +129,9 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     return found;
 }
 
-bool FileUtils::isFileExist(const std::string& filename) const { return !findFile(filename).empty(); }
+bool FileUtils::isFileExist(const std::string& filename) const {
+    return !findFile(filename).empty();
+}
 
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const {
     std::vector<unsigned char> data;

@@ -12,7 +12,9 @@ ServiceSlot<NotificationCenter>& notificationCenterSlot() {
     return slot;
 }
 
-NotificationCenter* NotificationCenter::getInstance() { return notificationCenterSlot().get(); }
+NotificationCenter* NotificationCenter::getInstance() {
+    return notificationCenterSlot().get();
+}
 
 NotificationCenter::NotificationCenter() = default;
 NotificationCenter::~NotificationCenter() = default;
@@ -28,7 +30,8 @@ void NotificationCenter::add(std::shared_ptr<Observer> observer) {
     observers_.push_back(std::move(observer));
 }
 
-void NotificationCenter::addObserver(Ref* target, SEL_CallFuncO selector, const std::string& name, Ref* object) {
+void NotificationCenter::addObserver(Ref* target, SEL_CallFuncO selector, const std::string& name,
+                                     Ref* object) {
     if (!selector) {
         log("NotificationCenter: observer of \"" + name + "\" without a selector ignored");
         return;
@@ -65,8 +68,9 @@ void NotificationCenter::removeObserver(Ref* target, const std::string& name) {
 }
 
 int NotificationCenter::removeAllObservers(Ref* target) {
-    auto first = std::stable_partition(observers_.begin(), observers_.end(),
-                                       [&](const std::shared_ptr<Observer>& o) { return o->target != target; });
+    auto first =
+        std::stable_partition(observers_.begin(), observers_.end(),
+                              [&](const std::shared_ptr<Observer>& o) { return o->target != target; });
     int count = static_cast<int>(observers_.end() - first);
     for (auto it = first; it != observers_.end(); ++it) {
         (*it)->removed = true;

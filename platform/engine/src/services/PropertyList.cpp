@@ -10,7 +10,9 @@ namespace {
 // Deeper nesting than this is taken as a malformed (or hostile) document, not a stack overflow.
 constexpr int kMaxDepth = 256;
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 bool isNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -90,9 +92,7 @@ public:
         return true;
     }
 
-    [[nodiscard]] std::string error() const {
-        return error_ + " (offset " + std::to_string(errorAt_) + ")";
-    }
+    [[nodiscard]] std::string error() const { return error_ + " (offset " + std::to_string(errorAt_) + ")"; }
 
 private:
     bool fail(const std::string& reason) {
@@ -418,12 +418,22 @@ std::string escaped(const std::string& text) {
 void writeValue(const Value& value, int depth, std::string& out) {
     std::string indent(static_cast<size_t>(depth) * 2, ' ');
     switch (value.getType()) {
-    case Value::Type::None: out += indent + "<string/>\n"; break;
-    case Value::Type::Boolean: out += indent + (value.asBool() ? "<true/>\n" : "<false/>\n"); break;
-    case Value::Type::Integer: out += indent + "<integer>" + value.asString() + "</integer>\n"; break;
+    case Value::Type::None:
+        out += indent + "<string/>\n";
+        break;
+    case Value::Type::Boolean:
+        out += indent + (value.asBool() ? "<true/>\n" : "<false/>\n");
+        break;
+    case Value::Type::Integer:
+        out += indent + "<integer>" + value.asString() + "</integer>\n";
+        break;
     case Value::Type::Float:
-    case Value::Type::Double: out += indent + "<real>" + value.asString() + "</real>\n"; break;
-    case Value::Type::String: out += indent + "<string>" + escaped(value.asString()) + "</string>\n"; break;
+    case Value::Type::Double:
+        out += indent + "<real>" + value.asString() + "</real>\n";
+        break;
+    case Value::Type::String:
+        out += indent + "<string>" + escaped(value.asString()) + "</string>\n";
+        break;
     case Value::Type::Vector:
         out += indent + "<array>\n";
         for (const Value& item : value.asValueVector()) {
@@ -458,9 +468,8 @@ bool parsePropertyList(std::string_view document, Value& root, std::string* erro
 }
 
 std::string writePropertyList(const Value& root) {
-    std::string out =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<plist version=\"1.0\">\n";
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<plist version=\"1.0\">\n";
     writeValue(root, 0, out);
     return out + "</plist>\n";
 }

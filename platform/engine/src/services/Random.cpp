@@ -30,11 +30,17 @@ std::uint32_t Random::nextUint32() {
     return static_cast<std::uint32_t>(source().generator());
 }
 
-std::int32_t Random::nextInt31() { return static_cast<std::int32_t>(nextUint32() >> 1); }
+std::int32_t Random::nextInt31() {
+    return static_cast<std::int32_t>(nextUint32() >> 1);
+}
 
-float Random::next0To1() { return static_cast<float>(nextInt31()) / 2147483648.0f; }
+float Random::next0To1() {
+    return static_cast<float>(nextInt31()) / 2147483648.0f;
+}
 
-float Random::nextMinus1To1() { return 2.0f * next0To1() - 1.0f; }
+float Random::nextMinus1To1() {
+    return 2.0f * next0To1() - 1.0f;
+}
 
 std::int32_t Random::nextIntInRange(std::int32_t low, std::int32_t high) {
     if (low > high) {
@@ -53,7 +59,8 @@ std::int32_t Random::nextIntInRange(std::int32_t low, std::int32_t high) {
     while (draw >= limit) {
         draw = nextUint32();
     }
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(low) + static_cast<std::int64_t>(draw % range));
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(low) +
+                                     static_cast<std::int64_t>(draw % range));
 }
 
 } // namespace engine

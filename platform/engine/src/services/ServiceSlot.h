@@ -11,8 +11,7 @@ class FileUtils;
 class NotificationCenter;
 class UserDefault;
 
-template <typename T>
-class ServiceSlot {
+template <typename T> class ServiceSlot {
 public:
     T* get() {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -24,6 +24,8 @@ void resetServices(const ServicesSetup& setup) {
     Application::setCurrentLanguage(LanguageType::English);
 }
 
-void reopenUserDefault() { userDefaultSlot().reset(); }
+void reopenUserDefault() {
+    userDefaultSlot().reset();
+}
 
 } // namespace engine::testhooks

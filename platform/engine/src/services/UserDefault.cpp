@@ -20,11 +20,14 @@ namespace {
 
 constexpr const char* kFileName = "UserDefault.xml";
 
-std::string systemError() { return std::strerror(errno); }
+std::string systemError() {
+    return std::strerror(errno);
+}
 
 // mkdir -p for the folder of the store.
 bool createFolders(const std::string& folder) {
-    for (size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1)) {
+    for (size_t slash = folder.find('/', 1); slash != std::string::npos;
+         slash = folder.find('/', slash + 1)) {
         std::string prefix = folder.substr(0, slash);
         if (::mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST) {
             return false;
@@ -65,9 +68,13 @@ ServiceSlot<UserDefault>& userDefaultSlot() {
     return slot;
 }
 
-UserDefault* UserDefault::getInstance() { return userDefaultSlot().get(); }
+UserDefault* UserDefault::getInstance() {
+    return userDefaultSlot().get();
+}
 
-UserDefault::UserDefault() : filePath_(FileUtils::getInstance()->getWritablePath() + kFileName) { load(); }
+UserDefault::UserDefault() : filePath_(FileUtils::getInstance()->getWritablePath() + kFileName) {
+    load();
+}
 
 void UserDefault::load() {
     std::ifstream in(filePath_, std::ios::binary);
@@ -124,11 +131,21 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
     return value ? value->asString() : defaultValue;
 }
 
-void UserDefault::setBoolForKey(const std::string& key, bool value) { store(key, Value(value)); }
-void UserDefault::setIntegerForKey(const std::string& key, int value) { store(key, Value(value)); }
-void UserDefault::setFloatForKey(const std::string& key, float value) { store(key, Value(value)); }
-void UserDefault::setDoubleForKey(const std::string& key, double value) { store(key, Value(value)); }
-void UserDefault::setStringForKey(const std::string& key, const std::string& value) { store(key, Value(value)); }
+void UserDefault::setBoolForKey(const std::string& key, bool value) {
+    store(key, Value(value));
+}
+void UserDefault::setIntegerForKey(const std::string& key, int value) {
+    store(key, Value(value));
+}
+void UserDefault::setFloatForKey(const std::string& key, float value) {
+    store(key, Value(value));
+}
+void UserDefault::setDoubleForKey(const std::string& key, double value) {
+    store(key, Value(value));
+}
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
+    store(key, Value(value));
+}
 
 void UserDefault::deleteValueForKey(const std::string& key) {
     std::lock_guard<std::mutex> lock(mutex_);

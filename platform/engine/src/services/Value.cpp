@@ -33,8 +33,7 @@ int toIntClamped(double v) {
     return static_cast<int>(v);
 }
 
-template <typename T>
-std::string shortestText(T v) {
+template <typename T> std::string shortestText(T v) {
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
     return std::string(buffer, result.ptr);
@@ -47,16 +46,26 @@ double parseNumber(const std::string& text) {
 } // namespace
 
 Value::Value() = default;
-Value::Value(bool v) : type_(Type::Boolean) { scalar_.b = v; }
-Value::Value(int v) : type_(Type::Integer) { scalar_.i = v; }
-Value::Value(float v) : type_(Type::Float) { scalar_.f = v; }
-Value::Value(double v) : type_(Type::Double) { scalar_.d = v; }
+Value::Value(bool v) : type_(Type::Boolean) {
+    scalar_.b = v;
+}
+Value::Value(int v) : type_(Type::Integer) {
+    scalar_.i = v;
+}
+Value::Value(float v) : type_(Type::Float) {
+    scalar_.f = v;
+}
+Value::Value(double v) : type_(Type::Double) {
+    scalar_.d = v;
+}
 Value::Value(const char* v) : type_(Type::String), string_(v ? v : "") {}
 Value::Value(std::string v) : type_(Type::String), string_(std::move(v)) {}
 Value::Value(ValueVector v) : type_(Type::Vector), vector_(std::make_unique<ValueVector>(std::move(v))) {}
 Value::Value(ValueMap v) : type_(Type::Map), map_(std::make_unique<ValueMap>(std::move(v))) {}
 
-Value::Value(const Value& other) { assignFrom(other); }
+Value::Value(const Value& other) {
+    assignFrom(other);
+}
 
 Value::Value(Value&& other) noexcept
     : type_(other.type_), scalar_(other.scalar_), string_(std::move(other.string_)),
@@ -104,23 +113,35 @@ void Value::clear() {
 
 bool Value::asBool() const {
     switch (type_) {
-    case Type::Boolean: return scalar_.b;
-    case Type::Integer: return scalar_.i != 0;
-    case Type::Float: return scalar_.f != 0.0f;
-    case Type::Double: return scalar_.d != 0.0;
-    case Type::String: return !(string_.empty() || string_ == "0" || string_ == "false");
-    default: return false;
+    case Type::Boolean:
+        return scalar_.b;
+    case Type::Integer:
+        return scalar_.i != 0;
+    case Type::Float:
+        return scalar_.f != 0.0f;
+    case Type::Double:
+        return scalar_.d != 0.0;
+    case Type::String:
+        return !(string_.empty() || string_ == "0" || string_ == "false");
+    default:
+        return false;
     }
 }
 
 int Value::asInt() const {
     switch (type_) {
-    case Type::Boolean: return scalar_.b ? 1 : 0;
-    case Type::Integer: return scalar_.i;
-    case Type::Float: return toIntClamped(scalar_.f);
-    case Type::Double: return toIntClamped(scalar_.d);
-    case Type::String: return toIntClamped(parseNumber(string_));
-    default: return 0;
+    case Type::Boolean:
+        return scalar_.b ? 1 : 0;
+    case Type::Integer:
+        return scalar_.i;
+    case Type::Float:
+        return toIntClamped(scalar_.f);
+    case Type::Double:
+        return toIntClamped(scalar_.d);
+    case Type::String:
+        return toIntClamped(parseNumber(string_));
+    default:
+        return 0;
     }
 }
 
@@ -130,23 +151,35 @@ float Value::asFloat() const {
 
 double Value::asDouble() const {
     switch (type_) {
-    case Type::Boolean: return scalar_.b ? 1.0 : 0.0;
-    case Type::Integer: return scalar_.i;
-    case Type::Float: return scalar_.f;
-    case Type::Double: return scalar_.d;
-    case Type::String: return parseNumber(string_);
-    default: return 0.0;
+    case Type::Boolean:
+        return scalar_.b ? 1.0 : 0.0;
+    case Type::Integer:
+        return scalar_.i;
+    case Type::Float:
+        return scalar_.f;
+    case Type::Double:
+        return scalar_.d;
+    case Type::String:
+        return parseNumber(string_);
+    default:
+        return 0.0;
     }
 }
 
 std::string Value::asString() const {
     switch (type_) {
-    case Type::Boolean: return scalar_.b ? "true" : "false";
-    case Type::Integer: return std::to_string(scalar_.i);
-    case Type::Float: return shortestText(scalar_.f);
-    case Type::Double: return shortestText(scalar_.d);
-    case Type::String: return string_;
-    default: return "";
+    case Type::Boolean:
+        return scalar_.b ? "true" : "false";
+    case Type::Integer:
+        return std::to_string(scalar_.i);
+    case Type::Float:
+        return shortestText(scalar_.f);
+    case Type::Double:
+        return shortestText(scalar_.d);
+    case Type::String:
+        return string_;
+    default:
+        return "";
     }
 }
 
@@ -154,7 +187,9 @@ const ValueVector& Value::asValueVector() const {
     return type_ == Type::Vector ? *vector_ : emptyVector();
 }
 
-const ValueMap& Value::asValueMap() const { return type_ == Type::Map ? *map_ : emptyMap(); }
+const ValueMap& Value::asValueMap() const {
+    return type_ == Type::Map ? *map_ : emptyMap();
+}
 
 ValueVector& Value::asValueVector() {
     if (type_ != Type::Vector) {
@@ -201,18 +236,28 @@ bool operator==(const Value& a, const Value& b) {
         return false;
     }
     switch (a.type_) {
-    case Value::Type::None: return true;
-    case Value::Type::Boolean: return a.scalar_.b == b.scalar_.b;
-    case Value::Type::Integer: return a.scalar_.i == b.scalar_.i;
-    case Value::Type::Float: return a.scalar_.f == b.scalar_.f;
-    case Value::Type::Double: return a.scalar_.d == b.scalar_.d;
-    case Value::Type::String: return a.string_ == b.string_;
-    case Value::Type::Vector: return *a.vector_ == *b.vector_;
-    case Value::Type::Map: return *a.map_ == *b.map_;
+    case Value::Type::None:
+        return true;
+    case Value::Type::Boolean:
+        return a.scalar_.b == b.scalar_.b;
+    case Value::Type::Integer:
+        return a.scalar_.i == b.scalar_.i;
+    case Value::Type::Float:
+        return a.scalar_.f == b.scalar_.f;
+    case Value::Type::Double:
+        return a.scalar_.d == b.scalar_.d;
+    case Value::Type::String:
+        return a.string_ == b.string_;
+    case Value::Type::Vector:
+        return *a.vector_ == *b.vector_;
+    case Value::Type::Map:
+        return *a.map_ == *b.map_;
     }
     return false;
 }
 
-void PrintTo(const Value& value, std::ostream* os) { *os << value.getDescription(); }
+void PrintTo(const Value& value, std::ostream* os) {
+    *os << value.getDescription();
+}
 
 } // namespace engine

@@ -141,8 +141,9 @@ TrackEntry* AnimationState::addAnimation(int trackIndex, const Animation& animat
     Track* track = trackAt(trackIndex, true);
     const TrackEntry* last = !track->queue.empty() ? track->queue.back().get() : track->current.get();
     if (delay <= 0.f) {
-        delay = last ? std::max(0.f, delay + last->getDuration() - data_.getMix(last->getAnimation(), animation))
-                     : 0.f;
+        delay =
+            last ? std::max(0.f, delay + last->getDuration() - data_.getMix(last->getAnimation(), animation))
+                 : 0.f;
     }
     auto entry = std::make_shared<TrackEntry>(trackIndex, animation, loop, delay);
     TrackEntry* result = entry.get();
@@ -211,23 +212,31 @@ void AnimationState::makeCurrent(int trackIndex, std::shared_ptr<TrackEntry> ent
 // Listeners. The listener is copied before the call so that it may replace itself.
 
 void AnimationState::fireStart(TrackEntry& entry) {
-    if (StartListener own = entry.onStart_) own(entry.trackIndex_);
-    if (StartListener all = onStart_) all(entry.trackIndex_);
+    if (StartListener own = entry.onStart_)
+        own(entry.trackIndex_);
+    if (StartListener all = onStart_)
+        all(entry.trackIndex_);
 }
 
 void AnimationState::fireEnd(TrackEntry& entry) {
-    if (EndListener own = entry.onEnd_) own(entry.trackIndex_);
-    if (EndListener all = onEnd_) all(entry.trackIndex_);
+    if (EndListener own = entry.onEnd_)
+        own(entry.trackIndex_);
+    if (EndListener all = onEnd_)
+        all(entry.trackIndex_);
 }
 
 void AnimationState::fireComplete(TrackEntry& entry, int loopCount) {
-    if (CompleteListener own = entry.onComplete_) own(entry.trackIndex_, loopCount);
-    if (CompleteListener all = onComplete_) all(entry.trackIndex_, loopCount);
+    if (CompleteListener own = entry.onComplete_)
+        own(entry.trackIndex_, loopCount);
+    if (CompleteListener all = onComplete_)
+        all(entry.trackIndex_, loopCount);
 }
 
 void AnimationState::fireEvent(TrackEntry& entry, const Event& event) {
-    if (EventListener own = entry.onEvent_) own(entry.trackIndex_, event);
-    if (EventListener all = onEvent_) all(entry.trackIndex_, event);
+    if (EventListener own = entry.onEvent_)
+        own(entry.trackIndex_, event);
+    if (EventListener all = onEvent_)
+        all(entry.trackIndex_, event);
 }
 
 // ---------------------------------------------------------------------------------------------

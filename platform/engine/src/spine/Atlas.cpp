@@ -60,33 +60,39 @@ std::string applyRegionKey(AtlasRegion& r, RegionFields& f, std::string_view key
                            const std::vector<std::string_view>& v) {
     int n[4] = {0, 0, 0, 0};
     if (key == "xy") {
-        if (!parseInts(v, 2, n)) return "bad xy";
+        if (!parseInts(v, 2, n))
+            return "bad xy";
         r.x = n[0];
         r.y = n[1];
         f.hasPosition = true;
     } else if (key == "size") {
-        if (!parseInts(v, 2, n) || n[0] < 0 || n[1] < 0) return "bad size";
+        if (!parseInts(v, 2, n) || n[0] < 0 || n[1] < 0)
+            return "bad size";
         r.width = n[0];
         r.height = n[1];
         f.hasSize = true;
     } else if (key == "bounds") {
-        if (!parseInts(v, 4, n) || n[2] < 0 || n[3] < 0) return "bad bounds";
+        if (!parseInts(v, 4, n) || n[2] < 0 || n[3] < 0)
+            return "bad bounds";
         r.x = n[0];
         r.y = n[1];
         r.width = n[2];
         r.height = n[3];
         f.hasPosition = f.hasSize = true;
     } else if (key == "orig") {
-        if (!parseInts(v, 2, n) || n[0] < 0 || n[1] < 0) return "bad orig";
+        if (!parseInts(v, 2, n) || n[0] < 0 || n[1] < 0)
+            return "bad orig";
         r.originalWidth = n[0];
         r.originalHeight = n[1];
         f.hasOriginal = true;
     } else if (key == "offset") {
-        if (!parseInts(v, 2, n)) return "bad offset";
+        if (!parseInts(v, 2, n))
+            return "bad offset";
         r.offsetX = n[0];
         r.offsetY = n[1];
     } else if (key == "offsets") {
-        if (!parseInts(v, 4, n) || n[2] < 0 || n[3] < 0) return "bad offsets";
+        if (!parseInts(v, 4, n) || n[2] < 0 || n[3] < 0)
+            return "bad offsets";
         r.offsetX = n[0];
         r.offsetY = n[1];
         r.originalWidth = n[2];

@@ -160,7 +160,8 @@ bool Skeleton::setAttachment(std::string_view slotName, std::string_view attachm
     }
     const Attachment* attachment = getAttachment(index, attachmentName);
     if (!attachment) {
-        log("spine: slot '" + std::string(slotName) + "' has no attachment '" + std::string(attachmentName) + "'");
+        log("spine: slot '" + std::string(slotName) + "' has no attachment '" + std::string(attachmentName) +
+            "'");
         return false;
     }
     slot.setAttachment(attachment);

@@ -55,7 +55,8 @@ const Color4B kDebugJointColour{0, 255, 0, 255};
 SkeletonAnimation::SkeletonAnimation() = default;
 SkeletonAnimation::~SkeletonAnimation() = default;
 
-SkeletonAnimation* SkeletonAnimation::create(const std::string& jsonFile, const std::string& atlasFile, float scale) {
+SkeletonAnimation* SkeletonAnimation::create(const std::string& jsonFile, const std::string& atlasFile,
+                                             float scale) {
     auto* node = new SkeletonAnimation();
     if (!node->initWithFiles(jsonFile, atlasFile, scale)) {
         delete node;
@@ -65,12 +66,14 @@ SkeletonAnimation* SkeletonAnimation::create(const std::string& jsonFile, const 
     return node;
 }
 
-bool SkeletonAnimation::initWithFiles(const std::string& jsonFile, const std::string& atlasFile, float scale) {
+bool SkeletonAnimation::initWithFiles(const std::string& jsonFile, const std::string& atlasFile,
+                                      float scale) {
     if (!Node::init()) {
         return false;
     }
     std::string atlasText, jsonText;
-    if (!readPackagedText(atlasFile, "atlas", atlasText) || !readPackagedText(jsonFile, "skeleton", jsonText)) {
+    if (!readPackagedText(atlasFile, "atlas", atlasText) ||
+        !readPackagedText(jsonFile, "skeleton", jsonText)) {
         return false;
     }
     atlas_ = Atlas::parse(atlasText, folderOf(atlasFile), atlasFile);
@@ -116,7 +119,8 @@ void SkeletonAnimation::clearTracks() {
     state_->clearTracks();
 }
 
-bool SkeletonAnimation::setMix(const std::string& fromAnimation, const std::string& toAnimation, float duration) {
+bool SkeletonAnimation::setMix(const std::string& fromAnimation, const std::string& toAnimation,
+                               float duration) {
     return state_->getData().setMix(fromAnimation, toAnimation, duration);
 }
 
@@ -241,8 +245,9 @@ void SkeletonAnimation::drawAttachments(Renderer& renderer, const AffineTransfor
         }
         const Color4F& skel = skeleton_->color;
         const Color4F& sc = slot.color;
-        Color4B colour(toByte(tint.r / 255.f * skel.r * sc.r * own.r), toByte(tint.g / 255.f * skel.g * sc.g * own.g),
-                       toByte(tint.b / 255.f * skel.b * sc.b * own.b), toByte(opacity * skel.a * sc.a * own.a));
+        Color4B colour(
+            toByte(tint.r / 255.f * skel.r * sc.r * own.r), toByte(tint.g / 255.f * skel.g * sc.g * own.g),
+            toByte(tint.b / 255.f * skel.b * sc.b * own.b), toByte(opacity * skel.a * sc.a * own.a));
         if (colour.a == 0) {
             continue;
         }
@@ -258,7 +263,8 @@ void SkeletonAnimation::drawDebug(Renderer& renderer, const AffineTransform& nod
             if (const Attachment* attachment = slot.getAttachment()) {
                 std::vector<Vec2> outline = attachment->computeWorldVertices(slot);
                 for (size_t i = 0; i < outline.size(); ++i) {
-                    renderer.drawLine(outline[i], outline[(i + 1) % outline.size()], nodeToWorld, kDebugSlotColour);
+                    renderer.drawLine(outline[i], outline[(i + 1) % outline.size()], nodeToWorld,
+                                      kDebugSlotColour);
                 }
             }
         }

@@ -3,8 +3,7 @@
 namespace engine::spine {
 namespace {
 
-template <typename T>
-int indexByName(const std::vector<T>& items, std::string_view name) {
+template <typename T> int indexByName(const std::vector<T>& items, std::string_view name) {
     for (size_t i = 0; i < items.size(); ++i) {
         if (items[i].name == name) {
             return static_cast<int>(i);

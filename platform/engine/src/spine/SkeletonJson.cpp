@@ -340,7 +340,8 @@ bool SkeletonJsonReader::readEvents(const JsonValue& root) {
         if (!e.value.IsObject()) {
             return fail("event '" + event->name + "' is not an object");
         }
-        if (!readInt(e.value, "int", 0, event->intValue) || !readFloat(e.value, "float", 0.f, event->floatValue) ||
+        if (!readInt(e.value, "int", 0, event->intValue) ||
+            !readFloat(e.value, "float", 0.f, event->floatValue) ||
             !readString(e.value, "string", "", event->stringValue)) {
             return false;
         }
@@ -420,7 +421,8 @@ const AtlasRegion* SkeletonJsonReader::findRegion(const std::string& path) {
     return region;
 }
 
-bool SkeletonJsonReader::readAttachment(Skin& skin, int slotIndex, const std::string& key, const JsonValue& value) {
+bool SkeletonJsonReader::readAttachment(Skin& skin, int slotIndex, const std::string& key,
+                                        const JsonValue& value) {
     std::string type, name, path;
     if (!readString(value, "type", "region", type) || !readString(value, "name", key, name) ||
         !readString(value, "path", name, path)) {
@@ -451,7 +453,8 @@ bool SkeletonJsonReader::readAttachment(Skin& skin, int slotIndex, const std::st
         const AtlasRegion* region = findRegion(path);
         std::vector<float> uvs, triangleValues;
         auto vertices = value.FindMember("vertices");
-        if (!region || !readFloatArray(value, "uvs", uvs) || !readFloatArray(value, "triangles", triangleValues)) {
+        if (!region || !readFloatArray(value, "uvs", uvs) ||
+            !readFloatArray(value, "triangles", triangleValues)) {
             return false;
         }
         if (uvs.size() % 2 != 0 || vertices == value.MemberEnd() || !vertices->value.IsArray()) {
@@ -475,8 +478,8 @@ bool SkeletonJsonReader::readAttachment(Skin& skin, int slotIndex, const std::st
             return fail("mesh '" + key + "' has broken vertices");
         }
         skin.addAttachment(slotIndex, key,
-                           std::make_unique<MeshAttachment>(key, path, std::move(vd), uvs, std::move(triangles),
-                                                            color, *region));
+                           std::make_unique<MeshAttachment>(key, path, std::move(vd), uvs,
+                                                            std::move(triangles), color, *region));
         return true;
     }
     if (type == "boundingbox") {
@@ -485,7 +488,8 @@ bool SkeletonJsonReader::readAttachment(Skin& skin, int slotIndex, const std::st
             return fail("bounding box '" + key + "' has no vertices");
         }
         int count = 0;
-        if (!readInt(value, "vertexCount", static_cast<int>(vertices->value.Size() / 2), count) || count < 0) {
+        if (!readInt(value, "vertexCount", static_cast<int>(vertices->value.Size() / 2), count) ||
+            count < 0) {
             return fail("bounding box '" + key + "' has a bad vertex count");
         }
         bool weighted = vertices->value.Size() != static_cast<size_t>(count) * 2;
@@ -500,7 +504,8 @@ bool SkeletonJsonReader::readAttachment(Skin& skin, int slotIndex, const std::st
     return true;
 }
 
-bool SkeletonJsonReader::readVertices(const JsonValue& array, size_t vertexCount, bool weighted, VertexData& out) {
+bool SkeletonJsonReader::readVertices(const JsonValue& array, size_t vertexCount, bool weighted,
+                                      VertexData& out) {
     std::vector<float> values;
     values.reserve(array.Size());
     for (const JsonValue& v : array.GetArray()) {
@@ -596,7 +601,8 @@ bool SkeletonJsonReader::readAnimation(const std::string& name, const JsonValue&
             return false;
         }
     }
-    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Event& a, const Event& b) { return a.time < b.time; });
     data_->animations_.push_back(
         std::make_unique<Animation>(name, duration, std::move(timelines), std::move(events)));
     return true;
@@ -649,7 +655,8 @@ bool SkeletonJsonReader::readCurve(const JsonValue& key, Curve& out) {
         if (!toFloat(c, p[0])) {
             return fail("bad curve");
         }
-        if (!readFloat(key, "c2", 0.f, p[1]) || !readFloat(key, "c3", 1.f, p[2]) || !readFloat(key, "c4", 1.f, p[3])) {
+        if (!readFloat(key, "c2", 0.f, p[1]) || !readFloat(key, "c3", 1.f, p[2]) ||
+            !readFloat(key, "c4", 1.f, p[3])) {
             return false;
         }
     } else {

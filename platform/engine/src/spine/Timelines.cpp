@@ -126,8 +126,8 @@ void ColorTimeline::apply(Skeleton& skeleton, float time, float alpha) const {
     Color4F c = colors[s.key];
     if (!s.last) {
         const Color4F& n = colors[s.key + 1];
-        c = {c.r + (n.r - c.r) * s.percent, c.g + (n.g - c.g) * s.percent,
-             c.b + (n.b - c.b) * s.percent, c.a + (n.a - c.a) * s.percent};
+        c = {c.r + (n.r - c.r) * s.percent, c.g + (n.g - c.g) * s.percent, c.b + (n.b - c.b) * s.percent,
+             c.a + (n.a - c.a) * s.percent};
     }
     Color4F& out = skeleton.getSlots()[static_cast<size_t>(slotIndex)].color;
     out = {blend(out.r, c.r, alpha), blend(out.g, c.g, alpha), blend(out.b, c.b, alpha),

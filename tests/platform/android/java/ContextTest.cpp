@@ -56,18 +56,15 @@ TEST_F(ContextTest, TheClassLoaderFindsTheSdkClassesByJniNameAndByJavaName) {
     jobject context = androidhost::context();
     ASSERT_NE(context, nullptr);
     jclass contextClass = env->FindClass("android/content/Context");
-    jmethodID getClassLoader =
-        env->GetMethodID(contextClass, "getClassLoader", "()Ljava/lang/ClassLoader;");
+    jmethodID getClassLoader = env->GetMethodID(contextClass, "getClassLoader", "()Ljava/lang/ClassLoader;");
     ASSERT_NE(getClassLoader, nullptr);
     LocalRef<jobject> loader(env->CallObjectMethod(context, getClassLoader), LocalRefDeleter(env));
     ASSERT_FALSE(env->ExceptionCheck());
     ASSERT_NE(loader, nullptr);
     jclass loaderClass = env->FindClass("java/lang/ClassLoader");
-    jmethodID loadClass =
-        env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
-    for (const char* name :
-         {"com/tamble/veskogameshow/KVHelper", "com.tamble.veskogameshow.KVUserDefault",
-          "com/tamble/veskogameshow/VeskoGameShowResponder"}) {
+    jmethodID loadClass = env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+    for (const char* name : {"com/tamble/veskogameshow/KVHelper", "com.tamble.veskogameshow.KVUserDefault",
+                             "com/tamble/veskogameshow/VeskoGameShowResponder"}) {
         SCOPED_TRACE(name);
         LocalRef<jstring> javaName(JniHelper::newString(env, name), LocalRefDeleter(env));
         LocalRef<jobject> found(env->CallObjectMethod(loader.get(), loadClass, javaName.get()),

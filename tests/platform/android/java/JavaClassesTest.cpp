@@ -44,7 +44,9 @@ constexpr const char* kScreenItem =
 constexpr const char* kStickeeItem =
     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ZIFLjava/lang/String;I)V";
 
-std::string with(const char* prefix, const char* suffix) { return std::string(prefix) + suffix; }
+std::string with(const char* prefix, const char* suffix) {
+    return std::string(prefix) + suffix;
+}
 
 const std::vector<StaticMethod>& sdkMethods() {
     static const std::string screenVoid = with(kScreenItem, "V");
@@ -71,8 +73,7 @@ const std::vector<StaticMethod>& sdkMethods() {
         {kStore, "setFloatForKey", "(Ljava/lang/String;F)V", Kind::Java},
         {kStore, "getDoubleForKey", "(Ljava/lang/String;D)D", Kind::Java},
         {kStore, "setDoubleForKey", "(Ljava/lang/String;D)V", Kind::Java},
-        {kStore, "getStringForKey", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
-         Kind::Java},
+        {kStore, "getStringForKey", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;", Kind::Java},
         {kStore, "setStringForKey", "(Ljava/lang/String;Ljava/lang/String;)V", Kind::Java},
         {kShow, "nativeSetContext", "(Landroid/content/Context;Landroid/content/res/AssetManager;)V",
          Kind::Native},
@@ -144,20 +145,17 @@ const std::vector<StaticMethod>& sdkMethods() {
         {kStickee, "onClick", kStickeeItem, Kind::Native},
         {kStickee, "onClose", kStickeeItem, Kind::Native},
         {kMore, "setAppMoreItemsByList",
-         "([Ljava/lang/String;[Ljava/lang/String;[Ljava/lang/String;[Ljava/lang/String;[I)V",
-         Kind::Java},
+         "([Ljava/lang/String;[Ljava/lang/String;[Ljava/lang/String;[Ljava/lang/String;[I)V", Kind::Java},
         {kMore, "show", "()V", Kind::Java},
         {kMore, "shouldDisplay", "()Z", Kind::Native},
         {kMore, "onDisplay", "()V", Kind::Native},
-        {kMore, "onClick",
-         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
+        {kMore, "onClick", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
          Kind::Native},
         {kMore, "onClose", "()V", Kind::Native},
         {kLoading, "show", "()V", Kind::Java},
         {kLoading, "hide", "()V", Kind::Java},
         {kTrack, "start", "()V", Kind::Native},
-        {kTrack, "traceAd", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-         Kind::Native},
+        {kTrack, "traceAd", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", Kind::Native},
     };
     return methods;
 }
@@ -185,8 +183,7 @@ const std::vector<StaticMethod>& templateMethods() {
         {kAppConfig, "getCustomCBDataLocalImagePath", "()Ljava/lang/String;", Kind::Native},
         {kAppConfig, "setCurrentCustomCBShowed", "()V", Kind::Native},
         {kAppConfig, "getGameFunctionSettingBool", "(Ljava/lang/String;)Z", Kind::Native},
-        {kAppConfig, "getGameFunctionSettingString", "(Ljava/lang/String;)Ljava/lang/String;",
-         Kind::Native},
+        {kAppConfig, "getGameFunctionSettingString", "(Ljava/lang/String;)Ljava/lang/String;", Kind::Native},
         {kAppConfig, "getGameFunctionSettingFloat", "(Ljava/lang/String;)F", Kind::Native},
         {kShare, "pictureDidSave", "(I)V", Kind::Native},
         {kShare, "changeTotalMoney", "(I)V", Kind::Native},
@@ -205,8 +202,7 @@ const std::vector<StaticMethod>& templateMethods() {
 
 // Whether the static method is declared native, by Java's reflection.
 bool isNative(JNIEnv* env, jclass owner, jmethodID method) {
-    LocalRef<jobject> reflected(env->ToReflectedMethod(owner, method, JNI_TRUE),
-                                LocalRefDeleter(env));
+    LocalRef<jobject> reflected(env->ToReflectedMethod(owner, method, JNI_TRUE), LocalRefDeleter(env));
     jclass methodClass = env->FindClass("java/lang/reflect/Method");
     jmethodID getModifiers = env->GetMethodID(methodClass, "getModifiers", "()I");
     const jint modifiers = env->CallIntMethod(reflected.get(), getModifiers);
@@ -240,21 +236,17 @@ TEST_F(JavaClassesTest, TheTemplateClassesDeclareEveryNativeWithItsSignature) {
 }
 
 TEST_F(JavaClassesTest, TheViewsRecordTheItemsTheyAreGiven) {
-    ASSERT_TRUE(JniHelper::callStaticVoidMethod(kScreen, "setAppScreenItemByList",
-                                                with(kScreenItem, "V").c_str(),
-                                                std::string("com.a"), std::string("http://i"),
-                                                std::string(""), 4, std::string("/w/a.png"), 17,
-                                                0.5f));
+    ASSERT_TRUE(JniHelper::callStaticVoidMethod(
+        kScreen, "setAppScreenItemByList", with(kScreenItem, "V").c_str(), std::string("com.a"),
+        std::string("http://i"), std::string(""), 4, std::string("/w/a.png"), 17, 0.5f));
     ASSERT_TRUE(JniHelper::callStaticVoidMethod(kStickee, "setAppStickeeItemByList", kStickeeItem,
-                                                std::string("com.b"), std::string("i"),
-                                                std::string("s"), true, 3, 0.25f,
-                                                std::string("p"), 8));
+                                                std::string("com.b"), std::string("i"), std::string("s"),
+                                                true, 3, 0.25f, std::string("p"), 8));
 
     JNIEnv* env = androidhost::env();
     jclass stringClass = env->FindClass("java/lang/String");
     auto texts = [&](std::vector<std::string> values) {
-        jobjectArray array = env->NewObjectArray(static_cast<jsize>(values.size()), stringClass,
-                                                 nullptr);
+        jobjectArray array = env->NewObjectArray(static_cast<jsize>(values.size()), stringClass, nullptr);
         for (std::size_t i = 0; i < values.size(); ++i) {
             LocalRef<jstring> text(JniHelper::newString(env, values[i]), LocalRefDeleter(env));
             env->SetObjectArrayElement(array, static_cast<jsize>(i), text.get());
@@ -272,8 +264,8 @@ TEST_F(JavaClassesTest, TheViewsRecordTheItemsTheyAreGiven) {
     ASSERT_TRUE(JniHelper::getStaticMethodInfo(
         info, kMore, "setAppMoreItemsByList",
         "([Ljava/lang/String;[Ljava/lang/String;[Ljava/lang/String;[Ljava/lang/String;[I)V"));
-    env->CallStaticVoidMethod(info.classID, info.methodID, packages.get(), images.get(),
-                              stores.get(), names.get(), tags.get());
+    env->CallStaticVoidMethod(info.classID, info.methodID, packages.get(), images.get(), stores.get(),
+                              names.get(), tags.get());
     EXPECT_FALSE(JniHelper::clearException(env, "handing over the list"));
     env->DeleteLocalRef(info.classID);
     env->DeleteLocalRef(stringClass);
@@ -289,12 +281,9 @@ TEST_F(JavaClassesTest, TheViewsRecordTheItemsTheyAreGiven) {
 
 TEST_F(JavaClassesTest, TheResponderLetsPromotionsShowUntilToldOtherwise) {
     EXPECT_TRUE(JniHelper::callStaticBooleanMethod(kResponder, "shouldDisplayInterstitial", "()Z"));
-    EXPECT_TRUE(
-        JniHelper::callStaticBooleanMethod(kResponder, "shouldDisplayStartInterstitial", "()Z"));
-    ASSERT_TRUE(
-        androidhost::setAnswer("VeskoGameShowResponder.shouldDisplayStartInterstitial", "false"));
-    EXPECT_FALSE(
-        JniHelper::callStaticBooleanMethod(kResponder, "shouldDisplayStartInterstitial", "()Z"));
+    EXPECT_TRUE(JniHelper::callStaticBooleanMethod(kResponder, "shouldDisplayStartInterstitial", "()Z"));
+    ASSERT_TRUE(androidhost::setAnswer("VeskoGameShowResponder.shouldDisplayStartInterstitial", "false"));
+    EXPECT_FALSE(JniHelper::callStaticBooleanMethod(kResponder, "shouldDisplayStartInterstitial", "()Z"));
     ASSERT_TRUE(JniHelper::callStaticVoidMethod(
         kResponder, "didReciveError", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
         std::string("KVError_Network"), std::string("timeout"), std::string("")));
@@ -316,12 +305,10 @@ TEST_F(JavaClassesTest, TheHelperAnswersFromItsSettings) {
         bool installed;
         const char* package;
     };
-    for (const Case& c : std::array<Case, 3>{{{"listed", true, "com.b"},
-                                              {"not listed", false, "com.c"},
-                                              {"part of a name", false, "com"}}}) {
+    for (const Case& c : std::array<Case, 3>{
+             {{"listed", true, "com.b"}, {"not listed", false, "com.c"}, {"part of a name", false, "com"}}}) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(JniHelper::callStaticBooleanMethod(kHelper, "getAppIsInstalled",
-                                                     "(Ljava/lang/String;)Z",
+        EXPECT_EQ(JniHelper::callStaticBooleanMethod(kHelper, "getAppIsInstalled", "(Ljava/lang/String;)Z",
                                                      std::string(c.package)),
                   c.installed);
     }

@@ -36,17 +36,17 @@ protected:
     }
 
     static void setInt(const std::string& key, int value) {
-        ASSERT_TRUE(JniHelper::callStaticVoidMethod(kStore, "setIntegerForKey",
-                                                    "(Ljava/lang/String;I)V", key, value));
+        ASSERT_TRUE(JniHelper::callStaticVoidMethod(kStore, "setIntegerForKey", "(Ljava/lang/String;I)V", key,
+                                                    value));
     }
     static int getInt(const std::string& key, int fallback) {
-        return JniHelper::callStaticIntMethod(kStore, "getIntegerForKey", "(Ljava/lang/String;I)I",
-                                              key, fallback);
+        return JniHelper::callStaticIntMethod(kStore, "getIntegerForKey", "(Ljava/lang/String;I)I", key,
+                                              fallback);
     }
     static std::string getString(const std::string& key, const std::string& fallback) {
-        return JniHelper::callStaticStringMethod(
-            kStore, "getStringForKey", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
-            key, fallback);
+        return JniHelper::callStaticStringMethod(kStore, "getStringForKey",
+                                                 "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
+                                                 key, fallback);
     }
 
     std::filesystem::path folder_;
@@ -95,9 +95,8 @@ TEST_F(KVUserDefaultTest, ValuesOfEveryTypeSurviveARestartOfTheStore) {
                                                 std::string("flag"), true));
     ASSERT_TRUE(JniHelper::callStaticVoidMethod(kStore, "setFloatForKey", "(Ljava/lang/String;F)V",
                                                 std::string("rate"), 0.1f));
-    ASSERT_TRUE(JniHelper::callStaticVoidMethod(kStore, "setDoubleForKey",
-                                                "(Ljava/lang/String;D)V", std::string("time"),
-                                                1766745600.25));
+    ASSERT_TRUE(JniHelper::callStaticVoidMethod(kStore, "setDoubleForKey", "(Ljava/lang/String;D)V",
+                                                std::string("time"), 1766745600.25));
     ASSERT_TRUE(JniHelper::callStaticVoidMethod(
         kStore, "setStringForKey", "(Ljava/lang/String;Ljava/lang/String;)V",
         std::string("etag:https://cdn.example.invalid/a b"), std::string("\"W/1\" = ü 😀")));
@@ -105,20 +104,17 @@ TEST_F(KVUserDefaultTest, ValuesOfEveryTypeSurviveARestartOfTheStore) {
     ASSERT_TRUE(androidhost::restartUserDefault());
 
     EXPECT_EQ(getInt("count", 0), 42);
-    EXPECT_TRUE(JniHelper::callStaticBooleanMethod(kStore, "getBoolForKey",
-                                                   "(Ljava/lang/String;Z)Z", std::string("flag"),
-                                                   false));
+    EXPECT_TRUE(JniHelper::callStaticBooleanMethod(kStore, "getBoolForKey", "(Ljava/lang/String;Z)Z",
+                                                   std::string("flag"), false));
     engine::JniMethodInfo info;
     JNIEnv* env = androidhost::env();
-    ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, kStore, "getFloatForKey",
-                                               "(Ljava/lang/String;F)F"));
+    ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, kStore, "getFloatForKey", "(Ljava/lang/String;F)F"));
     jstring key = JniHelper::newString(env, "rate");
     EXPECT_EQ(env->CallStaticFloatMethod(info.classID, info.methodID, key, 0.0), 0.1f);
     EXPECT_FALSE(JniHelper::clearException(env, "reading a float"));
     env->DeleteLocalRef(key);
     env->DeleteLocalRef(info.classID);
-    ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, kStore, "getDoubleForKey",
-                                               "(Ljava/lang/String;D)D"));
+    ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, kStore, "getDoubleForKey", "(Ljava/lang/String;D)D"));
     key = JniHelper::newString(env, "time");
     EXPECT_EQ(env->CallStaticDoubleMethod(info.classID, info.methodID, key, 0.0), 1766745600.25);
     EXPECT_FALSE(JniHelper::clearException(env, "reading a double"));
@@ -159,7 +155,7 @@ TEST_F(KVUserDefaultTest, AStoreInAnotherFolderStartsEmptyAndTheFirstComesBack) 
 TEST_F(KVUserDefaultTest, AnUnreadableFileStartsAnEmptyStoreAndIsReplacedOnTheNextSet) {
     {
         std::ofstream broken(folder_ / "KVUserDefault.properties", std::ios::binary);
-        broken << "count=i:\\u12";  // a cut-off escape: Properties cannot read it
+        broken << "count=i:\\u12"; // a cut-off escape: Properties cannot read it
     }
     ASSERT_TRUE(androidhost::restartUserDefault());
     EXPECT_EQ(getInt("count", -1), -1);

@@ -25,8 +25,7 @@ protected:
         ASSERT_TRUE(androidhost::loadLibrary(COOK_TEST_NATIVES_LIBRARY));
     }
 
-    template <typename T>
-    static T* librarySymbol(const char* name) {
+    template <typename T> static T* librarySymbol(const char* name) {
         void* library = ::dlopen(COOK_TEST_NATIVES_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
         if (library == nullptr) {
             return nullptr;
@@ -57,8 +56,8 @@ TEST_F(LoadedLibraryTest, AJavaCallOfAnAppConfigNativeReachesTheExportOfTheLoade
 TEST_F(LoadedLibraryTest, ANativeWithoutAnExportThrowsInJavaAndIsCleared) {
     engine::AndroidLogSink previous =
         engine::setAndroidLogSink([](int, const std::string&, const std::string&) {});
-    EXPECT_FALSE(JniHelper::callStaticBooleanMethod("com/stagekit/vesko/template/AppConfig",
-                                                    "getIsMoreGame", "()Z"));
+    EXPECT_FALSE(
+        JniHelper::callStaticBooleanMethod("com/stagekit/vesko/template/AppConfig", "getIsMoreGame", "()Z"));
     engine::setAndroidLogSink(previous);
 }
 
@@ -84,8 +83,8 @@ TEST_F(BootstrapTest, WithoutAnAssetFolderInTheOptionsTheAssetManagerStartsAtThe
                                      : std::string(COOK_RESOURCE_DIR);
     EXPECT_EQ(androidhost::defaultAssetRoot(), expected);
     // The folder the Java side was started with (the fixture gives no asset folder).
-    EXPECT_EQ(JniHelper::callStaticStringMethod("android/content/res/AssetManager",
-                                                "defaultRootPath", "()Ljava/lang/String;"),
+    EXPECT_EQ(JniHelper::callStaticStringMethod("android/content/res/AssetManager", "defaultRootPath",
+                                                "()Ljava/lang/String;"),
               expected);
 
     const std::string before = androidhost::assetRoot();

@@ -19,10 +19,8 @@ void cook_android_app_init(JNIEnv* env) {
 }
 
 JNIEXPORT jstring JNICALL
-Java_com_stagekit_vesko_template_AppConfig_getGameFunctionSettingString(JNIEnv* env, jclass,
-                                                                         jstring key) {
-    return engine::JniHelper::newString(env,
-                                        "setting of " + engine::JniHelper::jstring2string(env, key));
+Java_com_stagekit_vesko_template_AppConfig_getGameFunctionSettingString(JNIEnv* env, jclass, jstring key) {
+    return engine::JniHelper::newString(env, "setting of " + engine::JniHelper::jstring2string(env, key));
 }
 
 } // extern "C"

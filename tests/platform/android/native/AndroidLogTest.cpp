@@ -14,10 +14,10 @@ namespace {
 class AndroidLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = engine::setAndroidLogSink(
-            [this](int priority, const std::string& tag, const std::string& text) {
-                lines_.push_back(std::string(1, engine::androidLogPriorityLetter(priority)) + "/" +
-                                 tag + ": " + text);
+        previous_ =
+            engine::setAndroidLogSink([this](int priority, const std::string& tag, const std::string& text) {
+                lines_.push_back(std::string(1, engine::androidLogPriorityLetter(priority)) + "/" + tag +
+                                 ": " + text);
             });
     }
     void TearDown() override { engine::setAndroidLogSink(previous_); }
@@ -38,8 +38,7 @@ TEST_F(AndroidLogTest, EveryPriorityHasItsLetter) {
     const std::string letters = "??VDIWEF?";
     for (int priority = ANDROID_LOG_UNKNOWN; priority <= ANDROID_LOG_SILENT; ++priority) {
         SCOPED_TRACE(priority);
-        EXPECT_EQ(engine::androidLogPriorityLetter(priority),
-                  letters[static_cast<std::size_t>(priority)]);
+        EXPECT_EQ(engine::androidLogPriorityLetter(priority), letters[static_cast<std::size_t>(priority)]);
     }
 }
 

@@ -56,9 +56,13 @@ TEST_F(AssetManagerTest, APackagedFileIsReadInPiecesToItsEnd) {
 }
 
 TEST_F(AssetManagerTest, MissingFilesFoldersAndNamesOutsideThePackAreNotOpened) {
-    const std::array<const char*, 7> names = {
-        "Configs/JSON/missing.json", "Configs/JSON", "", "../secret.txt",
-        "Configs/../../secret.txt", "/etc/hostname", "Configs/JSON/.."};
+    const std::array<const char*, 7> names = {"Configs/JSON/missing.json",
+                                              "Configs/JSON",
+                                              "",
+                                              "../secret.txt",
+                                              "Configs/../../secret.txt",
+                                              "/etc/hostname",
+                                              "Configs/JSON/.."};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         EXPECT_EQ(AAssetManager_open(manager_, name, AASSET_MODE_UNKNOWN), nullptr);

@@ -24,11 +24,10 @@ constexpr const char* kHelper = "com/tamble/veskogameshow/KVHelper";
 class LogCapture {
 public:
     LogCapture() {
-        previous_ = engine::setAndroidLogSink(
-            [this](int, const std::string& tag, const std::string& text) {
-                std::lock_guard<std::mutex> lock(mutex_);
-                lines_.push_back(tag + ": " + text);
-            });
+        previous_ = engine::setAndroidLogSink([this](int, const std::string& tag, const std::string& text) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            lines_.push_back(tag + ": " + text);
+        });
     }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -61,12 +60,10 @@ TEST_F(JniHelperTest, MissingClassesAndMethodsAnswerTheDefaultWithNothingPending
         const char* signature;
     };
     const std::array<Case, 4> cases = {{
-        {"missing class", "com/tamble/veskogameshow/NoSuchClass", "getDeviceId",
-         "()Ljava/lang/String;"},
+        {"missing class", "com/tamble/veskogameshow/NoSuchClass", "getDeviceId", "()Ljava/lang/String;"},
         {"missing method", kHelper, "getNoSuchThing", "()Ljava/lang/String;"},
         {"wrong signature", kHelper, "getDeviceId", "()I"},
-        {"instance method looked up as static", "java/lang/Object", "toString",
-         "()Ljava/lang/String;"},
+        {"instance method looked up as static", "java/lang/Object", "toString", "()Ljava/lang/String;"},
     }};
     LogCapture quiet;
     JNIEnv* env = androidhost::env();
@@ -85,32 +82,28 @@ TEST_F(JniHelperTest, MissingClassesAndMethodsAnswerTheDefaultWithNothingPending
     EXPECT_FALSE(JniHelper::getStaticMethodInfo(info, nullptr, "a", "()V"));
     // The next ordinary call works.
     ASSERT_TRUE(androidhost::setAnswer("KVHelper.getDeviceId", "device-1"));
-    EXPECT_EQ(JniHelper::callStaticStringMethod(kHelper, "getDeviceId", "()Ljava/lang/String;"),
-              "device-1");
+    EXPECT_EQ(JniHelper::callStaticStringMethod(kHelper, "getDeviceId", "()Ljava/lang/String;"), "device-1");
 }
 
 TEST_F(JniHelperTest, AThrowingJavaMethodIsLoggedClearedAndAnswersTheDefault) {
     ASSERT_TRUE(androidhost::setAnswer("KVHelper.getDeviceId", "device-1"));
     ASSERT_TRUE(androidhost::setAnswer("KVHelper.getNetworkIsAvailable", "true"));
     ASSERT_TRUE(androidhost::setAnswer("KVHelper.getDeviceWidth", "1080"));
-    for (const char* method :
-         {"KVHelper.getDeviceId", "KVHelper.getNetworkIsAvailable", "KVHelper.getDeviceWidth",
-          "KVHelper.openStoreURL"}) {
+    for (const char* method : {"KVHelper.getDeviceId", "KVHelper.getNetworkIsAvailable",
+                               "KVHelper.getDeviceWidth", "KVHelper.openStoreURL"}) {
         ASSERT_TRUE(androidhost::setThrowing(method, true));
     }
     LogCapture log;
-    EXPECT_EQ(JniHelper::callStaticStringMethod(kHelper, "getDeviceId", "()Ljava/lang/String;"),
-              "");
+    EXPECT_EQ(JniHelper::callStaticStringMethod(kHelper, "getDeviceId", "()Ljava/lang/String;"), "");
     EXPECT_FALSE(JniHelper::callStaticBooleanMethod(kHelper, "getNetworkIsAvailable", "()Z"));
     EXPECT_EQ(JniHelper::callStaticIntMethod(kHelper, "getDeviceWidth", "()I"), 0);
     EXPECT_FALSE(JniHelper::callStaticVoidMethod(kHelper, "openStoreURL",
                                                  "(Ljava/lang/String;Ljava/lang/String;)V",
                                                  std::string("com.a"), std::string("url")));
     EXPECT_FALSE(androidhost::env()->ExceptionCheck());
-    EXPECT_THAT(log.lines(),
-                ::testing::Contains(::testing::AllOf(
-                    ::testing::HasSubstr("getDeviceId"),
-                    ::testing::HasSubstr("java.lang.IllegalStateException"))));
+    EXPECT_THAT(log.lines(), ::testing::Contains(
+                                 ::testing::AllOf(::testing::HasSubstr("getDeviceId"),
+                                                  ::testing::HasSubstr("java.lang.IllegalStateException"))));
     EXPECT_EQ(androidhost::takeCalls().size(), 4u) << "each call reached Java before it threw";
 }
 
@@ -126,10 +119,8 @@ TEST_F(JniHelperTest, ANativeThreadIsAttachedOnceAndDetachedWhenItEnds) {
         statusBefore = vm->GetEnv(reinterpret_cast<void**>(&probe), JNI_VERSION_1_6);
         auto currentThread = [](JNIEnv* env) {
             jclass threadClass = env->FindClass("java/lang/Thread");
-            jmethodID current =
-                env->GetStaticMethodID(threadClass, "currentThread", "()Ljava/lang/Thread;");
-            LocalRef<jobject> thread(env->CallStaticObjectMethod(threadClass, current),
-                                     LocalRefDeleter(env));
+            jmethodID current = env->GetStaticMethodID(threadClass, "currentThread", "()Ljava/lang/Thread;");
+            LocalRef<jobject> thread(env->CallStaticObjectMethod(threadClass, current), LocalRefDeleter(env));
             JniHelper::clearException(env, "asking the current thread");
             env->DeleteLocalRef(threadClass);
             return env->NewGlobalRef(thread.get());
@@ -178,19 +169,18 @@ TEST_F(JniHelperTest, NativeTextReachesJavaAsUtf16AndComesBackUnchanged) {
         EXPECT_EQ(javaUnits(env, made.get()), c.units);
         EXPECT_EQ(JniHelper::jstring2string(made.get()), c.utf8);
         // And through a Java method that hands the text back.
-        EXPECT_EQ(JniHelper::callStaticStringMethod(
-                      "java/lang/String", "valueOf", "(Ljava/lang/Object;)Ljava/lang/String;",
-                      c.utf8),
+        EXPECT_EQ(JniHelper::callStaticStringMethod("java/lang/String", "valueOf",
+                                                    "(Ljava/lang/Object;)Ljava/lang/String;", c.utf8),
                   c.utf8);
     }
 }
 
 TEST_F(JniHelperTest, InvalidNativeBytesAndUnpairedJavaSurrogatesBecomeReplacementCharacters) {
     JNIEnv* env = androidhost::env();
-    LocalRef<jstring> fromBadBytes(JniHelper::newString(env, "a\xC0\x80" "b\xF0\x9F"),
+    LocalRef<jstring> fromBadBytes(JniHelper::newString(env, "a\xC0\x80"
+                                                             "b\xF0\x9F"),
                                    LocalRefDeleter(env));
-    EXPECT_EQ(javaUnits(env, fromBadBytes.get()),
-              (std::vector<jchar>{'a', 0xFFFD, 0xFFFD, 'b', 0xFFFD}));
+    EXPECT_EQ(javaUnits(env, fromBadBytes.get()), (std::vector<jchar>{'a', 0xFFFD, 0xFFFD, 'b', 0xFFFD}));
     const std::array<jchar, 3> lone = {'x', 0xD800, 'y'};
     LocalRef<jstring> loneSurrogate(env->NewString(lone.data(), lone.size()), LocalRefDeleter(env));
     EXPECT_EQ(JniHelper::jstring2string(env, loneSurrogate.get()), "x\xEF\xBF\xBDy");
@@ -201,8 +191,7 @@ TEST_F(JniHelperTest, NullTextArgumentsReachJavaAsNullAndEmptyOnesAsEmpty) {
     EXPECT_TRUE(JniHelper::callStaticVoidMethod(kHelper, "openStoreURL",
                                                 "(Ljava/lang/String;Ljava/lang/String;)V",
                                                 static_cast<const char*>(nullptr), std::string()));
-    EXPECT_THAT(androidhost::takeCalls(),
-                ::testing::ElementsAre("KVHelper.openStoreURL(null, \"\")"));
+    EXPECT_THAT(androidhost::takeCalls(), ::testing::ElementsAre("KVHelper.openStoreURL(null, \"\")"));
 }
 
 } // namespace

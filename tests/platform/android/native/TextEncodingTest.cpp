@@ -13,7 +13,9 @@ using engine::utf16ToUtf8;
 using engine::utf8ToUtf16;
 using Units = std::vector<std::uint16_t>;
 
-std::string toUtf8(const Units& units) { return utf16ToUtf8(units.data(), units.size()); }
+std::string toUtf8(const Units& units) {
+    return utf16ToUtf8(units.data(), units.size());
+}
 
 TEST(TextEncodingTest, ValidTextConvertsBothWaysUnchanged) {
     struct Case {
@@ -50,7 +52,10 @@ TEST(TextEncodingTest, EachInvalidUtf8StretchBecomesOneReplacementCharacter) {
         {"encoded surrogate", "\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},
         {"above U+10FFFF", "\xF4\x90\x80\x80", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}},
         {"sequence cut by the end", "ok\xE6\x97", {'o', 'k', 0xFFFD}},
-        {"sequence cut by ASCII", "\xF0\x9F\x98" "x", {0xFFFD, 'x'}},
+        {"sequence cut by ASCII",
+         "\xF0\x9F\x98"
+         "x",
+         {0xFFFD, 'x'}},
         {"valid text around a bad byte", "ü\xFE日", {0x00FC, 0xFFFD, 0x65E5}},
     }};
     for (const Case& c : cases) {
@@ -67,8 +72,14 @@ TEST(TextEncodingTest, UnpairedSurrogatesBecomeReplacementCharacters) {
     };
     const std::array<Case, 4> cases = {{
         {"lone high surrogate at the end", {'a', 0xD83D}, "a\xEF\xBF\xBD"},
-        {"high surrogate before a letter", {0xD83D, 'b'}, "\xEF\xBF\xBD" "b"},
-        {"lone low surrogate", {0xDE00, 'c'}, "\xEF\xBF\xBD" "c"},
+        {"high surrogate before a letter",
+         {0xD83D, 'b'},
+         "\xEF\xBF\xBD"
+         "b"},
+        {"lone low surrogate",
+         {0xDE00, 'c'},
+         "\xEF\xBF\xBD"
+         "c"},
         {"pair in the wrong order", {0xDE00, 0xD83D}, "\xEF\xBF\xBD\xEF\xBF\xBD"},
     }};
     for (const Case& c : cases) {

@@ -79,7 +79,8 @@ TEST_F(LabelTest, DimensionsFixTheBoxAndAlignmentPlacesTheTextInIt) {
 
 TEST_F(LabelTest, WidthWrapsWordsOntoNewLines) {
     Label* oneLine = Label::createWithSystemFont("aa bb cc", "", 16.f);
-    Label* wrapped = Label::createWithSystemFont("aa bb cc", "", 16.f, Size(oneLine->getContentSize().width / 2.f, 0.f));
+    Label* wrapped =
+        Label::createWithSystemFont("aa bb cc", "", 16.f, Size(oneLine->getContentSize().width / 2.f, 0.f));
     EXPECT_GT(wrapped->getContentSize().height, oneLine->getContentSize().height * 1.9f);
 }
 
@@ -92,7 +93,8 @@ TEST_F(LabelTest, MissingFontFileGivesNoLabel) {
 
 TEST_F(LabelTest, BitmapFontDrawsGlyphsFromItsPagePicture) {
     // Page: glyph "1" is a 2 x 3 white block at (0, 0), "2" a 1 x 3 block at (3, 0).
-    writePicture("bm/page.png", 4, 3, [](int x, int) { return x == 2 ? Color4B(0, 0, 0, 0) : Color4B::WHITE; });
+    writePicture("bm/page.png", 4, 3,
+                 [](int x, int) { return x == 2 ? Color4B(0, 0, 0, 0) : Color4B::WHITE; });
     writeText("bm/digits.fnt", "info face=\"t\" size=3\n"
                                "common lineHeight=3 base=3 scaleW=4 scaleH=3 pages=1\n"
                                "page id=0 file=\"page.png\"\n"

@@ -10,15 +10,20 @@ namespace {
 std::string particleFile(float duration, float lifespan) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
            "<key>maxParticles</key><integer>20</integer>"
-           "<key>duration</key><real>" + std::to_string(duration) + "</real>"
-           "<key>particleLifespan</key><real>" + std::to_string(lifespan) + "</real>"
+           "<key>duration</key><real>" +
+           std::to_string(duration) +
+           "</real>"
+           "<key>particleLifespan</key><real>" +
+           std::to_string(lifespan) +
+           "</real>"
            "<key>speed</key><real>30</real><key>angle</key><real>90</real>"
            "<key>gravityy</key><real>-100</real>"
            "<key>startParticleSize</key><real>4</real><key>finishParticleSize</key><real>1</real>"
            "<key>startColorRed</key><real>1</real><key>startColorGreen</key><real>1</real>"
            "<key>startColorBlue</key><real>0</real><key>startColorAlpha</key><real>1</real>"
            "<key>finishColorAlpha</key><real>0</real>"
-           "<key>blendFuncSource</key><integer>770</integer><key>blendFuncDestination</key><integer>1</integer>"
+           "<key>blendFuncSource</key><integer>770</integer><key>blendFuncDestination</key><integer>1</"
+           "integer>"
            "</dict></plist>\n";
 }
 

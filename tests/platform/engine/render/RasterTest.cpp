@@ -23,7 +23,8 @@ std::array<Vec2, 4> box(float x0, float y0, float x1, float y1) {
 TEST(Raster, PolygonCoversExactlyThePixelsWhoseCentresLieInside) {
     Image target(8, 8);
     auto quad = box(1.5f, 2.f, 4.4f, 5.f);
-    fillPolygon(target, PixelRect::of(target), quad.data(), 4, Color4B::WHITE, BlendFunc::ALPHA_PREMULTIPLIED);
+    fillPolygon(target, PixelRect::of(target), quad.data(), 4, Color4B::WHITE,
+                BlendFunc::ALPHA_PREMULTIPLIED);
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
             bool inside = x + 0.5f >= 1.5f && x + 0.5f < 4.4f && y + 0.5f >= 2.f && y + 0.5f < 5.f;
@@ -58,16 +59,31 @@ struct BlendCase {
 
 TEST(Raster, BlendFactorsCombineSourceAndTargetLikeGl) {
     const std::array<BlendCase, 6> cases{{
-        {"premultiplied over, opaque", BlendFunc::ALPHA_PREMULTIPLIED, {255, 0, 0, 255}, {0, 0, 255, 255},
+        {"premultiplied over, opaque",
+         BlendFunc::ALPHA_PREMULTIPLIED,
+         {255, 0, 0, 255},
+         {0, 0, 255, 255},
          {255, 0, 0, 255}},
-        {"premultiplied over, half", BlendFunc::ALPHA_PREMULTIPLIED, {128, 0, 0, 128}, {0, 0, 255, 255},
+        {"premultiplied over, half",
+         BlendFunc::ALPHA_PREMULTIPLIED,
+         {128, 0, 0, 128},
+         {0, 0, 255, 255},
          {128, 0, 127, 255}},
-        {"erase, opaque brush clears", {gl::ZERO, gl::ONE_MINUS_SRC_ALPHA}, {0, 0, 0, 255}, {200, 100, 50, 255},
+        {"erase, opaque brush clears",
+         {gl::ZERO, gl::ONE_MINUS_SRC_ALPHA},
+         {0, 0, 0, 255},
+         {200, 100, 50, 255},
          {0, 0, 0, 0}},
-        {"erase, soft edge thins", {gl::ZERO, gl::ONE_MINUS_SRC_ALPHA}, {0, 0, 0, 64}, {200, 100, 50, 255},
+        {"erase, soft edge thins",
+         {gl::ZERO, gl::ONE_MINUS_SRC_ALPHA},
+         {0, 0, 0, 64},
+         {200, 100, 50, 255},
          {150, 75, 37, 191}},
         {"additive", BlendFunc::ADDITIVE, {255, 255, 255, 128}, {100, 0, 0, 255}, {228, 128, 128, 255}},
-        {"multiply by destination colour", {gl::DST_COLOR, gl::ZERO}, {128, 255, 0, 255}, {255, 128, 200, 255},
+        {"multiply by destination colour",
+         {gl::DST_COLOR, gl::ZERO},
+         {128, 255, 0, 255},
+         {255, 128, 200, 255},
          {128, 128, 0, 255}},
     }};
     for (const auto& c : cases) {
@@ -135,7 +151,8 @@ TEST(Raster, FarAwayOrDegenerateGeometryDrawsNothingAndNeverOverflows) {
         box(1.f, 1.f, 1.f, 3.f),
     }};
     for (const auto& q : quads) {
-        fillPolygon(target, PixelRect::of(target), q.data(), 4, Color4B::WHITE, BlendFunc::ALPHA_PREMULTIPLIED);
+        fillPolygon(target, PixelRect::of(target), q.data(), 4, Color4B::WHITE,
+                    BlendFunc::ALPHA_PREMULTIPLIED);
     }
     EXPECT_EQ(target.pixelAt(2, 3), Color4B::TRANSPARENT_BLACK);
     EXPECT_EQ(target.pixelAt(1, 1), Color4B::WHITE) << "a huge polygon still covers the frame";
@@ -171,7 +188,9 @@ namespace {
 
 // What premultiplied "over" gives for one pixel, worked out channel by channel with rounding.
 Color4B overReference(const Color4B& src, const Color4B& dst) {
-    auto channel = [&](uint8_t s, uint8_t d) { return uint8_t(s + int(std::floor(d * (255 - src.a) / 255.0 + 0.5))); };
+    auto channel = [&](uint8_t s, uint8_t d) {
+        return uint8_t(s + int(std::floor(d * (255 - src.a) / 255.0 + 0.5)));
+    };
     return {channel(src.r, dst.r), channel(src.g, dst.g), channel(src.b, dst.b), channel(src.a, dst.a)};
 }
 
@@ -181,7 +200,8 @@ Image patternedTarget(int width, int height) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const uint8_t a = uint8_t((x * 7 + y * 13) % 256);
-            target.setPixel(x, y, premultiply({uint8_t(x * 3), uint8_t(255 - y * 2), uint8_t((x * y) % 256), a}));
+            target.setPixel(x, y,
+                            premultiply({uint8_t(x * 3), uint8_t(255 - y * 2), uint8_t((x * y) % 256), a}));
         }
     }
     return target;
@@ -191,8 +211,9 @@ TEST(Raster, FastBlendingOntoABusyTargetMatchesOverWorkedOutPixelByPixel) {
     Image texture(16, 16);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
-            texture.setPixel(x, y, premultiply({uint8_t(x * 16), uint8_t(y * 16), uint8_t(255 - x * 8),
-                                                uint8_t((x + y) % 5 == 0 ? 0 : 40 + x * y)}));
+            texture.setPixel(x, y,
+                             premultiply({uint8_t(x * 16), uint8_t(y * 16), uint8_t(255 - x * 8),
+                                          uint8_t((x + y) % 5 == 0 ? 0 : 40 + x * y)}));
         }
     }
     const float c = std::cos(0.3f), s = std::sin(0.3f);
@@ -226,8 +247,9 @@ TEST(Raster, FastBlendingOntoABusyTargetMatchesOverWorkedOutPixelByPixel) {
             for (int x = 0; x < 80; ++x) {
                 const Color4B expected = overReference(samples.pixelAt(x, y), before.pixelAt(x, y));
                 if (blended.pixelAt(x, y) != expected && differing++ < 3) {
-                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << testing::PrintToString(blended.pixelAt(x, y))
-                                  << " instead of " << testing::PrintToString(expected);
+                    ADD_FAILURE() << "pixel " << x << "," << y << ": "
+                                  << testing::PrintToString(blended.pixelAt(x, y)) << " instead of "
+                                  << testing::PrintToString(expected);
                 }
                 covered += samples.pixelAt(x, y).a != 0;
             }
@@ -243,7 +265,9 @@ TEST(Raster, FastPathsForFadedFilteredPicturesMatchTheGeneralPathExactly) {
     Image texture(16, 16);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
-            texture.setPixel(x, y, premultiply({uint8_t(x * 16), uint8_t(y * 16), uint8_t(255 - x * 8), uint8_t(40 + x * y)}));
+            texture.setPixel(
+                x, y,
+                premultiply({uint8_t(x * 16), uint8_t(y * 16), uint8_t(255 - x * 8), uint8_t(40 + x * y)}));
         }
     }
     const float c = std::cos(0.3f), s = std::sin(0.3f);

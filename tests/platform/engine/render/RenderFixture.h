@@ -36,8 +36,8 @@ class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() /
-                ("render-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" + std::to_string(getpid()));
+        root_ = fs::temp_directory_path() / ("render-" + std::string(info->test_suite_name()) + "-" +
+                                             info->name() + "-" + std::to_string(getpid()));
         fs::remove_all(root_);
         fs::create_directories(resources());
         fs::create_directories(writable());
@@ -114,7 +114,8 @@ protected:
     // A touch at a design point (y up), delivered in the next frame.
     void touch(engine::EventTouch::EventCode code, engine::Vec2 point, int id = 1) {
         engine::Size win = engine::Director::getInstance()->getWinSize();
-        engine::Director::getInstance()->queueTouches(code, {{id, engine::Vec2(point.x, win.height - point.y)}});
+        engine::Director::getInstance()->queueTouches(code,
+                                                      {{id, engine::Vec2(point.x, win.height - point.y)}});
     }
     void tap(engine::Vec2 point, int id = 1) {
         touch(engine::EventTouch::EventCode::BEGAN, point, id);

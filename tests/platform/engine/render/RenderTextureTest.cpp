@@ -71,7 +71,8 @@ TEST_F(RenderTextureTest, StartsTransparentAndTakesNodesByTheirOwnTransform) {
 
 TEST_F(RenderTextureTest, EraseBrushClearsUnderItsOpaquePartAndThinsUnderItsSoftEdge) {
     // The eat layer's bite: a brush with GL_ZERO, GL_ONE_MINUS_SRC_ALPHA over an opaque canvas.
-    writePicture("brush.png", 2, 1, [](int x, int) { return x == 0 ? Color4B(0, 0, 0, 255) : Color4B(0, 0, 0, 64); });
+    writePicture("brush.png", 2, 1,
+                 [](int x, int) { return x == 0 ? Color4B(0, 0, 0, 255) : Color4B(0, 0, 0, 64); });
     RenderTexture* canvas = RenderTexture::create(8, 8);
     canvas->clear(1.f, 1.f, 1.f, 1.f);
     Sprite* brush = Sprite::create("brush.png");
@@ -100,9 +101,10 @@ TEST_F(RenderTextureTest, SaveWritesThePngAfterTheNextFrameAndReportsSuccess) {
     RenderTexture* canvas = RenderTexture::create(4, 2);
     canvas->clear(0.f, 1.f, 0.f, 0.5f);
     std::optional<SaveResult> result;
-    EXPECT_TRUE(canvas->saveToFile("screen.png", true, [&](RenderTexture*, const std::string& path, bool saved) {
-        result = SaveResult{path, saved};
-    }));
+    EXPECT_TRUE(
+        canvas->saveToFile("screen.png", true, [&](RenderTexture*, const std::string& path, bool saved) {
+            result = SaveResult{path, saved};
+        }));
     EXPECT_FALSE(result) << "nothing happens before the frame is rendered";
     frame();
     ASSERT_TRUE(result);
@@ -150,9 +152,10 @@ TEST_F(RenderTextureTest, SaveIntoAFolderThatCannotBeWrittenReportsFailure) {
 TEST_F(RenderTextureTest, SaveUnderANameThatIsNotPngIsRefusedButStillCallsBack) {
     RenderTexture* canvas = RenderTexture::create(2, 2);
     std::optional<SaveResult> result;
-    EXPECT_FALSE(canvas->saveToFile("screen.jpg", true, [&](RenderTexture*, const std::string& path, bool saved) {
-        result = SaveResult{path, saved};
-    }));
+    EXPECT_FALSE(
+        canvas->saveToFile("screen.jpg", true, [&](RenderTexture*, const std::string& path, bool saved) {
+            result = SaveResult{path, saved};
+        }));
     frame();
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->saved);
@@ -160,9 +163,10 @@ TEST_F(RenderTextureTest, SaveUnderANameThatIsNotPngIsRefusedButStillCallsBack) 
 
 TEST_F(RenderTextureTest, CanvasWaitingForItsSaveOutlivesTheFrameThatCreatedIt) {
     bool called = false;
-    RenderTexture::create(2, 2)->saveToFile("kept.png", true, [&](RenderTexture* t, const std::string&, bool saved) {
-        called = saved && t->getImage().width() == 2;
-    });
+    RenderTexture::create(2, 2)->saveToFile("kept.png", true,
+                                            [&](RenderTexture* t, const std::string&, bool saved) {
+                                                called = saved && t->getImage().width() == 2;
+                                            });
     frame(); // drains the autorelease pool after the save has run
     EXPECT_TRUE(called);
 }
@@ -171,10 +175,12 @@ TEST_F(RenderTextureTest, ScreenshotWritesTheWholeFrame) {
     scene->addChild(LayerColor::create(Color4B(0, 0, 255, 255), 4.f, 8.f));
     bool saved = false;
     std::string path;
-    captureScreen([&](bool ok, const std::string& p) {
-        saved = ok;
-        path = p;
-    }, "shot.png");
+    captureScreen(
+        [&](bool ok, const std::string& p) {
+            saved = ok;
+            path = p;
+        },
+        "shot.png");
     frame();
     ASSERT_TRUE(saved);
     Image shot = decode(path);
@@ -186,8 +192,11 @@ TEST_F(RenderTextureTest, ScreenshotWritesTheWholeFrame) {
 TEST_F(RenderTextureTest, ScreenshotIntoAFolderThatCannotBeWrittenReportsFailure) {
     std::ofstream(writable() / "blocker") << "x";
     std::optional<SaveResult> result;
-    captureScreen([&](bool ok, const std::string& p) { result = SaveResult{p, ok}; },
-                  (writable() / "blocker" / "shot.png").string());
+    captureScreen(
+        [&](bool ok, const std::string& p) {
+            result = SaveResult{p, ok};
+        },
+        (writable() / "blocker" / "shot.png").string());
     frame();
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->saved);

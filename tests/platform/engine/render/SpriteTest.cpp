@@ -52,13 +52,29 @@ TEST_F(SpriteTest, PositionAnchorScaleAndRotationPlaceThePicture) {
         std::array<const char*, 8> rows;
     };
     const std::array<Case, 4> cases{{
-        {"anchor in the middle", {2.f, 2.f}, {0.5f, 0.5f}, {1.f, 1.f}, 0.f,
+        {"anchor in the middle",
+         {2.f, 2.f},
+         {0.5f, 0.5f},
+         {1.f, 1.f},
+         0.f,
          {"........", "........", "........", "........", "........", ".RB.....", ".RB.....", "........"}},
-        {"anchor at the bottom left, scaled by 2", {4.f, 4.f}, {0.f, 0.f}, {2.f, 2.f}, 0.f,
+        {"anchor at the bottom left, scaled by 2",
+         {4.f, 4.f},
+         {0.f, 0.f},
+         {2.f, 2.f},
+         0.f,
          {"....RRBB", "....RRBB", "....RRBB", "....RRBB", "........", "........", "........", "........"}},
-        {"mirrored by a negative x scale", {4.f, 4.f}, {0.5f, 0.5f}, {-2.f, 2.f}, 0.f,
+        {"mirrored by a negative x scale",
+         {4.f, 4.f},
+         {0.5f, 0.5f},
+         {-2.f, 2.f},
+         0.f,
          {"........", "........", "..BBRR..", "..BBRR..", "..BBRR..", "..BBRR..", "........", "........"}},
-        {"turned 90 degrees clockwise", {4.f, 4.f}, {0.5f, 0.5f}, {2.f, 2.f}, 90.f,
+        {"turned 90 degrees clockwise",
+         {4.f, 4.f},
+         {0.5f, 0.5f},
+         {2.f, 2.f},
+         90.f,
          {"........", "........", "..RRRR..", "..RRRR..", "..BBBB..", "..BBBB..", "........", "........"}},
     }};
     Sprite* sprite = Sprite::create("halves.png");

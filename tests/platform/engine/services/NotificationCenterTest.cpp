@@ -13,7 +13,8 @@ namespace {
 // it is notified.
 class Recorder : public Ref {
 public:
-    Recorder(std::string name, std::vector<std::string>& journal) : name_(std::move(name)), journal_(journal) {}
+    Recorder(std::string name, std::vector<std::string>& journal)
+        : name_(std::move(name)), journal_(journal) {}
 
     void onNotified(Ref* object) {
         journal_.push_back(name_ + (object ? ":object" : ":null"));

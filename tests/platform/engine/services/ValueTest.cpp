@@ -70,6 +70,7 @@ TEST(Value, ContainerAccessOnOtherKindsGivesEmptyOrConverts) {
 }
 
 TEST(Value, DescriptionShowsNestedContentInKeyOrder) {
-    Value value(ValueMap{{"b", Value(ValueVector{Value(1), Value(false)})}, {"a", Value("text")}, {"c", Value()}});
+    Value value(
+        ValueMap{{"b", Value(ValueVector{Value(1), Value(false)})}, {"a", Value("text")}, {"c", Value()}});
     EXPECT_EQ(value.getDescription(), "{a: text, b: [1, false], c: null}");
 }

@@ -29,12 +29,12 @@ protected:
         state->setEndListener([this](int track) { calls.push_back("end " + std::to_string(track)); });
         state->setCompleteListener([this](int track, int loops) {
             TrackEntry* e = state->getCurrent(track);
-            calls.push_back("complete " + std::to_string(track) + " " + (e ? e->getAnimationName() : "-") + " " +
-                            std::to_string(loops));
+            calls.push_back("complete " + std::to_string(track) + " " + (e ? e->getAnimationName() : "-") +
+                            " " + std::to_string(loops));
         });
         state->setEventListener([this](int track, const Event& e) {
-            calls.push_back("event " + std::to_string(track) + " " + e.getName() + " " + std::to_string(e.intValue) +
-                            " " + e.stringValue);
+            calls.push_back("event " + std::to_string(track) + " " + e.getName() + " " +
+                            std::to_string(e.intValue) + " " + e.stringValue);
         });
     }
 
@@ -350,7 +350,8 @@ TEST_F(AnimationStateTest, EntryListenersRunBeforeTheStatesOwn) {
     TrackEntry* second = state->addAnimation(0, "walk", false, 0.f);
     second->setStartListener([&](int) { order.push_back("entry start"); });
     run(1, 0.6f);
-    EXPECT_EQ(order, (std::vector<std::string>{"state start", "entry end", "state end", "entry start", "state start"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"state start", "entry end", "state end", "entry start",
+                                               "state start"}));
 }
 
 TEST_F(AnimationStateTest, AQueueWithCrossFadesRunsThroughOnceAndEndsOnItsLoopingLastEntry) {
@@ -371,7 +372,8 @@ TEST_F(AnimationStateTest, AQueueWithCrossFadesRunsThroughOnceAndEndsOnItsLoopin
     std::vector<std::pair<std::string, int>> starts; // name, frame of 0.05 s
     std::vector<std::string> completes;              // name and loop count
     int frame = 0;
-    state->setStartListener([&](int track) { starts.emplace_back(state->getCurrent(track)->getAnimationName(), frame); });
+    state->setStartListener(
+        [&](int track) { starts.emplace_back(state->getCurrent(track)->getAnimationName(), frame); });
     state->setCompleteListener([&](int track, int loops) {
         completes.push_back(state->getCurrent(track)->getAnimationName() + " " + std::to_string(loops));
     });
@@ -379,7 +381,8 @@ TEST_F(AnimationStateTest, AQueueWithCrossFadesRunsThroughOnceAndEndsOnItsLoopin
         step(0.05f);
     }
     using Start = std::pair<std::string, int>;
-    EXPECT_EQ(starts, (std::vector<Start>{{"jump", 60}, {"idle", 66}, {"walk", 106}, {"jump", 122}, {"idle", 128}}));
+    EXPECT_EQ(starts,
+              (std::vector<Start>{{"jump", 60}, {"idle", 66}, {"walk", 106}, {"jump", 122}, {"idle", 128}}));
     EXPECT_EQ(jumpStarts, 1);
     // Loop ends reached while current complete, the one at a take-over included; the one-shot walk
     // and jump hand over 0.2 s before their ends and fade out without a complete. The last idle

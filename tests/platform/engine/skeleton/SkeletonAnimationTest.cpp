@@ -39,13 +39,14 @@ const Color4B kBackground{0, 0, 0, 255};
 // A 64 x 96 design-sized headless frame, a resource folder holding the test skeleton "walker"
 // with its atlas and a page picture painted here (flat colours per region; the hand's picture
 // green on its left half and white on its right, stored turned in the page; the cape's blue on
-// its top half and teal on its bottom; the cape is additive, the rest normal), the renderer installed, and a running scene. The
-// skeleton node stands at (20, 10).
+// its top half and teal on its bottom; the cape is additive, the rest normal), the renderer installed, and a
+// running scene. The skeleton node stands at (20, 10).
 class SkeletonAnimationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::temp_directory_path() / ("skeleton-" + std::string(info->name()) + "-" + std::to_string(getpid()));
+        root = fs::temp_directory_path() /
+               ("skeleton-" + std::string(info->name()) + "-" + std::to_string(getpid()));
         fs::remove_all(root);
         fs::create_directories(root / "anim");
         fs::copy_file(skeleton_test::dataPath("walker.json"), root / "anim" / "walker.json");
@@ -244,7 +245,8 @@ TEST_F(SkeletonAnimationTest, AutomaticAndManualUpdatesCountLoopsAndEventsAlike)
         ++completes;
         lastLoopCount = loops;
     });
-    node->setEventListener([&](int, const engine::spine::Event& e) { steps += e.getName() == "step" ? 1 : 0; });
+    node->setEventListener(
+        [&](int, const engine::spine::Event& e) { steps += e.getName() == "step" ? 1 : 0; });
     node->setAnimation(0, "walk", true);
     node->scheduleUpdate();
     driver->step(600); // 10 s at 60 frames a second

@@ -102,7 +102,8 @@ TEST_F(SkeletonTest, SkinSwapsAttachmentsOfTheSameNameAndFallsBackToTheDefaultSk
     EXPECT_EQ(dress->getRegion().name, "dress_red");
     // Attachments only the default skin has are still found by name.
     EXPECT_TRUE(skeleton->setAttachment("dress", "dress_2"));
-    EXPECT_EQ(static_cast<const RegionAttachment*>(slot("dress").getAttachment())->getRegion().name, "dress_2");
+    EXPECT_EQ(static_cast<const RegionAttachment*>(slot("dress").getAttachment())->getRegion().name,
+              "dress_2");
     EXPECT_EQ(slot("torso").getAttachment()->getName(), "torso");
 }
 

@@ -25,7 +25,8 @@ inline std::string readText(const std::string& path) {
 }
 
 inline std::shared_ptr<engine::spine::Atlas> loadWalkerAtlas() {
-    return engine::spine::Atlas::parse(readText(dataPath("walker.atlas")), SKELETON_TEST_DATA_DIR, "walker.atlas");
+    return engine::spine::Atlas::parse(readText(dataPath("walker.atlas")), SKELETON_TEST_DATA_DIR,
+                                       "walker.atlas");
 }
 
 // The shipped test skeleton "walker" (bones root > body > arm > tip; slots dress, torso, cape,
@@ -62,9 +63,9 @@ private:
 
 } // namespace skeleton_test
 
-#define EXPECT_VEC2_NEAR(actual, ex, ey, tol)                                                      \
-    do {                                                                                           \
-        ::engine::Vec2 v_ = (actual);                                                              \
-        EXPECT_NEAR(v_.x, (ex), (tol)) << "x of " << #actual;                                      \
-        EXPECT_NEAR(v_.y, (ey), (tol)) << "y of " << #actual;                                      \
+#define EXPECT_VEC2_NEAR(actual, ex, ey, tol)                                                                \
+    do {                                                                                                     \
+        ::engine::Vec2 v_ = (actual);                                                                        \
+        EXPECT_NEAR(v_.x, (ex), (tol)) << "x of " << #actual;                                                \
+        EXPECT_NEAR(v_.y, (ey), (tol)) << "y of " << #actual;                                                \
     } while (0)

@@ -10,8 +10,7 @@ namespace {
 
 using ClockTest = RuntimeTest;
 
-TEST_F(ClockTest, ManualClockReplacesTheSystemClockUntilItIsGone)
-{
+TEST_F(ClockTest, ManualClockReplacesTheSystemClockUntilItIsGone) {
     {
         kavuna::testing::ManualClock clock(400.75);
         EXPECT_EQ(Clock::unixSeconds(), 400);
@@ -25,8 +24,7 @@ TEST_F(ClockTest, ManualClockReplacesTheSystemClockUntilItIsGone)
     EXPECT_LE(std::abs(Clock::unixSeconds() - system), 1);
 }
 
-TEST_F(ClockTest, FailingReadLeavesTheReadingUnchanged)
-{
+TEST_F(ClockTest, FailingReadLeavesTheReadingUnchanged) {
     kavuna::testing::ManualClock clock(10.0);
     clock.setFailing(true);
     WallTime reading{7, 8};

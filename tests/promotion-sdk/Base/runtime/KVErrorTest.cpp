@@ -17,14 +17,12 @@ struct Report {
     std::string reason;
     std::thread::id thread;
 
-    bool operator==(const Report& other) const
-    {
+    bool operator==(const Report& other) const {
         return event == other.event && detail == other.detail && reason == other.reason;
     }
 };
 
-void PrintTo(const Report& r, std::ostream* os)
-{
+void PrintTo(const Report& r, std::ostream* os) {
     *os << "{" << r.event << ", " << r.detail << ", " << r.reason << "}";
 }
 
@@ -32,16 +30,15 @@ class ErrorTest : public RuntimeTest {
 protected:
     std::vector<Report> reports;
 
-    void installCallback()
-    {
-        Error::setCallback([this](const std::string& event, const std::string& detail, const std::string& reason) {
-            reports.push_back({event, detail, reason, std::this_thread::get_id()});
-        });
+    void installCallback() {
+        Error::setCallback(
+            [this](const std::string& event, const std::string& detail, const std::string& reason) {
+                reports.push_back({event, detail, reason, std::this_thread::get_id()});
+            });
     }
 };
 
-TEST_F(ErrorTest, ReportReachesTheCallbackOnALaterTickOfTheMainThread)
-{
+TEST_F(ErrorTest, ReportReachesTheCallbackOnALaterTickOfTheMainThread) {
     installCallback();
     std::thread([] { Error::handleError(Error::JsonError, "AppScreenItem", "Deserialize Error"); }).join();
     EXPECT_TRUE(reports.empty());
@@ -52,8 +49,7 @@ TEST_F(ErrorTest, ReportReachesTheCallbackOnALaterTickOfTheMainThread)
     EXPECT_EQ(reports[0].thread, std::this_thread::get_id());
 }
 
-TEST_F(ErrorTest, ReportsFromTwoThreadsArriveInPostingOrder)
-{
+TEST_F(ErrorTest, ReportsFromTwoThreadsArriveInPostingOrder) {
     installCallback();
     std::thread([] { Error::handleError(Error::DatabaseError, "first", "a"); }).join();
     std::thread([] { Error::handleError(Error::NetworkError, "second", "b"); }).join();
@@ -63,8 +59,7 @@ TEST_F(ErrorTest, ReportsFromTwoThreadsArriveInPostingOrder)
     EXPECT_EQ(reports[1].detail, "second");
 }
 
-TEST_F(ErrorTest, EveryDomainHasAnEventNameAndUnnamedValuesAreBounded)
-{
+TEST_F(ErrorTest, EveryDomainHasAnEventNameAndUnnamedValuesAreBounded) {
     installCallback();
     const std::array<std::pair<int, const char*>, 11> cases{{
         {0, "KVError_NoError"},
@@ -89,8 +84,7 @@ TEST_F(ErrorTest, EveryDomainHasAnEventNameAndUnnamedValuesAreBounded)
     }
 }
 
-TEST_F(ErrorTest, NetworkErrorWithoutAKnownCountryKeepsItsReason)
-{
+TEST_F(ErrorTest, NetworkErrorWithoutAKnownCountryKeepsItsReason) {
     installCallback();
     Error::handleError(Error::NetworkError, "Init Request", "Code: 7");
     kavuna::testing::tick(0.0f);
@@ -98,8 +92,7 @@ TEST_F(ErrorTest, NetworkErrorWithoutAKnownCountryKeepsItsReason)
     EXPECT_EQ(reports[0].reason, "Code: 7");
 }
 
-TEST_F(ErrorTest, NothingIsQueuedWithoutACallbackAndAClearedCallbackDropsQueuedReports)
-{
+TEST_F(ErrorTest, NothingIsQueuedWithoutACallbackAndAClearedCallbackDropsQueuedReports) {
     Error::handleError(Error::JsonError, "before", "no callback");
     EXPECT_FALSE(kavuna::Schedule::getInstance()->hasQueuedFunctions());
 

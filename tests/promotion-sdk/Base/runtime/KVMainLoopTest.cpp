@@ -15,8 +15,7 @@ protected:
     ManualClock clock{1000.0};
 };
 
-TEST_F(MainLoopTest, FirstTickHasZeroDeltaAndLaterTicksMeasureTheWallClock)
-{
+TEST_F(MainLoopTest, FirstTickHasZeroDeltaAndLaterTicksMeasureTheWallClock) {
     EXPECT_FLOAT_EQ(MainLoop::nextDelta(), 0.0f);
     clock.advanceBy(0.25);
     EXPECT_FLOAT_EQ(MainLoop::nextDelta(), 0.25f);
@@ -24,8 +23,7 @@ TEST_F(MainLoopTest, FirstTickHasZeroDeltaAndLaterTicksMeasureTheWallClock)
     EXPECT_FLOAT_EQ(MainLoop::nextDelta(), 1.5f);
 }
 
-TEST_F(MainLoopTest, TickAfterAResumeHasZeroDeltaHoweverLongThePause)
-{
+TEST_F(MainLoopTest, TickAfterAResumeHasZeroDeltaHoweverLongThePause) {
     (void)MainLoop::nextDelta();
     MainLoop::pause();
     clock.advanceBy(3600.0);
@@ -35,8 +33,7 @@ TEST_F(MainLoopTest, TickAfterAResumeHasZeroDeltaHoweverLongThePause)
     EXPECT_FLOAT_EQ(MainLoop::nextDelta(), 0.5f);
 }
 
-TEST_F(MainLoopTest, ClockGoingBackwardsGivesZeroNotANegativeDelta)
-{
+TEST_F(MainLoopTest, ClockGoingBackwardsGivesZeroNotANegativeDelta) {
     (void)MainLoop::nextDelta();
     clock.advanceBy(-10.0);
     EXPECT_FLOAT_EQ(MainLoop::nextDelta(), 0.0f);
@@ -44,8 +41,7 @@ TEST_F(MainLoopTest, ClockGoingBackwardsGivesZeroNotANegativeDelta)
     EXPECT_FLOAT_EQ(MainLoop::nextDelta(), 2.0f);
 }
 
-TEST_F(MainLoopTest, FailedClockReadGivesZeroAndTheNextReadMeasuresFromTheLastGoodOne)
-{
+TEST_F(MainLoopTest, FailedClockReadGivesZeroAndTheNextReadMeasuresFromTheLastGoodOne) {
     (void)MainLoop::nextDelta();
     clock.advanceBy(1.0);
     clock.setFailing(true);
@@ -55,8 +51,7 @@ TEST_F(MainLoopTest, FailedClockReadGivesZeroAndTheNextReadMeasuresFromTheLastGo
     EXPECT_FLOAT_EQ(MainLoop::nextDelta(), 2.0f);
 }
 
-TEST_F(MainLoopTest, TickAdvancesTimersByTheMeasuredDelta)
-{
+TEST_F(MainLoopTest, TickAdvancesTimersByTheMeasuredDelta) {
     std::vector<std::string> fired;
     kavuna::Schedule::getInstance()->schedule([&fired] { fired.push_back("t"); }, 2.0f, "t");
     MainLoop::tick(); // arms
@@ -65,8 +60,7 @@ TEST_F(MainLoopTest, TickAdvancesTimersByTheMeasuredDelta)
     EXPECT_EQ(fired.size(), 2u);
 }
 
-TEST_F(MainLoopTest, PauseAndResumeRunTheirHooksWhenSet)
-{
+TEST_F(MainLoopTest, PauseAndResumeRunTheirHooksWhenSet) {
     std::vector<std::string> calls;
     MainLoop::pause();
     MainLoop::resume();

@@ -15,14 +15,12 @@ protected:
     Schedule& schedule = *Schedule::getInstance();
     std::vector<std::string> fired;
 
-    std::function<void()> record(const std::string& name)
-    {
+    std::function<void()> record(const std::string& name) {
         return [this, name] { fired.push_back(name); };
     }
 
     // Ticks `count` times with `dt` and returns the 1-based ticks on which `name` fired.
-    std::vector<int> ticksFiring(const std::string& name, int count, float dt)
-    {
+    std::vector<int> ticksFiring(const std::string& name, int count, float dt) {
         std::vector<int> ticks;
         for (int i = 1; i <= count; ++i) {
             const auto before = std::count(fired.begin(), fired.end(), name);
@@ -34,20 +32,17 @@ protected:
         return ticks;
     }
 
-    [[nodiscard]] long timesFired(const std::string& name) const
-    {
+    [[nodiscard]] long timesFired(const std::string& name) const {
         return std::count(fired.begin(), fired.end(), name);
     }
 };
 
-TEST_F(ScheduleTest, NewTimerIsArmedByItsFirstTickAndThenFiresEveryInterval)
-{
+TEST_F(ScheduleTest, NewTimerIsArmedByItsFirstTickAndThenFiresEveryInterval) {
     schedule.schedule(record("t"), 30.0f, "t");
     EXPECT_EQ(ticksFiring("t", 61, 1.0f), (std::vector<int>{31, 61}));
 }
 
-TEST_F(ScheduleTest, ReschedulingAKeyKeepsOneTimerAndItsElapsedTime)
-{
+TEST_F(ScheduleTest, ReschedulingAKeyKeepsOneTimerAndItsElapsedTime) {
     schedule.schedule(record("old"), 30.0f, "t");
     ticksFiring("old", 26, 1.0f); // arms, then 25 s elapsed
     schedule.schedule(record("new"), 10.0f, "t");
@@ -58,15 +53,13 @@ TEST_F(ScheduleTest, ReschedulingAKeyKeepsOneTimerAndItsElapsedTime)
     EXPECT_EQ(ticksFiring("new", 4, 1.0f), (std::vector<int>{4}));
 }
 
-TEST_F(ScheduleTest, ReschedulingATimerNotYetTickedLeavesItUnarmed)
-{
+TEST_F(ScheduleTest, ReschedulingATimerNotYetTickedLeavesItUnarmed) {
     schedule.schedule(record("t"), 5.0f, "t");
     schedule.schedule(record("t"), 1.0f, "t");
     EXPECT_EQ(ticksFiring("t", 3, 1.0f), (std::vector<int>{2, 3}));
 }
 
-TEST_F(ScheduleTest, LongTickFiresARepeatingTimerOncePerWholeIntervalAndKeepsTheRest)
-{
+TEST_F(ScheduleTest, LongTickFiresARepeatingTimerOncePerWholeIntervalAndKeepsTheRest) {
     schedule.schedule(record("t"), 30.0f, "t");
     kavuna::testing::tick(1.0f);
     kavuna::testing::tick(65.0f);
@@ -77,8 +70,7 @@ TEST_F(ScheduleTest, LongTickFiresARepeatingTimerOncePerWholeIntervalAndKeepsThe
     EXPECT_EQ(timesFired("t"), 3);
 }
 
-TEST_F(ScheduleTest, TickTooLongToCountDownInIntervalsFiresOnceAndKeepsTheTimerOnTime)
-{
+TEST_F(ScheduleTest, TickTooLongToCountDownInIntervalsFiresOnceAndKeepsTheTimerOnTime) {
     // A clock that jumps decades ahead: 1e9 s minus one 1 s interval is 1e9 s again in float.
     // The callback stops the timer after 1000 firings so that a timer that would fire forever
     // ends the test with a failure instead of a hang.
@@ -96,8 +88,7 @@ TEST_F(ScheduleTest, TickTooLongToCountDownInIntervalsFiresOnceAndKeepsTheTimerO
     EXPECT_EQ(ticksFiring("t", 3, 1.0f), (std::vector<int>{1, 2, 3})) << "then once a second again";
 }
 
-TEST_F(ScheduleTest, OneShotThatUnschedulesItselfFiresOnceEvenInALongTick)
-{
+TEST_F(ScheduleTest, OneShotThatUnschedulesItselfFiresOnceEvenInALongTick) {
     schedule.schedule(
         [this] {
             schedule.unschedule("once");
@@ -110,8 +101,7 @@ TEST_F(ScheduleTest, OneShotThatUnschedulesItselfFiresOnceEvenInALongTick)
     EXPECT_EQ(timesFired("once"), 1);
 }
 
-TEST_F(ScheduleTest, TimerThatReschedulesItsOwnKeyStartsAFreshTimerArmedInTheSamePass)
-{
+TEST_F(ScheduleTest, TimerThatReschedulesItsOwnKeyStartsAFreshTimerArmedInTheSamePass) {
     schedule.schedule(
         [this] {
             fired.push_back("first");
@@ -126,8 +116,7 @@ TEST_F(ScheduleTest, TimerThatReschedulesItsOwnKeyStartsAFreshTimerArmedInTheSam
     EXPECT_EQ(ticksFiring("second", 2, 5.0f), (std::vector<int>{2}));
 }
 
-TEST_F(ScheduleTest, TimerRemovedByAnEarlierTimerIsNotAdvancedInThatPass)
-{
+TEST_F(ScheduleTest, TimerRemovedByAnEarlierTimerIsNotAdvancedInThatPass) {
     schedule.schedule(
         [this] {
             fired.push_back("a");
@@ -142,8 +131,7 @@ TEST_F(ScheduleTest, TimerRemovedByAnEarlierTimerIsNotAdvancedInThatPass)
     EXPECT_EQ(timesFired("b"), 0);
 }
 
-TEST_F(ScheduleTest, TimerAddedDuringAPassIsArmedInThatPass)
-{
+TEST_F(ScheduleTest, TimerAddedDuringAPassIsArmedInThatPass) {
     schedule.schedule(
         [this] {
             schedule.unschedule("adder");
@@ -155,16 +143,14 @@ TEST_F(ScheduleTest, TimerAddedDuringAPassIsArmedInThatPass)
     EXPECT_EQ(ticksFiring("added", 2, 1.0f), (std::vector<int>{2}));
 }
 
-TEST_F(ScheduleTest, ZeroIntervalTimerFiresOnEveryTickFromItsSecondEvenWithZeroDelta)
-{
+TEST_F(ScheduleTest, ZeroIntervalTimerFiresOnEveryTickFromItsSecondEvenWithZeroDelta) {
     schedule.schedule(record("t"), 0.0f, "t");
     EXPECT_EQ(ticksFiring("t", 4, 0.0f), (std::vector<int>{2, 3, 4}));
     kavuna::testing::tick(100.0f);
     EXPECT_EQ(timesFired("t"), 4);
 }
 
-TEST_F(ScheduleTest, ReplacingTheRunningCallbackTakesEffectOnTheNextFiring)
-{
+TEST_F(ScheduleTest, ReplacingTheRunningCallbackTakesEffectOnTheNextFiring) {
     schedule.schedule(
         [this] {
             schedule.schedule(record("replacement"), 1.0f, "t");
@@ -177,8 +163,7 @@ TEST_F(ScheduleTest, ReplacingTheRunningCallbackTakesEffectOnTheNextFiring)
     EXPECT_EQ(fired, (std::vector<std::string>{"original", "replacement"}));
 }
 
-TEST_F(ScheduleTest, UnschedulingAnUnknownKeyOrTwiceIsHarmless)
-{
+TEST_F(ScheduleTest, UnschedulingAnUnknownKeyOrTwiceIsHarmless) {
     schedule.unschedule("never");
     schedule.schedule(record("t"), 1.0f, "t");
     schedule.unschedule("t");
@@ -188,8 +173,7 @@ TEST_F(ScheduleTest, UnschedulingAnUnknownKeyOrTwiceIsHarmless)
     EXPECT_TRUE(fired.empty());
 }
 
-TEST_F(ScheduleTest, QueuedFunctionsRunAfterTheTimersInPostingOrder)
-{
+TEST_F(ScheduleTest, QueuedFunctionsRunAfterTheTimersInPostingOrder) {
     schedule.schedule(record("timer"), 0.0f, "timer");
     kavuna::testing::tick(0.0f);
     schedule.performFunctionInMainThread(record("first"));
@@ -198,8 +182,7 @@ TEST_F(ScheduleTest, QueuedFunctionsRunAfterTheTimersInPostingOrder)
     EXPECT_EQ(fired, (std::vector<std::string>{"timer", "first", "second"}));
 }
 
-TEST_F(ScheduleTest, FunctionsPostedDuringTheQueuePassRunOnTheNextTickAfterItsTimers)
-{
+TEST_F(ScheduleTest, FunctionsPostedDuringTheQueuePassRunOnTheNextTickAfterItsTimers) {
     schedule.schedule(record("timer"), 0.0f, "timer");
     schedule.performFunctionInMainThread([this] {
         fired.push_back("outer");

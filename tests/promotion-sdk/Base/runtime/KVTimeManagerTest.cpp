@@ -1,5 +1,5 @@
-#include "KVMainLoop.h"
 #include "KVTimeManager.h"
+#include "KVMainLoop.h"
 #include "RuntimeFixture.h"
 
 #include <string>
@@ -17,27 +17,23 @@ protected:
     TimeManager& time = *TimeManager::getInstance();
     std::vector<std::string> restarted;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         RuntimeTest::SetUp();
         time.start();
     }
 
-    void addRestart(const std::string& name, float interval)
-    {
+    void addRestart(const std::string& name, float interval) {
         time.setRestartCallback(name, interval, [this, name] { restarted.push_back(name); });
     }
 
-    void stayInTheBackground(double seconds)
-    {
+    void stayInTheBackground(double seconds) {
         MainLoop::pause();
         clock.advanceBy(seconds);
         MainLoop::resume();
     }
 };
 
-TEST_F(TimeManagerTest, RestartCallbackRunsOnlyAfterAStayLongerThanItsInterval)
-{
+TEST_F(TimeManagerTest, RestartCallbackRunsOnlyAfterAStayLongerThanItsInterval) {
     addRestart("TrackingService", 90.0f);
     stayInTheBackground(90.0);
     EXPECT_TRUE(restarted.empty());
@@ -45,8 +41,7 @@ TEST_F(TimeManagerTest, RestartCallbackRunsOnlyAfterAStayLongerThanItsInterval)
     EXPECT_EQ(restarted, (std::vector<std::string>{"TrackingService"}));
 }
 
-TEST_F(TimeManagerTest, DueCallbacksRunInNameOrder)
-{
+TEST_F(TimeManagerTest, DueCallbacksRunInNameOrder) {
     addRestart("TrackingService", 90.0f);
     addRestart("Screen", 7200.0f);
     addRestart("Alert", 7200.0f);
@@ -55,8 +50,7 @@ TEST_F(TimeManagerTest, DueCallbacksRunInNameOrder)
     EXPECT_EQ(restarted, (std::vector<std::string>{"Alert", "AppConfig", "Screen", "TrackingService"}));
 }
 
-TEST_F(TimeManagerTest, IntervalWithoutCallbackRunsNothingAndLaterIntervalReplacesTheOld)
-{
+TEST_F(TimeManagerTest, IntervalWithoutCallbackRunsNothingAndLaterIntervalReplacesTheOld) {
     time.setRestartTimeInterval("Stickee", 1.0f);
     addRestart("Screen", 7200.0f);
     time.setRestartTimeInterval("Screen", 60.0f);
@@ -64,16 +58,14 @@ TEST_F(TimeManagerTest, IntervalWithoutCallbackRunsNothingAndLaterIntervalReplac
     EXPECT_EQ(restarted, (std::vector<std::string>{"Screen"}));
 }
 
-TEST_F(TimeManagerTest, ResumeWithoutAnEarlierPauseRunsNothing)
-{
+TEST_F(TimeManagerTest, ResumeWithoutAnEarlierPauseRunsNothing) {
     addRestart("Screen", 0.0f);
     clock.advanceBy(5000.0);
     MainLoop::resume();
     EXPECT_TRUE(restarted.empty());
 }
 
-TEST_F(TimeManagerTest, ClientTimeIsCorrectedByTheLastServerTime)
-{
+TEST_F(TimeManagerTest, ClientTimeIsCorrectedByTheLastServerTime) {
     clock.setTime(400.0);
     time.setServerTime(1000.0);
     clock.setTime(410.0);

@@ -9,16 +9,14 @@ using kavuna::TypeConvert;
 
 namespace {
 
-template <typename Enum>
-struct TextCase {
+template <typename Enum> struct TextCase {
     Enum value;
     const char* text;
 };
 
 // Each listed value gives its text, and the text reads back as the value.
 template <typename Enum, std::size_t N, typename FromText>
-void expectRoundTrips(const std::array<TextCase<Enum>, N>& cases, FromText fromText)
-{
+void expectRoundTrips(const std::array<TextCase<Enum>, N>& cases, FromText fromText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_STREQ(TypeConvert::toString(c.value), c.text);
@@ -26,17 +24,16 @@ void expectRoundTrips(const std::array<TextCase<Enum>, N>& cases, FromText fromT
     }
 }
 
-TEST(TypeConvertTest, ListedValuesGoToTheirTextsAndBack)
-{
+TEST(TypeConvertTest, ListedValuesGoToTheirTextsAndBack) {
     using namespace kavuna;
-    expectRoundTrips(std::array<TextCase<DeviceType>, 3>{{{DeviceTypeIPhone, "iPhone"},
-                                                          {DeviceTypeIPad, "iPad"},
-                                                          {DeviceTypeAndroid, "android"}}},
-                     TypeConvert::toDeviceType);
-    expectRoundTrips(std::array<TextCase<Platform>, 3>{{{PlatformAppStore, "appstore"},
-                                                        {PlatformGooglePlay, "googleplay"},
-                                                        {PlatformH5, "h5"}}},
-                     TypeConvert::toPlatform);
+    expectRoundTrips(
+        std::array<TextCase<DeviceType>, 3>{
+            {{DeviceTypeIPhone, "iPhone"}, {DeviceTypeIPad, "iPad"}, {DeviceTypeAndroid, "android"}}},
+        TypeConvert::toDeviceType);
+    expectRoundTrips(
+        std::array<TextCase<Platform>, 3>{
+            {{PlatformAppStore, "appstore"}, {PlatformGooglePlay, "googleplay"}, {PlatformH5, "h5"}}},
+        TypeConvert::toPlatform);
     expectRoundTrips(std::array<TextCase<DeviceDirection>, 2>{{{DeviceDirectionVertical, "v"},
                                                                {DeviceDirectionHorizontal, "h"}}},
                      TypeConvert::toDeviceDirection);
@@ -50,12 +47,12 @@ TEST(TypeConvertTest, ListedValuesGoToTheirTextsAndBack)
     expectRoundTrips(std::array<TextCase<StartFullShowMode>, 2>{{{StartFullShowModeOnce, "once"},
                                                                  {StartFullShowModeAlways, "always"}}},
                      TypeConvert::toStartFullShowMode);
-    expectRoundTrips(std::array<TextCase<Language>, 3>{{{LanguageZh, "zh"}, {LanguageJa, "ja"}, {LanguageEn, "en"}}},
-                     TypeConvert::toLanguage);
+    expectRoundTrips(
+        std::array<TextCase<Language>, 3>{{{LanguageZh, "zh"}, {LanguageJa, "ja"}, {LanguageEn, "en"}}},
+        TypeConvert::toLanguage);
 }
 
-TEST(TypeConvertTest, UnknownTextsAndValuesGiveTheRowsFallback)
-{
+TEST(TypeConvertTest, UnknownTextsAndValuesGiveTheRowsFallback) {
     using namespace kavuna;
     for (const char* text : {"Screen", "", "interstitial"}) {
         SCOPED_TRACE(text);
@@ -75,8 +72,7 @@ TEST(TypeConvertTest, UnknownTextsAndValuesGiveTheRowsFallback)
     EXPECT_STREQ(TypeConvert::toString(static_cast<StartFullShowMode>(5)), "once");
 }
 
-TEST(TypeConvertTest, IntegerFormsPassEveryValueUnchanged)
-{
+TEST(TypeConvertTest, IntegerFormsPassEveryValueUnchanged) {
     for (int value : {0, 4, 7, -3, 123456}) {
         SCOPED_TRACE(value);
         EXPECT_EQ(TypeConvert::toInt(TypeConvert::toFrameType(value)), value);

@@ -1,5 +1,5 @@
-#include "KVError.h"
 #include "KVZipUtil.h"
+#include "KVError.h"
 #include "RuntimeFixture.h"
 
 #include <zlib.h>
@@ -14,8 +14,7 @@ using kavuna::ZipUtil;
 namespace {
 
 // Decompresses gzip data with zlib the way gunzip does; empty on any failure.
-std::string gunzip(const std::vector<unsigned char>& data)
-{
+std::string gunzip(const std::vector<unsigned char>& data) {
     z_stream zs{};
     if (inflateInit2(&zs, 31) != Z_OK) {
         return "";
@@ -38,15 +37,14 @@ std::string gunzip(const std::vector<unsigned char>& data)
 class ZipUtilTest : public RuntimeTest {
 protected:
     int reports = 0;
-    void SetUp() override
-    {
+    void SetUp() override {
         RuntimeTest::SetUp();
-        kavuna::Error::setCallback([this](const std::string&, const std::string&, const std::string&) { ++reports; });
+        kavuna::Error::setCallback(
+            [this](const std::string&, const std::string&, const std::string&) { ++reports; });
     }
 };
 
-TEST_F(ZipUtilTest, CompressedTextStartsWithTheGzipMagicAndDecompressesToTheInput)
-{
+TEST_F(ZipUtilTest, CompressedTextStartsWithTheGzipMagicAndDecompressesToTheInput) {
     std::mt19937 random(42);
     std::string incompressible(20000, '\0');
     for (char& c : incompressible) {
@@ -67,8 +65,7 @@ TEST_F(ZipUtilTest, CompressedTextStartsWithTheGzipMagicAndDecompressesToTheInpu
     EXPECT_EQ(reports, 0);
 }
 
-TEST_F(ZipUtilTest, EmptyInputFailsWithoutAReportAndLeavesTheOutput)
-{
+TEST_F(ZipUtilTest, EmptyInputFailsWithoutAReportAndLeavesTheOutput) {
     std::vector<unsigned char> output{1, 2, 3};
     EXPECT_FALSE(ZipUtil::gzipCompress("", output));
     EXPECT_EQ(output, (std::vector<unsigned char>{1, 2, 3}));

@@ -8,8 +8,7 @@
 class RuntimeTest : public ::testing::Test {
 protected:
     void SetUp() override { kavuna::testing::resetRuntime(); }
-    void TearDown() override
-    {
+    void TearDown() override {
         EXPECT_TRUE(kavuna::testing::drainMainThread());
         kavuna::testing::resetRuntime();
     }

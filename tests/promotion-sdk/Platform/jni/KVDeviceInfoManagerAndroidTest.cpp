@@ -9,19 +9,16 @@ using kavuna::DeviceInfoManager;
 
 namespace {
 
-DeviceInfoManager& device()
-{
+DeviceInfoManager& device() {
     return *DeviceInfoManager::getInstance();
 }
 
-long countCalls(const std::vector<std::string>& calls, const std::string& prefix)
-{
+long countCalls(const std::vector<std::string>& calls, const std::string& prefix) {
     return std::count_if(calls.begin(), calls.end(),
                          [&prefix](const std::string& line) { return line.rfind(prefix, 0) == 0; });
 }
 
-void answerEveryFact()
-{
+void answerEveryFact() {
     androidhost::setAnswer("KVHelper.getDeviceId", "java-id");
     androidhost::setAnswer("KVHelper.getDeviceWidth", "720");
     androidhost::setAnswer("KVHelper.getDeviceHeight", "1280");
@@ -35,8 +32,7 @@ void answerEveryFact()
 
 using DeviceInfoTest = SdkContextTest;
 
-TEST_F(DeviceInfoTest, FactsComeFromTheJavaHelperOnEveryCall)
-{
+TEST_F(DeviceInfoTest, FactsComeFromTheJavaHelperOnEveryCall) {
     answerEveryFact();
     EXPECT_EQ(device().getDeviceId(), "java-id");
     EXPECT_EQ(device().getDeviceWidth(), 720);
@@ -60,8 +56,7 @@ TEST_F(DeviceInfoTest, FactsComeFromTheJavaHelperOnEveryCall)
     EXPECT_EQ(device().getCountry(), "");
 }
 
-TEST_F(DeviceInfoTest, PushedDeviceIdWinsWithoutAskingJavaAndAnEmptyOneIsIgnored)
-{
+TEST_F(DeviceInfoTest, PushedDeviceIdWinsWithoutAskingJavaAndAnEmptyOneIsIgnored) {
     androidhost::setAnswer("KVHelper.getDeviceId", "java-id");
     device().setDeviceId("abc");
     device().setDeviceId("");
@@ -70,19 +65,19 @@ TEST_F(DeviceInfoTest, PushedDeviceIdWinsWithoutAskingJavaAndAnEmptyOneIsIgnored
     EXPECT_EQ(countCalls(androidhost::takeCalls(), "KVHelper.getDeviceId"), 0);
 }
 
-TEST_F(DeviceInfoTest, OpeningAStorePagePassesPackageAndUrl)
-{
-    device().openStoreURL("com.a", "https://store.example/app?id=com.a&x=\xe2\x82\xac", kavuna::StoreJumpActionPreload);
+TEST_F(DeviceInfoTest, OpeningAStorePagePassesPackageAndUrl) {
+    device().openStoreURL("com.a", "https://store.example/app?id=com.a&x=\xe2\x82\xac",
+                          kavuna::StoreJumpActionPreload);
     const auto calls = androidhost::takeCalls();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0], "KVHelper.openStoreURL(\"com.a\", \"https://store.example/app?id=com.a&x=\xe2\x82\xac\")");
+    EXPECT_EQ(calls[0],
+              "KVHelper.openStoreURL(\"com.a\", \"https://store.example/app?id=com.a&x=\xe2\x82\xac\")");
 }
 
-TEST_F(DeviceInfoTest, ThrowingJavaMethodsGiveTheDefaults)
-{
+TEST_F(DeviceInfoTest, ThrowingJavaMethodsGiveTheDefaults) {
     answerEveryFact();
-    for (const char* method : {"KVHelper.getDeviceWidth", "KVHelper.getCountry", "KVHelper.getNetworkIsAvailable",
-                               "KVHelper.getAppIsInstalled"}) {
+    for (const char* method : {"KVHelper.getDeviceWidth", "KVHelper.getCountry",
+                               "KVHelper.getNetworkIsAvailable", "KVHelper.getAppIsInstalled"}) {
         androidhost::setThrowing(method, true);
     }
     EXPECT_EQ(device().getDeviceWidth(), 0);
@@ -94,8 +89,7 @@ TEST_F(DeviceInfoTest, ThrowingJavaMethodsGiveTheDefaults)
 
 using DeviceInfoWithoutContextTest = SdkJvmTest;
 
-TEST_F(DeviceInfoWithoutContextTest, EveryJavaBackedAnswerIsItsDefaultBeforeTheContext)
-{
+TEST_F(DeviceInfoWithoutContextTest, EveryJavaBackedAnswerIsItsDefaultBeforeTheContext) {
     answerEveryFact();
     EXPECT_EQ(device().getDeviceId(), "");
     EXPECT_EQ(device().getDeviceWidth(), 0);

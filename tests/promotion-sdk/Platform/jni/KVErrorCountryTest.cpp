@@ -14,8 +14,7 @@ protected:
     std::vector<std::string> reasons;
     std::vector<std::string> events;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         SdkContextTest::SetUp();
         Error::setCallback([this](const std::string& event, const std::string&, const std::string& reason) {
             events.push_back(event);
@@ -24,8 +23,7 @@ protected:
     }
 };
 
-TEST_F(ErrorCountryTest, NetworkErrorsGetATwoLetterCountryInFrontOfTheReason)
-{
+TEST_F(ErrorCountryTest, NetworkErrorsGetATwoLetterCountryInFrontOfTheReason) {
     struct Case {
         const char* country;
         Error::Domain domain;
@@ -55,8 +53,7 @@ TEST_F(ErrorCountryTest, NetworkErrorsGetATwoLetterCountryInFrontOfTheReason)
     }
 }
 
-TEST_F(ErrorCountryTest, CountryIsFetchedOnceAndKeptEvenWhenEmpty)
-{
+TEST_F(ErrorCountryTest, CountryIsFetchedOnceAndKeptEvenWhenEmpty) {
     Error::handleError(Error::NetworkError, "first", "a");
     androidhost::setAnswer("KVHelper.getCountry", "fr");
     Error::handleError(Error::NetworkError, "second", "b");

@@ -1,5 +1,5 @@
-#include "KVJavaCall.h"
 #include "KVJniHelper.h"
+#include "KVJavaCall.h"
 #include "SdkJvmFixture.h"
 
 #include <array>
@@ -13,8 +13,7 @@ namespace {
 
 // ---- conversions without Java ---------------------------------------------------------------
 
-TEST(Utf16ToUtf8Test, ConvertsStrictlyAndHonoursByteOrderMarks)
-{
+TEST(Utf16ToUtf8Test, ConvertsStrictlyAndHonoursByteOrderMarks) {
     struct Case {
         std::u16string in;
         bool ok;
@@ -39,8 +38,7 @@ TEST(Utf16ToUtf8Test, ConvertsStrictlyAndHonoursByteOrderMarks)
     }
 }
 
-TEST(Utf8ToUtf16Test, InvalidSequencesBecomeReplacementCharacters)
-{
+TEST(Utf8ToUtf16Test, InvalidSequencesBecomeReplacementCharacters) {
     struct Case {
         std::string in;
         std::u16string out;
@@ -65,23 +63,21 @@ TEST(Utf8ToUtf16Test, InvalidSequencesBecomeReplacementCharacters)
 
 class JniHelperTest : public SdkContextTest {
 protected:
-    jstring javaString(const std::u16string& units)
-    {
+    jstring javaString(const std::u16string& units) {
         return env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
     }
 
     // The UTF-16 units of a Java string.
-    std::u16string unitsOf(jstring s)
-    {
+    std::u16string unitsOf(jstring s) {
         const jchar* chars = env->GetStringChars(s, nullptr);
-        std::u16string units(reinterpret_cast<const char16_t*>(chars), static_cast<std::size_t>(env->GetStringLength(s)));
+        std::u16string units(reinterpret_cast<const char16_t*>(chars),
+                             static_cast<std::size_t>(env->GetStringLength(s)));
         env->ReleaseStringChars(s, chars);
         return units;
     }
 };
 
-TEST_F(JniHelperTest, JavaStringsConvertToStrictUtf8)
-{
+TEST_F(JniHelperTest, JavaStringsConvertToStrictUtf8) {
     jstring astral = javaString(std::u16string{'x', 0xD83D, 0xDE00});
     EXPECT_EQ(JniHelper::jstring2string(astral), "x\xf0\x9f\x98\x80");
     jstring unpaired = javaString(std::u16string{'x', 0xD83D});
@@ -91,16 +87,14 @@ TEST_F(JniHelperTest, JavaStringsConvertToStrictUtf8)
     env->DeleteLocalRef(unpaired);
 }
 
-TEST_F(JniHelperTest, NativeTextBecomesJavaStringsFromStandardUtf8)
-{
+TEST_F(JniHelperTest, NativeTextBecomesJavaStringsFromStandardUtf8) {
     jstring made = JniHelper::newJavaString(env, std::string("\xf0\x9f\x98\x80\0\xff", 6));
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(unitsOf(made), (std::u16string{0xD83D, 0xDE00, 0, 0xFFFD}));
     env->DeleteLocalRef(made);
 }
 
-TEST_F(JniHelperTest, MissingClassOrMethodFailsTheLookupWithoutAPendingException)
-{
+TEST_F(JniHelperTest, MissingClassOrMethodFailsTheLookupWithoutAPendingException) {
     struct Case {
         const char* className;
         const char* method;
@@ -126,14 +120,14 @@ TEST_F(JniHelperTest, MissingClassOrMethodFailsTheLookupWithoutAPendingException
     env->DeleteLocalRef(found.classID);
 }
 
-TEST_F(JniHelperTest, JavaExceptionOfACallIsClearedAndTheCallAnswersItsDefault)
-{
+TEST_F(JniHelperTest, JavaExceptionOfACallIsClearedAndTheCallAnswersItsDefault) {
     androidhost::setAnswer("KVHelper.getCountry", "de");
     androidhost::setAnswer("KVHelper.getDeviceWidth", "320");
     androidhost::setThrowing("KVHelper.getCountry", true);
     androidhost::setThrowing("KVHelper.getDeviceWidth", true);
     {
-        kavuna::JavaStaticCall call("com/tamble/veskogameshow/KVHelper", "getCountry", "()Ljava/lang/String;");
+        kavuna::JavaStaticCall call("com/tamble/veskogameshow/KVHelper", "getCountry",
+                                    "()Ljava/lang/String;");
         EXPECT_EQ(call.callString("default"), "default");
     }
     EXPECT_FALSE(env->ExceptionCheck());
@@ -148,8 +142,7 @@ TEST_F(JniHelperTest, JavaExceptionOfACallIsClearedAndTheCallAnswersItsDefault)
     EXPECT_EQ(call.callInt(-1), 320);
 }
 
-TEST_F(JniHelperTest, NativeThreadIsAttachedOnceAndDetachedWhenItEnds)
-{
+TEST_F(JniHelperTest, NativeThreadIsAttachedOnceAndDetachedWhenItEnds) {
     JNIEnv* first = nullptr;
     JNIEnv* second = nullptr;
     jobject javaThread = nullptr;
@@ -182,15 +175,13 @@ TEST_F(JniHelperTest, NativeThreadIsAttachedOnceAndDetachedWhenItEnds)
     env->DeleteLocalRef(threadClass);
 }
 
-TEST_F(JniHelperTest, ThreadTheVmAlreadyKnowsKeepsItsOwnEnvironment)
-{
+TEST_F(JniHelperTest, ThreadTheVmAlreadyKnowsKeepsItsOwnEnvironment) {
     EXPECT_EQ(JniHelper::getEnv(), env);
 }
 
 class JniHelperWithoutContextTest : public SdkJvmTest {};
 
-TEST_F(JniHelperWithoutContextTest, LookupsFailUntilTheContextIsHandedOver)
-{
+TEST_F(JniHelperWithoutContextTest, LookupsFailUntilTheContextIsHandedOver) {
     JniMethodInfo_ info;
     EXPECT_FALSE(JniHelper::getStaticMethodInfo(info, "com/tamble/veskogameshow/KVHelper", "getCountry",
                                                 "()Ljava/lang/String;"));

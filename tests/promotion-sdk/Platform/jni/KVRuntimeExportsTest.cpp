@@ -13,8 +13,7 @@
 namespace {
 
 // Whether another thread can take the SDK lock right now.
-bool sdkLockIsFree()
-{
+bool sdkLockIsFree() {
     bool free = false;
     std::thread([&free] {
         std::recursive_mutex& lock = kavuna::SdkLock::mutex();
@@ -35,8 +34,7 @@ protected:
     void pause() { Java_com_tamble_veskogameshow_VeskoGameShow_nativeOnPause(env, nullptr); }
     void resume() { Java_com_tamble_veskogameshow_VeskoGameShow_nativeOnResume(env, nullptr); }
 
-    void pushDeviceId(const char* id)
-    {
+    void pushDeviceId(const char* id) {
         jstring javaId = id != nullptr ? env->NewStringUTF(id) : nullptr;
         Java_com_tamble_veskogameshow_KVHelper_setDeviceId(env, nullptr, javaId);
         if (javaId != nullptr) {
@@ -45,8 +43,7 @@ protected:
     }
 };
 
-TEST_F(RuntimeExportsTest, MainLoopTicksTimersByWallTimeAndIgnoresTimeSpentPaused)
-{
+TEST_F(RuntimeExportsTest, MainLoopTicksTimersByWallTimeAndIgnoresTimeSpentPaused) {
     kavuna::Schedule::getInstance()->schedule([this] { fired.push_back("upload"); }, 10.0f, "doAutoUpload");
     mainLoop(); // first tick: delta 0, arms the timer
     clock.advanceBy(9.5);
@@ -66,8 +63,7 @@ TEST_F(RuntimeExportsTest, MainLoopTicksTimersByWallTimeAndIgnoresTimeSpentPause
     EXPECT_EQ(fired.size(), 2u);
 }
 
-TEST_F(RuntimeExportsTest, LongBackgroundStayRunsDueRestartCallbacksInNameOrder)
-{
+TEST_F(RuntimeExportsTest, LongBackgroundStayRunsDueRestartCallbacksInNameOrder) {
     kavuna::TimeManager& time = *kavuna::TimeManager::getInstance();
     time.start();
     for (const auto& [name, interval] : std::vector<std::pair<std::string, float>>{
@@ -86,8 +82,7 @@ TEST_F(RuntimeExportsTest, LongBackgroundStayRunsDueRestartCallbacksInNameOrder)
     EXPECT_EQ(fired, (std::vector<std::string>{"Alert", "AppConfig", "Screen", "TrackingService"}));
 }
 
-TEST_F(RuntimeExportsTest, PushedDeviceIdIsKeptAndEmptyOrNullIdsAreIgnored)
-{
+TEST_F(RuntimeExportsTest, PushedDeviceIdIsKeptAndEmptyOrNullIdsAreIgnored) {
     androidhost::setAnswer("KVHelper.getDeviceId", "from-java");
     pushDeviceId("");
     pushDeviceId(nullptr);
@@ -97,8 +92,7 @@ TEST_F(RuntimeExportsTest, PushedDeviceIdIsKeptAndEmptyOrNullIdsAreIgnored)
     EXPECT_EQ(kavuna::DeviceInfoManager::getInstance()->getDeviceId(), "abc");
 }
 
-TEST_F(RuntimeExportsTest, MainLoopHoldsTheSdkLockForTheWholeTick)
-{
+TEST_F(RuntimeExportsTest, MainLoopHoldsTheSdkLockForTheWholeTick) {
     bool otherThreadGotTheLock = true;
     kavuna::Schedule::getInstance()->performFunctionInMainThread(
         [&otherThreadGotTheLock] { otherThreadGotTheLock = sdkLockIsFree(); });
@@ -107,8 +101,7 @@ TEST_F(RuntimeExportsTest, MainLoopHoldsTheSdkLockForTheWholeTick)
     EXPECT_TRUE(sdkLockIsFree()) << "released when the tick ends";
 }
 
-TEST_F(RuntimeExportsTest, PauseAndResumeHoldTheSdkLockWhileTheirHooksRunAndReleaseIt)
-{
+TEST_F(RuntimeExportsTest, PauseAndResumeHoldTheSdkLockWhileTheirHooksRunAndReleaseIt) {
     struct Case {
         const char* name;
         std::function<void(std::function<void()>)> setHook;
@@ -117,7 +110,8 @@ TEST_F(RuntimeExportsTest, PauseAndResumeHoldTheSdkLockWhileTheirHooksRunAndRele
     const Case cases[] = {
         {"nativeOnPause", [](std::function<void()> hook) { kavuna::MainLoop::setSleepHook(std::move(hook)); },
          [this] { pause(); }},
-        {"nativeOnResume", [](std::function<void()> hook) { kavuna::MainLoop::setWakeUpHook(std::move(hook)); },
+        {"nativeOnResume",
+         [](std::function<void()> hook) { kavuna::MainLoop::setWakeUpHook(std::move(hook)); },
          [this] { resume(); }},
     };
     for (const Case& c : cases) {
@@ -137,11 +131,11 @@ TEST_F(RuntimeExportsTest, PauseAndResumeHoldTheSdkLockWhileTheirHooksRunAndRele
 
 using RuntimeExportsWithoutContextTest = SdkJvmTest;
 
-TEST_F(RuntimeExportsWithoutContextTest, ContextWithoutAssetManagerStillGivesTheClassLoader)
-{
+TEST_F(RuntimeExportsWithoutContextTest, ContextWithoutAssetManagerStillGivesTheClassLoader) {
     androidhost::setAnswer("KVHelper.getCountry", "IT");
     EXPECT_EQ(kavuna::DeviceInfoManager::getInstance()->getCountry(), "");
-    Java_com_tamble_veskogameshow_VeskoGameShow_nativeSetContext(env, nullptr, androidhost::context(), nullptr);
+    Java_com_tamble_veskogameshow_VeskoGameShow_nativeSetContext(env, nullptr, androidhost::context(),
+                                                                 nullptr);
     EXPECT_EQ(kavuna::DeviceInfoManager::getInstance()->getCountry(), "it");
 }
 

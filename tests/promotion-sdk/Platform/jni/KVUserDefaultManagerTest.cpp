@@ -7,8 +7,7 @@ using kavuna::UserDefaultManager;
 
 namespace {
 
-UserDefaultManager& store()
-{
+UserDefaultManager& store() {
     return *UserDefaultManager::getInstance();
 }
 
@@ -16,21 +15,18 @@ class UserDefaultTest : public SdkContextTest {
 protected:
     TemporaryFolder folder;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         SdkContextTest::SetUp();
         ASSERT_TRUE(androidhost::setUserDefaultFolder(folder.path()));
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         androidhost::setUserDefaultFolder("");
         SdkContextTest::TearDown();
     }
 };
 
-TEST_F(UserDefaultTest, ValuesOfEveryTypeSurviveARestartOfTheJavaStore)
-{
+TEST_F(UserDefaultTest, ValuesOfEveryTypeSurviveARestartOfTheJavaStore) {
     const std::string text = "caf\xc3\xa9 \xf0\x9f\x8d\xb0";
     store().setBoolForKey("KavunaInitFirstLoad", true);
     store().setIntegerForKey("AppMethodTimes_com.a", 3);
@@ -47,8 +43,7 @@ TEST_F(UserDefaultTest, ValuesOfEveryTypeSurviveARestartOfTheJavaStore)
     EXPECT_EQ(store().getStringForKey("https://cdn.example/a.png", ""), text);
 }
 
-TEST_F(UserDefaultTest, KeysNeverSetAnswerTheDefaultGiven)
-{
+TEST_F(UserDefaultTest, KeysNeverSetAnswerTheDefaultGiven) {
     EXPECT_TRUE(store().getBoolForKey("unset", true));
     EXPECT_EQ(store().getIntegerForKey("unset", -7), -7);
     EXPECT_FLOAT_EQ(store().getFloatForKey("unset", 2.5f), 2.5f);
@@ -56,8 +51,7 @@ TEST_F(UserDefaultTest, KeysNeverSetAnswerTheDefaultGiven)
     EXPECT_EQ(store().getStringForKey("unset", "fallback \xe2\x82\xac"), "fallback \xe2\x82\xac");
 }
 
-TEST_F(UserDefaultTest, ThrowingJavaStoreAnswersTheDefault)
-{
+TEST_F(UserDefaultTest, ThrowingJavaStoreAnswersTheDefault) {
     store().setIntegerForKey("count", 5);
     androidhost::setThrowing("KVUserDefault.getIntegerForKey", true);
     androidhost::setThrowing("KVUserDefault.getStringForKey", true);
@@ -67,8 +61,7 @@ TEST_F(UserDefaultTest, ThrowingJavaStoreAnswersTheDefault)
 
 using UserDefaultWithoutContextTest = SdkJvmTest;
 
-TEST_F(UserDefaultWithoutContextTest, BeforeTheContextGettersAnswerTheDefaultAndSettersAreLost)
-{
+TEST_F(UserDefaultWithoutContextTest, BeforeTheContextGettersAnswerTheDefaultAndSettersAreLost) {
     EXPECT_TRUE(store().getBoolForKey("any", true));
     store().setIntegerForKey("lost", 4);
     EXPECT_TRUE(androidhost::takeCalls().empty());

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "../../support/TempDirectory.h"
 #include "KVJniHelper.h"
 #include "KVRuntimeExports.h"
 #include "KVTestHooks.h"
 #include "androidhost/Jvm.h"
-#include "../../support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +18,12 @@ class SdkJvmTest : public ::testing::Test {
 protected:
     JNIEnv* env = nullptr;
 
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         ASSERT_TRUE(androidhost::startJvm());
         kavuna::JniHelper::setJavaVM(androidhost::javaVM());
     }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(androidhost::isJvmRunning());
         kavuna::testing::resetRuntime();
         androidhost::resetAnswers();
@@ -34,8 +32,7 @@ protected:
         ASSERT_NE(env, nullptr);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         EXPECT_TRUE(kavuna::testing::drainMainThread());
         EXPECT_FALSE(env->ExceptionCheck()) << "a Java exception was left pending";
         env->ExceptionClear();
@@ -43,8 +40,7 @@ protected:
     }
 
     // What Java's VeskoGameShow does first: hand over the app's context and asset manager.
-    void handOverContext()
-    {
+    void handOverContext() {
         Java_com_tamble_veskogameshow_VeskoGameShow_nativeSetContext(env, nullptr, androidhost::context(),
                                                                      androidhost::assetManager());
     }
@@ -53,8 +49,7 @@ protected:
 // The same with the context handed over.
 class SdkContextTest : public SdkJvmTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SdkJvmTest::SetUp();
         handOverContext();
     }

@@ -17,7 +17,9 @@ using PackedPixel = uint32_t;
 [[nodiscard]] constexpr PackedPixel packPixel(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     return uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16) | (uint32_t(a) << 24);
 }
-[[nodiscard]] constexpr PackedPixel packPixel(const Color4B& c) { return packPixel(c.r, c.g, c.b, c.a); }
+[[nodiscard]] constexpr PackedPixel packPixel(const Color4B& c) {
+    return packPixel(c.r, c.g, c.b, c.a);
+}
 [[nodiscard]] constexpr Color4B unpackPixel(PackedPixel p) {
     return {uint8_t(p), uint8_t(p >> 8), uint8_t(p >> 16), uint8_t(p >> 24)};
 }

@@ -17,8 +17,7 @@ public:
 
     static Menu* create();
     // Items up to the first null; Menu::create(a, b, nullptr) or Menu::create(a, b).
-    template <class... Items>
-    static Menu* create(MenuItem* first, Items... rest) {
+    template <class... Items> static Menu* create(MenuItem* first, Items... rest) {
         Vector<MenuItem*> items;
         addItems(items, first, rest...);
         return createWithArray(items);
@@ -62,8 +61,7 @@ protected:
 
 private:
     static void addItems(Vector<MenuItem*>&) {}
-    template <class... Items>
-    static void addItems(Vector<MenuItem*>& items, MenuItem* item, Items... rest) {
+    template <class... Items> static void addItems(Vector<MenuItem*>& items, MenuItem* item, Items... rest) {
         if (!item) {
             return;
         }

@@ -55,7 +55,8 @@ public:
                                   const ccMenuCallback& callback = nullptr);
     static MenuItemSprite* create(Node* normal, Node* selected, const ccMenuCallback& callback);
 
-    virtual bool initWithNormalSprite(Node* normal, Node* selected, Node* disabled, const ccMenuCallback& callback);
+    virtual bool initWithNormalSprite(Node* normal, Node* selected, Node* disabled,
+                                      const ccMenuCallback& callback);
 
     void setNormalImage(Node* image);
     void setSelectedImage(Node* image);
@@ -87,12 +88,12 @@ public:
     // picture that cannot be loaded is left out with a log line.
     static MenuItemImage* create(const std::string& normal, const std::string& selected,
                                  const ccMenuCallback& callback = nullptr);
-    static MenuItemImage* create(const std::string& normal, const std::string& selected, const std::string& disabled,
-                                 const ccMenuCallback& callback = nullptr);
+    static MenuItemImage* create(const std::string& normal, const std::string& selected,
+                                 const std::string& disabled, const ccMenuCallback& callback = nullptr);
     static MenuItemImage* create(const std::string& normal, const std::string& selected, Ref* target,
                                  SEL_MenuHandler selector);
-    static MenuItemImage* create(const std::string& normal, const std::string& selected, const std::string& disabled,
-                                 Ref* target, SEL_MenuHandler selector);
+    static MenuItemImage* create(const std::string& normal, const std::string& selected,
+                                 const std::string& disabled, Ref* target, SEL_MenuHandler selector);
 
     virtual bool initWithNormalImage(const std::string& normal, const std::string& selected,
                                      const std::string& disabled, const ccMenuCallback& callback);

@@ -94,15 +94,16 @@ public:
     // ---- Primitives --------------------------------------------------------------------------
     // A textured convex quad: `corners` in the node's points; `texelsFromLocal` maps node points to
     // texel coordinates of the texture's picture (x right, y down from its top-left corner).
-    void drawTexturedQuad(const Texture2D& texture, const Vec2 corners[4], const AffineTransform& texelsFromLocal,
-                          const AffineTransform& nodeToWorld, const Color4B& colour, const BlendFunc& blend);
+    void drawTexturedQuad(const Texture2D& texture, const Vec2 corners[4],
+                          const AffineTransform& texelsFromLocal, const AffineTransform& nodeToWorld,
+                          const Color4B& colour, const BlendFunc& blend);
     // Textured triangles (three indices each) of a mesh, all with one colour.
     void drawTriangles(const Texture2D& texture, const std::vector<TexturedVertex>& vertices,
                        const std::vector<uint16_t>& indices, const AffineTransform& nodeToWorld,
                        const Color4B& colour, const BlendFunc& blend);
     // A solid convex polygon (3 or more corners in the node's points).
-    void fillPolygon(const Vec2* corners, int count, const AffineTransform& nodeToWorld, const Color4B& colour,
-                     const BlendFunc& blend = BlendFunc::ALPHA_PREMULTIPLIED);
+    void fillPolygon(const Vec2* corners, int count, const AffineTransform& nodeToWorld,
+                     const Color4B& colour, const BlendFunc& blend = BlendFunc::ALPHA_PREMULTIPLIED);
     void fillRect(const Rect& rect, const AffineTransform& nodeToWorld, const Color4B& colour,
                   const BlendFunc& blend = BlendFunc::ALPHA_PREMULTIPLIED);
     // A line `width` pixels wide (debug drawing).

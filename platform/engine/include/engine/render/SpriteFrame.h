@@ -17,11 +17,12 @@ public:
     // picture that cannot be loaded.
     static SpriteFrame* create(const std::string& filename, const Rect& rect);
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
-    static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
-                                          const Size& originalSize);
+    static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
+                                          const Vec2& offset, const Size& originalSize);
     // The same with pixel values, as sheets store them.
     static SpriteFrame* createWithTextureInPixels(Texture2D* texture, const Rect& rectInPixels, bool rotated,
-                                                  const Vec2& offsetInPixels, const Size& originalSizeInPixels);
+                                                  const Vec2& offsetInPixels,
+                                                  const Size& originalSizeInPixels);
 
     [[nodiscard]] Texture2D* getTexture() const { return texture_.get(); }
     [[nodiscard]] const Rect& getRect() const { return rect_; }

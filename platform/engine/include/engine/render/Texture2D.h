@@ -40,7 +40,9 @@ public:
 
     [[nodiscard]] int getPixelsWide() const { return image_.width(); }
     [[nodiscard]] int getPixelsHigh() const { return image_.height(); }
-    [[nodiscard]] Size getContentSizeInPixels() const { return {float(image_.width()), float(image_.height())}; }
+    [[nodiscard]] Size getContentSizeInPixels() const {
+        return {float(image_.width()), float(image_.height())};
+    }
     // Pixel size / content scale factor.
     [[nodiscard]] Size getContentSize() const;
     [[nodiscard]] bool hasPremultipliedAlpha() const { return true; }

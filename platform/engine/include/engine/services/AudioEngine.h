@@ -12,8 +12,7 @@
 
 namespace engine {
 
-template <typename T>
-class ServiceSlot;
+template <typename T> class ServiceSlot;
 
 // What really makes the sound. Paths are full paths of existing files; effect ids are the
 // engine's. Called on the frame loop only.

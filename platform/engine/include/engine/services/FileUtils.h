@@ -11,8 +11,7 @@
 
 namespace engine {
 
-template <typename T>
-class ServiceSlot;
+template <typename T> class ServiceSlot;
 
 enum class SearchPathPosition { Back, Front };
 

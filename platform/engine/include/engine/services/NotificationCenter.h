@@ -12,8 +12,7 @@
 
 namespace engine {
 
-template <typename T>
-class ServiceSlot;
+template <typename T> class ServiceSlot;
 
 using NotificationHandler = std::function<void(Ref* object)>;
 
@@ -30,7 +29,8 @@ public:
     // observing the name is not added again. A null target or selector is logged and ignored.
     void addObserver(Ref* target, SEL_CallFuncO selector, const std::string& name, Ref* object);
     // The same with a function in place of the selector; target is the key for removal.
-    void addObserver(Ref* target, const std::string& name, NotificationHandler handler, Ref* object = nullptr);
+    void addObserver(Ref* target, const std::string& name, NotificationHandler handler,
+                     Ref* object = nullptr);
 
     // Removing is safe at any time, also from inside an observer during a post: a removed
     // observer that has not been called yet in that post is not called.

@@ -8,8 +8,8 @@
 namespace engine::testhooks {
 
 struct ServicesSetup {
-    std::string resourceRoot;  // FileUtils' resource root ("" = current directory)
-    std::string writablePath;  // a per-test temporary folder
+    std::string resourceRoot; // FileUtils' resource root ("" = current directory)
+    std::string writablePath; // a per-test temporary folder
     std::uint32_t randomSeed = 1;
 };
 

@@ -16,8 +16,7 @@
 
 namespace engine {
 
-template <typename T>
-class ServiceSlot;
+template <typename T> class ServiceSlot;
 
 class UserDefault {
 public:

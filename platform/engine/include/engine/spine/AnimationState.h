@@ -16,8 +16,8 @@
 // Only the current entry of a track fires complete and event; an entry being cross-faded out
 // contributes its pose only. So a one-shot entry that a queued entry replaces before its end (a
 // delay <= 0 with a mix starts the next one mix seconds early) ends without a complete, and a
-// complete listener always finds the entry that completed through getCurrent. Every listener may call any function of the state, update included.
-// The entry's own listener is called first, then the state's.
+// complete listener always finds the entry that completed through getCurrent. Every listener may call any
+// function of the state, update included. The entry's own listener is called first, then the state's.
 #include <deque>
 #include <functional>
 #include <map>

@@ -35,10 +35,10 @@ struct AtlasPage {
 struct AtlasRegion {
     std::string name;
     int pageIndex = 0;
-    int x = 0, y = 0;                     // top-left of the packed footprint in the page, y down
-    int width = 0, height = 0;            // packed size, in the picture's own orientation
+    int x = 0, y = 0;          // top-left of the packed footprint in the page, y down
+    int width = 0, height = 0; // packed size, in the picture's own orientation
     int originalWidth = 0, originalHeight = 0;
-    int offsetX = 0, offsetY = 0;         // packed part inside the original, from its bottom left
+    int offsetX = 0, offsetY = 0; // packed part inside the original, from its bottom left
     bool rotated = false;
 
     // Maps a point of the original picture, given as fractions (u right, v down, 0..1 over the

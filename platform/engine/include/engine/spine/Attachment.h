@@ -105,8 +105,8 @@ class MeshAttachment final : public VertexAttachment {
 public:
     // `regionUVs`: per vertex u, v over the original picture (0..1, v down).
     MeshAttachment(std::string name, std::string path, VertexData vertices,
-                   const std::vector<float>& regionUVs, std::vector<uint16_t> triangles,
-                   const Color4F& color, const AtlasRegion& region);
+                   const std::vector<float>& regionUVs, std::vector<uint16_t> triangles, const Color4F& color,
+                   const AtlasRegion& region);
 
     [[nodiscard]] const std::string& getPath() const { return path_; }
     [[nodiscard]] const Color4F& getColor() const { return color_; }

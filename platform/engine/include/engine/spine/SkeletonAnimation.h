@@ -34,7 +34,8 @@ public:
     // by `scale`, and the atlas page pictures (through the texture cache). Null, with a log line,
     // when a file is missing or malformed. The skeleton starts in its setup pose with the default
     // skin; no track plays.
-    static SkeletonAnimation* create(const std::string& jsonFile, const std::string& atlasFile, float scale = 1.f);
+    static SkeletonAnimation* create(const std::string& jsonFile, const std::string& atlasFile,
+                                     float scale = 1.f);
     ~SkeletonAnimation() override;
 
     // ---- Tracks (see AnimationState) -------------------------------------------------------

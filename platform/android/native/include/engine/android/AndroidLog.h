@@ -5,8 +5,7 @@
 
 namespace engine {
 
-using AndroidLogSink =
-    std::function<void(int priority, const std::string& tag, const std::string& text)>;
+using AndroidLogSink = std::function<void(int priority, const std::string& tag, const std::string& text)>;
 
 // Replaces the sink; an empty function restores standard error. Returns the previous sink.
 // The sink is called under the log's lock: it must not log itself.

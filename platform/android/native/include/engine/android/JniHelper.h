@@ -43,8 +43,7 @@ public:
 private:
     JNIEnv* env_;
 };
-template <typename Ref>
-using LocalRef = std::unique_ptr<std::remove_pointer_t<Ref>, LocalRefDeleter>;
+template <typename Ref> using LocalRef = std::unique_ptr<std::remove_pointer_t<Ref>, LocalRefDeleter>;
 
 class JniHelper {
 public:
@@ -59,8 +58,8 @@ public:
     // Finds a static method by class path ("com/stagekit/vesko/template/ZBJni"), name and JNI
     // signature. False, with nothing pending, when the environment, the class or the method is
     // missing; on true the caller deletes info.classID.
-    static bool getStaticMethodInfo(JniMethodInfo& info, const char* className,
-                                    const char* methodName, const char* signature);
+    static bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
+                                    const char* signature);
 
     // The Java string as UTF-8; "" for a null string or without an environment.
     [[nodiscard]] static std::string jstring2string(jstring text);
@@ -77,14 +76,14 @@ public:
     // Whole calls of a static method; see the file comment. Arguments: bool, int, float,
     // double, std::string or const char* (null passes a null string).
     template <typename... Args>
-    static bool callStaticVoidMethod(const char* className, const char* methodName,
-                                     const char* signature, const Args&... args);
+    static bool callStaticVoidMethod(const char* className, const char* methodName, const char* signature,
+                                     const Args&... args);
     template <typename... Args>
-    static bool callStaticBooleanMethod(const char* className, const char* methodName,
-                                        const char* signature, const Args&... args);
+    static bool callStaticBooleanMethod(const char* className, const char* methodName, const char* signature,
+                                        const Args&... args);
     template <typename... Args>
-    static int callStaticIntMethod(const char* className, const char* methodName,
-                                   const char* signature, const Args&... args);
+    static int callStaticIntMethod(const char* className, const char* methodName, const char* signature,
+                                   const Args&... args);
     template <typename... Args>
     static std::string callStaticStringMethod(const char* className, const char* methodName,
                                               const char* signature, const Args&... args);
@@ -122,9 +121,7 @@ private:
             return v;
         }
         jvalue convert(const std::string& text) { return string(newString(env_, text)); }
-        jvalue convert(const char* text) {
-            return string(text != nullptr ? newString(env_, text) : nullptr);
-        }
+        jvalue convert(const char* text) { return string(text != nullptr ? newString(env_, text) : nullptr); }
         // False when making an argument failed; the call must then not be made.
         [[nodiscard]] bool complete() const { return complete_; }
 
@@ -147,8 +144,8 @@ private:
     // Looks up, converts and calls; `call` receives the environment, class, method and
     // argument array and returns the answer. `fallback` answers when anything failed.
     template <typename Result, typename Call, typename... Args>
-    static Result callStatic(Result fallback, Call call, const char* className,
-                             const char* methodName, const char* signature, const Args&... args) {
+    static Result callStatic(Result fallback, Call call, const char* className, const char* methodName,
+                             const char* signature, const Args&... args) {
         JniMethodInfo info;
         if (!getStaticMethodInfo(info, className, methodName, signature)) {
             return fallback;
@@ -169,8 +166,8 @@ private:
 };
 
 template <typename... Args>
-bool JniHelper::callStaticVoidMethod(const char* className, const char* methodName,
-                                     const char* signature, const Args&... args) {
+bool JniHelper::callStaticVoidMethod(const char* className, const char* methodName, const char* signature,
+                                     const Args&... args) {
     return callStatic(
         false,
         [](JNIEnv* env, jclass cls, jmethodID method, const jvalue* values) {
@@ -181,8 +178,8 @@ bool JniHelper::callStaticVoidMethod(const char* className, const char* methodNa
 }
 
 template <typename... Args>
-bool JniHelper::callStaticBooleanMethod(const char* className, const char* methodName,
-                                        const char* signature, const Args&... args) {
+bool JniHelper::callStaticBooleanMethod(const char* className, const char* methodName, const char* signature,
+                                        const Args&... args) {
     return callStatic(
         false,
         [](JNIEnv* env, jclass cls, jmethodID method, const jvalue* values) {
@@ -192,8 +189,8 @@ bool JniHelper::callStaticBooleanMethod(const char* className, const char* metho
 }
 
 template <typename... Args>
-int JniHelper::callStaticIntMethod(const char* className, const char* methodName,
-                                   const char* signature, const Args&... args) {
+int JniHelper::callStaticIntMethod(const char* className, const char* methodName, const char* signature,
+                                   const Args&... args) {
     return callStatic(
         0,
         [](JNIEnv* env, jclass cls, jmethodID method, const jvalue* values) {
@@ -208,9 +205,8 @@ std::string JniHelper::callStaticStringMethod(const char* className, const char*
     return callStatic(
         std::string(),
         [](JNIEnv* env, jclass cls, jmethodID method, const jvalue* values) {
-            LocalRef<jstring> answer(
-                static_cast<jstring>(env->CallStaticObjectMethodA(cls, method, values)),
-                LocalRefDeleter(env));
+            LocalRef<jstring> answer(static_cast<jstring>(env->CallStaticObjectMethodA(cls, method, values)),
+                                     LocalRefDeleter(env));
             // A pending exception is left for callStatic to log and clear.
             return env->ExceptionCheck() ? std::string() : jstring2string(env, answer.get());
         },
