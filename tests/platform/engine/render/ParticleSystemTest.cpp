@@ -115,14 +115,16 @@ TEST_F(ParticleSystemTest, AFullSystemDyingInOneFrameIsClearedInOnePass) {
                              "<key>particleLifespan</key><real>1</real></dict></plist>");
     ParticleSystem* burst = ParticleSystem::create("burst.plist");
     ASSERT_NE(burst, nullptr);
-    // One step of two lives emits the whole 10,000 (the rate is the count per life) and ages every
-    // one past its life; removing them one by one from the front moved 50 million particles (tens
-    // of milliseconds even in an optimised build).
+    // A step of just under one life emits nearly the whole 10,000 (the rate is the count per life).
+    burst->update(0.999f);
+    ASSERT_GE(burst->getParticleCount(), 9900u);
+    // The next step kills all of them but the few it emits; removing them one by one from the
+    // front moved 50 million particles (tens of milliseconds even in an optimised build).
     const auto start = std::chrono::steady_clock::now();
-    burst->update(2.f);
+    burst->update(0.01f);
     const auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(burst->getParticleCount(), 0u);
-    EXPECT_LT(took, std::chrono::milliseconds(50));
+    EXPECT_LE(burst->getParticleCount(), 100u);
+    EXPECT_LT(took, std::chrono::milliseconds(20));
 }
 
 } // namespace
