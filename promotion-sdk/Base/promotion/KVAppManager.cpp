@@ -56,7 +56,8 @@ void AppManager::setAppIsClicked(const AppScreenItem& item) {
 }
 
 void AppManager::startStickee() {
-    startWithRestart(&AppManagerAux::startStickee, AppManagerAux::kStickeeRestartName, kStickeeRestartInterval);
+    startWithRestart(&AppManagerAux::startStickee, AppManagerAux::kStickeeRestartName,
+                     kStickeeRestartInterval);
 }
 
 void AppManager::setAppIsClicked(const AppStickeeItem& item) {

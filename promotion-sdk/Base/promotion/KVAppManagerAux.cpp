@@ -180,7 +180,8 @@ void AppManagerAux::startMore() {
 void AppManagerAux::requestInit() {
     TracedItemInit body;
     body.setDeviceId(device()->getDeviceId());
-    WebManager::getInstance()->sendInitRequest(body, [this](const RespondItem& reply) { onInitReply(reply); });
+    WebManager::getInstance()->sendInitRequest(body,
+                                               [this](const RespondItem& reply) { onInitReply(reply); });
 }
 
 void AppManagerAux::requestScreenStart() {
@@ -591,8 +592,8 @@ template <typename Item> void AppManagerAux::takeList(const std::vector<Item>& a
     Slot<Item>& target = slot<Item>();
     target.items = apps;
     const std::int64_t now = Clock::unixSeconds();
-    std::uint32_t tag = now > static_cast<std::int64_t>(target.lastTag) ? static_cast<std::uint32_t>(now)
-                                                                         : target.lastTag;
+    std::uint32_t tag =
+        now > static_cast<std::int64_t>(target.lastTag) ? static_cast<std::uint32_t>(now) : target.lastTag;
     for (Item& item : target.items)
         item.setTag(++tag);
     target.lastTag = tag;

@@ -213,7 +213,8 @@ TEST_F(AppManagerAuxTest, UsingUpAListSendsOneCatchWhoseReplyIsRetriedAndThenFil
     EXPECT_EQ(count(Route::ScreenCatch), 2u);
     EXPECT_EQ(aux()->getCurrentAppScreenItem().getPackage(), "com.c");
     EXPECT_EQ(manager()->getStartFullShowMode(), StartFullShowModeOnce);
-    EXPECT_FLOAT_EQ(TrackManager::getInstance()->getInterval(), 90.0f) << "a catch reply sets no upload interval";
+    EXPECT_FLOAT_EQ(TrackManager::getInstance()->getInterval(), 90.0f)
+        << "a catch reply sets no upload interval";
 }
 
 TEST_F(AppManagerAuxTest, ACatchReplyAloneNeverMakesTheSlotShowSomething) {
@@ -243,7 +244,8 @@ TEST_F(AppManagerAuxTest, ClickingTheOnlyAvailableItemStartsItsWaitAndCatchesAtO
     manager()->setAppIsClicked(item);
     settle();
     EXPECT_EQ(count(Route::ScreenCatch), 1u);
-    EXPECT_EQ(storeOpenings(), std::vector<std::string>{R"(KVHelper.openStoreURL("com.a", "market://com.a"))"});
+    EXPECT_EQ(storeOpenings(),
+              std::vector<std::string>{R"(KVHelper.openStoreURL("com.a", "market://com.a"))"});
     EXPECT_FALSE(aux()->checkAppScreenItemIsAvailable(item)) << "the clicked app waits out its 30 minutes";
 }
 
@@ -361,7 +363,8 @@ TEST_F(AppManagerAuxTest, ScreenRowsCarryTheFrameAndItsModeAndReachTheUploadOnce
 TEST_F(AppManagerAuxTest, TheStickeeRotationPutsOneItemAfterAnotherUpAndCatchesWhenUsedUp) {
     std::vector<std::string> shown;
     int closed = 0;
-    manager()->setStickeeAppWillDisplayCallback([&](const AppStickeeItem& item) { shown.push_back(item.getPackage()); });
+    manager()->setStickeeAppWillDisplayCallback(
+        [&](const AppStickeeItem& item) { shown.push_back(item.getPackage()); });
     manager()->setStickeeAppWillCloseCallback([&] { ++closed; });
     launch();
     manager()->startAutoShowStickeeApp();

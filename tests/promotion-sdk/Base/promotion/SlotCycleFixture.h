@@ -95,25 +95,27 @@ protected:
         for (std::size_t i = 0; i < reply.packages.size(); ++i) {
             const std::string& package = reply.packages[i];
             const std::string picture = pictureUrl(package);
-            host.put("/img/" + package + ".png", {"picture of " + package, "tag-" + package, FileHost::TagStyle::Strong,
-                                                  200, "", "image/png"});
-            apps << (i == 0 ? "" : ",") << "{\"package\":\"" << package << "\",\"store_url\":\"market://" << package
-                 << "\",\"screen_url\":\"" << picture << "\",\"stickee_url\":\"" << picture
-                 << "\",\"stickee_frame\":1,\"stickee_speed\":1000,\"icon_url\":\"" << picture << "\",\"name\":\""
-                 << package << "\",\"popup_desc\":\"Play " << package << "\"}";
+            host.put("/img/" + package + ".png", {"picture of " + package, "tag-" + package,
+                                                  FileHost::TagStyle::Strong, 200, "", "image/png"});
+            apps << (i == 0 ? "" : ",") << "{\"package\":\"" << package << "\",\"store_url\":\"market://"
+                 << package << "\",\"screen_url\":\"" << picture << "\",\"stickee_url\":\"" << picture
+                 << "\",\"stickee_frame\":1,\"stickee_speed\":1000,\"icon_url\":\"" << picture
+                 << "\",\"name\":\"" << package << "\",\"popup_desc\":\"Play " << package << "\"}";
         }
         std::ostringstream body;
         body.precision(17);
         body << "{\"time\":" << reply.time << ",\"method\":" << reply.method << ",\"frame\":" << reply.frame
              << ",\"cache\":" << reply.cache << ",\"stickee_time\":" << reply.switchTime
              << ",\"stickee_close\":1,\"time_interval\":" << reply.restartMinutes
-             << ",\"merge_interval\":" << reply.mergeInterval << ",\"full_delay_time\":0,\"ios_jump_mode\":"
-             << reply.jumpMode << ",\"full_show_mode\":\"" << reply.showMode << "\",\"apps\":[" << apps.str()
-             << "]}";
+             << ",\"merge_interval\":" << reply.mergeInterval
+             << ",\"full_delay_time\":0,\"ios_jump_mode\":" << reply.jumpMode << ",\"full_show_mode\":\""
+             << reply.showMode << "\",\"apps\":[" << apps.str() << "]}";
         return body.str();
     }
 
-    std::string pictureUrl(const std::string& package) const { return host.baseUrl() + "img/" + package + ".png"; }
+    std::string pictureUrl(const std::string& package) const {
+        return host.baseUrl() + "img/" + package + ".png";
+    }
 
     // The route answers the settings from now on.
     void script(Route route, const SlotReply& reply) {
@@ -155,7 +157,9 @@ protected:
         settle();
     }
 
-    static bool storedFlag(const char* key) { return UserDefaultManager::getInstance()->getBoolForKey(key, true); }
+    static bool storedFlag(const char* key) {
+        return UserDefaultManager::getInstance()->getBoolForKey(key, true);
+    }
 
     // Every show and click row of the "app/action" uploads the server accepted, in upload order.
     [[nodiscard]] std::vector<UploadedRow> uploadedRows() const {
