@@ -11,7 +11,8 @@
 #include "DesktopInput.h"
 #include "DesktopWindow.h"
 #include "SdlAudioBackend.h"
-#include "StartScene.h"
+
+#include "shell/StartScene.h"
 
 #include "engine/Log.h"
 #include "engine/core/Director.h"
@@ -194,7 +195,7 @@ int main(int argc, char** argv) {
         engine::GLView::createWithFrameSize("cooking-desktop", engine::Size(kFrameWidth, kFrameHeight));
     director->setOpenGLView(view);
     engine::Renderer::installIntoDirector();
-    engine::Scene* scene = desktop::createStartScene();
+    engine::Scene* scene = shell::createStartScene();
     if (!scene) {
         engine::log("desktop: the start scene cannot be built");
         return 1;

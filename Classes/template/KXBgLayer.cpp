@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/TextureCache.h"
+#include "template/KXUtilities.h"
 
 namespace {
 
@@ -71,11 +72,5 @@ engine::Texture2D* KXBgLayer::getBackgroundTexture() const {
 }
 
 float KXBgLayer::calculateFillScaleTimes(const engine::Size& size) {
-    if (!(size.width > 0.f && size.height > 0.f)) {
-        return 1.f;
-    }
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    const float widthRatio = window.width / size.width;
-    const float heightRatio = window.height / size.height;
-    return widthRatio > heightRatio ? widthRatio : heightRatio;
+    return KXUtilities::calculateFillScaleTimes(size);
 }

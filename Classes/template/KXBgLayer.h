@@ -31,7 +31,7 @@ public:
     [[nodiscard]] engine::Texture2D* getBackgroundTexture() const;
 
     // The uniform scale that makes a picture of `size` cover the window (design points): the
-    // larger of window width / width and window height / height; 1 for an empty size.
+    // larger of window width / width and window height / height (KXUtilities' fill scale).
     [[nodiscard]] static float calculateFillScaleTimes(const engine::Size& size);
 
     // The creation step behind layerWithTexture.

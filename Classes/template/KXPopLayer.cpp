@@ -5,8 +5,8 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/render/Menu.h"
 #include "engine/render/MenuItem.h"
-#include "template/KXBgLayer.h"
 #include "template/KXDesignSize.h"
+#include "template/KXUtilities.h"
 
 namespace KXUI {
 
@@ -84,7 +84,7 @@ bool KXPopLayer::init(const char* background, engine::Scene* scene, const char* 
                 const engine::Size window = engine::Director::getInstance()->getWinSize();
                 scene->addChild(sprite);
                 sprite->setPosition(window.width / 2.f, window.height / 2.f);
-                sprite->setScale(KXBgLayer::calculateFillScaleTimes(kSizeDevice));
+                sprite->setScale(KXUtilities::calculateFillScaleTimes(kSizeDevice));
             } else {
                 addChild(sprite);
                 sprite->setPosition(kSizeDevice.width / 2.f, kSizeDevice.height / 2.f);

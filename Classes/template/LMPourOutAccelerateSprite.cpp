@@ -5,6 +5,7 @@
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Device.h"
 #include "engine/core/Director.h"
+#include "template/KXUtilities.h"
 
 #include <cmath>
 
@@ -171,8 +172,7 @@ void LMPourOutAccelerateSprite::tipSpriteRemoveCallFunc(engine::Node* node) {
 }
 
 engine::Vec2 LMPourOutAccelerateSprite::getPointInParentNode(engine::Touch* touch, engine::Node* node) {
-    const engine::Vec2 gl = engine::Director::getInstance()->convertToGL(touch->getLocationInView());
-    return node->convertToNodeSpace(gl);
+    return KXUtilities::getPointInParentNode(touch, node);
 }
 
 engine::Rect LMPourOutAccelerateSprite::getRect() const {

@@ -3,6 +3,7 @@
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Device.h"
 #include "engine/core/Director.h"
+#include "template/KXUtilities.h"
 
 #include <cmath>
 
@@ -131,8 +132,7 @@ bool LMShakeAccelerateSprite::touchBeganOnSprite(engine::Touch* touch, engine::E
 }
 
 engine::Vec2 LMShakeAccelerateSprite::getPointInParentNode(engine::Touch* touch, engine::Node* node) {
-    const engine::Vec2 gl = engine::Director::getInstance()->convertToGL(touch->getLocationInView());
-    return node->convertToNodeSpace(gl);
+    return KXUtilities::getPointInParentNode(touch, node);
 }
 
 engine::Rect LMShakeAccelerateSprite::getRect() const {

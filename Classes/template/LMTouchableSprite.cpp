@@ -1,8 +1,7 @@
 #include "template/LMTouchableSprite.h"
 
-#include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
-#include "engine/services/Application.h"
+#include "template/KXUtilities.h"
 
 #include <algorithm>
 
@@ -75,12 +74,7 @@ engine::Rect LMTouchableSprite::getRect() const {
 }
 
 bool LMTouchableSprite::shouldShowHighRetinaImages() {
-    const engine::TargetPlatform platform = engine::Application::getInstance()->getTargetPlatform();
-    if (platform == engine::TargetPlatform::IPad) {
-        return true;
-    }
-    return platform == engine::TargetPlatform::IPhone &&
-           engine::Director::getInstance()->getWinSize().width > 320.f;
+    return KXUtilities::shouldShowHighRetinaImages();
 }
 
 void LMTouchableSprite::onEnter() {

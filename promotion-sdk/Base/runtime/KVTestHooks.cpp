@@ -4,8 +4,6 @@
 #include "KVConsole.h"
 #include "KVDeviceInfoManager.h"
 #include "KVError.h"
-#include "KVFileManagerAndroid.h"
-#include "KVJniHelper.h"
 #include "KVMainLoop.h"
 #include "KVSchedule.h"
 #include "KVSdkLock.h"
@@ -102,8 +100,7 @@ void resetRuntime() {
     Error::resetForTesting();
     DeviceInfoManager::getInstance()->resetForTesting();
     TimeManager::getInstance()->resetForTesting();
-    JniHelper::resetClassLoaderForTesting();
-    FileManagerAndroid::setAssetManager(nullptr);
+    resetPlatform();
     Console::setSink(nullptr);
 }
 

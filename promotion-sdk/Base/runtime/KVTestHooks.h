@@ -56,4 +56,8 @@ void tick(float dt);
 // between tests, after drainMainThread.
 void resetRuntime();
 
+// The platform layer's part of resetRuntime: forgets the class loader and the asset manager that
+// nativeSetContext handed over. Defined by the platform layer's test hooks.
+void resetPlatform();
+
 } // namespace kavuna::testing

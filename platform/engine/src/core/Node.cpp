@@ -343,6 +343,18 @@ Rect Node::getBoundingBox() const {
 
 void Node::draw(Renderer& /*renderer*/, const AffineTransform& /*nodeToWorld*/) {}
 
+// ---- Appearance --------------------------------------------------------------------------
+
+uint8_t Node::getDisplayedOpacity() const {
+    float value = opacity_;
+    for (const Node* n = parent_; n; n = n->parent_) {
+        if (n->cascadeOpacity_) {
+            value = value * static_cast<float>(n->opacity_) / 255.f;
+        }
+    }
+    return static_cast<uint8_t>(std::lround(value));
+}
+
 // ---- Life cycle --------------------------------------------------------------------------
 
 void Node::onEnter() {

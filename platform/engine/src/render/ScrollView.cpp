@@ -64,6 +64,23 @@ void ScrollView::setContainer(Node* container) {
     container_->setPosition(Vec2::ZERO);
 }
 
+void ScrollView::removeChild(Node* child, bool cleanup) {
+    if (child && child == container_) {
+        container_ = nullptr;
+        dragging_ = false;
+        animating_ = false;
+        unschedule(kAnimationKey);
+    }
+    Layer::removeChild(child, cleanup);
+}
+
+void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
+    if (container_) {
+        removeChild(container_, cleanup);
+    }
+    Layer::removeAllChildrenWithCleanup(cleanup);
+}
+
 Rect ScrollView::getChildrenClipRect() const {
     return Rect(Vec2::ZERO, viewSize_);
 }

@@ -111,6 +111,41 @@ TEST_F(NodeTest, WorldConversionGoesThroughEveryAncestor) {
     expectNear(inner->convertToNodeSpace(Vec2(130.f, 110.f)), Vec2(5.f, 5.f));
 }
 
+TEST_F(NodeTest, OpacityReachesTheSubtreeOnlyBelowNodesThatCascadeIt) {
+    // holder (cascading) > plain > leaf: a fade of the holder reaches every level below it,
+    // while a node without the cascade keeps its opacity to itself.
+    Node* holder = Node::create();
+    Node* plain = Node::create();
+    Node* leaf = Node::create();
+    holder->addChild(plain);
+    plain->addChild(leaf);
+    holder->setOpacity(128);
+    plain->setOpacity(255);
+    leaf->setOpacity(200);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 200) << "off by default";
+
+    holder->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(plain->getDisplayedOpacity(), 128);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 100) << "200 x 128 / 255, rounded";
+    EXPECT_EQ(holder->getDisplayedOpacity(), 128) << "its own value is not scaled by itself";
+    EXPECT_EQ(leaf->getOpacity(), 200) << "the child's own value stays";
+
+    plain->setCascadeOpacityEnabled(true);
+    plain->setOpacity(0);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 0);
+
+    holder->runAction(FadeTo::create(0.5f, 0));
+    plain->setOpacity(255);
+    Scene* scene = Scene::create();
+    scene->addChild(holder);
+    driver.runScene(scene);
+    driver.stepSeconds(0.6f);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 0) << "a fade of the holder fades the leaf";
+    holder->removeFromParent();
+    plain->removeFromParent();
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 200) << "a removed subtree is no longer scaled";
+}
+
 TEST_F(NodeTest, BoundingBoxIsTheTransformedContentInTheParentsSpace) {
     Node* node = Node::create();
     node->setContentSize(Size(100.f, 50.f));

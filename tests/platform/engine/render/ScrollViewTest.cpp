@@ -95,4 +95,27 @@ TEST_F(ScrollViewTest, UpdatingInsetsLeavesAnOffsetOutsideTheLimitsWhereItIs) {
     EXPECT_EQ(view->getContentOffset(), Vec2(0.f, 4.f));
 }
 
+TEST_F(ScrollViewTest, RemovingAllChildrenForgetsTheContainerUntilANewOneIsSet) {
+    view->setContentOffset({0.f, -30.f});
+    view->removeAllChildren();
+    EXPECT_EQ(view->getContainer(), nullptr);
+    EXPECT_EQ(view->getContentOffset(), Vec2::ZERO);
+    EXPECT_EQ(view->minContainerOffset(), Vec2::ZERO);
+    touch(Code::BEGAN, {5.f, 5.f});
+    frame();
+    EXPECT_FALSE(view->isDragging()) << "no content, nothing to drag";
+    touch(Code::ENDED, {5.f, 5.f});
+    frame();
+
+    auto* next = LayerColor::create(Color4B(0, 255, 0, 255), 10.f, 20.f);
+    view->setContainer(next);
+    EXPECT_EQ(view->getContainer(), next);
+    EXPECT_EQ(view->minContainerOffset(), Vec2(0.f, -10.f));
+    frame();
+    EXPECT_EQ(pixel(5, 5), (Color4B{0, 255, 0, 255}));
+
+    next->removeFromParent();
+    EXPECT_EQ(view->getContainer(), nullptr) << "removal through the child forgets it too";
+}
+
 } // namespace

@@ -4,8 +4,8 @@
 // the director tells it that it entered or left the screen. Timers, per-frame updates and actions
 // registered through a node run only while the node is running (on the screen) and not paused.
 //
-// Coordinates are points, origin bottom left, y up; rotation is degrees clockwise. Opacity and
-// colour belong to the node alone: they do not cascade to children.
+// Coordinates are points, origin bottom left, y up; rotation is degrees clockwise. Colour belongs
+// to the node alone; opacity too, unless a node opts in to passing its opacity down (below).
 #include "engine/Types.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
@@ -119,8 +119,16 @@ public:
     [[nodiscard]] bool isVisible() const { return visible_; }
     virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
     [[nodiscard]] uint8_t getOpacity() const { return opacity_; }
-    // Opacity and colour do not cascade, so the displayed values are the node's own.
-    [[nodiscard]] uint8_t getDisplayedOpacity() const { return opacity_; }
+    // Opacity cascade, off by default: a node that has it on scales the drawn opacity of its whole
+    // subtree by its own opacity, so a fade on a holder node (a menu item with its images, a view
+    // with its grid) fades everything under it. Each node keeps its own opacity value; only the
+    // displayed value changes.
+    void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
+    [[nodiscard]] bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+    // The opacity the node is drawn with: its own, times (value / 255) of every ancestor that has
+    // the cascade on, rounded to the nearest step.
+    [[nodiscard]] uint8_t getDisplayedOpacity() const;
+    // Colour does not cascade: the displayed colour is the node's own.
     virtual void setColor(const Color3B& color) { color_ = color; }
     [[nodiscard]] const Color3B& getColor() const { return color_; }
     [[nodiscard]] const Color3B& getDisplayedColor() const { return color_; }
@@ -258,6 +266,7 @@ private:
 
     bool visible_ = true;
     uint8_t opacity_ = 255;
+    bool cascadeOpacity_ = false;
     Color3B color_ = Color3B::WHITE;
 
     bool running_ = false;

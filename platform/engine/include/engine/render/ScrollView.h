@@ -33,6 +33,7 @@ public:
     [[nodiscard]] const Size& getViewSize() const { return viewSize_; }
     // Replaces the container (the old one is removed with clean-up); its position becomes (0, 0).
     void setContainer(Node* container);
+    // Null once the container has been removed (by any of the removal calls) until a new one is set.
     [[nodiscard]] Node* getContainer() const { return container_; }
     void setDirection(Direction direction) { direction_ = direction; }
     [[nodiscard]] Direction getDirection() const { return direction_; }
@@ -61,6 +62,10 @@ public:
     void onTouchCancelled(Touch* touch, Event* event) override;
 
     void setContentSize(const Size& size) override;
+    // Removing the container, alone or with all children, forgets it: the view then has no content
+    // (offset (0, 0), no drag) until setContainer gives it one.
+    void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
     [[nodiscard]] Rect getChildrenClipRect() const override;
 
 protected:
@@ -73,7 +78,7 @@ private:
     [[nodiscard]] bool isTouchInside(Touch* touch) const;
 
     Size viewSize_;
-    Node* container_ = nullptr; // child
+    Node* container_ = nullptr; // child; cleared when removed
     Direction direction_ = Direction::BOTH;
     ScrollViewDelegate* delegate_ = nullptr;
     bool bounceable_ = true;

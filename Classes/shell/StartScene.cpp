@@ -1,4 +1,4 @@
-#include "StartScene.h"
+#include "shell/StartScene.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -6,7 +6,7 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
 
-namespace desktop {
+namespace shell {
 
 engine::Scene* createStartScene() {
     engine::Scene* scene = engine::Scene::create();
@@ -31,4 +31,4 @@ engine::Scene* createStartScene() {
     return scene;
 }
 
-} // namespace desktop
+} // namespace shell

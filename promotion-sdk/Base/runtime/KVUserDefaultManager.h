@@ -2,10 +2,10 @@
 
 #include <string>
 
-// The SDK's persistent key-value store. It keeps nothing itself: every read and write is one
-// call of a static method of the Java class com/tamble/veskogameshow/KVUserDefault, which owns
-// the storage. A missing class, method or environment makes a getter answer the default passed
-// in and a setter drop the value.
+// The SDK's persistent key-value store. It keeps nothing itself: the platform layer defines it,
+// and on Android every read and write is one call of a static method of the Java class
+// com/tamble/veskogameshow/KVUserDefault, which owns the storage. A missing class, method or
+// environment makes a getter answer the default passed in and a setter drop the value.
 
 namespace kavuna {
 
