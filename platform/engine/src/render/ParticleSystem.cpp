@@ -1,6 +1,5 @@
 #include "engine/render/ParticleSystem.h"
 
-#include "CreateHelpers.h"
 #include "engine/Log.h"
 #include "engine/render/Raster.h"
 #include "engine/render/Renderer.h"
@@ -54,8 +53,7 @@ float ParticleSystem::Ranged::pick() const {
 }
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
-    return render::finishCreate(new ParticleSystem(),
-                                [&](ParticleSystem* p) { return p->initWithFile(plistFile); });
+    return createWithInit<ParticleSystem>([&](ParticleSystem& p) { return p.initWithFile(plistFile); });
 }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {

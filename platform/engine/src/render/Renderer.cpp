@@ -180,8 +180,10 @@ void Renderer::execute(std::vector<Command>& commands) {
     std::stable_sort(commands.begin(), commands.end(),
                      [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; });
     // Keep every node alive while drawing, in case a draw override touches the graph.
+    std::vector<RefPtr<Node>> drawing;
+    drawing.reserve(commands.size());
     for (const Command& c : commands) {
-        c.node->retain();
+        drawing.emplace_back(c.node);
     }
     std::size_t depth = targets_.size();
     raster::PixelRect saved = target().clip;
@@ -194,9 +196,6 @@ void Renderer::execute(std::vector<Command>& commands) {
         }
     }
     target().clip = saved;
-    for (const Command& c : commands) {
-        c.node->release();
-    }
 }
 
 void Renderer::pushTarget(Image& image, const AffineTransform& pixelsFromWorld) {
