@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <set>
@@ -28,6 +29,10 @@ bool parseNumber(const std::string& text, double& value) {
     return end == text.c_str() + text.size() && std::isfinite(value) &&
            std::fabs(value) <= std::numeric_limits<float>::max();
 }
+
+// More pictures than any sequence of the game needs: a larger range is a typing error, and would
+// expand without end.
+constexpr int64_t kMostPicturesPerRange = 1000;
 
 bool parseInteger(const std::string& text, int& value) {
     double number = 0;
@@ -197,6 +202,16 @@ std::vector<Entry> expandSequences(const std::vector<Entry>& entries) {
         }
         if (entry.has("textshift") && !parseInteger(entry.get("textshift"), shift)) {
             throw std::runtime_error(entry.source + ": textshift must be a whole number");
+        }
+        // Counted in 64 bits: a range or shift near the int limits must fail here, not overflow.
+        if (int64_t(to) - from + 1 > kMostPicturesPerRange) {
+            throw std::runtime_error(entry.source + ": range=" + range + " names more than " +
+                                     std::to_string(kMostPicturesPerRange) + " pictures");
+        }
+        if (int64_t(from) + shift < std::numeric_limits<int>::min() ||
+            int64_t(to) + shift > std::numeric_limits<int>::max()) {
+            throw std::runtime_error(entry.source + ": textshift=" + entry.get("textshift") +
+                                     " takes range=" + range + " beyond the whole numbers a text holds");
         }
         for (int n = from; n <= to; ++n) {
             Entry one = entry;

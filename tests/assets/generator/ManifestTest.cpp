@@ -87,8 +87,15 @@ TEST(ManifestTest, SequencesExpandOverTheirRangeWithTheNumberInTextAndLabel) {
 }
 
 TEST(ManifestTest, BadSequencesAndNumbersAreRejectedNamingFileAndLine) {
-    const std::array<Case, 6> cases{{
+    const std::array<Case, 9> cases{{
         {"pictures a.png range=1..2 size=2x2", "need a %d path"},
+        // Expanded without a cap until memory ran out, and overflowed the shifted number.
+        {"pictures a%d.png range=0..2147483647 size=2x2",
+         "range=0..2147483647 names more than 1000 pictures"},
+        {"pictures a%d.png range=1..1 size=2x2 text=%d textshift=2147483647",
+         "textshift=2147483647 takes range=1..1 beyond"},
+        {"pictures a%d.png range=-2147483647..-2147483647 size=2x2 text=%d textshift=-2",
+         "textshift=-2 takes range"},
         {"pictures a%d.png range=1..1e12 size=2x2", "range=1..1e12 is not A..B"},
         {"pictures a%d.png range=nan..2 size=2x2", "is not A..B"},
         {"pictures a%d.png range=3..1 size=2x2", "range=3..1 is not A..B"},

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -39,6 +40,22 @@ Texture2D* defaultParticleTexture() {
         }
     }
     return cache->addImage(std::move(dot), key);
+}
+
+// Reads a blend factor, `fallback` when absent; false when the number is no blend factor (negative,
+// fractional, beyond the factor range or unknown), checked before it is turned into one.
+bool blendFactorOf(const ValueMap& m, const char* key, uint32_t fallback, uint32_t& out) {
+    auto it = m.find(key);
+    if (it == m.end()) {
+        out = fallback;
+        return true;
+    }
+    const double v = it->second.asDouble();
+    if (!(v >= 0.0 && v <= double(std::numeric_limits<uint32_t>::max())) || v != std::floor(v)) {
+        return false;
+    }
+    out = uint32_t(v);
+    return raster::isKnownBlendFactor(out);
 }
 
 Color4F clampColour(const Color4F& c) {
@@ -107,9 +124,9 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     startColourVariance_ = colour("startColorVariance", 0.f);
     endColour_ = colour("finishColor", 1.f);
     endColourVariance_ = colour("finishColorVariance", 0.f);
-    BlendFunc blend{uint32_t(numberOr(d, "blendFuncSource", float(gl::SRC_ALPHA))),
-                    uint32_t(numberOr(d, "blendFuncDestination", float(gl::ONE)))};
-    if (raster::isKnownBlendFactor(blend.src) && raster::isKnownBlendFactor(blend.dst)) {
+    BlendFunc blend;
+    if (blendFactorOf(d, "blendFuncSource", gl::SRC_ALPHA, blend.src) &&
+        blendFactorOf(d, "blendFuncDestination", gl::ONE, blend.dst)) {
         blend_ = blend;
     } else {
         log("particles: unknown blend factors in " + plistFile + "; additive blending used");
@@ -195,11 +212,12 @@ void ParticleSystem::update(float dt) {
             stopSystem();
         }
     }
-    for (auto it = particles_.begin(); it != particles_.end();) {
-        Particle& p = *it;
+    // One pass: the living particles move up over the dead ones in order, then the tail goes, so
+    // a burst dying in one frame costs no more than moving it.
+    auto alive = particles_.begin();
+    for (Particle& p : particles_) {
         p.timeToLive -= dt;
         if (p.timeToLive <= 0.f) {
-            it = particles_.erase(it);
             continue;
         }
         Vec2 radial = p.position.normalized();
@@ -210,8 +228,9 @@ void ParticleSystem::update(float dt) {
                                 p.colour.b + p.colourDelta.b * dt, p.colour.a + p.colourDelta.a * dt});
         p.size = std::max(0.f, p.size + p.sizeDelta * dt);
         p.rotation += p.rotationDelta * dt;
-        ++it;
+        *alive++ = p;
     }
+    particles_.erase(alive, particles_.end());
     if (!active_ && particles_.empty() && autoRemoveOnFinish_ && getParent()) {
         unscheduleUpdate();
         removeFromParentAndCleanup(true);

@@ -267,13 +267,6 @@ template <bool Linear> struct TextureSource {
 
 // ---- polygon scan conversion ----
 
-// The first pixel whose centre lies at or right of (below) edge v, kept within a range any frame
-// fits in, so far-away geometry never overflows the conversion.
-inline int firstPixelFrom(float v) {
-    constexpr float kLimit = 1 << 24;
-    return int(std::ceil(std::clamp(v, -kLimit, kLimit) - 0.5f));
-}
-
 // The polygon's non-horizontal edges, prepared once for the rows that cross them.
 class Edges {
 public:

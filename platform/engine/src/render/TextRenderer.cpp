@@ -4,6 +4,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cstdint>
@@ -26,6 +27,9 @@ constexpr int64_t kMaxTextArea = 32 << 20;
 constexpr int kMaxPixelSize = 2048;
 constexpr int kMaxFontMetric = 8192;
 constexpr int kMaxBitmapPages = 256;
+// A glyph's picture spans a few ems at most; one beyond this many ems of its size (a damaged
+// font) is refused before FreeType renders it, as no label could use it.
+constexpr int64_t kMostGlyphEms = 4;
 
 int64_t measure(const std::u32string& line, const AdvanceFn& advance) {
     int64_t w = 0;
@@ -198,6 +202,7 @@ std::u32string decodeUtf8(const std::string& text) {
 
 struct FontFace::Impl {
     std::vector<uint8_t> bytes;
+    std::string name;
     FT_Face face = nullptr;
     ~Impl() {
         if (face) {
@@ -217,6 +222,7 @@ std::shared_ptr<FontFace> FontFace::load(std::vector<uint8_t> bytes, const std::
     std::shared_ptr<FontFace> font(new FontFace());
     font->impl_ = std::make_unique<Impl>();
     font->impl_->bytes = std::move(bytes);
+    font->impl_->name = name;
     if (FT_New_Memory_Face(lib, font->impl_->bytes.data(), FT_Long(font->impl_->bytes.size()), 0,
                            &font->impl_->face) != 0) {
         font->impl_->face = nullptr;
@@ -237,6 +243,7 @@ Image FontFace::render(const std::u32string& text, int pixelSize, const TextBox&
     int ascender = int(face->size->metrics.ascender >> 6);
     int lineHeight = std::max(1, int(face->size->metrics.height >> 6));
     std::map<char32_t, int> advances;
+    bool refusedGlyph = false;
     AdvanceFn advance = [&](char32_t ch) {
         auto it = advances.find(ch);
         if (it != advances.end()) {
@@ -250,19 +257,45 @@ Image FontFace::render(const std::u32string& text, int pixelSize, const TextBox&
         return a;
     };
     return renderLines(text, box, lineHeight, advance, [&](Image& image, char32_t ch, int penX, int lineTop) {
-        if (FT_Load_Char(face, FT_ULong(ch), FT_LOAD_RENDER) != 0) {
+        if (FT_Load_Char(face, FT_ULong(ch), FT_LOAD_DEFAULT) != 0) {
             return;
         }
-        const FT_Bitmap& bm = face->glyph->bitmap;
-        if (bm.pixel_mode != FT_PIXEL_MODE_GRAY) {
+        FT_GlyphSlot slot = face->glyph;
+        const int64_t mostSide = kMostGlyphEms * pixelSize;
+        auto refuse = [&](int64_t width, int64_t height) {
+            if (width <= mostSide && height <= mostSide) {
+                return false;
+            }
+            if (!refusedGlyph) {
+                refusedGlyph = true;
+                log("font: a glyph of " + impl_->name + " is " + std::to_string(width) + " x " +
+                    std::to_string(height) + " pixels at size " + std::to_string(pixelSize) +
+                    "; it is not drawn");
+            }
+            return true;
+        };
+        if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+            // The outline's control box holds the bitmap it would render to (26.6 fixed point).
+            FT_BBox box;
+            FT_Outline_Get_CBox(&slot->outline, &box);
+            if (refuse((int64_t(box.xMax) - box.xMin) / 64 + 1, (int64_t(box.yMax) - box.yMin) / 64 + 1) ||
+                FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) {
+                return;
+            }
+        }
+        const FT_Bitmap& bm = slot->bitmap;
+        if (bm.pixel_mode != FT_PIXEL_MODE_GRAY || refuse(bm.width, bm.rows)) {
             return;
         }
-        int left = penX + face->glyph->bitmap_left;
-        int top = lineTop + ascender - face->glyph->bitmap_top;
-        for (unsigned row = 0; row < bm.rows; ++row) {
+        // Only the rows and columns inside the picture are visited.
+        const int64_t left = int64_t(penX) + slot->bitmap_left;
+        const int64_t top = int64_t(lineTop) + ascender - slot->bitmap_top;
+        const int64_t rowEnd = std::min<int64_t>(bm.rows, image.height() - top);
+        const int64_t colEnd = std::min<int64_t>(bm.width, image.width() - left);
+        for (int64_t row = std::max<int64_t>(0, -top); row < rowEnd; ++row) {
             const unsigned char* src = bm.buffer + std::ptrdiff_t(row) * bm.pitch;
-            for (unsigned col = 0; col < bm.width; ++col) {
-                addCoverage(image, left + int(col), top + int(row), src[col]);
+            for (int64_t col = std::max<int64_t>(0, -left); col < colEnd; ++col) {
+                addCoverage(image, int(left + col), int(top + row), src[col]);
             }
         }
     });

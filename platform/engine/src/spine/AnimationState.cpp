@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Log.h"
 #include "engine/spine/Skeleton.h"
@@ -34,6 +35,11 @@ const Animation* findAnimationOrLog(const AnimationStateData& data, std::string_
     }
     return animation;
 }
+
+// Bounds of the loop count of one looping entry (the count a complete listener gets is an int), and
+// of the loops one update plays through.
+constexpr double kMostLoops = 2147483647.0;
+constexpr int64_t kMostLoopsPerUpdate = 1000;
 
 bool checkTrackIndex(int trackIndex) {
     if (trackIndex < 0) {
@@ -322,9 +328,16 @@ bool AnimationState::advanceEntry(const std::shared_ptr<TrackEntry>& entry, doub
     auto inRange = [&](double t) { return (first ? t >= from : t > from) && t <= to; };
     double duration = animation.getDuration();
     bool loop = entry->loop_ && duration > 0.0;
-    long firstLoop = loop ? static_cast<long>(std::floor(from / duration)) : 0;
-    long lastLoop = loop ? static_cast<long>(std::floor(to / duration)) : 0;
-    for (long k = std::max(0L, firstLoop); k <= lastLoop; ++k) {
+    // Loops are counted, not stepped through: a tiny duration would give billions in one update
+    // (or more than an integer holds). Only the last kMostLoopsPerUpdate of them fire their
+    // events and completes, and loops after the kMostLoops-th fire nothing.
+    auto loopAt = [&](double t) {
+        const double n = loop ? std::floor(t / duration) : 0.0;
+        return n >= kMostLoops - 1.0 ? kMostLoops - 1.0 : n > 0.0 ? n : 0.0;
+    };
+    const auto lastLoop = static_cast<int64_t>(loopAt(to));
+    const auto firstLoop = std::max(static_cast<int64_t>(loopAt(from)), lastLoop - kMostLoopsPerUpdate + 1);
+    for (int64_t k = firstLoop; k <= lastLoop; ++k) {
         double loopStart = static_cast<double>(k) * duration;
         for (const Event& event : events) {
             if (inRange(loopStart + event.time)) {

@@ -1,6 +1,7 @@
 #include "engine/spine/Atlas.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "engine/Log.h"
 
@@ -111,13 +112,32 @@ std::string applyRegionKey(AtlasRegion& r, RegionFields& f, std::string_view key
     return {};
 }
 
-std::string finishRegion(AtlasRegion& r, const RegionFields& f) {
+// The largest page side: the largest picture the engine reads. Region numbers are checked against
+// the page (or this side when the page gives no size), so mapping them into the page cannot
+// overflow.
+constexpr int kLargestPageSide = 8192;
+
+std::string finishRegion(AtlasRegion& r, const RegionFields& f, const AtlasPage& page) {
     if (!f.hasPosition || !f.hasSize) {
         return "region '" + r.name + "' lacks its position or size";
     }
     if (!f.hasOriginal) {
         r.originalWidth = r.width;
         r.originalHeight = r.height;
+    }
+    const int64_t pageWidth = page.width > 0 ? page.width : kLargestPageSide;
+    const int64_t pageHeight = page.height > 0 ? page.height : kLargestPageSide;
+    const int64_t footprintWidth = r.rotated ? r.height : r.width;
+    const int64_t footprintHeight = r.rotated ? r.width : r.height;
+    if (r.x < 0 || r.y < 0 || r.x + footprintWidth > pageWidth || r.y + footprintHeight > pageHeight) {
+        return "region '" + r.name + "' lies outside its page of " + std::to_string(pageWidth) + " x " +
+               std::to_string(pageHeight) + " pixels";
+    }
+    auto withinPage = [](int v) { return v >= -kLargestPageSide && v <= kLargestPageSide; };
+    if (!withinPage(r.originalWidth) || !withinPage(r.originalHeight) || !withinPage(r.offsetX) ||
+        !withinPage(r.offsetY)) {
+        return "region '" + r.name + "' has an original size or offset beyond " +
+               std::to_string(kLargestPageSide) + " pixels";
     }
     return {};
 }
@@ -150,7 +170,8 @@ std::shared_ptr<Atlas> Atlas::parse(std::string_view text, const std::string& fo
 
     auto closeRegion = [&]() {
         if (inRegion && error.empty()) {
-            error = finishRegion(atlas->regions_.back(), fields);
+            const AtlasRegion& region = atlas->regions_.back();
+            error = finishRegion(atlas->regions_.back(), fields, atlas->pages_[size_t(region.pageIndex)]);
         }
         inRegion = false;
     };
@@ -193,7 +214,8 @@ std::shared_ptr<Atlas> Atlas::parse(std::string_view text, const std::string& fo
         } else if (inPage) {
             int n[2] = {0, 0};
             if (key == "size") {
-                if (!parseInts(values, 2, n) || n[0] < 0 || n[1] < 0) {
+                if (!parseInts(values, 2, n) || n[0] < 0 || n[1] < 0 || n[0] > kLargestPageSide ||
+                    n[1] > kLargestPageSide) {
                     error = "bad page size";
                 } else {
                     atlas->pages_.back().width = n[0];

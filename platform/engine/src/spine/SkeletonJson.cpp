@@ -15,6 +15,40 @@ namespace engine::spine {
 
 using JsonValue = rapidjson::Value;
 
+namespace {
+
+// The JSON parser descends one call per level of nesting, so a file that nests arrays or objects
+// without end would run it out of stack. No skeleton nests deeper than a handful of levels.
+constexpr int kMostNesting = 256;
+
+// Whether the arrays and objects of `json` nest at most kMostNesting deep. Brackets inside strings
+// do not count; the text need not be valid JSON.
+bool nestsWithinLimit(std::string_view json) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMostNesting) {
+                return false;
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 class SkeletonJsonReader {
 public:
     SkeletonJsonReader(std::shared_ptr<const Atlas> atlas, float scale, const std::string& sourceName)
@@ -204,8 +238,9 @@ bool SkeletonJsonReader::requireName(const JsonValue& obj, const char* what, std
 
 std::shared_ptr<SkeletonData> SkeletonJsonReader::read(std::string_view json) {
     rapidjson::Document doc;
-    doc.Parse(json.data(), json.size());
-    if (doc.HasParseError()) {
+    if (!nestsWithinLimit(json)) {
+        fail("arrays and objects nest deeper than " + std::to_string(kMostNesting) + " levels");
+    } else if (doc.Parse(json.data(), json.size()).HasParseError()) {
         fail(std::string("JSON error at offset ") + std::to_string(doc.GetErrorOffset()) + ": " +
              rapidjson::GetParseError_En(doc.GetParseError()));
     } else if (!doc.IsObject()) {

@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextRenderer.h"
 
 #include <array>
 #include <functional>
@@ -177,6 +178,44 @@ TEST_F(BadInputTest, AbsurdSizesInFontsAndParticleFilesAreRefusedOrCappedInstead
     EXPECT_TRUE(logged("capped"));
     scene->addChild(many);
     frames(3);
+}
+
+TEST_F(BadInputTest, ADamagedFontsHugeGlyphIsRefusedBeforeItIsRendered) {
+    std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_GT(bytes.size(), 12u);
+    auto u16At = [&](size_t at) { return size_t(bytes[at] << 8 | bytes[at + 1]); };
+    auto setU16 = [&](size_t at, int v) {
+        bytes[at] = uint8_t(uint16_t(v) >> 8);
+        bytes[at + 1] = uint8_t(v);
+    };
+    // The damage: 16 font units to the em instead of 2048 blows every glyph up 128 times, while
+    // the line metrics stay a few pixels, so the text picture itself stays small.
+    for (size_t t = 0; t < u16At(4); ++t) {
+        const size_t entry = 12 + 16 * t;
+        const std::string tag(bytes.begin() + long(entry), bytes.begin() + long(entry) + 4);
+        const size_t table =
+            size_t(bytes[entry + 8]) << 24 | size_t(bytes[entry + 9]) << 16 | u16At(entry + 10);
+        if (tag == "head") {
+            setU16(table + 18, 16);
+        } else if (tag == "hhea") {
+            setU16(table + 4, 10);
+            setU16(table + 6, -2);
+            setU16(table + 8, 0);
+        }
+    }
+    auto font = FontFace::load(std::move(bytes), "damaged.ttf");
+    ASSERT_NE(font, nullptr);
+    // "A" at 32 pixels would render to about 2800 x 3000 pixels and be walked pixel by pixel.
+    Image picture = font->render(U"A", 32, TextBox{});
+    EXPECT_TRUE(logged("a glyph of damaged.ttf is"));
+    ASSERT_FALSE(picture.empty());
+    EXPECT_LT(picture.height(), 64);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            ASSERT_EQ(picture.pixelAt(x, y).a, 0) << "nothing of the refused glyph is drawn";
+        }
+    }
 }
 
 } // namespace

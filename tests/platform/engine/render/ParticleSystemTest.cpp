@@ -2,6 +2,8 @@
 
 #include "engine/render/ParticleSystem.h"
 
+#include <chrono>
+
 using namespace engine;
 using rendertest::RenderTest;
 
@@ -77,6 +79,52 @@ TEST_F(ParticleSystemTest, MissingOrMalformedFileGivesNoSystem) {
     EXPECT_EQ(ParticleSystem::create("nowhere.plist"), nullptr);
     EXPECT_EQ(ParticleSystem::create("broken.plist"), nullptr);
     EXPECT_TRUE(logged("broken.plist"));
+}
+
+TEST_F(ParticleSystemTest, BlendFactorsOutsideTheKnownOnesFallBackToAdditiveWithALogLine) {
+    struct Case {
+        const char* source;
+        const char* destination;
+        BlendFunc expected;
+    };
+    // 771 is ONE_MINUS_SRC_ALPHA; 4294967297 would wrap to 1 (ONE) if converted unchecked.
+    const Case cases[] = {
+        {"<integer>1</integer>", "<integer>771</integer>", BlendFunc::ALPHA_PREMULTIPLIED},
+        {"<integer>-1</integer>", "<integer>1</integer>", BlendFunc{gl::ONE, gl::ONE}},
+        {"<real>1e30</real>", "<integer>1</integer>", BlendFunc{gl::ONE, gl::ONE}},
+        {"<integer>1</integer>", "<real>4294967297</real>", BlendFunc{gl::ONE, gl::ONE}},
+        {"<real>1.5</real>", "<integer>1</integer>", BlendFunc{gl::ONE, gl::ONE}},
+        {"<real>nan</real>", "<integer>1</integer>", BlendFunc{gl::ONE, gl::ONE}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.source) + " " + c.destination);
+        logLines.clear();
+        writeText("blend.plist", std::string("<plist><dict><key>maxParticles</key><integer>5</integer>"
+                                             "<key>blendFuncSource</key>") +
+                                     c.source + "<key>blendFuncDestination</key>" + c.destination +
+                                     "</dict></plist>");
+        ParticleSystem* system = ParticleSystem::create("blend.plist");
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(system->getBlendFunc(), c.expected);
+        EXPECT_EQ(logged("unknown blend factors"), c.expected != BlendFunc::ALPHA_PREMULTIPLIED);
+    }
+}
+
+TEST_F(ParticleSystemTest, AFullSystemDyingInOneFrameIsClearedInOnePass) {
+    writeText("burst.plist", "<plist><dict><key>maxParticles</key><integer>10000</integer>"
+                             "<key>particleLifespan</key><real>1</real></dict></plist>");
+    ParticleSystem* burst = ParticleSystem::create("burst.plist");
+    ASSERT_NE(burst, nullptr);
+    // A step of just under one life emits nearly the whole 10,000 (the rate is the count per life).
+    burst->update(0.999f);
+    ASSERT_GE(burst->getParticleCount(), 9900u);
+    // The next step kills all of them but the few it emits; removing them one by one from the
+    // front moved 50 million particles (tens of milliseconds even in an optimised build).
+    const auto start = std::chrono::steady_clock::now();
+    burst->update(0.01f);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_LE(burst->getParticleCount(), 100u);
+    EXPECT_LT(took, std::chrono::milliseconds(20));
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "SkeletonTestSupport.h"
 #include "engine/spine/Skeleton.h"
@@ -150,6 +152,33 @@ TEST_F(AnimationStateTest, LoopingEntryCompletesAtEveryLoopEndOverLongRunsAndMan
         for (size_t i = 0; i < counts.size(); ++i) {
             EXPECT_EQ(counts[i], static_cast<int>(i) + 1);
         }
+    }
+}
+
+TEST(AnimationStateLoops, ATinyLoopingAnimationCountsItsLoopsWithinBoundsInsteadOfSteppingThem) {
+    // The only key at 1e-30 gave more loops per frame than an integer holds; at 1e-12 about 1.7e10
+    // loops were stepped through one by one in a frame.
+    for (const char* keyTime : {"1e-30", "1e-12"}) {
+        SCOPED_TRACE(keyTime);
+        auto data = loadSkeletonData(std::string(R"({ "bones": [ { "name": "a" } ], "animations": { "tick":
+            { "bones": { "a": { "rotate": [ { "time": )") +
+                                         keyTime + R"(, "angle": 5 } ] } } } } })",
+                                     nullptr, 1.f, "tick.json");
+        ASSERT_NE(data, nullptr);
+        AnimationState state(data);
+        std::vector<int> counts;
+        state.setCompleteListener([&](int, int loops) { counts.push_back(loops); });
+        state.setAnimation(0, "tick", true);
+        state.update(1.f / 60.f);
+        ASSERT_FALSE(counts.empty());
+        EXPECT_LE(counts.size(), 1000u);
+        EXPECT_EQ(counts.back(), std::numeric_limits<int>::max());
+        EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
+        // Past the last countable loop nothing more completes, and the playhead still moves.
+        counts.clear();
+        state.update(1.f / 60.f);
+        EXPECT_TRUE(counts.empty());
+        EXPECT_NEAR(state.getCurrent(0)->getTrackTime(), 2.f / 60.f, 1e-6f);
     }
 }
 

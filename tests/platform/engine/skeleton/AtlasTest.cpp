@@ -76,7 +76,7 @@ TEST(AtlasTest, MalformedTextLoadsNothingAndLogs) {
         const char* name;
         const char* text;
     };
-    const std::array<Case, 7> cases = {{
+    const std::array<Case, 11> cases = {{
         {"empty", ""},
         {"property before any page", "size: 2, 2\n"},
         {"region without xy", "p.png\nr\n  size: 2, 2\n"},
@@ -84,6 +84,11 @@ TEST(AtlasTest, MalformedTextLoadsNothingAndLogs) {
         {"size not a number", "p.png\nr\n  xy: 0, 0\n  size: two, 2\n"},
         {"negative size", "p.png\nr\n  xy: 0, 0\n  size: -2, 2\n"},
         {"rotated by 45", "p.png\nr\n  xy: 0, 0\n  size: 2, 2\n  rotate: 45\n"},
+        // Numbers whose mapping into the page overflowed.
+        {"offset at the int limit", "p.png\nr\n  xy: 0, 0\n  size: 2, 2\n  offset: 0,-2147483648\n"},
+        {"rotated at the int limit", "p.png\nr\n  rotate: true\n  xy: 0,2147483647\n  size: 2, 2\n"},
+        {"beyond its page", "p.png\nsize: 8, 8\nr\n  xy: 4, 4\n  size: 2, 8\n"},
+        {"page beyond any picture", "p.png\nsize: 100000, 8\nr\n  xy: 0, 0\n  size: 2, 2\n"},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

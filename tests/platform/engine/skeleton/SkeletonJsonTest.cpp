@@ -120,8 +120,11 @@ TEST(SkeletonJsonTest, MalformedFilesLoadNothingAndLogTheFault) {
         const char* json;
         const char* fault;
     };
-    const std::array<Case, 17> cases = {{
+    // Nesting without end overflowed the parser's stack.
+    const std::string unendingNesting(130000, '[');
+    const std::array<Case, 18> cases = {{
         {"not JSON", "{ bones: ", "JSON error"},
+        {"nesting without end", unendingNesting.c_str(), "nest deeper than 256"},
         {"not an object", "[]", "not a JSON object"},
         {"no bones", R"({ "slots": [] })", "no bones"},
         {"unknown parent", R"({ "bones": [ { "name": "a", "parent": "b" } ] })", "unknown or later parent"},
