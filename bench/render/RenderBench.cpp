@@ -1,16 +1,15 @@
-// Draws one fixed list at 640 x 960 with our renderer and with SDL2's software renderer
-// (SDL_CreateSoftwareRenderer, SDL_RenderCopyEx with blending and linear filtering) and prints both
-// times and their ratio. The list: a full-window opaque background, 60 rotated, scaled, partly
-// transparent sprites, and one render texture (filled once) shown on top.
-#include "engine/core/Scene.h"
-#include "engine/render/Image.h"
-#include "engine/render/RenderTexture.h"
+// Draws one fixed list (BenchmarkList.h) at 640 x 960 with our renderer, with pixman (one
+// transformed, bilinear-filtered composite per sprite, its opacity as a solid mask, its bounding box
+// as the destination, a8r8g8b8, one thread) and with SDL2's software renderer
+// (SDL_CreateSoftwareRenderer, SDL_RenderCopyEx with blending and linear filtering), and prints the
+// three times per frame with their ratios to ours.
+#include "BenchmarkList.h"
+
 #include "engine/render/Renderer.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,63 +21,7 @@
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 960;
-constexpr int kSprites = 60;
-constexpr int kSpriteSize = 96;
-constexpr int kCanvasWidth = 320;
-constexpr int kCanvasHeight = 240;
-
-struct SpritePlacement {
-    float x, y, scale, degrees;
-    uint8_t opacity;
-};
-
-// The same placements for both renderers, from a fixed formula (no randomness).
-std::vector<SpritePlacement> placements() {
-    std::vector<SpritePlacement> list;
-    for (int i = 0; i < kSprites; ++i) {
-        list.push_back({float((i * 97) % kWidth), float((i * 151) % kHeight), 0.6f + float(i % 7) * 0.15f,
-                        float((i * 37) % 360), uint8_t(120 + (i * 23) % 136)});
-    }
-    return list;
-}
-
-// Straight-alpha pictures: an opaque gradient background, a soft disc for the sprites.
-engine::Image background() {
-    engine::Image image(kWidth, kHeight);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            image.setPixel(x, y, {uint8_t(x * 255 / kWidth), uint8_t(y * 255 / kHeight), 160, 255});
-        }
-    }
-    return image;
-}
-
-engine::Image disc() {
-    engine::Image image(kSpriteSize, kSpriteSize);
-    for (int y = 0; y < kSpriteSize; ++y) {
-        for (int x = 0; x < kSpriteSize; ++x) {
-            float dx = float(x) - kSpriteSize / 2.f, dy = float(y) - kSpriteSize / 2.f;
-            float a =
-                std::fmin(1.f, std::fmax(0.f, (kSpriteSize / 2.f - std::sqrt(dx * dx + dy * dy)) / 4.f));
-            image.setPixel(x, y,
-                           engine::premultiply({255, uint8_t(80 + x), uint8_t(200 - y), uint8_t(a * 255.f)}));
-        }
-    }
-    return image;
-}
-
-engine::Image canvasPicture() {
-    engine::Image image(kCanvasWidth, kCanvasHeight);
-    for (int y = 0; y < kCanvasHeight; ++y) {
-        for (int x = 0; x < kCanvasWidth; ++x) {
-            bool inside = (x / 20 + y / 20) % 2 == 0;
-            image.setPixel(x, y, inside ? engine::Color4B(200, 40, 40, 255) : engine::Color4B(0, 0, 0, 0));
-        }
-    }
-    return image;
-}
+using namespace benchlist;
 
 // ---- our renderer ----
 
@@ -87,26 +30,96 @@ void BM_OurRenderer(benchmark::State& state) {
     Renderer* renderer = Renderer::getInstance();
     renderer->setFrameSize(kWidth, kHeight);
     renderer->setViewTransform(AffineTransform::IDENTITY);
-    RefPtr<Scene> scene(Scene::create());
-    Sprite* back = Sprite::createWithTexture(Texture2D::createWithImage(background()));
-    back->setPosition(kWidth / 2.f, kHeight / 2.f);
-    scene->addChild(back);
-    Texture2D* discTexture = Texture2D::createWithImage(disc());
-    for (const SpritePlacement& p : placements()) {
-        Sprite* s = Sprite::createWithTexture(discTexture);
-        s->setPosition(p.x, p.y);
-        s->setScale(p.scale);
-        s->setRotation(p.degrees);
-        s->setOpacity(p.opacity);
-        scene->addChild(s);
-    }
-    RenderTexture* canvas = RenderTexture::create(kCanvasWidth, kCanvasHeight);
-    canvas->getTexture()->getMutableImage() = canvasPicture();
-    canvas->setPosition(kWidth / 2.f, kHeight / 2.f);
-    scene->addChild(canvas);
+    RefPtr<Scene> scene = engineScene();
     for (auto _ : state) {
         renderer->render(scene.get(), nullptr);
         benchmark::DoNotOptimize(renderer->getFrame().data());
+    }
+}
+
+// ---- pixman ----
+
+struct PixmanImageDeleter {
+    void operator()(pixman_image_t* image) const { pixman_image_unref(image); }
+};
+using PixmanImagePtr = std::unique_ptr<pixman_image_t, PixmanImageDeleter>;
+
+// A pixman picture (a8r8g8b8, premultiplied) of the engine picture (premultiplied RGBA bytes). The
+// returned image owns `storage`'s pixels only by reference: keep the vector alive with it.
+PixmanImagePtr pixmanImage(const engine::Image& image, std::vector<uint32_t>& storage) {
+    storage.resize(std::size_t(image.width()) * std::size_t(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const engine::Color4B c = image.pixelAt(x, y);
+            storage[std::size_t(y) * std::size_t(image.width()) + std::size_t(x)] =
+                uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b);
+        }
+    }
+    return PixmanImagePtr(pixman_image_create_bits(PIXMAN_a8r8g8b8, image.width(), image.height(),
+                                                   storage.data(), image.width() * 4));
+}
+
+// One sprite for pixman: the frame-to-texel transform, the destination box and the opacity mask.
+struct PixmanSprite {
+    pixman_transform_t texelsFromFrame;
+    int x0, y0, x1, y1;
+    PixmanImagePtr opacity;
+};
+
+PixmanSprite pixmanSprite(const SpritePlacement& p) {
+    // Frame pixels run down; the placements' y runs up like the engine's. A clockwise turn on the
+    // screen is a clockwise turn in these y-down pixels.
+    const double cx = p.x, cy = double(kHeight) - p.y, radians = p.degrees * M_PI / 180.0;
+    const double c = std::cos(radians), s = std::sin(radians), half = kSpriteSize / 2.0;
+    // texel = R(-angle) (frame - centre) / scale + half
+    pixman_f_transform_t f;
+    pixman_f_transform_init_identity(&f);
+    f.m[0][0] = c / p.scale;
+    f.m[0][1] = s / p.scale;
+    f.m[0][2] = half - (c * cx + s * cy) / p.scale;
+    f.m[1][0] = -s / p.scale;
+    f.m[1][1] = c / p.scale;
+    f.m[1][2] = half - (-s * cx + c * cy) / p.scale;
+    PixmanSprite sprite{};
+    pixman_transform_from_pixman_f_transform(&sprite.texelsFromFrame, &f);
+    const double extent = half * p.scale * (std::fabs(c) + std::fabs(s));
+    sprite.x0 = std::max(0, int(std::floor(cx - extent)));
+    sprite.y0 = std::max(0, int(std::floor(cy - extent)));
+    sprite.x1 = std::min(kWidth, int(std::ceil(cx + extent)));
+    sprite.y1 = std::min(kHeight, int(std::ceil(cy + extent)));
+    const pixman_color_t alpha{0, 0, 0, uint16_t(p.opacity * 257)};
+    sprite.opacity.reset(pixman_image_create_solid_fill(&alpha));
+    return sprite;
+}
+
+void BM_Pixman(benchmark::State& state) {
+    std::vector<uint32_t> frameStorage(std::size_t(kWidth) * kHeight), backStorage, discStorage,
+        canvasStorage;
+    PixmanImagePtr frame(
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, frameStorage.data(), kWidth * 4));
+    PixmanImagePtr back = pixmanImage(background(), backStorage);
+    PixmanImagePtr discImage = pixmanImage(disc(), discStorage);
+    PixmanImagePtr canvas = pixmanImage(canvasPicture(), canvasStorage);
+    pixman_image_set_filter(discImage.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    std::vector<PixmanSprite> sprites;
+    for (const SpritePlacement& p : placements()) {
+        sprites.push_back(pixmanSprite(p));
+    }
+    const int canvasX = (kWidth - kCanvasWidth) / 2, canvasY = (kHeight - kCanvasHeight) / 2;
+    for (auto _ : state) {
+        pixman_image_composite32(PIXMAN_OP_SRC, back.get(), nullptr, frame.get(), 0, 0, 0, 0, 0, 0, kWidth,
+                                 kHeight);
+        for (const PixmanSprite& s : sprites) {
+            if (s.x1 <= s.x0 || s.y1 <= s.y0) {
+                continue;
+            }
+            pixman_image_set_transform(discImage.get(), &s.texelsFromFrame);
+            pixman_image_composite32(PIXMAN_OP_OVER, discImage.get(), s.opacity.get(), frame.get(), s.x0,
+                                     s.y0, 0, 0, s.x0, s.y0, s.x1 - s.x0, s.y1 - s.y0);
+        }
+        pixman_image_composite32(PIXMAN_OP_OVER, canvas.get(), nullptr, frame.get(), 0, 0, 0, 0, canvasX,
+                                 canvasY, kCanvasWidth, kCanvasHeight);
+        benchmark::DoNotOptimize(frameStorage.data());
     }
 }
 
@@ -184,30 +197,38 @@ void BM_SdlSoftwareRenderer(benchmark::State& state) {
     }
 }
 
-// With --benchmark_repetitions=N the fastest run is reported too: on a busy machine it is the one
-// least disturbed by other work.
+// With --benchmark_repetitions=N the median and the fastest run are reported too: on a busy machine
+// the fastest is the one least disturbed by other work.
 double fastest(const std::vector<double>& times) {
     return *std::min_element(times.begin(), times.end());
 }
 
 BENCHMARK(BM_OurRenderer)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_Pixman)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_SdlSoftwareRenderer)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
-// Console output plus the mean time per frame of each benchmark, for the ratio.
+// Console output plus the time per frame of each benchmark (median and fastest of the repetitions,
+// or the single run without repetitions), for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    struct Times {
+        double median = 0.0, fastest = 0.0;
+    };
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        // With repetitions the mean of the runs counts; without, the single run.
         for (const Run& run : runs) {
+            Times& t = perFrameMs[run.run_name.function_name];
             if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                perFrameMs.emplace(run.run_name.function_name, run.GetAdjustedRealTime());
-            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
-                perFrameMs[run.run_name.function_name] = run.GetAdjustedRealTime();
+                const double ms = run.GetAdjustedRealTime();
+                t.median = t.median > 0.0 ? t.median : ms;
+                t.fastest = t.fastest > 0.0 ? std::min(t.fastest, ms) : ms;
+            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                t.median = run.GetAdjustedRealTime();
             }
         }
     }
-    std::map<std::string, double> perFrameMs;
+    std::map<std::string, Times> perFrameMs;
 };
 
 } // namespace
@@ -216,12 +237,24 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ours = reporter.perFrameMs.find("BM_OurRenderer");
-    auto sdl = reporter.perFrameMs.find("BM_SdlSoftwareRenderer");
-    if (ours != reporter.perFrameMs.end() && sdl != reporter.perFrameMs.end() && ours->second > 0.0) {
-        std::printf("our renderer: %.3f ms per frame, SDL2 software renderer: %.3f ms per frame, "
-                    "ratio SDL2 / ours: %.2f (above 1: ours is faster)\n",
-                    ours->second, sdl->second, sdl->second / ours->second);
+    const auto ours = reporter.perFrameMs.find("BM_OurRenderer");
+    if (ours != reporter.perFrameMs.end() && ours->second.median > 0.0) {
+        std::printf("our renderer:          %7.3f ms per frame (median), %7.3f ms (fastest)\n",
+                    ours->second.median, ours->second.fastest);
+        const std::pair<const char*, const char*> others[] = {{"BM_Pixman", "pixman"},
+                                                              {"BM_SdlSoftwareRenderer", "SDL2 software"}};
+        for (const auto& [name, label] : others) {
+            const auto other = reporter.perFrameMs.find(name);
+            if (other == reporter.perFrameMs.end() || other->second.median <= 0.0) {
+                continue;
+            }
+            std::printf("%-22s %7.3f ms per frame (median), %7.3f ms (fastest); %s / ours: %.2f (median), "
+                        "%.2f (fastest)\n",
+                        (std::string(label) + ":").c_str(), other->second.median, other->second.fastest,
+                        label, other->second.median / ours->second.median,
+                        other->second.fastest / ours->second.fastest);
+        }
+        std::printf("(a ratio above 1: ours is faster)\n");
     }
     benchmark::Shutdown();
     return 0;

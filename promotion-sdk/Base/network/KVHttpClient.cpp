@@ -24,11 +24,14 @@ constexpr size_t kErrorBufferSize = CURL_ERROR_SIZE > 256 ? CURL_ERROR_SIZE : 25
 using ErrorBuffer = std::array<char, kErrorBufferSize>;
 
 // The body and the header callback: appends every byte to the vector given as target. A failed
-// allocation ends the transfer (libcurl reports a write error) instead of throwing into libcurl.
+// allocation, or a reply growing past kMaxReplyBytes, ends the transfer (libcurl reports a write
+// error, so the exchange fails) instead of throwing into libcurl or buffering without limit.
 size_t appendBytes(char* data, size_t size, size_t count, void* target) {
     const size_t length = size * count;
     try {
         auto* bytes = static_cast<std::vector<char>*>(target);
+        if (length > HttpClient::kMaxReplyBytes - bytes->size())
+            return 0;
         bytes->insert(bytes->end(), data, data + length);
     } catch (const std::bad_alloc&) {
         return 0;

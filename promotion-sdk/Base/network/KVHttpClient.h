@@ -4,6 +4,7 @@
 #include "KVHttpResponse.h"
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -18,6 +19,11 @@ namespace kavuna::network {
 // transfer thread holds a shared reference to it, so it outlives the transfers it started.
 class HttpClient : public std::enable_shared_from_this<HttpClient> {
 public:
+    // Largest reply body (and, apart, largest header block) an exchange accepts; a longer reply
+    // fails the exchange with libcurl's write error (23). The SDK's replies, configuration files
+    // and pictures are far smaller.
+    static constexpr std::size_t kMaxReplyBytes = 16u * 1024u * 1024u;
+
     // The one client, created on the first call.
     static HttpClient* getInstance();
     // Drops the process's reference and stops the queue worker; transfers still running keep the

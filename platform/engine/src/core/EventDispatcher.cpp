@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/core/Director.h"
+#include "engine/core/DrawOrderWalk.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Touch.h"
@@ -13,33 +14,28 @@ namespace engine {
 
 namespace {
 
-// Appends the subtree in draw order: negative-z children, the node, the other children.
-void collectDrawOrder(Node* node, std::vector<Node*>& out) {
-    const auto& children = node->getChildren();
-    std::size_t i = 0;
-    for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i) {
-        collectDrawOrder(children.at(i), out);
-    }
-    out.push_back(node);
-    for (; i < children.size(); ++i) {
-        collectDrawOrder(children.at(i), out);
-    }
-}
+// Every node of a tree in the renderer's draw order, hidden ones included.
+class NodesInDrawOrder : public DrawOrderWalk {
+public:
+    explicit NodesInDrawOrder(std::vector<Node*>& out) : out_(out) {}
 
-// Rank of every node on the screen: 0 is drawn on top (served first). Like the renderer, each
-// tree is sorted by global z on its own and the notification node's tree is drawn last.
+private:
+    void take(Node* node) override { out_.push_back(node); }
+    std::vector<Node*>& out_;
+};
+
+// Rank of every node on the screen: 0 is drawn on top (served first).
 std::unordered_map<const Node*, std::size_t> touchRanks() {
     std::vector<Node*> drawn;
+    NodesInDrawOrder order(drawn);
     Director* director = Director::getInstance();
     for (Node* root : {static_cast<Node*>(director->getRunningScene()), director->getNotificationNode()}) {
         if (!root) {
             continue;
         }
         const auto begin = static_cast<std::ptrdiff_t>(drawn.size());
-        collectDrawOrder(root, drawn);
-        std::stable_sort(drawn.begin() + begin, drawn.end(), [](const Node* a, const Node* b) {
-            return a->getGlobalZOrder() < b->getGlobalZOrder();
-        });
+        order.walk(root);
+        DrawOrderWalk::sortByGlobalZ(drawn.begin() + begin, drawn.end(), [](Node* n) { return n; });
     }
     std::unordered_map<const Node*, std::size_t> ranks;
     ranks.reserve(drawn.size());

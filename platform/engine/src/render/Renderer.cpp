@@ -2,11 +2,11 @@
 
 #include "engine/Log.h"
 #include "engine/core/Director.h"
+#include "engine/core/DrawOrderWalk.h"
 #include "engine/core/GLView.h"
 #include "engine/core/Node.h"
 #include "engine/render/Texture2D.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -22,9 +22,8 @@ AffineTransform flipRows(const AffineTransform& pixelsYUp, int height) {
 raster::PixelRect pixelBounds(const Rect& local, const AffineTransform& pixelsFromLocal) {
     Vec2 low, high;
     pixelsFromLocal.applyToRectCorners(local, low, high);
-    constexpr float kLimit = 1 << 24;
-    auto first = [&](float v) { return int(std::ceil(std::clamp(v, -kLimit, kLimit) - 0.5f)); };
-    return {first(low.x), first(low.y), first(high.x), first(high.y)};
+    return {raster::firstPixelFrom(low.x), raster::firstPixelFrom(low.y), raster::firstPixelFrom(high.x),
+            raster::firstPixelFrom(high.y)};
 }
 
 // The affine map taking three target points to three texel points; false when degenerate.
@@ -117,7 +116,7 @@ void Renderer::render(Node* scene, Node* notificationNode) {
     for (Node* root : {scene, notificationNode}) {
         if (root) {
             commands.clear();
-            collect(root, AffineTransform::IDENTITY, target().clip, commands);
+            collect(root, AffineTransform::IDENTITY, commands);
             execute(commands);
         }
     }
@@ -151,34 +150,57 @@ void Renderer::visit(Node* node, const AffineTransform& parentToWorld) {
         return;
     }
     std::vector<Command> commands;
-    collect(node, parentToWorld, target().clip, commands);
+    collect(node, parentToWorld, commands);
     execute(commands);
 }
 
-void Renderer::collect(Node* node, const AffineTransform& parentToWorld, const raster::PixelRect& clip,
-                       std::vector<Command>& out) {
-    if (!node->isVisible()) {
-        return;
-    }
-    AffineTransform nodeToWorld = parentToWorld.after(node->getNodeToParentTransform());
-    raster::PixelRect childClip = clip;
-    if (auto* clipper = dynamic_cast<const ClipsChildren*>(node)) {
-        childClip = clip.intersect(pixelBounds(clipper->getChildrenClipRect(), pixelsFromLocal(nodeToWorld)));
-    }
-    const auto& children = node->getChildren().raw();
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
-        collect(children[i], nodeToWorld, childClip, out);
-    }
-    out.push_back({node, nodeToWorld, clip, node->getGlobalZOrder()});
-    for (; i < children.size(); ++i) {
-        collect(children[i], nodeToWorld, childClip, out);
-    }
+void Renderer::collect(Node* root, const AffineTransform& parentToWorld, std::vector<Command>& out) {
+    // Each visible node with its node-to-world transform and the clip its clipping ancestors leave.
+    class Collector : public DrawOrderWalk {
+    public:
+        Collector(const AffineTransform& pixelsFromWorld, const AffineTransform& parentToWorld,
+                  const raster::PixelRect& clip, std::vector<Command>& out)
+            : pixelsFromWorld_(pixelsFromWorld), out_(out) {
+            levels_.push_back({parentToWorld, clip, clip});
+        }
+
+    private:
+        struct Level {
+            AffineTransform nodeToWorld;
+            raster::PixelRect clip;         // the node's own
+            raster::PixelRect childrenClip; // what it leaves its children
+        };
+
+        bool enter(Node* node) override {
+            if (!node->isVisible()) {
+                return false;
+            }
+            const Level& parent = levels_.back();
+            Level level{parent.nodeToWorld.after(node->getNodeToParentTransform()), parent.childrenClip,
+                        parent.childrenClip};
+            if (auto* clipper = dynamic_cast<const ClipsChildren*>(node)) {
+                level.childrenClip = level.clip.intersect(
+                    pixelBounds(clipper->getChildrenClipRect(), pixelsFromWorld_.after(level.nodeToWorld)));
+            }
+            levels_.push_back(level);
+            return true;
+        }
+        void take(Node* node) override {
+            const Level& level = levels_.back();
+            out_.push_back({node, level.nodeToWorld, level.clip});
+        }
+        void leave(Node*) override { levels_.pop_back(); }
+
+        const AffineTransform& pixelsFromWorld_;
+        std::vector<Command>& out_;
+        std::vector<Level> levels_;
+    };
+    Collector collector(target().pixelsFromWorld, parentToWorld, target().clip, out);
+    collector.walk(root);
 }
 
 void Renderer::execute(std::vector<Command>& commands) {
-    std::stable_sort(commands.begin(), commands.end(),
-                     [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; });
+    DrawOrderWalk::sortByGlobalZ(commands.begin(), commands.end(), [](const Command& c) { return c.node; });
     // Keep every node alive while drawing, in case a draw override touches the graph.
     for (const Command& c : commands) {
         c.node->retain();

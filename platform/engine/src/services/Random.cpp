@@ -38,6 +38,10 @@ float Random::next0To1() {
     return static_cast<float>(nextInt31()) / 2147483648.0f;
 }
 
+float Random::next0ToBelow1() {
+    return static_cast<float>(nextUint32() >> 8) / 16777216.0f;
+}
+
 float Random::nextMinus1To1() {
     return 2.0f * next0To1() - 1.0f;
 }

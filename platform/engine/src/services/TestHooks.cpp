@@ -3,6 +3,8 @@
 #include "ServiceSlot.h"
 #include "engine/services/Application.h"
 #include "engine/services/AudioEngine.h"
+#include "engine/services/Clock.h"
+#include "engine/services/Configuration.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/Random.h"
@@ -20,6 +22,8 @@ void resetServices(const ServicesSetup& setup) {
     files->setResourceRootPath(setup.resourceRoot);
     files->setWritablePath(setup.writablePath);
     Random::setSeed(setup.randomSeed);
+    Clock::fixTime(setup.wallClockSeconds);
+    Configuration::setTextureSupport(true, true);
     Application::setTargetPlatform(TargetPlatform::Android);
     Application::setCurrentLanguage(LanguageType::English);
 }

@@ -43,8 +43,11 @@ TEST_F(RandomTest, UnitRangesHoldEveryDraw) {
     for (int i = 0; i < 10000; ++i) {
         float unit = Random::next0To1();
         float signedUnit = Random::nextMinus1To1();
+        float belowOne = Random::next0ToBelow1();
         ASSERT_GE(unit, 0.0f);
         ASSERT_LE(unit, 1.0f);
+        ASSERT_GE(belowOne, 0.0f);
+        ASSERT_LT(belowOne, 1.0f);
         ASSERT_GE(signedUnit, -1.0f);
         ASSERT_LE(signedUnit, 1.0f);
         ASSERT_GE(Random::nextInt31(), 0);

@@ -235,6 +235,31 @@ TEST_F(HttpClientTest, GzipEncodedAnswerArrivesDecoded) {
     EXPECT_NE(answer.headers.find("Content-Encoding: gzip"), std::string::npos);
 }
 
+TEST_F(HttpClientTest, ReplyBodyOverTheSizeCapFailsTheExchange) {
+    struct Case {
+        const char* name;
+        std::size_t bytes;
+        bool gzip;
+        bool succeeded;
+    };
+    const Case cases[] = {
+        {"exactly the cap", HttpClient::kMaxReplyBytes, false, true},
+        {"one byte over", HttpClient::kMaxReplyBytes + 1, false, false},
+        {"small on the wire, over the cap decoded", HttpClient::kMaxReplyBytes + 1, true, false},
+    };
+    LoopbackServer server;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedReply reply = ScriptedReply::json(std::string(c.bytes, 'x'));
+        reply.gzip = c.gzip;
+        server.reply("GET", "/big", reply);
+        const Answer answer = exchange(makeRequest(HttpRequest::GET, server.baseUrl() + "big"));
+        EXPECT_EQ(answer.succeeded, c.succeeded);
+        EXPECT_EQ(answer.code, c.succeeded ? 200 : 23);
+        EXPECT_LE(answer.body.size(), HttpClient::kMaxReplyBytes);
+    }
+}
+
 TEST_F(HttpClientTest, TransferFailuresCarryLibcurlsErrorNumberAndMessage) {
     LoopbackServer slowServer;
     ScriptedReply slow = ScriptedReply::json("late");

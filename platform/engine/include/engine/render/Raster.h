@@ -7,6 +7,7 @@
 #include "engine/Types.h"
 #include "engine/render/Image.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine::raster {
@@ -27,6 +28,16 @@ struct PixelRect {
     [[nodiscard]] PixelRect intersect(const PixelRect& o) const;
     static PixelRect of(const Image& image) { return {0, 0, image.width(), image.height()}; }
 };
+
+// The first pixel whose centre lies at or after coordinate v (along x or y): an edge from a to b
+// covers the pixels [firstPixelFrom(a), firstPixelFrom(b)). The one rounding from coordinates to
+// pixels for the rasteriser and the renderer's clips. Kept within a range any picture fits in (NaN
+// at its low end), so far-away geometry never overflows the conversion.
+[[nodiscard]] inline int firstPixelFrom(float v) {
+    constexpr float kLimit = 1 << 24;
+    const float clamped = v > -kLimit ? (v < kLimit ? v : kLimit) : -kLimit;
+    return int(std::ceil(clamped - 0.5f));
+}
 
 // True for the ten GL blend factors of Types.h.
 [[nodiscard]] bool isKnownBlendFactor(uint32_t factor);

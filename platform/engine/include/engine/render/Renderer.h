@@ -2,10 +2,8 @@
 // The CPU renderer: walks the scene graph and draws it into an RGBA8 frame of the frame size in
 // pixels, or into a render texture. One per process (the director's render step calls `render`).
 //
-// Draw order: a node's negative-z children, the node itself, its other children (core keeps
-// children sorted by local z, then order of arrival); the nodes collected that way are then sorted
-// stably by global z, so nodes with a higher global z are drawn later and nodes of equal global z
-// keep the tree order. The notification node is drawn after the running scene, above everything.
+// Draw order: that of engine/core/DrawOrderWalk.h, over the visible nodes (a hidden node hides its
+// subtree). The notification node is drawn after the running scene, above everything.
 //
 // Nodes draw through the primitives below from their `draw(Renderer&, nodeToWorld)` override.
 // Colours given to the primitives are straight (not premultiplied): tint and opacity; the renderer
@@ -125,11 +123,10 @@ private:
         Node* node;
         AffineTransform nodeToWorld;
         raster::PixelRect clip;
-        float globalZ;
     };
 
-    void collect(Node* node, const AffineTransform& parentToWorld, const raster::PixelRect& clip,
-                 std::vector<Command>& out);
+    // Appends the visible nodes of the subtree in draw order (before sorting by global z).
+    void collect(Node* root, const AffineTransform& parentToWorld, std::vector<Command>& out);
     void execute(std::vector<Command>& commands);
     [[nodiscard]] Target& target() { return targets_.back(); }
     [[nodiscard]] AffineTransform pixelsFromLocal(const AffineTransform& nodeToWorld);

@@ -20,6 +20,9 @@ public:
     // nextInt31() converted to float and divided by 2^31: in [0, 1]; only a draw that rounds
     // up in the float conversion gives exactly 1.0.
     static float next0To1();
+    // A uniform float in [0, 1), never 1.0: the top 24 bits of nextUint32() divided by 2^24, so
+    // every value is exact. For draws compared against a rate where a rate of 1 must always win.
+    static float next0ToBelow1();
     // 2 * next0To1() - 1: in [-1, 1].
     static float nextMinus1To1();
     // A uniform integer in [low, high], both included, without modulo bias. Bounds given the

@@ -1,0 +1,3 @@
+#include "template/CustomCBData.h"
+
+void CustomCBData::setInstalledChecker(const InstalledChecker&) {}
