@@ -100,7 +100,7 @@ TEST_F(ReminderBarTest, JavaThreadShowsOneBarAndRemovesItWhileFramesRun) {
     EXPECT_EQ(notificationNode->getChildrenCount(), 1u) << "three requests, one bar";
     EXPECT_THAT(flurryEvents(), ElementsAre("ZBJni.logFlurryEvent(\"DisplayAutoVideoButton\")"));
 
-    engine::Sprite* shown = bar()->getBar();
+    engine::RefPtr<engine::Sprite> shown(bar()->getBar());
     const engine::Size window = driver->director()->getWinSize();
     EXPECT_GT(shown->getPositionX(), window.width) << "starts off the window, right of it";
     driver->stepSeconds(0.45f);
