@@ -140,6 +140,15 @@ inline int wrapIndex(int64_t i, int size, Wrap wrap) {
 
 constexpr double kFixedOne = 65536.0;
 
+// A texel position or step (texels) in 16.16 fixed point, clamped to +-2^30 texels (NaN to the low
+// end), like geometry: far beyond every picture's edge, yet a span of steps from there never
+// overflows 64 bits. In range it is the nearest fixed-point value, halves away from zero.
+inline int64_t toFixed(double texels) {
+    constexpr double kLimit = double(int64_t(1) << 30);
+    const double clamped = texels > -kLimit ? (texels < kLimit ? texels : kLimit) : -kLimit;
+    return int64_t(std::llround(clamped * kFixedOne));
+}
+
 // Multiplies a run of premultiplied pixels by a premultiplied colour.
 void modulateRun(uint32_t* px, int n, const Color4B& m) {
     if (m.r == m.a && m.g == m.a && m.b == m.a) {
@@ -163,8 +172,8 @@ template <bool Linear> struct TextureSource {
     bool modulated;
     int64_t u = 0, v = 0;
     // The steps per pixel are the same on every row.
-    int64_t du = int64_t(std::llround(double(map.a) * kFixedOne));
-    int64_t dv = int64_t(std::llround(double(map.b) * kFixedOne));
+    int64_t du = toFixed(map.a);
+    int64_t dv = toFixed(map.b);
 
     TextureSource(const Image* texture, const AffineTransform& map, const Sampling& sampling,
                   const Color4B& modulate, bool modulated)
@@ -173,8 +182,8 @@ template <bool Linear> struct TextureSource {
     void beginRow(float px, float py) {
         Vec2 t = map.apply({px, py});
         double offset = Linear ? 0.5 : 0.0;
-        u = int64_t(std::llround((double(t.x) - offset) * kFixedOne));
-        v = int64_t(std::llround((double(t.y) - offset) * kFixedOne));
+        u = toFixed(double(t.x) - offset);
+        v = toFixed(double(t.y) - offset);
     }
 
     // Narrows [first, last] to the steps i whose coordinate c + dc * i lies in [0, limit].
@@ -661,8 +670,9 @@ bool blitAligned(Image& target, const PixelRect& clip, const Vec2* pts, int coun
     return true;
 }
 
+// True for a whole number of pixels within the range any picture's offset fits in.
 bool isWhole(float v) {
-    return std::fabs(v - std::round(v)) < 1e-4f;
+    return std::fabs(v) < float(1 << 24) && std::fabs(v - std::round(v)) < 1e-4f;
 }
 
 bool polygonHasArea(const Vec2* pts, int count) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 using namespace engine;
 using namespace engine::raster;
@@ -156,6 +157,46 @@ TEST(Raster, FarAwayOrDegenerateGeometryDrawsNothingAndNeverOverflows) {
     }
     EXPECT_EQ(target.pixelAt(2, 3), Color4B::TRANSPARENT_BLACK);
     EXPECT_EQ(target.pixelAt(1, 1), Color4B::WHITE) << "a huge polygon still covers the frame";
+}
+
+TEST(Raster, FarAwayTexelsAreClampedToThePicturesEdge) {
+    // A frame of a sprite sheet at x = 1e38, a mesh corner an animation threw far away: the texel
+    // position is clamped like geometry, so the pixel takes the edge texel on that side.
+    Image texture(2, 2);
+    texture.setPixel(0, 0, {255, 0, 0, 255});
+    texture.setPixel(1, 0, {0, 0, 255, 255});
+    texture.setPixel(0, 1, {0, 255, 0, 255});
+    texture.setPixel(1, 1, {255, 255, 255, 255});
+    const float nan = std::nanf("");
+    struct Case {
+        const char* name;
+        AffineTransform map;
+        Color4B expected; // at pixel (0, 0)
+    };
+    const std::array<Case, 6> cases{{
+        {"far right", AffineTransform::translation(1e38f, 0.f), {0, 0, 255, 255}},
+        {"far left", AffineTransform::translation(-1e38f, 0.f), {255, 0, 0, 255}},
+        {"far down", AffineTransform::translation(0.f, 1e38f), {0, 255, 0, 255}},
+        {"huge step across", AffineTransform::scaling(1e38f, 1.f), {0, 0, 255, 255}},
+        {"huge step down a row", {1.f, 1e38f, 0.f, 1.f, 0.f, 0.f}, {0, 255, 0, 255}},
+        {"not a number", AffineTransform::translation(nan, 0.f), {255, 0, 0, 255}},
+    }};
+    auto quad = box(0.f, 0.f, 2.f, 2.f);
+    for (const Case& k : cases) {
+        for (Filter filter : {Filter::Nearest, Filter::Linear}) {
+            SCOPED_TRACE(std::string(k.name) + (filter == Filter::Linear ? ", filtered" : ""));
+            Image target(2, 2);
+            drawTexturedPolygon(target, PixelRect::of(target), quad.data(), 4, texture, k.map,
+                                Sampling{filter, Wrap::ClampToEdge, Wrap::ClampToEdge}, Color4B::WHITE,
+                                BlendFunc::DISABLE);
+            EXPECT_EQ(target.pixelAt(0, 0), k.expected);
+            // Repeating from there picks some texel of the picture, without overflowing.
+            drawTexturedPolygon(target, PixelRect::of(target), quad.data(), 4, texture, k.map,
+                                Sampling{filter, Wrap::Repeat, Wrap::Repeat}, Color4B::WHITE,
+                                BlendFunc::DISABLE);
+            EXPECT_EQ(target.pixelAt(1, 1).a, 255);
+        }
+    }
 }
 
 TEST(Raster, CorruptPngIsRefusedWithAReason) {
