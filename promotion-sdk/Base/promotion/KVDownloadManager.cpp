@@ -132,6 +132,7 @@ template <typename T> std::string DownloadManager<T>::retryKey() {
 }
 
 template <typename T> int DownloadManager<T>::getCache() const {
+    const Lock lock(mutex_);
     return cache_;
 }
 
