@@ -1,9 +1,9 @@
 #include "template/KX3344qSprite.h"
 
+#include "template/KXPromotionButton.h"
 #include "template/ZBSpread.h"
 
 #include "engine/core/ActionInterval.h"
-#include "engine/render/Menu.h"
 #include "engine/services/AudioEngine.h"
 
 #include <cmath>
@@ -92,17 +92,12 @@ void KX3344qSprite::initSprite() {
 }
 
 void KX3344qSprite::initMenu() {
-    auto* item = engine::MenuItemImage::create("3344q/ui_start.png", "3344q/ui_start1.png", this,
-                                               engine::menuSelector(&KX3344qSprite::open3344qClick));
-    if (!item) {
+    // Behind the letters.
+    startItem_ = KXPromotionButton::addTo(this, "3344q/ui_start.png", "3344q/ui_start1.png", this,
+                                          engine::menuSelector(&KX3344qSprite::open3344qClick), -1);
+    if (!startItem_) {
         return;
     }
-    item->setPosition(engine::Vec2::ZERO);
-    engine::Menu* menu = engine::Menu::create(item);
-    menu->setPosition(engine::Vec2::ZERO);
-    addChild(menu, -1);
-    startItem_ = item;
-    setContentSize(item->getContentSize());
 
     setScale(0.f);
     runAction(engine::Sequence::create(engine::DelayTime::create(1.f), engine::ScaleTo::create(0.2f, 1.f),

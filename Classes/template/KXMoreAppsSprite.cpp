@@ -1,11 +1,10 @@
 #include "template/KXMoreAppsSprite.h"
 
-#include "template/KXButtonWobble.h"
+#include "template/KXPromotionButton.h"
 #include "template/ZBAD.h"
 #include "template/ZBSpread.h"
 
 #include "engine/core/ActionInterval.h"
-#include "engine/render/Menu.h"
 #include "engine/services/AudioEngine.h"
 
 namespace {
@@ -22,22 +21,15 @@ bool KXMoreAppsSprite::init() {
     if (!engine::Node::init()) {
         return false;
     }
-    auto* item = engine::MenuItemImage::create("common/ui_btnn_1.png", "common/ui_btnn_2.png", this,
-                                               engine::menuSelector(&KXMoreAppsSprite::toMore));
-    if (!item) {
+    item_ = KXPromotionButton::addTo(this, "common/ui_btnn_1.png", "common/ui_btnn_2.png", this,
+                                     engine::menuSelector(&KXMoreAppsSprite::toMore));
+    if (!item_) {
         return false;
     }
-    item->setPosition(engine::Vec2::ZERO);
-    engine::Menu* menu = engine::Menu::create(item);
-    menu->setPosition(engine::Vec2::ZERO);
-    menu->setAnchorPoint(engine::Vec2::ZERO);
-    addChild(menu);
-    item_ = item;
-    setContentSize(item->getContentSize());
 
-    item->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(createButtonWobble(), engine::DelayTime::create(2.f))));
-    item->setVisible(false);
+    item_->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(KXPromotionButton::createWobble(), engine::DelayTime::create(2.f))));
+    item_->setVisible(false);
     schedule(&KXMoreAppsSprite::setMoreAppsMenu, kPollSeconds);
     return true;
 }

@@ -2,15 +2,17 @@
 // natives are bound to this program's exports, so each call goes Java -> native as on the device.
 #include "template/AppConfigExports.h"
 
-#include "JvmFixture.h"
-#include "androidhost/Jvm.h"
+#include "FacadeFixture.h"
 #include "engine/android/JniHelper.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <cstdio>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -23,10 +25,10 @@ constexpr const char* kAppConfigClass = "com/stagekit/vesko/template/AppConfig";
             reinterpret_cast<void*>(&Java_com_stagekit_vesko_template_AppConfig_##name)                      \
     }
 
-class AppConfigExportsTest : public JvmTest {
+class AppConfigExportsTest : public FacadeTest {
 protected:
     static void SetUpTestSuite() {
-        JvmTest::SetUpTestSuite();
+        FacadeTest::SetUpTestSuite();
         JNIEnv* env = androidhost::env();
         ASSERT_NE(env, nullptr);
         jclass found = env->FindClass(kAppConfigClass);
@@ -106,7 +108,9 @@ public:
             engine::LocalRef<jstring> text(
                 static_cast<jstring>(env->CallStaticObjectMethodA(appConfigClass, method, args)),
                 engine::LocalRefDeleter(env));
-            answer = text ? engine::JniHelper::jstring2string(env, text.get()) : "<null>";
+            if (!env->ExceptionCheck()) {
+                answer = text ? engine::JniHelper::jstring2string(env, text.get()) : "<null>";
+            }
         }
         }
         if (env->ExceptionCheck()) {
@@ -176,6 +180,121 @@ TEST_F(AppConfigExportsTest, KeysThatCannotBeConvertedOrAreNullAnswerTheDefaultW
         EXPECT_EQ(callFromJava(env, {"getGameFunctionSettingFloat", "(Ljava/lang/String;)F", key}), "0");
         EXPECT_FALSE(env->ExceptionCheck());
     }
+}
+
+// What each export answers with every switch on (kEverySwitchOnConfiguration) and the local app
+// 7 available.
+const std::vector<AnswerCase>& loadedAnswers() {
+    static const std::vector<AnswerCase> cases = {
+        {{"getIsStartInterstitial", "()Z"}, "true"},
+        {{"getIsStickee", "()Z"}, "true"},
+        {{"getIsLocalCBInterstititial", "()Z"}, "true"},
+        {{"getIsChargingBoost", "()Z"}, "true"},
+        {{"getIsFriendGame", "()Z"}, "true"},
+        {{"getIsMoreGame", "()Z"}, "true"},
+        {{"getIsRatingPage", "()Z"}, "true"},
+        {{"getIsGameWall", "()Z"}, "true"},
+        {{"getIsRewardVideo", "()Z"}, "true"},
+        {{"getHBannerShowTime", "()F"}, "3.5"},
+        {{"getIsCBVideoFirst", "()Z"}, "true"},
+        {{"getCBVideoRate", "()F"}, "0.25"},
+        {{"getCBInterstitialRate", "()F"}, "0.75"},
+        {{"getCBInterstitialLocation", "()Ljava/lang/String;"}, "Level Tip"},
+        {{"getCustomCBDataTheId", "()I"}, "7"},
+        {{"getCustomCBDataName", "()Ljava/lang/String;"}, "Cake Shop"},
+        {{"getCustomCBDataBundleId", "()Ljava/lang/String;"}, "com.example.seven"},
+        {{"getCustomCBDataStoreURL", "()Ljava/lang/String;"}, "market://details?id=com.example.seven"},
+        {{"getGameFunctionSettingBool", "(Ljava/lang/String;)Z", "APPCONFIG_S3_CB_TIP_SHOULD_SHOW"}, "true"},
+        {{"getGameFunctionSettingString", "(Ljava/lang/String;)Ljava/lang/String;", "APPCONFIG_S3_NAME"},
+         "Cake"},
+        {{"getGameFunctionSettingFloat", "(Ljava/lang/String;)F", "APPCONFIG_S3_HBANNER_RATE"}, "0.25"},
+        {{"getGameFunctionSettingFloat", "(Ljava/lang/String;)F", "APPCONFIG_S3_CB_TIP_SHOULD_SHOW"}, "0"},
+    };
+    return cases;
+}
+
+class AppConfigExportsLoadedTest : public AppConfigExportsTest {
+protected:
+    // The local list holds app 7, whose picture is fetched from the host.
+    void launchWithLocalApp() {
+        hostPicture("icon7.png");
+        writeFile(writableFile("ccbconfig.json"),
+                  "[{\"id\":7,\"name\":\"Cake Shop\",\"description\":\"D\",\"weight\":1,"
+                  "\"bundleId\":\"com.example.seven\",\"imageURL\":\"" +
+                      host.baseUrl() +
+                      "img/icon7.png\",\"storeURL\":\"market://details?id=com.example.seven\"}]");
+        relaunchSdk();
+        settle();
+    }
+};
+
+TEST_F(AppConfigExportsLoadedTest, ExportsAnswerTheFetchedConfigurationAndTheAvailableLocalApp) {
+    launchWithLocalApp();
+    loadConfiguration(kEverySwitchOnConfiguration);
+    JNIEnv* env = androidhost::env();
+    for (const AnswerCase& c : loadedAnswers()) {
+        SCOPED_TRACE(std::string(c.call.method) + (c.call.key != nullptr ? c.call.key : ""));
+        EXPECT_EQ(callFromJava(env, c.call), c.answer);
+    }
+    const std::string picture = callFromJava(env, {"getCustomCBDataLocalImagePath", "()Ljava/lang/String;"});
+    EXPECT_NE(picture.find("icon7.png"), std::string::npos) << picture;
+}
+
+TEST_F(AppConfigExportsLoadedTest, JavaThreadsReadWholeValuesWhileTheSdkReplacesItsConfiguration) {
+    launchWithLocalApp();
+    // Two configurations the SDK's loop swaps in turn; every answer must be one of them.
+    const std::string first = kEverySwitchOnConfiguration;
+    const std::string second = R"({"show_stickee":false,"hbanner_duration":9.0,
+        "cb_interstitial_location":"A much longer location text than the first one, so a torn copy shows",
+        "game_function_setting":{"APPCONFIG_S3_NAME":"Doughnut with sprinkles, a long name as well"}})";
+    std::vector<std::set<std::string>> allowed;
+    const std::vector<AnswerCase>& loaded = loadedAnswers();
+    for (const AnswerCase& c : loaded) {
+        allowed.push_back({c.answer});
+    }
+    // The second configuration's answers (the defaults where it says nothing).
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        for (const AnswerCase& d : defaultAnswers()) {
+            if (std::string(d.call.method) == loaded[i].call.method) {
+                allowed[i].insert(d.answer);
+            }
+        }
+    }
+    allowed[9].insert("9");
+    allowed[13].insert("A much longer location text than the first one, so a torn copy shows");
+    allowed[19].insert("Doughnut with sprinkles, a long name as well");
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> reads{0};
+    std::vector<std::string> unexpected;
+    std::mutex unexpectedMutex;
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 4; ++t) {
+        readers.emplace_back([&] {
+            JNIEnv* env = androidhost::env();
+            while (!stop.load()) {
+                for (std::size_t i = 0; i < loaded.size(); ++i) {
+                    const std::string answer = callFromJava(env, loaded[i].call);
+                    if (allowed[i].count(answer) == 0) {
+                        std::lock_guard<std::mutex> lock(unexpectedMutex);
+                        unexpected.push_back(std::string(loaded[i].call.method) + " -> " + answer);
+                    }
+                    ++reads;
+                }
+                callFromJava(env, {"setCurrentCustomCBShowed", "()V"});
+            }
+        });
+    }
+    for (int round = 0; round < 20; ++round) {
+        loadConfiguration(round % 2 == 0 ? second : first);
+    }
+    stop.store(true);
+    for (std::thread& reader : readers) {
+        reader.join();
+    }
+    EXPECT_GT(reads.load(), 0);
+    EXPECT_TRUE(unexpected.empty()) << unexpected.size()
+                                    << " unexpected answers, the first: " << unexpected.front();
 }
 
 } // namespace
