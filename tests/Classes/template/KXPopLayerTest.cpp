@@ -27,16 +27,25 @@ public:
     std::vector<std::pair<std::string, engine::Node*>> calls;
 };
 
-// A pop-up that looks at itself after its own touch handler removed it.
+// A pop-up that looks at itself after its own touch handler removed it, and tells when it dies.
 class ProbingPopLayer : public KXPopLayer {
 public:
-    static ProbingPopLayer* create() { return engine::createWithInit<ProbingPopLayer>(); }
+    static ProbingPopLayer* create(bool* detachedInHandler, bool* destroyed) {
+        ProbingPopLayer* pop = engine::createWithInit<ProbingPopLayer>();
+        pop->detachedInHandler_ = detachedInHandler;
+        pop->destroyed_ = destroyed;
+        return pop;
+    }
+    ~ProbingPopLayer() override { *destroyed_ = true; }
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override {
         const bool claimed = KXPopLayer::onTouchBegan(touch, event);
-        detachedInHandler = getParent() == nullptr && getIsSelfDismiss();
+        *detachedInHandler_ = getParent() == nullptr && getIsSelfDismiss();
         return claimed;
     }
-    bool detachedInHandler = false;
+
+private:
+    bool* detachedInHandler_ = nullptr;
+    bool* destroyed_ = nullptr;
 };
 
 class KXPopLayerTest : public TemplateTest {};
@@ -79,13 +88,15 @@ TEST_F(KXPopLayerTest, AnEmptyPopUpClaimsEveryTouchWhileItAndItsAncestorsAreVisi
 TEST_F(KXPopLayerTest, SelfDismissRemovesThePopUpOnTheFirstTouchWhichDoesNotReachBelow) {
     // The scene is the pop-up's only owner: removing itself inside its own handler must not end
     // its life before the handler has returned.
-    ProbingPopLayer* pop = ProbingPopLayer::create();
-    scene->addChild(pop);
+    bool detachedInHandler = false;
+    bool destroyed = false;
+    scene->addChild(ProbingPopLayer::create(&detachedInHandler, &destroyed));
     driver().step();
 
     driver().touchBegan({100.f, 100.f});
     driver().step();
-    EXPECT_TRUE(pop->detachedInHandler);
+    EXPECT_TRUE(detachedInHandler) << "the handler ran on after the pop-up removed itself";
+    EXPECT_TRUE(destroyed) << "and the pop-up was released once the frame was over";
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     driver().touchEnded({100.f, 100.f});
     driver().step();
@@ -187,13 +198,14 @@ TEST_F(KXPopLayerTest, ATitledDialogPutsItsBarAtTheTopWithButtonsAtBothEndsThatC
     writePicture("dialog/back.png", 80, 60);
     writePicture("dialog/done.png", 120, 60);
     writePicture("dialog/icon.png", 40, 40);
-    KXPopLayer* pop = KXPopLayer::create("dialog/bg.png", nullptr, "dialog/title.png", "dialog/back.png",
-                                         "dialog/back.png", "dialog/done.png", nullptr, "dialog/icon.png");
+    engine::RefPtr<KXPopLayer> pop(KXPopLayer::create("dialog/bg.png", nullptr, "dialog/title.png",
+                                                      "dialog/back.png", "dialog/back.png", "dialog/done.png",
+                                                      nullptr, "dialog/icon.png"));
     ASSERT_NE(pop, nullptr);
-    scene->addChild(pop);
+    scene->addChild(pop.get());
     driver().step();
     EXPECT_FALSE(pop->getIsSelfDismiss()) << "a close button switches self-dismiss off";
-    EXPECT_EQ(pop->getBackgroundSprite()->getParent(), pop);
+    EXPECT_EQ(pop->getBackgroundSprite()->getParent(), pop.get());
     EXPECT_EQ(pop->getBackgroundSprite()->getPosition(), engine::Vec2(320.f, 480.f));
 
     // Bar: top-left corner at the top-left of the design area; its children are the two menus

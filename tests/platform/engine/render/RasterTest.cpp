@@ -302,37 +302,43 @@ TEST(Raster, FastBlendingOntoABusyTargetMatchesOverWorkedOutPixelByPixel) {
 
 TEST(Raster, FastPathsForFadedFilteredPicturesMatchTheGeneralPathExactly) {
     // A rotated, enlarged, faded picture: premultiplied blending over transparent black (the
-    // vectorised path) must give exactly the pixels that replacing gives (the general path).
-    Image texture(16, 16);
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x) {
-            texture.setPixel(
-                x, y,
-                premultiply({uint8_t(x * 16), uint8_t(y * 16), uint8_t(255 - x * 8), uint8_t(40 + x * y)}));
-        }
-    }
-    const float c = std::cos(0.3f), s = std::sin(0.3f);
-    const AffineTransform placed{c * 3.f, s * 3.f, -s * 3.f, c * 3.f, 40.f, 10.f};
-    std::array<Vec2, 4> quad{placed.apply({0.f, 0.f}), placed.apply({16.f, 0.f}), placed.apply({16.f, 16.f}),
-                             placed.apply({0.f, 16.f})};
-    const AffineTransform map = placed.inverted();
-    for (uint8_t opacity : {uint8_t(255), uint8_t(150)}) {
-        SCOPED_TRACE(int(opacity));
-        Image fast(80, 80), general(80, 80);
-        Color4B fade = premultiply({255, 255, 255, opacity});
-        drawTexturedPolygon(fast, PixelRect::of(fast), quad.data(), 4, texture, map, Sampling{}, fade,
-                            BlendFunc::ALPHA_PREMULTIPLIED);
-        drawTexturedPolygon(general, PixelRect::of(general), quad.data(), 4, texture, map, Sampling{}, fade,
-                            BlendFunc::DISABLE);
-        int differing = 0, drawn = 0;
-        for (int y = 0; y < 80; ++y) {
-            for (int x = 0; x < 80; ++x) {
-                differing += fast.pixelAt(x, y) != general.pixelAt(x, y);
-                drawn += general.pixelAt(x, y).a != 0;
+    // vectorised path) must give exactly the pixels that replacing gives (the general path), at the
+    // picture's edges too, also for pictures one texel wide or high.
+    const std::array<std::array<int, 2>, 3> sizes{{{16, 16}, {1, 16}, {16, 1}}};
+    for (const auto& [width, height] : sizes) {
+        Image texture(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                texture.setPixel(x, y,
+                                 premultiply({uint8_t(x * 16), uint8_t(y * 16), uint8_t(255 - x * 8),
+                                              uint8_t(40 + x * y)}));
             }
         }
-        EXPECT_GT(drawn, 1000);
-        EXPECT_EQ(differing, 0);
+        const float c = std::cos(0.3f), s = std::sin(0.3f);
+        const AffineTransform placed{c * 3.f, s * 3.f, -s * 3.f, c * 3.f, 40.f, 10.f};
+        const float w = float(width), h = float(height);
+        std::array<Vec2, 4> quad{placed.apply({0.f, 0.f}), placed.apply({w, 0.f}), placed.apply({w, h}),
+                                 placed.apply({0.f, h})};
+        const AffineTransform map = placed.inverted();
+        for (uint8_t opacity : {uint8_t(255), uint8_t(150)}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + ", opacity " +
+                         std::to_string(opacity));
+            Image fast(80, 80), general(80, 80);
+            Color4B fade = premultiply({255, 255, 255, opacity});
+            drawTexturedPolygon(fast, PixelRect::of(fast), quad.data(), 4, texture, map, Sampling{}, fade,
+                                BlendFunc::ALPHA_PREMULTIPLIED);
+            drawTexturedPolygon(general, PixelRect::of(general), quad.data(), 4, texture, map, Sampling{},
+                                fade, BlendFunc::DISABLE);
+            int differing = 0, drawn = 0;
+            for (int y = 0; y < 80; ++y) {
+                for (int x = 0; x < 80; ++x) {
+                    differing += fast.pixelAt(x, y) != general.pixelAt(x, y);
+                    drawn += general.pixelAt(x, y).a != 0;
+                }
+            }
+            EXPECT_GT(drawn, width * height * 4);
+            EXPECT_EQ(differing, 0);
+        }
     }
 }
 

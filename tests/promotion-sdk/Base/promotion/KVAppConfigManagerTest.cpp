@@ -7,6 +7,7 @@
 #include "KVTimeManager.h"
 #include "KVUserDefaultManager.h"
 #include "PromotionJvmFixture.h"
+#include "RawSocketServer.h"
 
 #include <filesystem>
 #include <string>
@@ -148,29 +149,40 @@ TEST_F(AppConfigManagerTest, ThreeFailedFetchesThirtySecondsApartThenSilence) {
         const char* name;
         int status;
         std::string body;
+        // No store to reach: the fetches are counted by their network error reports.
+        bool offline;
     };
     const Case cases[] = {
-        {"server error", 500, configBody("x")},
-        {"not JSON", 200, "<html>busy</html>"},
-        {"empty body", 200, ""},
+        {"server error", 500, configBody("x"), false},
+        {"not JSON", 200, "<html>busy</html>", false},
+        {"empty body", 200, "", false},
+        {"store unreachable", 200, configBody("x"), true},
     };
+    testing::ClosedLoopbackPort closed;
+    const std::string storeBase = kAppConfigBaseURL;
     writeFile(writableFile("appconfig.json"), configBody("cached"));
     relaunch();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::size_t before = requestsFor(kConfigPath);
+        kAppConfigBaseURL = c.offline ? closed.baseUrl() + "projconfig/" : storeBase;
+        const auto fetches = [&] {
+            return c.offline ? reportsWith("AppConfig Request").size() : requestsFor(kConfigPath);
+        };
+        const std::size_t before = fetches();
         serveConfig(c.body, "", c.status);
-        startAndSettle();
+        AppConfigManager::getInstance()->startAppConfig();
+        settle();
         advance(29.0);
-        EXPECT_EQ(requestsFor(kConfigPath), before + 1);
+        EXPECT_EQ(fetches(), before + 1);
         advance(1.5);
         advance(30.5);
-        EXPECT_EQ(requestsFor(kConfigPath), before + 3);
+        EXPECT_EQ(fetches(), before + 3);
         advance(300.0);
-        EXPECT_EQ(requestsFor(kConfigPath), before + 3);
+        EXPECT_EQ(fetches(), before + 3);
         EXPECT_EQ(versionInForce(), "cached");
         EXPECT_EQ(readFile(writableFile("appconfig.json")), configBody("cached"));
     }
+    kAppConfigBaseURL = storeBase;
     EXPECT_EQ(requestsFor("/ccbconfig/android/cached.json"), 0u);
 }
 

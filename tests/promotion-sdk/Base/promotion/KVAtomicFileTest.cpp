@@ -75,32 +75,28 @@ TEST(AtomicFileTest, WriterKilledMidWriteLeavesTheOldOrTheNewFileNeverABrokenOne
     testing::TempDirectory folder;
     const std::string target = folder.file("appconfig.json");
     std::mt19937 random(20261229u);
-    std::uniform_int_distribution<int> delay(1, 40);
+    std::uniform_int_distribution<int> delay(0, 30);
     constexpr int kKills = 16;
-    long lastVersion = 0;
-    int killsAfterAWrite = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE(kill);
+        std::filesystem::remove(target);
         std::string childPath = CONFIG_CACHE_CRASH_CHILD_PATH;
         char* argv[] = {childPath.data(), const_cast<char*>(target.c_str()), nullptr};
         pid_t pid = -1;
         ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ), 0);
+        // Kill it at a random moment after its first document is in place: from then on it is
+        // always in the middle of writing the next one.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!std::filesystem::exists(target) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself";
-
-        if (!std::filesystem::exists(target)) {
-            EXPECT_EQ(lastVersion, 0) << "a written file never goes away";
-            continue;
-        }
-        const long version = versionOfWholeDocument(readFile(target));
-        ASSERT_GT(version, 0) << "a torn file after kill " << kill;
-        lastVersion = version;
-        ++killsAfterAWrite;
+        ASSERT_TRUE(std::filesystem::exists(target));
+        EXPECT_GT(versionOfWholeDocument(readFile(target)), 0) << "a torn file";
     }
-    EXPECT_GT(killsAfterAWrite, kKills / 2);
 }
 
 } // namespace
