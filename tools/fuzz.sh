@@ -7,8 +7,9 @@
 #   engine readers:  fuzz_png fuzz_property_list fuzz_key_value_store fuzz_sprite_sheet fuzz_particles
 #                    fuzz_bitmap_font fuzz_truetype fuzz_atlas fuzz_skeleton_json, and the asset
 #                    manifest reader fuzz_manifest (seeds in tests/fuzz/seeds/<target>/)
-# With no TARGET every target runs. FUZZ_SECONDS sets the time per target: the default of 5 is the
-# short run CI makes; ask for more for a real search, e.g. FUZZ_SECONDS=600 tools/fuzz.sh fuzz_atlas.
+# With no TARGET every target runs; targets run side by side, FUZZ_JOBS at a time (default: one per
+# processor). FUZZ_SECONDS sets the time per target: the default of 5 is the short run CI makes;
+# ask for more for a real search, e.g. FUZZ_SECONDS=600 tools/fuzz.sh fuzz_atlas.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -79,10 +80,10 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
 fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-for target in "${targets[@]}"; do
-    echo "fuzz: $target for ${seconds}s"
-    work=$corpus/$target
-    mkdir -p "$work"
+# Runs one target; its exit status goes to fuzz-corpus/<target>.status, its output to <target>.log.
+run_target() {
+    local target=$1 program seeds status=0
+    mkdir -p "$corpus/$target"
     if [[ " ${sdk_targets[*]} " == *" $target "* ]]; then
         program=./tests/promotion-sdk/fuzz/$target
         seeds=(fuzz-corpus/seeds)
@@ -95,18 +96,40 @@ for target in "${targets[@]}"; do
     fi
     # libFuzzer stops after -max_total_time and fails on a crash, a sanitizer report, a leak, a
     # slow unit (-timeout) or memory beyond -rss_limit_mb; the outer timeout bounds the run even if
-    # the fuzzer itself hangs. A sanitizer line in the log fails the run as well, whatever the exit.
-    status=0
+    # the fuzzer itself hangs.
     (cd "$build_dir" && timeout --kill-after=10 "$((seconds + 60))" "$program" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="fuzz-corpus/$target/" \
         "fuzz-corpus/$target" "${seeds[@]}" >"fuzz-corpus/$target.log" 2>&1) || status=$?
-    if [ "$status" -ne 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|invariant broken' \
+    echo "$status" >"$corpus/$target.status"
+}
+
+# The targets run side by side, as many at a time as the machine has processors (FUZZ_JOBS).
+jobs=${FUZZ_JOBS:-$(nproc)}
+for target in "${targets[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+        wait -n || true
+    done
+    echo "fuzz: $target for ${seconds}s"
+    run_target "$target" &
+done
+wait
+
+# A sanitizer line in the log fails the run as well, whatever the exit status.
+failed=0
+for target in "${targets[@]}"; do
+    work=$corpus/$target
+    status=$(cat "$work.status" 2>/dev/null || echo missing)
+    if [ "$status" != 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|invariant broken' \
         "$work.log"; then
         echo "fuzz: $target failed (exit $status); its log follows (artifacts in $work)" >&2
         tail -n 60 "$work.log" >&2
-        exit 1
+        failed=1
+        continue
     fi
-    grep -E '^stat::number_of_executed_units' "$work.log" || true
+    echo "fuzz: $target $(grep -E '^stat::number_of_executed_units' "$work.log" || true)"
 done
+if [ "$failed" -ne 0 ]; then
+    exit 1
+fi
 echo "fuzz: all targets ran clean"

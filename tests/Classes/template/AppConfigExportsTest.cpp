@@ -10,6 +10,8 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -242,27 +244,45 @@ TEST_F(AppConfigExportsLoadedTest, ExportsAnswerTheFetchedConfigurationAndTheAva
 
 TEST_F(AppConfigExportsLoadedTest, JavaThreadsReadWholeValuesWhileTheSdkReplacesItsConfiguration) {
     launchWithLocalApp();
-    // Two configurations the SDK's loop swaps in turn; every answer must be one of them.
+    // Two configurations the SDK's loop swaps in turn while Java threads call every export; each
+    // answer must be the whole value of one of them.
+    loadConfiguration(kEverySwitchOnConfiguration);
     const std::string first = kEverySwitchOnConfiguration;
     const std::string second = R"({"show_stickee":false,"hbanner_duration":9.0,
         "cb_interstitial_location":"A much longer location text than the first one, so a torn copy shows",
         "game_function_setting":{"APPCONFIG_S3_NAME":"Doughnut with sprinkles, a long name as well"}})";
-    std::vector<std::set<std::string>> allowed;
-    const std::vector<AnswerCase>& loaded = loadedAnswers();
-    for (const AnswerCase& c : loaded) {
-        allowed.push_back({c.answer});
+    // Each export with its answer under the first configuration and under the second. The local
+    // list stays as it is, so the record exports always answer app 7.
+    struct EitherCase {
+        AppConfigExportsTest::Call call;
+        std::set<std::string> answers;
+    };
+    std::vector<EitherCase> cases;
+    const std::map<std::string, std::string> secondAnswers = {
+        {"getIsStartInterstitial", "false"},
+        {"getIsStickee", "false"},
+        {"getIsLocalCBInterstititial", "false"},
+        {"getIsChargingBoost", "false"},
+        {"getIsFriendGame", "false"},
+        {"getIsMoreGame", "false"},
+        {"getIsRatingPage", "false"},
+        {"getIsGameWall", "false"},
+        {"getIsRewardVideo", "false"},
+        {"getHBannerShowTime", "9"},
+        {"getIsCBVideoFirst", "false"},
+        {"getCBVideoRate", "0.5"},
+        {"getCBInterstitialRate", "0.5"},
+        {"getCBInterstitialLocation", "A much longer location text than the first one, so a torn copy shows"},
+        {"getGameFunctionSettingBool", "false"},
+        {"getGameFunctionSettingString", "Doughnut with sprinkles, a long name as well"},
+        {"getGameFunctionSettingFloat", "0"},
+    };
+    for (const AnswerCase& c : loadedAnswers()) {
+        const auto second = secondAnswers.find(c.call.method);
+        cases.push_back({c.call, {c.answer, second != secondAnswers.end() ? second->second : c.answer}});
     }
-    // The second configuration's answers (the defaults where it says nothing).
-    for (std::size_t i = 0; i < loaded.size(); ++i) {
-        for (const AnswerCase& d : defaultAnswers()) {
-            if (std::string(d.call.method) == loaded[i].call.method) {
-                allowed[i].insert(d.answer);
-            }
-        }
-    }
-    allowed[9].insert("9");
-    allowed[13].insert("A much longer location text than the first one, so a torn copy shows");
-    allowed[19].insert("Doughnut with sprinkles, a long name as well");
+    const AppConfigExportsTest::Call picture{"getCustomCBDataLocalImagePath", "()Ljava/lang/String;"};
+    cases.push_back({picture, {callFromJava(androidhost::env(), picture)}});
 
     std::atomic<bool> stop{false};
     std::atomic<int> reads{0};
@@ -273,11 +293,11 @@ TEST_F(AppConfigExportsLoadedTest, JavaThreadsReadWholeValuesWhileTheSdkReplaces
         readers.emplace_back([&] {
             JNIEnv* env = androidhost::env();
             while (!stop.load()) {
-                for (std::size_t i = 0; i < loaded.size(); ++i) {
-                    const std::string answer = callFromJava(env, loaded[i].call);
-                    if (allowed[i].count(answer) == 0) {
+                for (const EitherCase& c : cases) {
+                    const std::string answer = callFromJava(env, c.call);
+                    if (c.answers.count(answer) == 0) {
                         std::lock_guard<std::mutex> lock(unexpectedMutex);
-                        unexpected.push_back(std::string(loaded[i].call.method) + " -> " + answer);
+                        unexpected.push_back(std::string(c.call.method) + " -> " + answer);
                     }
                     ++reads;
                 }
