@@ -11,14 +11,12 @@
 // nothing more, no number drawn), then its rate, draws r in [0, 1] from the engine's random
 // source and calls ZBSpread::loadChartBoost(false) when r < rate, else ZBAD::showOnlyInterstitial().
 //
-// | placement | delay key (default)                          | switch key (default)                        |
-// rate key (default)                  | | TIP       | APPCONFIG_S3_CB_TIP_DELAY_TIME (0.3)          |
-// APPCONFIG_S3_CB_TIP_SHOULD_SHOW (true)      | APPCONFIG_S3_CB_TIP_RATE (1.0)      | | START     |
-// APPCONFIG_S3_CB_START_DELAY_TIME (0.3)        | APPCONFIG_S3_CB_START_SHOULD_SHOW (false)   |
-// APPCONFIG_S3_CB_START_RATE (1.0)    | | DISPLAY   | APPCONFIG_S3_CB_FULL_DISPLAY_DELAY_TIME (0.3) |
-// APPCONFIG_S3_CB_DISPLAY_SHOULD_SHOW (true)  | APPCONFIG_S3_CB_DISPLAY_RATE (0.5)  | | MAP       |
-// APPCONFIG_S3_CB_MAP_DELAY_TIME (0.3)          | APPCONFIG_S3_CB_MAP_SHOULD_SHOW (false)     |
-// APPCONFIG_S3_CB_MAP_RATE (1.0)      |
+// Keys (defaults) of each placement, delay / switch / rate; the constants below hold them:
+//   TIP:     APPCONFIG_S3_CB_TIP_DELAY_TIME (0.3), _TIP_SHOULD_SHOW (true), _TIP_RATE (1.0)
+//   START:   APPCONFIG_S3_CB_START_DELAY_TIME (0.3), _START_SHOULD_SHOW (false), _START_RATE (1.0)
+//   DISPLAY: APPCONFIG_S3_CB_FULL_DISPLAY_DELAY_TIME (0.3), _DISPLAY_SHOULD_SHOW (true), _DISPLAY_RATE (0.5)
+//   MAP:     APPCONFIG_S3_CB_MAP_DELAY_TIME (0.3), _MAP_SHOULD_SHOW (false), _MAP_RATE (1.0)
+// (the switch and rate keys start with APPCONFIG_S3_CB as well; only DISPLAY's delay has FULL_).
 #include "engine/render/MenuItem.h"
 #include "template/KXKeyPadScence.h"
 
