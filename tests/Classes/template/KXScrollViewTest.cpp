@@ -138,6 +138,7 @@ TEST_F(OpenGridTest, DragDisablesTheCellsUntilTheFingerIsLiftedAndATapPressesACe
 
 TEST_F(OpenGridTest, CancelTellsTheSourceShrinksTheCellsAndRemovesThePopupAfterTheFade) {
     engine::RefPtr<KXScrollView> held(view);
+    engine::RefPtr<engine::Layer> heldPop(pop);
     driver->clearAudioCalls();
     // The cancel button stands at (640 - 80, header centre) = (560, 1150) in the grid, offset -240.
     driver->tap({560.f, 910.f});
