@@ -15,7 +15,6 @@ class MenuItemImage;
 class Scene;
 } // namespace engine
 
-
 class VO_StartScene : public KXIAPScene {
 public:
     static VO_StartScene* create() { return engine::createWithInit<VO_StartScene>(); }
