@@ -446,11 +446,11 @@ __attribute__((target("avx2"))) inline __m256i keptOver(__m256i target, __m256i 
     return _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8));
 }
 
-// Filtered, faded (when Fade) "over" of a whole span, eight pixels at a time: bilinear samples with
-// the picture's edges clamped, and the same integer arithmetic as the scalar path (bilinearPixel,
-// scalePixel, BlendPremultipliedOver), so results match it bit for bit. u, v, du, dv: 16.16 texel
-// positions of the first pixel and steps per pixel; every position up to pixel count + 7 must fit
-// 32 bits.
+// Filtered, faded (when Fade) "over" of whole rows of a polygon, eight pixels at a time: bilinear
+// samples with the picture's edges clamped, and the same integer arithmetic as the scalar path
+// (bilinearPixel, scalePixel, BlendPremultipliedOver), so results match it bit for bit. Each row
+// gives its span and the 16.16 texel position of its first pixel; du, dv are the steps per pixel.
+// Every position up to 8 pixels past a row's end must fit 32 bits (TextureSource::fitsLanes).
 //
 // Channels travel in pairs, red with blue and green with alpha, one per 16-bit half of a pixel's
 // lane, so that every product (at most 255 x 256) and every sum of the four weighted texels fits
