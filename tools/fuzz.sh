@@ -1,14 +1,33 @@
 #!/usr/bin/env bash
-# tools/fuzz.sh: builds the libFuzzer targets of the SDK's record parsers and writers with clang,
-# AddressSanitizer and UndefinedBehaviorSanitizer into build-fuzz/, and runs each for a bounded
-# time from a small seed corpus of known-good and known-bad texts. Fails on any crash, sanitizer
-# report or broken invariant. FUZZ_SECONDS sets the time per target (default 20).
+# tools/fuzz.sh [TARGET...]: builds the libFuzzer targets with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer into build-fuzz/, and runs each for a bounded time from a small seed
+# corpus of known-good and known-bad inputs. Fails on any crash, sanitizer report, slow input,
+# memory beyond the limit or broken invariant.
+#   SDK records:     fuzz_record_items fuzz_record_replies fuzz_record_writers
+#   engine readers:  fuzz_png fuzz_property_list fuzz_key_value_store fuzz_sprite_sheet fuzz_particles
+#                    fuzz_bitmap_font fuzz_truetype fuzz_atlas fuzz_skeleton_json, and the asset
+#                    manifest reader fuzz_manifest (seeds in tests/fuzz/seeds/<target>/)
+# With no TARGET every target runs; targets run side by side, FUZZ_JOBS at a time (default: one per
+# processor). FUZZ_SECONDS sets the time per target: the default of 5 is the short run CI makes;
+# ask for more for a real search, e.g. FUZZ_SECONDS=600 tools/fuzz.sh fuzz_atlas.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=build-fuzz
-seconds=${FUZZ_SECONDS:-20}
-targets=(fuzz_record_items fuzz_record_replies fuzz_record_writers)
+seconds=${FUZZ_SECONDS:-5}
+sdk_targets=(fuzz_record_items fuzz_record_replies fuzz_record_writers)
+reader_targets=(fuzz_png fuzz_property_list fuzz_key_value_store fuzz_sprite_sheet fuzz_particles
+    fuzz_bitmap_font fuzz_truetype fuzz_atlas fuzz_skeleton_json fuzz_manifest)
+targets=("${sdk_targets[@]}" "${reader_targets[@]}")
+if [ $# -gt 0 ]; then
+    for wanted in "$@"; do
+        if [[ " ${targets[*]} " != *" $wanted "* ]]; then
+            echo "fuzz: no target $wanted (targets: ${targets[*]})" >&2
+            exit 2
+        fi
+    done
+    targets=("$@")
+fi
 
 generator=()
 if command -v ninja >/dev/null 2>&1; then
@@ -23,10 +42,12 @@ CC=clang CXX=clang++ cmake -S . -B "$build_dir" "${generator[@]}" \
     -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 cmake --build "$build_dir" --target "${targets[@]}" --parallel "${COOK_JOBS:-$(nproc)}"
 
-# Seeds: the texts the record tests use, good and broken.
+# Seeds of the SDK targets: the texts the record tests use, good and broken. The readers' seeds are
+# files of tests/fuzz/seeds/; the font reader starts from the machine's fonts as well.
 corpus=$build_dir/fuzz-corpus
 rm -rf "$corpus"
-mkdir -p "$corpus/seeds"
+mkdir -p "$corpus/seeds" "$corpus/fonts"
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$corpus/fonts/" 2>/dev/null || true
 seed=0
 add_seed() {
     seed=$((seed + 1))
@@ -52,26 +73,63 @@ add_seed 'null'
 add_seed "{\"time\":1,\"time_interval\":1,\"merge_interval\":1,\"ios_jump_mode\":1,\"apps\":$(printf '[%.0s' $(seq 260))"
 add_seed '{}a'
 
+# The targets of readers that take a file write each input to a temporary folder (the key-value
+# store syncs it to disk): in memory when the machine has such a folder.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-for target in "${targets[@]}"; do
-    echo "fuzz: $target for ${seconds}s"
-    work=$corpus/$target
-    mkdir -p "$work"
+# Runs one target; its exit status goes to fuzz-corpus/<target>.status, its output to <target>.log.
+run_target() {
+    local target=$1 program seeds status=0
+    mkdir -p "$corpus/$target"
+    if [[ " ${sdk_targets[*]} " == *" $target "* ]]; then
+        program=./tests/promotion-sdk/fuzz/$target
+        seeds=(fuzz-corpus/seeds)
+    else
+        program=./tests/fuzz/$target
+        seeds=("$PWD/tests/fuzz/seeds/$target")
+        if [ "$target" = fuzz_truetype ]; then
+            seeds=(fuzz-corpus/fonts)
+        fi
+    fi
     # libFuzzer stops after -max_total_time and fails on a crash, a sanitizer report, a leak, a
     # slow unit (-timeout) or memory beyond -rss_limit_mb; the outer timeout bounds the run even if
-    # the fuzzer itself hangs. A sanitizer line in the log fails the run as well, whatever the exit.
-    status=0
-    (cd "$build_dir" && timeout --kill-after=10 "$((seconds + 60))" "./tests/promotion-sdk/fuzz/$target" \
+    # the fuzzer itself hangs.
+    (cd "$build_dir" && timeout --kill-after=10 "$((seconds + 60))" "$program" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="fuzz-corpus/$target/" \
-        "fuzz-corpus/$target" "fuzz-corpus/seeds" >"fuzz-corpus/$target.log" 2>&1) || status=$?
-    if [ "$status" -ne 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|invariant broken' \
+        "fuzz-corpus/$target" "${seeds[@]}" >"fuzz-corpus/$target.log" 2>&1) || status=$?
+    echo "$status" >"$corpus/$target.status"
+}
+
+# The targets run side by side, as many at a time as the machine has processors (FUZZ_JOBS).
+jobs=${FUZZ_JOBS:-$(nproc)}
+for target in "${targets[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+        wait -n || true
+    done
+    echo "fuzz: $target for ${seconds}s"
+    run_target "$target" &
+done
+wait
+
+# A sanitizer line in the log fails the run as well, whatever the exit status.
+failed=0
+for target in "${targets[@]}"; do
+    work=$corpus/$target
+    status=$(cat "$work.status" 2>/dev/null || echo missing)
+    if [ "$status" != 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|invariant broken' \
         "$work.log"; then
         echo "fuzz: $target failed (exit $status); its log follows (artifacts in $work)" >&2
         tail -n 60 "$work.log" >&2
-        exit 1
+        failed=1
+        continue
     fi
-    grep -E '^stat::number_of_executed_units' "$work.log" || true
+    echo "fuzz: $target $(grep -E '^stat::number_of_executed_units' "$work.log" || true)"
 done
+if [ "$failed" -ne 0 ]; then
+    exit 1
+fi
 echo "fuzz: all targets ran clean"

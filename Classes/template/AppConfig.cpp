@@ -1,15 +1,15 @@
 #include "template/AppConfig.h"
 
-#include "KVAppConfigItem.h"
+#include "KVAppConfigManager.h"
+#include "KVLocalCBManager.h"
 #include "KVSdkLock.h"
 
 namespace {
 
-// The SDK's configuration in force. Read only while holding the SDK entry lock.
+// The SDK's configuration in force. Read only while holding the SDK entry lock: the SDK's loop
+// replaces it under that lock.
 const kavuna::AppConfigItem& currentItem() {
-    // The SDK has loaded no configuration: its record's defaults.
-    static const kavuna::AppConfigItem defaults;
-    return defaults;
+    return kavuna::AppConfigManager::getInstance()->getAppConfigItem();
 }
 
 // Runs `read` on the configuration in force under the SDK entry lock and returns its copy.
@@ -106,10 +106,30 @@ std::string AppConfig::getGameFunctionSettingString(const std::string& key,
     });
 }
 
-void AppConfig::cacheAppConfig() {}
-
-CustomCBData AppConfig::getCustomCBData() const {
-    return CustomCBData();
+void AppConfig::cacheAppConfig() {
+    kavuna::SdkEntryLock lock;
+    kavuna::AppConfigManager::getInstance()->startAppConfig();
 }
 
-void AppConfig::setCurrentCustomCBShowed() {}
+CustomCBData AppConfig::getCustomCBData() const {
+    kavuna::SdkEntryLock lock;
+    const kavuna::LocalCBItem item = kavuna::LocalCBManager::getInstance()->getLocalCBItem();
+    CustomCBData record;
+    if (item.isAvailable()) {
+        record.theId = item.getTheId();
+        record.name = item.getName();
+        record.description = item.getDescription();
+        record.weight = item.getWeight();
+        record.package = item.getPackage();
+        record.imageURL = item.getImageURL();
+        record.storeURL = item.getStoreURL();
+        record.localImagePath = item.getLocalImagePath();
+    }
+    return record;
+}
+
+void AppConfig::setCurrentCustomCBShowed() {
+    kavuna::SdkEntryLock lock;
+    kavuna::LocalCBManager* manager = kavuna::LocalCBManager::getInstance();
+    manager->setLocalCBIsPresented(manager->getLocalCBItem());
+}

@@ -2,6 +2,8 @@
 // native export per Java method, each answering what AppConfig answers. The exports run on
 // whatever Java thread calls them; AppConfig takes the SDK entry lock for each read and copies
 // the value out, and the Java string of a text answer is made after the lock is released.
+#include "template/AppConfigExports.h"
+
 #include "template/AppConfig.h"
 
 #include "engine/android/JniHelper.h"

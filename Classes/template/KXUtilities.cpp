@@ -117,6 +117,39 @@ const char* KXUtilities::getBonusPath(const char* name) {
     return engine::String::createWithFormat("bonus/%s", name != nullptr ? name : "")->getCString();
 }
 
+namespace {
+
+// A counting label whose digit d shows the picture prefix + (d + firstPicture) + ".png".
+LMImageLabelSpriteFormated* digitLabel(const std::string& prefix, int firstPicture,
+                                       LMImageLabelSpriteFileType fileType,
+                                       LMImageLabelSpriteTextAlignment alignment, unsigned maxLength,
+                                       unsigned remainder) {
+    LMImageLabelSpriteFormated* label =
+        LMImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder);
+    if (!label) {
+        return nullptr;
+    }
+    for (int d = 0; d <= 9; ++d) {
+        label->mapTextWithImageName(std::to_string(d).c_str(),
+                                    (prefix + std::to_string(d + firstPicture) + ".png").c_str());
+    }
+    return label;
+}
+
+} // namespace
+
+LMImageLabelSpriteFormated* KXUtilities::font_gk_number(LMImageLabelSpriteFileType fileType,
+                                                        LMImageLabelSpriteTextAlignment alignment,
+                                                        unsigned maxLength, unsigned remainder) {
+    return digitLabel("ul_lv-shuzi", 0, fileType, alignment, maxLength, remainder);
+}
+
+LMImageLabelSpriteFormated* KXUtilities::font_coins_number(LMImageLabelSpriteFileType fileType,
+                                                           LMImageLabelSpriteTextAlignment alignment,
+                                                           unsigned maxLength, unsigned remainder) {
+    return digitLabel("ui_gold_", 1, fileType, alignment, maxLength, remainder);
+}
+
 void KXUtilities::saveScreenToFile(const std::string& fileName, const engine::Vector<engine::Node*>& nodes,
                                    SaveCallback callback) {
     const engine::Size window = Director::getInstance()->getWinSize();

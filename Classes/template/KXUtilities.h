@@ -5,6 +5,7 @@
 // the daily-bonus reminder. It holds no state; everything runs on the engine's frame loop.
 #include "engine/Types.h"
 #include "engine/core/Vector.h"
+#include "template/LMImageLabelSpriteFormated.h"
 
 #include <functional>
 #include <string>
@@ -48,6 +49,17 @@ public:
     // "bonus/<name>", held by an autoreleased engine string: valid until the end of the frame.
     // A null name counts as "".
     [[nodiscard]] static const char* getBonusPath(const char* name);
+
+    // ---- Number labels ----------------------------------------------------------------------
+    // Counting digit labels (LMImageLabelSpriteFormated::create with the four values). The level
+    // digits map d to "ul_lv-shuzi<d>.png"; the coin digits map d to "ui_gold_<d + 1>.png" (the
+    // digit 0 is picture 1). Null when the label cannot be created.
+    [[nodiscard]] static LMImageLabelSpriteFormated* font_gk_number(LMImageLabelSpriteFileType fileType,
+                                                                    LMImageLabelSpriteTextAlignment alignment,
+                                                                    unsigned maxLength, unsigned remainder);
+    [[nodiscard]] static LMImageLabelSpriteFormated*
+    font_coins_number(LMImageLabelSpriteFileType fileType, LMImageLabelSpriteTextAlignment alignment,
+                      unsigned maxLength, unsigned remainder);
 
     // ---- Screenshot -----------------------------------------------------------------------
     // Draws the nodes in order (each with its current transform and children) into a transparent

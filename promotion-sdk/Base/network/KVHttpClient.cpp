@@ -12,6 +12,8 @@
 #include <type_traits>
 #include <utility>
 
+static_assert(kavuna::network::kTransportHostNotResolved == CURLE_COULDNT_RESOLVE_HOST);
+
 namespace kavuna::network {
 
 // ---- types ---------------------------------------------------------------------------------
@@ -109,10 +111,12 @@ public:
                setOption(CURLOPT_POSTFIELDSIZE, request.getRequestDataSize());
     }
 
-    bool perform(long* responseCode) {
+    // Runs the transfer; a failed one leaves libcurl's error number in both outputs.
+    bool perform(long* responseCode, long* transportError) {
         const CURLcode result = curl_easy_perform(m_handle);
         if (result != CURLE_OK) {
             *responseCode = static_cast<long>(result);
+            *transportError = static_cast<long>(result);
             return false;
         }
         long status = 0;
@@ -145,6 +149,7 @@ std::shared_ptr<HttpClient>& instanceSlot() {
 void processResponse(HttpClient* client, const std::shared_ptr<HttpRequest>& request, HttpResponse& response,
                      char* errorBuffer) {
     long code = -1;
+    long transportError = 0;
     bool succeeded = false;
     {
         CURLRaii curl;
@@ -153,18 +158,21 @@ void processResponse(HttpClient* client, const std::shared_ptr<HttpRequest>& req
         if (prepared) {
             switch (request->getRequestType()) {
             case HttpRequest::GET:
-                succeeded = curl.setOption(CURLOPT_FOLLOWLOCATION, 1L) && curl.perform(&code);
+                succeeded =
+                    curl.setOption(CURLOPT_FOLLOWLOCATION, 1L) && curl.perform(&code, &transportError);
                 break;
             case HttpRequest::POST:
-                succeeded = curl.setOption(CURLOPT_POST, 1L) && curl.setBody(*request) && curl.perform(&code);
+                succeeded = curl.setOption(CURLOPT_POST, 1L) && curl.setBody(*request) &&
+                            curl.perform(&code, &transportError);
                 break;
             case HttpRequest::PUT:
                 succeeded = curl.setOption(CURLOPT_CUSTOMREQUEST, "PUT") && curl.setBody(*request) &&
-                            curl.perform(&code);
+                            curl.perform(&code, &transportError);
                 break;
             case HttpRequest::DELETE:
                 succeeded = curl.setOption(CURLOPT_CUSTOMREQUEST, "DELETE") &&
-                            curl.setOption(CURLOPT_FOLLOWLOCATION, 1L) && curl.perform(&code);
+                            curl.setOption(CURLOPT_FOLLOWLOCATION, 1L) &&
+                            curl.perform(&code, &transportError);
                 break;
             case HttpRequest::UNKNOWN:
                 break;
@@ -172,6 +180,7 @@ void processResponse(HttpClient* client, const std::shared_ptr<HttpRequest>& req
         }
     }
     response.setResponseCode(code);
+    response.setTransportError(transportError);
     response.setSucceed(succeeded);
     if (!succeeded)
         response.setErrorBuffer(errorBuffer);

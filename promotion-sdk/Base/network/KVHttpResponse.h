@@ -8,6 +8,9 @@
 
 namespace kavuna::network {
 
+// libcurl's error number for a host name that did not resolve (CURLE_COULDNT_RESOLVE_HOST).
+inline constexpr long kTransportHostNotResolved = 6;
+
 // What came back for one HttpRequest. The transfer thread fills it; the SDK main thread reads it
 // only inside the request's callback, after the transfer has finished with it, so it has no lock.
 class HttpResponse {
@@ -29,11 +32,16 @@ public:
     // The last HTTP status when the transfer completed, libcurl's error number when it did not,
     // -1 when the transfer could not be set up.
     [[nodiscard]] long getResponseCode() const { return m_code; }
+    // libcurl's error number when the transfer failed (6: the host name did not resolve, 7: no
+    // connection, 28: time-out...); 0 when it completed or was never started. Tells a transfer
+    // failure apart from an HTTP status without guessing from the number.
+    [[nodiscard]] long getTransportError() const { return m_transportError; }
     // libcurl's message on a failed transfer; empty otherwise.
     [[nodiscard]] const std::string& getErrorBuffer() const { return m_errorText; }
 
     void setSucceed(bool succeeded) { m_succeeded = succeeded; }
     void setResponseCode(long code) { m_code = code; }
+    void setTransportError(long error) { m_transportError = error; }
     void setErrorBuffer(const char* text) { m_errorText = text ? text : ""; }
 
 private:
@@ -42,6 +50,7 @@ private:
     std::vector<char> m_body;
     std::vector<char> m_headerBytes;
     long m_code = -1;
+    long m_transportError = 0;
     std::string m_errorText;
 };
 

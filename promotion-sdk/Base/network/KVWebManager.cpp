@@ -101,11 +101,12 @@ template <typename Reply> void logReply(const Sender& sender, const Reply& reply
 }
 
 // Reports a failed exchange, except a failed name look-up while the device is offline.
-void reportFailure(const Sender& sender, long code) {
-    if (code == 6 && !DeviceInfoManager::getInstance()->getNetworkIsAvailable())
+void reportFailure(const Sender& sender, const HttpResponse& response) {
+    if (response.getTransportError() == network::kTransportHostNotResolved &&
+        !DeviceInfoManager::getInstance()->getNetworkIsAvailable())
         return;
     Error::handleError(Error::NetworkError, sender.detail,
-                       StringUtil::format("Code: %d", static_cast<int>(code)));
+                       StringUtil::format("Code: %d", static_cast<int>(response.getResponseCode())));
 }
 
 void trackResponseTime(const Sender& sender, double sendTime) {
@@ -124,7 +125,7 @@ void answerPost(const Sender& sender, const WebManager::RespondCallback& callbac
     Reply reply;
     if (!response->isSucceed()) {
         reply.setSuccess(false);
-        reportFailure(sender, response->getResponseCode());
+        reportFailure(sender, *response);
     } else {
         trackResponseTime(sender, sendTime);
         if constexpr (std::is_same_v<Reply, RespondItemInit>) {
@@ -185,7 +186,7 @@ void answerConfigGet(const Sender& sender, const std::string& url, bool conditio
     } else if (!response->isSucceed()) {
         // A 304 to a request that offered no tag is a failure: the caller has no copy to use.
         reply.setSuccess(false);
-        reportFailure(sender, response->getResponseCode());
+        reportFailure(sender, *response);
     } else {
         trackResponseTime(sender, sendTime);
         body = bodyText(response);

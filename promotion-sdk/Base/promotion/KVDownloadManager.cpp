@@ -96,11 +96,12 @@ void trackImageResponseTime(double sendTime) {
     TrackManager::getInstance()->trackRequestRespondTime("ImageDownload", elapsed);
 }
 
-void reportImageFailure(long code) {
-    if (code == 6 && !DeviceInfoManager::getInstance()->getNetworkIsAvailable())
+void reportImageFailure(const network::HttpResponse& response) {
+    if (response.getTransportError() == network::kTransportHostNotResolved &&
+        !DeviceInfoManager::getInstance()->getNetworkIsAvailable())
         return;
     Error::handleError(Error::NetworkError, "Image Download",
-                       StringUtil::format("Code: %d", static_cast<int>(code)));
+                       StringUtil::format("Code: %d", static_cast<int>(response.getResponseCode())));
 }
 
 // Writes a fetched picture and keeps its entity tag; false when the body is empty or the file
@@ -132,6 +133,7 @@ template <typename T> std::string DownloadManager<T>::retryKey() {
 }
 
 template <typename T> int DownloadManager<T>::getCache() const {
+    const Lock lock(mutex_);
     return cache_;
 }
 
@@ -243,7 +245,7 @@ template <typename T> void DownloadManager<T>::downloadApp(const T& item, Comple
             trackImageResponseTime(sendTime);
             ok = true;
         } else if (!response->isSucceed()) {
-            reportImageFailure(code);
+            reportImageFailure(*response);
         } else {
             trackImageResponseTime(sendTime);
             ok = keepPicture(path, requestURL, *response);

@@ -32,7 +32,8 @@
 // one list must carry distinct tags. Each instance guards its lists, its pending set and its
 // downloading flag with its own recursive mutex, so the queries may come from any thread while
 // the SDK main loop changes the lists; setApps, onAppPresented, doDownload and downloadApp run on
-// the SDK main loop (they schedule timers). The lock is never held while a fetch is in flight.
+// the SDK main loop or under the SDK entry lock (they schedule timers). The lock is never held
+// while a fetch is in flight.
 //
 // Retries. Each kind has its own retry timer, "doDownload_" + the kind's description(), so one
 // kind's retry never replaces another's. After kImageFailuresBeforeRequeue failures in a row of
@@ -115,7 +116,7 @@ private:
     std::list<T> queue_;
     std::list<T> window_;
     std::set<std::string> pendingURLs_;
-    std::recursive_mutex mutex_;
+    mutable std::recursive_mutex mutex_;
     std::function<void()> downloadFinished_;
     bool downloading_ = false;
     // Counts setApps calls: a fetch started for an older list does not drive the current one.

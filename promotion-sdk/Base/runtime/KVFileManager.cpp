@@ -3,6 +3,7 @@
 #include "KVError.h"
 
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace kavuna {
 
@@ -80,6 +81,11 @@ std::shared_ptr<FileManager::Data> FileManager::readPlainFile(const std::string&
     auto data = std::make_shared<Data>();
     FilePtr file(std::fopen(path.c_str(), text ? "rt" : "rb"));
     if (!file) {
+        return data;
+    }
+    // A folder opens for reading too, but has no size to read (its end lies at LONG_MAX).
+    struct stat status {};
+    if (::fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode)) {
         return data;
     }
     std::fseek(file.get(), 0, SEEK_END);

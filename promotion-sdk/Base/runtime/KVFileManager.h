@@ -47,7 +47,7 @@ public:
     [[nodiscard]] virtual std::string getNewFilename(const std::string& name) const;
     [[nodiscard]] virtual bool isFileExistInternal(const std::string& path) const = 0;
     // Reads a plain file (text adds a terminating 0 byte); null for an empty path, an empty
-    // buffer when the file cannot be opened.
+    // buffer when the file cannot be opened or is not a regular file (a folder).
     [[nodiscard]] virtual std::shared_ptr<Data> getData(const std::string& path, bool text);
 
 protected:

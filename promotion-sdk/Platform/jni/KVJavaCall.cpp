@@ -3,20 +3,20 @@
 namespace kavuna {
 
 JavaStaticCall::JavaStaticCall(const char* className, const char* methodName, const char* signature)
-    : methodName_(methodName) {
-    if (!JniHelper::getStaticMethodInfo(info_, className, methodName, signature)) {
-        info_ = JniMethodInfo_{};
+    : methodName_(methodName), info_(lookUp(className, methodName, signature)), locals_(info_.env) {}
+
+JavaStaticCall::~JavaStaticCall() {
+    if (info_.env != nullptr) {
+        info_.env->DeleteLocalRef(info_.classID);
     }
 }
 
-JavaStaticCall::~JavaStaticCall() {
-    if (info_.env == nullptr) {
-        return;
+JniMethodInfo_ JavaStaticCall::lookUp(const char* className, const char* methodName, const char* signature) {
+    JniMethodInfo_ info;
+    if (!JniHelper::getStaticMethodInfo(info, className, methodName, signature)) {
+        return JniMethodInfo_{};
     }
-    for (jobject local : locals_) {
-        info_.env->DeleteLocalRef(local);
-    }
-    info_.env->DeleteLocalRef(info_.classID);
+    return info;
 }
 
 jstring JavaStaticCall::string(const std::string& text) {
@@ -28,8 +28,7 @@ jstring JavaStaticCall::string(const std::string& text) {
         argumentFailed_ = true;
         return nullptr;
     }
-    locals_.push_back(made);
-    return made;
+    return locals_.add(made);
 }
 
 bool JavaStaticCall::succeeded() {

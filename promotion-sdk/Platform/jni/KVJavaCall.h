@@ -3,7 +3,6 @@
 #include "KVJniHelper.h"
 
 #include <string>
-#include <vector>
 
 // One call of a static Java method of an SDK class, following the SDK's one pattern: look the
 // method up; when it is missing answer the caller's default; make the Java strings of the
@@ -27,47 +26,21 @@ public:
 
     template <typename... Args> void callVoid(Args... args) {
         if (ready()) {
-            const Arguments<sizeof...(Args)> values{{toValue(args)...}};
-            info_.env->CallStaticVoidMethodA(info_.classID, info_.methodID, values.data);
+            const Arguments<sizeof...(Args)> values{{jnicore::value(args)...}};
+            jnicore::callStatic<void>(info_, values.data);
             succeeded();
         }
     }
 
     template <typename... Args> bool callBoolean(bool fallback, Args... args) {
-        if (!ready()) {
-            return fallback;
-        }
-        const Arguments<sizeof...(Args)> values{{toValue(args)...}};
-        const jboolean answer =
-            info_.env->CallStaticBooleanMethodA(info_.classID, info_.methodID, values.data);
-        return succeeded() ? answer == JNI_TRUE : fallback;
+        return call(fallback, args...);
     }
-
-    template <typename... Args> int callInt(int fallback, Args... args) {
-        if (!ready()) {
-            return fallback;
-        }
-        const Arguments<sizeof...(Args)> values{{toValue(args)...}};
-        const jint answer = info_.env->CallStaticIntMethodA(info_.classID, info_.methodID, values.data);
-        return succeeded() ? static_cast<int>(answer) : fallback;
-    }
-
+    template <typename... Args> int callInt(int fallback, Args... args) { return call(fallback, args...); }
     template <typename... Args> float callFloat(float fallback, Args... args) {
-        if (!ready()) {
-            return fallback;
-        }
-        const Arguments<sizeof...(Args)> values{{toValue(args)...}};
-        const jfloat answer = info_.env->CallStaticFloatMethodA(info_.classID, info_.methodID, values.data);
-        return succeeded() ? static_cast<float>(answer) : fallback;
+        return call(fallback, args...);
     }
-
     template <typename... Args> double callDouble(double fallback, Args... args) {
-        if (!ready()) {
-            return fallback;
-        }
-        const Arguments<sizeof...(Args)> values{{toValue(args)...}};
-        const jdouble answer = info_.env->CallStaticDoubleMethodA(info_.classID, info_.methodID, values.data);
-        return succeeded() ? static_cast<double>(answer) : fallback;
+        return call(fallback, args...);
     }
 
     // A returned Java string as UTF-8; a null answer gives "", a failed call `fallback`.
@@ -75,40 +48,26 @@ public:
         if (!ready()) {
             return fallback;
         }
-        const Arguments<sizeof...(Args)> values{{toValue(args)...}};
-        jobject answer = info_.env->CallStaticObjectMethodA(info_.classID, info_.methodID, values.data);
-        return answeredString(answer, fallback);
+        const Arguments<sizeof...(Args)> values{{jnicore::value(args)...}};
+        return answeredString(jnicore::callStatic<jobject>(info_, values.data), fallback);
     }
 
 private:
     // jvalue arrays of any length, zero included.
     template <std::size_t N> struct Arguments { jvalue data[N > 0 ? N : 1]; };
 
-    static jvalue toValue(jstring value) {
-        jvalue v;
-        v.l = value;
-        return v;
+    // Calls with the JNI call function of the answer's type; `fallback` when anything failed.
+    template <typename Answer, typename... Args> Answer call(Answer fallback, Args... args) {
+        if (!ready()) {
+            return fallback;
+        }
+        const Arguments<sizeof...(Args)> values{{jnicore::value(args)...}};
+        const Answer answer = jnicore::callStatic<Answer>(info_, values.data);
+        return succeeded() ? answer : fallback;
     }
-    static jvalue toValue(bool value) {
-        jvalue v;
-        v.z = value ? JNI_TRUE : JNI_FALSE;
-        return v;
-    }
-    static jvalue toValue(int value) {
-        jvalue v;
-        v.i = value;
-        return v;
-    }
-    static jvalue toValue(float value) {
-        jvalue v;
-        v.f = value;
-        return v;
-    }
-    static jvalue toValue(double value) {
-        jvalue v;
-        v.d = value;
-        return v;
-    }
+
+    // The method, or an empty info when it is missing.
+    static JniMethodInfo_ lookUp(const char* className, const char* methodName, const char* signature);
 
     // The method was found and every argument could be made.
     [[nodiscard]] bool ready() const { return isFound() && !argumentFailed_; }
@@ -118,7 +77,7 @@ private:
 
     const char* methodName_;
     JniMethodInfo_ info_;
-    std::vector<jobject> locals_;
+    jnicore::LocalRefs locals_;
     bool argumentFailed_ = false;
 };
 

@@ -4,28 +4,13 @@
 
 #include <textcodec/Utf8Utf16.h>
 
-#include <atomic>
 #include <mutex>
-#include <pthread.h>
 
 namespace kavuna {
 
 // ---- state ----------------------------------------------------------------------------------
 
 namespace {
-
-std::atomic<JavaVM*> gJavaVM{nullptr};
-
-// Holds the environment of each thread this layer attached; its destructor detaches the thread
-// when it ends. Threads attached by someone else are never detached here.
-pthread_key_t gAttachedThreadKey;
-std::once_flag gAttachedThreadKeyOnce;
-
-void detachEndingThread(void* /*env*/) {
-    if (JavaVM* vm = gJavaVM.load()) {
-        vm->DetachCurrentThread();
-    }
-}
 
 // The application's class loader (a global reference) and its loadClass method.
 struct ClassLoaderCache {
@@ -79,50 +64,19 @@ jclass findSdkClass(JNIEnv* env, const char* className) {
 
 // ---- VM and environments --------------------------------------------------------------------
 
-void JniHelper::setJavaVM(JavaVM* javaVM) {
-    std::call_once(gAttachedThreadKeyOnce,
-                   [] { pthread_key_create(&gAttachedThreadKey, detachEndingThread); });
-    gJavaVM = javaVM;
-}
-
-JavaVM* JniHelper::getJavaVM() {
-    return gJavaVM.load();
-}
-
 JNIEnv* JniHelper::getEnv() {
-    JavaVM* vm = gJavaVM.load();
-    if (vm == nullptr) {
-        return nullptr;
+    jnicore::EnvFailure failure = jnicore::EnvFailure::None;
+    JNIEnv* env = jnicore::getEnv(&failure);
+    if (const char* why = jnicore::describe(failure)) {
+        Console::log("%s", why);
     }
-    if (void* attached = pthread_getspecific(gAttachedThreadKey)) {
-        return static_cast<JNIEnv*>(attached);
-    }
-    JNIEnv* env = nullptr;
-    const jint status = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4);
-    switch (status) {
-    case JNI_OK:
-        return env;
-    case JNI_EDETACHED:
-        if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) < 0) {
-            Console::log("Failed to get the environment using AttachCurrentThread()");
-            return nullptr;
-        }
-        pthread_setspecific(gAttachedThreadKey, env);
-        return env;
-    case JNI_EVERSION:
-        Console::log("JNI interface version 1.4 not supported");
-        [[fallthrough]];
-    default:
-        Console::log("Failed to get the environment using GetEnv()");
-        return nullptr;
-    }
+    return env;
 }
 
 bool JniHelper::clearPendingException(JNIEnv* env, const char* where) {
-    if (env == nullptr || !env->ExceptionCheck()) {
+    if (!jnicore::clearException(env)) {
         return false;
     }
-    env->ExceptionClear();
     Console::log("Java exception cleared after %s", where != nullptr ? where : "a Java call");
     return true;
 }
@@ -190,7 +144,7 @@ void JniHelper::resetClassLoaderForTesting() {
 
 namespace {
 
-enum class MethodKind { Static, Instance };
+using jnicore::MethodKind;
 
 // The shared steps of both lookups: environment, class, method id, and `info` filled.
 bool lookUpMethod(JniMethodInfo_& info, const char* className, const char* methodName, const char* signature,
@@ -203,14 +157,14 @@ bool lookUpMethod(JniMethodInfo_& info, const char* className, const char* metho
         Console::log("Failed to get JNIEnv");
         return false;
     }
-    jclass found = kind == MethodKind::Static ? findSdkClass(env, className) : env->FindClass(className);
-    if (JniHelper::clearPendingException(env, className) || found == nullptr) {
+    jclass found =
+        kind == MethodKind::Static ? findSdkClass(env, className) : jnicore::findClass(env, className);
+    if (found == nullptr) {
         Console::log("Failed to find class %s", className);
         return false;
     }
-    jmethodID method = kind == MethodKind::Static ? env->GetStaticMethodID(found, methodName, signature)
-                                                  : env->GetMethodID(found, methodName, signature);
-    if (JniHelper::clearPendingException(env, methodName) || method == nullptr) {
+    jmethodID method = jnicore::findMethod(env, found, methodName, signature, kind);
+    if (method == nullptr) {
         Console::log(kind == MethodKind::Static ? "Failed to find static method id of %s"
                                                 : "Failed to find method id of %s",
                      methodName);
@@ -242,17 +196,11 @@ std::string JniHelper::jstring2string(jstring javaString) {
         return "";
     }
     JNIEnv* env = getEnv();
-    if (env == nullptr) {
-        return "";
-    }
-    const jchar* chars = env->GetStringChars(javaString, nullptr);
-    if (chars == nullptr) {
+    std::u16string units;
+    if (!jnicore::readUnits(env, javaString, units)) {
         clearPendingException(env, "GetStringChars");
         return "";
     }
-    const jsize length = env->GetStringLength(javaString);
-    const std::u16string units(reinterpret_cast<const char16_t*>(chars), static_cast<std::size_t>(length));
-    env->ReleaseStringChars(javaString, chars);
     std::string text;
     if (!convertUTF16ToUTF8String(units, text)) {
         return "";
@@ -261,12 +209,7 @@ std::string JniHelper::jstring2string(jstring javaString) {
 }
 
 jstring JniHelper::newJavaString(JNIEnv* env, const std::string& text) {
-    if (env == nullptr) {
-        return nullptr;
-    }
-    const std::u16string units = convertUTF8ToUTF16String(text);
-    jstring made =
-        env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+    jstring made = jnicore::newString(env, text);
     if (clearPendingException(env, "NewString")) {
         return nullptr;
     }

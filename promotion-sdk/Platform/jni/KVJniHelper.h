@@ -2,6 +2,8 @@
 
 #include <jni.h>
 
+#include <jnicore/JniCore.h>
+
 #include <string>
 
 // The SDK's access to its Java side. Keeps the Java VM, gives each native thread its JNI
@@ -9,21 +11,19 @@
 // Java classes through the application's class loader (so lookups work on threads Java did not
 // start), and converts strings between Java's UTF-16 and the SDK's UTF-8. Every failure ends in
 // an empty or default answer; nothing is thrown and no pending Java exception is left behind.
+// A face over the process's one Java bridge (jnicore/JniCore.h), which the engine's JNI helper
+// shares: the VM, the threads' environments and their attachment are one for both.
 
 namespace kavuna {
 
 // Filled by the lookups. `classID` is a local reference that the caller deletes after the call.
-struct JniMethodInfo_ {
-    JNIEnv* env = nullptr;
-    jclass classID = nullptr;
-    jmethodID methodID = nullptr;
-};
+using JniMethodInfo_ = jnicore::MethodInfo;
 
 class JniHelper {
 public:
     // Stores the VM. Called once at library load, before any other SDK call.
-    static void setJavaVM(JavaVM* javaVM);
-    [[nodiscard]] static JavaVM* getJavaVM();
+    static void setJavaVM(JavaVM* javaVM) { jnicore::setJavaVM(javaVM); }
+    [[nodiscard]] static JavaVM* getJavaVM() { return jnicore::getJavaVM(); }
 
     // The calling thread's environment, attaching the thread when needed; null when there is
     // no VM or the thread cannot be attached.

@@ -220,11 +220,12 @@ protected:
     engine::testing::FrameDriver driver_{withRenderer()};
 };
 
-TEST_F(KXUtilitiesScreenshotTest, TheNodesAreDrawnInOrderIntoAWindowSizedPicture) {
+TEST_F(KXUtilitiesScreenshotTest, TheNodesAreDrawnInOrderIntoAWindowSizedPictureTheRightWayUp) {
+    // Red over the whole window, then blue over its top right quarter (GL points, y up).
     engine::RefPtr<engine::LayerColor> red = engine::LayerColor::create(engine::Color4B(255, 0, 0, 255));
     engine::RefPtr<engine::LayerColor> blue =
-        engine::LayerColor::create(engine::Color4B(0, 0, 255, 255), 320.f, 960.f);
-    blue->setPosition(engine::Vec2(320.f, 0.f));
+        engine::LayerColor::create(engine::Color4B(0, 0, 255, 255), 320.f, 480.f);
+    blue->setPosition(engine::Vec2(320.f, 480.f));
     const std::optional<Saved> result = save({red.get(), blue.get()});
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->saved);
@@ -232,9 +233,11 @@ TEST_F(KXUtilitiesScreenshotTest, TheNodesAreDrawnInOrderIntoAWindowSizedPicture
     const engine::Image picture = readPicture(result->path);
     ASSERT_EQ(picture.width(), 640);
     ASSERT_EQ(picture.height(), 960);
-    EXPECT_EQ(rgba(picture.pixelAt(100, 480)), "255,0,0,255");
-    EXPECT_EQ(rgba(picture.pixelAt(500, 480)), "0,0,255,255")
+    // Picture rows count from the top.
+    EXPECT_EQ(rgba(picture.pixelAt(100, 200)), "255,0,0,255");
+    EXPECT_EQ(rgba(picture.pixelAt(500, 200)), "0,0,255,255")
         << "the second node is not drawn over the first";
+    EXPECT_EQ(rgba(picture.pixelAt(500, 700)), "255,0,0,255") << "the picture is upside down";
 }
 
 TEST_F(KXUtilitiesScreenshotTest, NoNodesGiveAFullyTransparentPictureAndStillCallBack) {

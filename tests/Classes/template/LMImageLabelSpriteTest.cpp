@@ -1,5 +1,6 @@
 #include "template/LMImageLabelSprite.h"
 #include "WidgetTestSupport.h"
+#include "template/KXUtilities.h"
 #include "template/LMImageLabelSpriteFormated.h"
 #include "template/LMImageLabelSpriteFromTo.h"
 
@@ -196,6 +197,31 @@ TEST_F(CountingLabelTest, TheValueAlreadyAskedForChangesNothingEvenDuringACount)
     EXPECT_EQ(shown(), "7") << "duration 0 shows at once";
     driver->stepSeconds(1.f);
     EXPECT_EQ(shown(), "90") << "a plain setText does not stop the running count";
+}
+
+TEST_F(CountingLabelTest, NumberFactoriesMapEachDigitToItsPicture) {
+    struct Case {
+        LMImageLabelSpriteFormated* label;
+        const char* pictureOfZero;
+        const char* pictureOfNine;
+    };
+    const std::array<Case, 2> cases{{
+        {KXUtilities::font_gk_number(kImageLabelSpriteFileTypeImage, kImageLabelSpriteAlignRight, 3, 1),
+         "ul_lv-shuzi0.png", "ul_lv-shuzi9.png"},
+        {KXUtilities::font_coins_number(kImageLabelSpriteFileTypeImage, kImageLabelSpriteAlignRight, 3, 1),
+         "ui_gold_1.png", "ui_gold_10.png"},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pictureOfZero);
+        ASSERT_NE(c.label, nullptr);
+        EXPECT_EQ(c.label->getAlignment(), kImageLabelSpriteAlignRight);
+        EXPECT_EQ(c.label->getMaxLength(), 3u);
+        c.label->setText("09");
+        ASSERT_EQ(c.label->getImageLabelCount(), 2u);
+        engine::TextureCache* cache = engine::TextureCache::getInstance();
+        EXPECT_EQ(c.label->getCharacters().at(0)->getTexture(), cache->getTextureForKey(c.pictureOfZero));
+        EXPECT_EQ(c.label->getCharacters().at(1)->getTexture(), cache->getTextureForKey(c.pictureOfNine));
+    }
 }
 
 TEST(ImageLabelCountTest, ReverseCountsBackOverTheSameDurationAndLargeValuesSaturate) {

@@ -1,8 +1,9 @@
 #pragma once
 // Set-up shared by the tests of the template's widgets: a frame driver over the generated asset
 // pack (640 x 960 design points, pictures at content scale 0.5 as on a phone), the renderer
-// installed so every frame is drawn, a running scene to put widgets on, and a helper that writes
-// the last frame as a PNG under build/ for a reviewer.
+// installed so every frame is drawn, a running scene to put widgets on, the notification node
+// drawn above it (as the start-up installs one), and a helper that writes the last frame as a PNG
+// under build/ for a reviewer. WidgetTestOn<JvmTest> adds the program's JVM.
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Image.h"
@@ -24,15 +25,22 @@ inline engine::testing::DriverOptions widgetDriverOptions() {
     return options;
 }
 
-class WidgetTest : public ::testing::Test {
+template <class Base> class WidgetTestOn : public Base {
 protected:
     void SetUp() override {
+        Base::SetUp();
         driver = std::make_unique<engine::testing::FrameDriver>(widgetDriverOptions());
-        engine::Director::getInstance()->setContentScaleFactor(0.5f);
+        engine::Director* director = engine::Director::getInstance();
+        director->setContentScaleFactor(0.5f);
+        notificationNode = engine::Node::create();
+        director->setNotificationNode(notificationNode);
         scene = engine::Scene::create();
         driver->runScene(scene);
     }
-    void TearDown() override { driver.reset(); }
+    void TearDown() override {
+        driver.reset();
+        Base::TearDown();
+    }
 
     // Writes the last drawn frame to <build>/screenshots/template/<name>.png; fails the test when
     // it cannot be written.
@@ -54,6 +62,9 @@ protected:
 
     std::unique_ptr<engine::testing::FrameDriver> driver;
     engine::Scene* scene = nullptr;
+    engine::Node* notificationNode = nullptr; // held by the director
 };
+
+using WidgetTest = WidgetTestOn<::testing::Test>;
 
 } // namespace templatetest

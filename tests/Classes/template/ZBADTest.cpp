@@ -40,10 +40,9 @@ TEST_F(ZBADTest, ForwardedOperationsReachTheirJavaMethodWithTheirArguments) {
 }
 
 TEST_F(ZBADTest, NativeAdAvailabilityIsJavasAnswer) {
-    EXPECT_FALSE(ZBAD::hasNativeAd());
+    EXPECT_THAT(javaCallsOf([] { EXPECT_FALSE(ZBAD::hasNativeAd()); }), ElementsAre("ZBJni.hasNativeAd()"));
     ASSERT_TRUE(androidhost::setAnswer("ZBJni.hasNativeAd", "true"));
-    EXPECT_TRUE(ZBAD::hasNativeAd());
-    EXPECT_THAT(androidhost::takeCalls(), ElementsAre("ZBJni.hasNativeAd()", "ZBJni.hasNativeAd()"));
+    EXPECT_THAT(javaCallsOf([] { EXPECT_TRUE(ZBAD::hasNativeAd()); }), ElementsAre("ZBJni.hasNativeAd()"));
 }
 
 TEST_F(ZBADTest, WithTheCallSiteDefaultsTheBannerAndTheVideoAlwaysTakeOneSide) {
@@ -54,6 +53,49 @@ TEST_F(ZBADTest, WithTheCallSiteDefaultsTheBannerAndTheVideoAlwaysTakeOneSide) {
         EXPECT_THAT(javaCallsOf([] { ZBAD::showRewardedVideo(); }),
                     ElementsAre("ZBJni.showVungleRewardVideo()"));
     }
+}
+
+TEST_F(ZBADTest, TheBannerAndTheVideoFollowTheirRatesOnBothSidesOfTheDraw) {
+    struct Split {
+        const char* key;
+        std::function<void()> call;
+        const char* firstBranch;
+        const char* secondBranch;
+    };
+    const std::vector<Split> splits = {
+        {"APPCONFIG_S3_HBANNER_RATE", [] { ZBAD::showInmobi(); }, "ZBJni.showInmobi(true)",
+         "ZBJni.showAD(true)"},
+        {"APPCONFIG_S3_REWARD_CB_VIDEO_RATE", [] { ZBAD::showRewardedVideo(); }, "ZBJni.showCBRewardVideo()",
+         "ZBJni.showVungleRewardVideo()"},
+    };
+    for (std::uint32_t seed : {3u, 77u}) {
+        const float draw = firstDrawBelowOne(seed);
+        for (const Split& split : splits) {
+            for (const RateSide& side : ratesAround(draw)) {
+                SCOPED_TRACE(std::string(split.key) + " = " + jsonNumber(side.rate) + ", draw " +
+                             jsonNumber(draw));
+                loadSettings("\"" + std::string(split.key) + "\":" + jsonNumber(side.rate));
+                engine::Random::setSeed(seed);
+                EXPECT_THAT(javaCallsOf(split.call),
+                            ElementsAre(side.firstBranch ? split.firstBranch : split.secondBranch));
+            }
+        }
+    }
+}
+
+TEST_F(ZBADTest, SwitchedOnPromotionsReachJavaOrTheSdk) {
+    loadConfiguration(R"({"show_stickee":true,"show_more_games":true,"show_start_interstitial":true})");
+    EXPECT_THAT(javaCallsOf([] { ZBAD::showStickee(true, 5); }),
+                ElementsAre("ZBJni.showMCAdStickee(true, 5)"));
+    EXPECT_THAT(javaCallsOf([] { ZBAD::showStickee(false, 2); }),
+                ElementsAre("ZBJni.showMCAdStickee(false, 2)"));
+    EXPECT_FALSE(ZBAD::hasMoreApps()) << "the SDK holds no more-games item";
+    // The SDK has no start interstitial to show, so the game goes on at once.
+    int runs = 0;
+    ZBAD::showStartInterstritial([&runs] { ++runs; });
+    EXPECT_EQ(runs, 1);
+    driver_.step(2);
+    EXPECT_EQ(runs, 1) << "the callback ran twice";
 }
 
 TEST_F(ZBADTest, SwitchedOffPromotionsAskNobody) {

@@ -38,8 +38,7 @@ TEST_F(ZBSharersTest, EachOperationReachesItsJavaMethodOrNothing) {
 
 TEST_F(ZBSharersTest, NativeShareIsOfferedEvenWhenJavaCannotShare) {
     ASSERT_TRUE(androidhost::setAnswer("ZBJni.canShare", "false"));
-    EXPECT_TRUE(ZBSharers::isSupportNativeShare());
-    EXPECT_THAT(androidhost::takeCalls(), IsEmpty());
+    EXPECT_THAT(javaCallsOf([] { EXPECT_TRUE(ZBSharers::isSupportNativeShare()); }), IsEmpty());
 }
 
 } // namespace

@@ -46,24 +46,27 @@ TEST_F(ZBSpreadTest, OperationsWithoutWorkReachNothing) {
 }
 
 TEST_F(ZBSpreadTest, AnswersComeFromJavaAndDefaultToFalseAndEmpty) {
-    EXPECT_FALSE(ZBSpread::isAppInstalled("com.example.cake"));
-    EXPECT_FALSE(ZBSpread::isChargingBoostOpen());
-    EXPECT_EQ(ZBSpread::getAppPackage(), "");
+    EXPECT_THAT(javaCallsOf([] {
+                    EXPECT_FALSE(ZBSpread::isAppInstalled("com.example.cake"));
+                    EXPECT_FALSE(ZBSpread::isChargingBoostOpen());
+                    EXPECT_EQ(ZBSpread::getAppPackage(), "");
+                }),
+                ElementsAre("ZBJni.isAppInstalled(\"com.example.cake\")", "ZBJni.isChargingBoostOpen()",
+                            "ZBJni.getAppPackage()"));
     ASSERT_TRUE(androidhost::setAnswer("ZBJni.isAppInstalled", "true"));
     ASSERT_TRUE(androidhost::setAnswer("ZBJni.isChargingBoostOpen", "true"));
     ASSERT_TRUE(androidhost::setAnswer("ZBJni.getAppPackage", "com.example.cooking"));
     ASSERT_TRUE(androidhost::setAnswer("ZBJni.getAppVersion", "1.2.0"));
     ASSERT_TRUE(androidhost::setAnswer("ZBJni.getAlbumPath", "/sdcard/Pictures"));
-    EXPECT_TRUE(ZBSpread::isAppInstalled("com.example.cake"));
-    EXPECT_TRUE(ZBSpread::isChargingBoostOpen());
-    EXPECT_EQ(ZBSpread::getAppPackage(), "com.example.cooking");
-    EXPECT_EQ(ZBSpread::getAppVersion(), "1.2.0");
-    EXPECT_EQ(ZBSpread::getAlbumPath(), "/sdcard/Pictures");
-    EXPECT_THAT(androidhost::takeCalls(),
+    EXPECT_THAT(javaCallsOf([] {
+                    EXPECT_TRUE(ZBSpread::isAppInstalled("com.example.cake"));
+                    EXPECT_TRUE(ZBSpread::isChargingBoostOpen());
+                    EXPECT_EQ(ZBSpread::getAppPackage(), "com.example.cooking");
+                    EXPECT_EQ(ZBSpread::getAppVersion(), "1.2.0");
+                    EXPECT_EQ(ZBSpread::getAlbumPath(), "/sdcard/Pictures");
+                }),
                 ElementsAre("ZBJni.isAppInstalled(\"com.example.cake\")", "ZBJni.isChargingBoostOpen()",
-                            "ZBJni.getAppPackage()", "ZBJni.isAppInstalled(\"com.example.cake\")",
-                            "ZBJni.isChargingBoostOpen()", "ZBJni.getAppPackage()", "ZBJni.getAppVersion()",
-                            "ZBJni.getAlbumPath()"));
+                            "ZBJni.getAppPackage()", "ZBJni.getAppVersion()", "ZBJni.getAlbumPath()"));
 }
 
 TEST_F(ZBSpreadTest, NotificationDelaysReachJavaAsWholeSecondsWithinTheIntRange) {
@@ -98,6 +101,17 @@ TEST_F(ZBSpreadTest, BonusRemindersAreCancelledThenScheduledOneDayApart) {
     EXPECT_THAT(javaCallsOf([] { ZBSpread::cancelBonusNotification(); }),
                 ElementsAre("ZBJni.cancelLocalNotification(1)", "ZBJni.cancelLocalNotification(2)",
                             "ZBJni.cancelLocalNotification(3)"));
+}
+
+TEST_F(ZBSpreadTest, WithoutAnSdkItemEveryRateEndsInJavasInterstitial) {
+    // Below the rate the SDK is asked first; it holds no full-screen item, so Java shows its own.
+    const std::uint32_t seed = 11;
+    for (const RateSide& side : ratesAround(firstDrawBelowOne(seed))) {
+        SCOPED_TRACE(jsonNumber(side.rate));
+        loadSettings("\"APPCONFIG_S3_VESKO_CB_RATE\":" + jsonNumber(side.rate));
+        engine::Random::setSeed(seed);
+        EXPECT_THAT(javaCallsOf([] { ZBSpread::loadChartBoost(); }), ElementsAre("ZBJni.loadChartBoost()"));
+    }
 }
 
 TEST_F(ZBSpreadTest, WithTheCallSiteDefaultTheInterstitialIsAlwaysJavas) {

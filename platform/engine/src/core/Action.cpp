@@ -28,29 +28,16 @@ void Action::update(float /*t*/) {}
 // ---- Follow ------------------------------------------------------------------------------
 
 Follow* Follow::create(Node* followedNode, const Rect& worldRect) {
-    auto* follow = new Follow();
-    if (follow->initWithTarget(followedNode, worldRect)) {
-        follow->autorelease();
-        return follow;
-    }
-    delete follow;
-    return nullptr;
+    return createWithInit<Follow>(
+        [&](Follow& follow) { return follow.initWithTarget(followedNode, worldRect); });
 }
 
-Follow::~Follow() {
-    if (followedNode_) {
-        followedNode_->release();
-    }
-}
+Follow::~Follow() = default;
 
 bool Follow::initWithTarget(Node* followedNode, const Rect& worldRect) {
     if (!followedNode) {
         log("Follow: no node to follow");
         return false;
-    }
-    followedNode->retain();
-    if (followedNode_) {
-        followedNode_->release();
     }
     followedNode_ = followedNode;
     worldRect_ = worldRect;

@@ -5,15 +5,6 @@
 
 namespace engine {
 
-namespace {
-
-template <class T> T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
-
-} // namespace
-
 void ActionInstant::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     done_ = false;
@@ -31,9 +22,10 @@ CallFunc* CallFunc::create(std::function<void()> function) {
         log("CallFunc: empty function");
         return nullptr;
     }
-    auto* call = new CallFunc();
-    call->function_ = std::move(function);
-    return autoreleased(call);
+    return createWithInit<CallFunc>([&](CallFunc& call) {
+        call.function_ = std::move(function);
+        return true;
+    });
 }
 
 CallFunc* CallFunc::create(Ref* target, SEL_CallFunc selector) {
@@ -41,10 +33,11 @@ CallFunc* CallFunc::create(Ref* target, SEL_CallFunc selector) {
         log("CallFunc: null target or selector");
         return nullptr;
     }
-    auto* call = new CallFunc();
-    call->selectorTarget_ = target;
-    call->selector_ = selector;
-    return autoreleased(call);
+    return createWithInit<CallFunc>([&](CallFunc& call) {
+        call.selectorTarget_ = target;
+        call.selector_ = selector;
+        return true;
+    });
 }
 
 void CallFunc::update(float /*t*/) {
@@ -62,9 +55,10 @@ CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
         log("CallFuncN: empty function");
         return nullptr;
     }
-    auto* call = new CallFuncN();
-    call->function_ = std::move(function);
-    return autoreleased(call);
+    return createWithInit<CallFuncN>([&](CallFuncN& call) {
+        call.function_ = std::move(function);
+        return true;
+    });
 }
 
 CallFuncN* CallFuncN::create(Ref* target, SEL_CallFuncN selector) {
@@ -72,10 +66,11 @@ CallFuncN* CallFuncN::create(Ref* target, SEL_CallFuncN selector) {
         log("CallFuncN: null target or selector");
         return nullptr;
     }
-    auto* call = new CallFuncN();
-    call->selectorTarget_ = target;
-    call->selector_ = selector;
-    return autoreleased(call);
+    return createWithInit<CallFuncN>([&](CallFuncN& call) {
+        call.selectorTarget_ = target;
+        call.selector_ = selector;
+        return true;
+    });
 }
 
 void CallFuncN::update(float /*t*/) {
@@ -96,7 +91,7 @@ void CallFuncN::update(float /*t*/) {
 // ---- Visibility and place ----------------------------------------------------------------
 
 Show* Show::create() {
-    return autoreleased(new Show());
+    return createWithInit<Show>([](Show&) { return true; });
 }
 
 void Show::update(float /*t*/) {
@@ -106,7 +101,7 @@ void Show::update(float /*t*/) {
 }
 
 Hide* Hide::create() {
-    return autoreleased(new Hide());
+    return createWithInit<Hide>([](Hide&) { return true; });
 }
 
 void Hide::update(float /*t*/) {
@@ -116,7 +111,7 @@ void Hide::update(float /*t*/) {
 }
 
 ToggleVisibility* ToggleVisibility::create() {
-    return autoreleased(new ToggleVisibility());
+    return createWithInit<ToggleVisibility>([](ToggleVisibility&) { return true; });
 }
 
 void ToggleVisibility::update(float /*t*/) {
@@ -126,9 +121,10 @@ void ToggleVisibility::update(float /*t*/) {
 }
 
 Place* Place::create(const Vec2& position) {
-    auto* place = new Place();
-    place->position_ = position;
-    return autoreleased(place);
+    return createWithInit<Place>([&](Place& place) {
+        place.position_ = position;
+        return true;
+    });
 }
 
 void Place::update(float /*t*/) {
@@ -138,9 +134,10 @@ void Place::update(float /*t*/) {
 }
 
 RemoveSelf* RemoveSelf::create(bool cleanup) {
-    auto* remove = new RemoveSelf();
-    remove->cleanup_ = cleanup;
-    return autoreleased(remove);
+    return createWithInit<RemoveSelf>([&](RemoveSelf& remove) {
+        remove.cleanup_ = cleanup;
+        return true;
+    });
 }
 
 void RemoveSelf::update(float /*t*/) {

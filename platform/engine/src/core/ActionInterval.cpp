@@ -8,20 +8,6 @@
 
 namespace engine {
 
-namespace {
-
-// Autoreleases a freshly built action, or destroys it when its set-up failed.
-template <class T> T* finish(T* action, bool ok) {
-    if (ok) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
-}
-
-} // namespace
-
 // ---- ActionInterval ----------------------------------------------------------------------
 
 bool ActionInterval::initWithDuration(float duration) {
@@ -67,16 +53,17 @@ Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) {
 }
 
 Sequence* Sequence::createFromList(const std::vector<FiniteTimeAction*>& actions) {
-    auto* seq = new Sequence();
-    double total = 0.0;
-    for (FiniteTimeAction* a : actions) {
-        if (a) {
-            seq->actions_.pushBack(a);
-            seq->startTimes_.push_back(total);
-            total += a->getDuration();
+    return createWithInit<Sequence>([&](Sequence& seq) {
+        double total = 0.0;
+        for (FiniteTimeAction* a : actions) {
+            if (a) {
+                seq.actions_.pushBack(a);
+                seq.startTimes_.push_back(total);
+                total += a->getDuration();
+            }
         }
-    }
-    return finish(seq, seq->initWithDuration(static_cast<float>(total)));
+        return seq.initWithDuration(static_cast<float>(total));
+    });
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -127,15 +114,16 @@ Spawn* Spawn::create(const Vector<FiniteTimeAction*>& actions) {
 }
 
 Spawn* Spawn::createFromList(const std::vector<FiniteTimeAction*>& actions) {
-    auto* spawn = new Spawn();
-    float longest = 0.f;
-    for (FiniteTimeAction* a : actions) {
-        if (a) {
-            spawn->actions_.pushBack(a);
-            longest = std::max(longest, a->getDuration());
+    return createWithInit<Spawn>([&](Spawn& spawn) {
+        float longest = 0.f;
+        for (FiniteTimeAction* a : actions) {
+            if (a) {
+                spawn.actions_.pushBack(a);
+                longest = std::max(longest, a->getDuration());
+            }
         }
-    }
-    return finish(spawn, spawn->initWithDuration(longest));
+        return spawn.initWithDuration(longest);
+    });
 }
 
 void Spawn::startWithTarget(Node* target) {
@@ -180,10 +168,11 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
         log("Repeat: null action");
         return nullptr;
     }
-    auto* repeat = new Repeat();
-    repeat->inner_ = action;
-    repeat->times_ = times;
-    return finish(repeat, repeat->initWithDuration(action->getDuration() * static_cast<float>(times)));
+    return createWithInit<Repeat>([&](Repeat& repeat) {
+        repeat.inner_ = action;
+        repeat.times_ = times;
+        return repeat.initWithDuration(action->getDuration() * static_cast<float>(times));
+    });
 }
 
 void Repeat::startWithTarget(Node* target) {
@@ -230,9 +219,10 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
         log("RepeatForever: null action");
         return nullptr;
     }
-    auto* repeat = new RepeatForever();
-    repeat->inner_ = action;
-    return finish(repeat, repeat->initWithDuration(0.f));
+    return createWithInit<RepeatForever>([&](RepeatForever& repeat) {
+        repeat.inner_ = action;
+        return repeat.initWithDuration(0.f);
+    });
 }
 
 void RepeatForever::startWithTarget(Node* target) {
@@ -270,8 +260,7 @@ void RepeatForever::step(float dt) {
 // ---- DelayTime ---------------------------------------------------------------------------
 
 DelayTime* DelayTime::create(float duration) {
-    auto* delay = new DelayTime();
-    return finish(delay, delay->initWithDuration(duration));
+    return createWithInit<DelayTime>([&](DelayTime& delay) { return delay.initWithDuration(duration); });
 }
 
 void DelayTime::update(float /*t*/) {}
@@ -284,8 +273,7 @@ bool MoveBy::initMove(float duration, const Vec2& delta) {
 }
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
-    auto* move = new MoveBy();
-    return finish(move, move->initMove(duration, delta));
+    return createWithInit<MoveBy>([&](MoveBy& move) { return move.initMove(duration, delta); });
 }
 
 void MoveBy::startWithTarget(Node* target) {
@@ -311,9 +299,10 @@ void MoveBy::update(float t) {
 }
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
-    auto* move = new MoveTo();
-    move->target_position_ = position;
-    return finish(move, move->initMove(duration, Vec2::ZERO));
+    return createWithInit<MoveTo>([&](MoveTo& move) {
+        move.target_position_ = position;
+        return move.initMove(duration, Vec2::ZERO);
+    });
 }
 
 void MoveTo::startWithTarget(Node* target) {
@@ -336,8 +325,8 @@ bool JumpBy::initJump(float duration, const Vec2& delta, float height, int jumps
 }
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {
-    auto* jump = new JumpBy();
-    return finish(jump, jump->initJump(duration, delta, height, jumps));
+    return createWithInit<JumpBy>(
+        [&](JumpBy& jump) { return jump.initJump(duration, delta, height, jumps); });
 }
 
 void JumpBy::startWithTarget(Node* target) {
@@ -367,9 +356,10 @@ void JumpBy::update(float t) {
 }
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
-    auto* jump = new JumpTo();
-    jump->target_position_ = position;
-    return finish(jump, jump->initJump(duration, Vec2::ZERO, height, jumps));
+    return createWithInit<JumpTo>([&](JumpTo& jump) {
+        jump.target_position_ = position;
+        return jump.initJump(duration, Vec2::ZERO, height, jumps);
+    });
 }
 
 void JumpTo::startWithTarget(Node* target) {
@@ -391,8 +381,7 @@ ScaleTo* ScaleTo::create(float duration, float scale) {
 }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    auto* scale = new ScaleTo();
-    return finish(scale, scale->initScale(duration, scaleX, scaleY));
+    return createWithInit<ScaleTo>([&](ScaleTo& scale) { return scale.initScale(duration, scaleX, scaleY); });
 }
 
 void ScaleTo::startWithTarget(Node* target) {
@@ -417,10 +406,11 @@ ScaleBy* ScaleBy::create(float duration, float factor) {
 }
 
 ScaleBy* ScaleBy::create(float duration, float factorX, float factorY) {
-    auto* scale = new ScaleBy();
-    scale->factorX_ = factorX;
-    scale->factorY_ = factorY;
-    return finish(scale, scale->initScale(duration, 1.f, 1.f));
+    return createWithInit<ScaleBy>([&](ScaleBy& scale) {
+        scale.factorX_ = factorX;
+        scale.factorY_ = factorY;
+        return scale.initScale(duration, 1.f, 1.f);
+    });
 }
 
 void ScaleBy::startWithTarget(Node* target) {
@@ -432,9 +422,10 @@ void ScaleBy::startWithTarget(Node* target) {
 // ---- Rotate ------------------------------------------------------------------------------
 
 RotateTo* RotateTo::create(float duration, float degrees) {
-    auto* rotate = new RotateTo();
-    rotate->destination_ = degrees;
-    return finish(rotate, rotate->initWithDuration(duration));
+    return createWithInit<RotateTo>([&](RotateTo& rotate) {
+        rotate.destination_ = degrees;
+        return rotate.initWithDuration(duration);
+    });
 }
 
 void RotateTo::startWithTarget(Node* target) {
@@ -456,9 +447,10 @@ void RotateTo::update(float t) {
 }
 
 RotateBy* RotateBy::create(float duration, float degrees) {
-    auto* rotate = new RotateBy();
-    rotate->delta_ = degrees;
-    return finish(rotate, rotate->initWithDuration(duration));
+    return createWithInit<RotateBy>([&](RotateBy& rotate) {
+        rotate.delta_ = degrees;
+        return rotate.initWithDuration(duration);
+    });
 }
 
 void RotateBy::startWithTarget(Node* target) {
@@ -480,8 +472,7 @@ bool FadeTo::initFade(float duration, uint8_t opacity) {
 }
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
-    auto* fade = new FadeTo();
-    return finish(fade, fade->initFade(duration, opacity));
+    return createWithInit<FadeTo>([&](FadeTo& fade) { return fade.initFade(duration, opacity); });
 }
 
 void FadeTo::startWithTarget(Node* target) {
@@ -502,13 +493,11 @@ void FadeTo::update(float t) {
 }
 
 FadeIn* FadeIn::create(float duration) {
-    auto* fade = new FadeIn();
-    return finish(fade, fade->initFade(duration, 255));
+    return createWithInit<FadeIn>([&](FadeIn& fade) { return fade.initFade(duration, 255); });
 }
 
 FadeOut* FadeOut::create(float duration) {
-    auto* fade = new FadeOut();
-    return finish(fade, fade->initFade(duration, 0));
+    return createWithInit<FadeOut>([&](FadeOut& fade) { return fade.initFade(duration, 0); });
 }
 
 // ---- Blink -------------------------------------------------------------------------------
@@ -518,9 +507,10 @@ Blink* Blink::create(float duration, int blinks) {
         log("Blink: blinks must be at least 1, got " + std::to_string(blinks));
         return nullptr;
     }
-    auto* blink = new Blink();
-    blink->blinks_ = blinks;
-    return finish(blink, blink->initWithDuration(duration));
+    return createWithInit<Blink>([&](Blink& blink) {
+        blink.blinks_ = blinks;
+        return blink.initWithDuration(duration);
+    });
 }
 
 void Blink::startWithTarget(Node* target) {

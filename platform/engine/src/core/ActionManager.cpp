@@ -5,8 +5,12 @@
 #include "engine/core/Node.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
+
+ActionManager::ActionManager() = default;
+ActionManager::~ActionManager() = default;
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) {
@@ -22,7 +26,6 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (paused) {
         pausedTargets_.insert(target);
     }
-    action->retain();
     entries_.push_back(Entry{action, target, true});
     action->startWithTarget(target);
 }
@@ -32,11 +35,11 @@ void ActionManager::kill(Entry& entry, bool callStop) {
         return;
     }
     entry.alive = false;
-    Action* action = entry.action;
+    // Held to the end of the call: stopping may call back into the manager and move the entries.
+    const RefPtr<Action> action = std::move(entry.action);
     if (callStop) {
         action->stop();
     }
-    action->release();
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -87,7 +90,7 @@ void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     for (const Entry& e : entries_) {
         if (e.alive && e.target == target && e.action->getTag() == tag) {
-            return e.action;
+            return e.action.get();
         }
     }
     return nullptr;
@@ -149,7 +152,7 @@ void ActionManager::reset() {
     for (Entry& e : entries_) {
         if (e.alive) {
             e.alive = false;
-            e.action->release();
+            e.action = nullptr;
         }
     }
     entries_.clear();

@@ -316,10 +316,10 @@ void Director::dispatchTouches(const InputItem& item) {
             if (activeTouches_.count(vt.id)) {
                 log("Director: touch " + std::to_string(vt.id) + " began again without ending; restarted");
             }
-            auto* raw = new Touch();
-            RefPtr<Touch> touch(raw);
-            raw->release();
-            touch->setTouchInfo(vt.id, vt.viewPoint);
+            RefPtr<Touch> touch(createWithInit<Touch>([&](Touch& t) {
+                t.setTouchInfo(vt.id, vt.viewPoint);
+                return true;
+            }));
             activeTouches_[vt.id] = touch;
             held.push_back(touch);
             touches.push_back(touch.get());

@@ -4,32 +4,24 @@
 
 namespace engine {
 
-namespace {
-
-template <class T> T* autoreleased(T* listener) {
-    listener->autorelease();
-    return listener;
-}
-
-} // namespace
-
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
-    return autoreleased(new EventListenerTouchOneByOne());
+    return createWithInit<EventListenerTouchOneByOne>([](EventListenerTouchOneByOne&) { return true; });
 }
 
 EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
-    return autoreleased(new EventListenerTouchAllAtOnce());
+    return createWithInit<EventListenerTouchAllAtOnce>([](EventListenerTouchAllAtOnce&) { return true; });
 }
 
 EventListenerKeyboard* EventListenerKeyboard::create() {
-    return autoreleased(new EventListenerKeyboard());
+    return createWithInit<EventListenerKeyboard>([](EventListenerKeyboard&) { return true; });
 }
 
 EventListenerAcceleration*
 EventListenerAcceleration::create(std::function<void(Acceleration*, Event*)> callback) {
-    auto* listener = new EventListenerAcceleration();
-    listener->onAccelerationEvent = std::move(callback);
-    return autoreleased(listener);
+    return createWithInit<EventListenerAcceleration>([&](EventListenerAcceleration& listener) {
+        listener.onAccelerationEvent = std::move(callback);
+        return true;
+    });
 }
 
 EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
@@ -38,10 +30,11 @@ EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
         log("EventListenerCustom: empty event name");
         return nullptr;
     }
-    auto* listener = new EventListenerCustom();
-    listener->eventName_ = eventName;
-    listener->onCustomEvent = std::move(callback);
-    return autoreleased(listener);
+    return createWithInit<EventListenerCustom>([&](EventListenerCustom& listener) {
+        listener.eventName_ = eventName;
+        listener.onCustomEvent = std::move(callback);
+        return true;
+    });
 }
 
 } // namespace engine

@@ -13,11 +13,11 @@ GLView* GLView::create(const std::string& viewName) {
 }
 
 GLView* GLView::createWithFrameSize(const std::string& viewName, const Size& frameSize) {
-    auto* view = new GLView();
-    view->viewName_ = viewName;
-    view->setFrameSize(frameSize.width, frameSize.height);
-    view->autorelease();
-    return view;
+    return createWithInit<GLView>([&](GLView& view) {
+        view.viewName_ = viewName;
+        view.setFrameSize(frameSize.width, frameSize.height);
+        return true;
+    });
 }
 
 void GLView::setFrameSize(float width, float height) {

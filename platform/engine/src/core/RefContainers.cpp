@@ -12,9 +12,7 @@ namespace engine {
 // ---- Array -------------------------------------------------------------------------------
 
 Array* Array::create() {
-    auto* array = new Array();
-    array->autorelease();
-    return array;
+    return createWithInit<Array>([](Array&) { return true; });
 }
 
 Array* Array::createWithCapacity(std::size_t /*capacity*/) {
@@ -65,9 +63,7 @@ Ref* Array::objectAtIndex(std::size_t index) const {
 // ---- Dictionary --------------------------------------------------------------------------
 
 Dictionary* Dictionary::create() {
-    auto* dictionary = new Dictionary();
-    dictionary->autorelease();
-    return dictionary;
+    return createWithInit<Dictionary>([](Dictionary&) { return true; });
 }
 
 void Dictionary::setObject(Ref* object, const std::string& key) {
@@ -99,10 +95,10 @@ std::vector<std::string> Dictionary::allKeys() const {
 // ---- String ------------------------------------------------------------------------------
 
 String* String::create(const std::string& text) {
-    auto* s = new String();
-    s->text_ = text;
-    s->autorelease();
-    return s;
+    return createWithInit<String>([&](String& s) {
+        s.text_ = text;
+        return true;
+    });
 }
 
 String* String::createWithFormat(const char* format, ...) {

@@ -8,26 +8,6 @@ namespace engine {
 
 namespace {
 
-// Keeps a Ref target alive across a call (a node may remove itself in its own callback).
-class KeepAlive {
-public:
-    explicit KeepAlive(Ref* ref) : ref_(ref) {
-        if (ref_) {
-            ref_->retain();
-        }
-    }
-    ~KeepAlive() {
-        if (ref_) {
-            ref_->release();
-        }
-    }
-    KeepAlive(const KeepAlive&) = delete;
-    KeepAlive& operator=(const KeepAlive&) = delete;
-
-private:
-    Ref* ref_;
-};
-
 // The timing every timer has, whatever calls it; negative times count as 0.
 template <class Timer> void setTiming(Timer& t, float interval, unsigned int repeat, float delay) {
     t.interval = std::max(0.f, interval);
@@ -206,7 +186,8 @@ void Scheduler::runUpdates(float dt) {
         if (!updates_[i].alive || isTargetPaused(updates_[i].target)) {
             continue;
         }
-        KeepAlive keep(updates_[i].ref);
+        // The target stays alive across its call (a node may remove itself in its own callback).
+        const RefPtr<Ref> keep(updates_[i].ref);
         Callback callback = updates_[i].callback;
         callback(dt);
     }
@@ -216,7 +197,7 @@ void Scheduler::runUpdates(float dt) {
 
 void Scheduler::fire(const Timer& timer, float elapsed) {
     // Copies what the call needs: the callback may unschedule this very timer.
-    KeepAlive keep(timer.ref);
+    const RefPtr<Ref> keep(timer.ref);
     if (timer.selector) {
         SEL_SCHEDULE selector = timer.selector;
         (timer.ref->*selector)(elapsed);

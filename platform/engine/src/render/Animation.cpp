@@ -10,9 +10,7 @@
 namespace engine {
 
 Animation* Animation::create() {
-    auto* a = new Animation();
-    a->autorelease();
-    return a;
+    return createWithInit<Animation>([](Animation&) { return true; });
 }
 
 Animation* Animation::createWithSpriteFrames(const Vector<SpriteFrame*>& frames, float delay,
@@ -52,14 +50,13 @@ Animate* Animate::create(Animation* animation) {
         log("animate: no frames to play");
         return nullptr;
     }
-    auto* a = new Animate();
-    if (!a->initWithDuration(animation->getDuration())) {
-        delete a;
-        return nullptr;
-    }
-    a->animation_ = animation;
-    a->autorelease();
-    return a;
+    return createWithInit<Animate>([&](Animate& a) {
+        if (!a.initWithDuration(animation->getDuration())) {
+            return false;
+        }
+        a.animation_ = animation;
+        return true;
+    });
 }
 
 void Animate::startWithTarget(Node* target) {

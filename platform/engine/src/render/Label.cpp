@@ -1,6 +1,5 @@
 #include "engine/render/Label.h"
 
-#include "CreateHelpers.h"
 #include "RenderContext.h"
 #include "engine/Log.h"
 #include "engine/render/Renderer.h"
@@ -108,23 +107,22 @@ int toPixels(float points) {
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
                                    const Size& dimensions, TextHAlignment h, TextVAlignment v) {
     auto face = faceForSystemFont(font);
-    return render::finishCreate(
-        new Label(), [&](Label* l) { return l->initWithFace(face, text, fontSize, dimensions, h, v); });
+    return createWithInit<Label>(
+        [&](Label& l) { return l.initWithFace(face, text, fontSize, dimensions, h, v); });
 }
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment h, TextVAlignment v) {
     auto face = faceForFile(fontFile);
-    return render::finishCreate(
-        new Label(), [&](Label* l) { return l->initWithFace(face, text, fontSize, dimensions, h, v); });
+    return createWithInit<Label>(
+        [&](Label& l) { return l.initWithFace(face, text, fontSize, dimensions, h, v); });
 }
 
 Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment h,
                                int maxLineWidth, const Vec2&) {
     auto font = bitmapFontForFile(fntFile);
-    return render::finishCreate(new Label(), [&](Label* l) {
-        return l->initWithBitmapFont(font, text, h, float(std::max(0, maxLineWidth)));
-    });
+    return createWithInit<Label>(
+        [&](Label& l) { return l.initWithBitmapFont(font, text, h, float(std::max(0, maxLineWidth))); });
 }
 
 bool Label::initWithFace(std::shared_ptr<FontFace> face, const std::string& text, float fontSize,

@@ -1,6 +1,5 @@
 #include "engine/render/LayerColor.h"
 
-#include "CreateHelpers.h"
 #include "engine/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Raster.h"
@@ -9,16 +8,15 @@
 namespace engine {
 
 LayerColor* LayerColor::create() {
-    return render::finishCreate(new LayerColor(), [](LayerColor* l) { return l->init(); });
+    return createWithInit<LayerColor>();
 }
 
 LayerColor* LayerColor::create(const Color4B& colour) {
-    return render::finishCreate(new LayerColor(), [&](LayerColor* l) { return l->initWithColor(colour); });
+    return createWithInit<LayerColor>([&](LayerColor& l) { return l.initWithColor(colour); });
 }
 
 LayerColor* LayerColor::create(const Color4B& colour, float width, float height) {
-    return render::finishCreate(new LayerColor(),
-                                [&](LayerColor* l) { return l->initWithColor(colour, width, height); });
+    return createWithInit<LayerColor>([&](LayerColor& l) { return l.initWithColor(colour, width, height); });
 }
 
 bool LayerColor::init() {

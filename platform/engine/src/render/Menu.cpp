@@ -1,6 +1,5 @@
 #include "engine/render/Menu.h"
 
-#include "CreateHelpers.h"
 #include "engine/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Touch.h"
@@ -12,7 +11,7 @@ Menu* Menu::create() {
 }
 
 Menu* Menu::createWithArray(const Vector<MenuItem*>& items) {
-    return render::finishCreate(new Menu(), [&](Menu* m) { return m->initWithArray(items); });
+    return createWithInit<Menu>([&](Menu& m) { return m.initWithArray(items); });
 }
 
 Menu* Menu::createWithItem(MenuItem* item) {

@@ -1,6 +1,5 @@
 #include "engine/render/MenuItem.h"
 
-#include "CreateHelpers.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -12,7 +11,7 @@ MenuItem* MenuItem::create() {
 }
 
 MenuItem* MenuItem::create(const ccMenuCallback& callback) {
-    return render::finishCreate(new MenuItem(), [&](MenuItem* i) { return i->initWithCallback(callback); });
+    return createWithInit<MenuItem>([&](MenuItem& i) { return i.initWithCallback(callback); });
 }
 
 MenuItem* MenuItem::create(Ref* target, SEL_MenuHandler selector) {
@@ -71,9 +70,8 @@ Rect MenuItem::rect() const {
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
                                        const ccMenuCallback& callback) {
-    return render::finishCreate(new MenuItemSprite(), [&](MenuItemSprite* i) {
-        return i->initWithNormalSprite(normal, selected, disabled, callback);
-    });
+    return createWithInit<MenuItemSprite>(
+        [&](MenuItemSprite& i) { return i.initWithNormalSprite(normal, selected, disabled, callback); });
 }
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, const ccMenuCallback& callback) {
@@ -106,10 +104,9 @@ void MenuItemSprite::replaceImage(Node*& slot, Node* image) {
     if (image) {
         if (image->getParent()) {
             log("menu item: image already has a parent; it is moved into the item");
-            image->retain();
+            const RefPtr<Node> keep(image);
             image->removeFromParentAndCleanup(false);
             addChild(image);
-            image->release();
         } else {
             addChild(image);
         }
@@ -173,9 +170,8 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
                                      const std::string& disabled, const ccMenuCallback& callback) {
-    return render::finishCreate(new MenuItemImage(), [&](MenuItemImage* i) {
-        return i->initWithNormalImage(normal, selected, disabled, callback);
-    });
+    return createWithInit<MenuItemImage>(
+        [&](MenuItemImage& i) { return i.initWithNormalImage(normal, selected, disabled, callback); });
 }
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected, Ref* target,
@@ -213,8 +209,7 @@ void MenuItemImage::setDisabledSpriteFrame(SpriteFrame* frame) {
 // ---- MenuItemLabel ----
 
 MenuItemLabel* MenuItemLabel::create(Node* label, const ccMenuCallback& callback) {
-    return render::finishCreate(new MenuItemLabel(),
-                                [&](MenuItemLabel* i) { return i->initWithLabel(label, callback); });
+    return createWithInit<MenuItemLabel>([&](MenuItemLabel& i) { return i.initWithLabel(label, callback); });
 }
 
 MenuItemLabel* MenuItemLabel::create(Node* label, Ref* target, SEL_MenuHandler selector) {

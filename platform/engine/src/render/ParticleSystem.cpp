@@ -1,6 +1,5 @@
 #include "engine/render/ParticleSystem.h"
 
-#include "CreateHelpers.h"
 #include "engine/Log.h"
 #include "engine/render/Raster.h"
 #include "engine/render/Renderer.h"
@@ -71,8 +70,7 @@ float ParticleSystem::Ranged::pick() const {
 }
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
-    return render::finishCreate(new ParticleSystem(),
-                                [&](ParticleSystem* p) { return p->initWithFile(plistFile); });
+    return createWithInit<ParticleSystem>([&](ParticleSystem& p) { return p.initWithFile(plistFile); });
 }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {

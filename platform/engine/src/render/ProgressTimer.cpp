@@ -1,6 +1,5 @@
 #include "engine/render/ProgressTimer.h"
 
-#include "CreateHelpers.h"
 #include "engine/Log.h"
 #include "engine/render/Renderer.h"
 
@@ -9,8 +8,7 @@
 namespace engine {
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
-    return render::finishCreate(new ProgressTimer(),
-                                [&](ProgressTimer* p) { return p->initWithSprite(sprite); });
+    return createWithInit<ProgressTimer>([&](ProgressTimer& p) { return p.initWithSprite(sprite); });
 }
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {

@@ -140,6 +140,20 @@ inline int wrapIndex(int64_t i, int size, Wrap wrap) {
 
 constexpr double kFixedOne = 65536.0;
 
+// A texel position or step (texels) in 16.16 fixed point, clamped to +-2^30 texels (NaN to the low
+// end), like geometry: far beyond every picture's edge, yet a span of steps from there never
+// overflows 64 bits. In range it is the nearest fixed-point value, halves away from zero.
+inline int64_t toFixed(double texels) {
+    constexpr double kLimit = double(int64_t(1) << 30);
+    const double clamped = texels > -kLimit ? (texels < kLimit ? texels : kLimit) : -kLimit;
+    // llround, inline: the truncation and the remainder are exact in this range.
+    const double scaled = clamped * kFixedOne;
+    auto whole = int64_t(scaled);
+    const double rest = scaled - double(whole);
+    whole += rest >= 0.5 ? 1 : rest <= -0.5 ? -1 : 0;
+    return whole;
+}
+
 // Multiplies a run of premultiplied pixels by a premultiplied colour.
 void modulateRun(uint32_t* px, int n, const Color4B& m) {
     if (m.r == m.a && m.g == m.a && m.b == m.a) {
@@ -163,8 +177,8 @@ template <bool Linear> struct TextureSource {
     bool modulated;
     int64_t u = 0, v = 0;
     // The steps per pixel are the same on every row.
-    int64_t du = int64_t(std::llround(double(map.a) * kFixedOne));
-    int64_t dv = int64_t(std::llround(double(map.b) * kFixedOne));
+    int64_t du = toFixed(map.a);
+    int64_t dv = toFixed(map.b);
 
     TextureSource(const Image* texture, const AffineTransform& map, const Sampling& sampling,
                   const Color4B& modulate, bool modulated)
@@ -173,8 +187,8 @@ template <bool Linear> struct TextureSource {
     void beginRow(float px, float py) {
         Vec2 t = map.apply({px, py});
         double offset = Linear ? 0.5 : 0.0;
-        u = int64_t(std::llround((double(t.x) - offset) * kFixedOne));
-        v = int64_t(std::llround((double(t.y) - offset) * kFixedOne));
+        u = toFixed(double(t.x) - offset);
+        v = toFixed(double(t.y) - offset);
     }
 
     // Narrows [first, last] to the steps i whose coordinate c + dc * i lies in [0, limit].
@@ -207,6 +221,18 @@ template <bool Linear> struct TextureSource {
         if (last < first) {
             first = last = n;
         }
+    }
+
+    // True when the picture is clamped both ways and the positions of the next n + 8 pixels fit
+    // 32 bits (what the eight-pixel loop steps in).
+    [[nodiscard]] bool clampsWithin32Bits(int n) const {
+        constexpr int64_t kLimit = int64_t(1) << 30;
+        auto fits = [&](int64_t c, int64_t dc) {
+            const int64_t end = c + dc * (n + 8);
+            return c > -kLimit && c < kLimit && end > -kLimit && end < kLimit;
+        };
+        return sampling.wrapS == Wrap::ClampToEdge && sampling.wrapT == Wrap::ClampToEdge && fits(u, du) &&
+               fits(v, dv);
     }
 
     // Samples one pixel with wrapping or clamping at the picture's edges.
@@ -335,25 +361,6 @@ __attribute__((target("avx2"))) inline __m256i scalePixels8(__m256i x, __m256i s
     return _mm256_or_si256(rb, ga);
 }
 
-// The four texels of eight pixels blended by their bilinear weights (adding up to 256).
-__attribute__((target("avx2"))) inline __m256i
-weighLanes8(__m256i a, __m256i b, __m256i c, __m256i d, __m256i w00, __m256i w01, __m256i w10, __m256i w11) {
-    return _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(a, w00), _mm256_mullo_epi32(b, w01)),
-                            _mm256_add_epi32(_mm256_mullo_epi32(c, w10), _mm256_mullo_epi32(d, w11)));
-}
-
-__attribute__((target("avx2"))) inline __m256i weighTexels8(__m256i a, __m256i b, __m256i c, __m256i d,
-                                                            __m256i w00, __m256i w01, __m256i w10,
-                                                            __m256i w11, __m256i m) {
-    __m256i rb = weighLanes8(_mm256_and_si256(a, m), _mm256_and_si256(b, m), _mm256_and_si256(c, m),
-                             _mm256_and_si256(d, m), w00, w01, w10, w11);
-    __m256i ga = weighLanes8(_mm256_and_si256(_mm256_srli_epi32(a, 8), m),
-                             _mm256_and_si256(_mm256_srli_epi32(b, 8), m),
-                             _mm256_and_si256(_mm256_srli_epi32(c, 8), m),
-                             _mm256_and_si256(_mm256_srli_epi32(d, 8), m), w00, w01, w10, w11);
-    return _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(rb, 8), m), _mm256_andnot_si256(m, ga));
-}
-
 // Premultiplied "over" of eight source pixels onto eight target pixels: src + dst x (1 - src alpha).
 __attribute__((target("avx2"))) inline __m256i over8(__m256i src, __m256i dst, __m256i m, __m256i round) {
     // 255 - alpha as alpha ^ 255 (the same for 0..255), with m's low byte as the 255.
@@ -378,90 +385,141 @@ __attribute__((target("avx2"))) int blendOverAvx2(PackedPixel* dst, const uint32
     return done;
 }
 
-// Eight pixels at a time of the middle of a span (every texel inside the picture): bilinear
-// sampling, fading by `opacity` (when Fade) and premultiplied blending, with the same integer
-// arithmetic as the scalar path (two channels per 32-bit lane), so results match it bit for bit.
-// Each pixel's two upper texels and two lower texels are fetched as 64-bit pairs. Processes all
-// `count` pixels (the last block may be partial) and returns count; u and v advance with them.
+// x * s / 255 in every 16-bit lane (x, s at most 255), rounded exactly like scalePixel:
+// (t + (t >> 8)) >> 8 of t = x * s + 128 equals (t * 257) >> 16 for every t below 2^16.
+__attribute__((target("avx2"))) inline __m256i scaleLanes16(__m256i x, __m256i s) {
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, s), _mm256_set1_epi16(128));
+    return _mm256_mulhi_epu16(t, _mm256_set1_epi16(257));
+}
+
+// Every 32-bit lane limited to [0, last].
+__attribute__((target("avx2"))) inline __m256i clampLanes(__m256i i, __m256i last) {
+    return _mm256_min_epi32(_mm256_max_epi32(i, _mm256_setzero_si256()), last);
+}
+
+// The left and right texels of pixels i and j, as four 32-bit lanes.
+inline __m128i texelPairs(const PackedPixel* pixels, int i, int j) {
+    const __m128i x = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels + i));
+    return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(x), reinterpret_cast<const double*>(pixels + j)));
+}
+
+// A byte of every 32-bit lane (at `shift`) in both of its 16-bit halves.
+__attribute__((target("avx2"))) inline __m256i byteInBothHalves(__m256i x, int shift) {
+    const __m256i b = _mm256_and_si256(_mm256_srli_epi32(x, shift), _mm256_set1_epi32(0xFF));
+    return _mm256_or_si256(b, _mm256_slli_epi32(b, 16));
+}
+
+// One channel of each 16-bit half of four texels' lanes weighted by w00..w11 (adding up to 256)
+// and divided by 256, as in bilinearPixel.
+__attribute__((target("avx2"))) inline __m256i weighTexels16(__m256i a, __m256i b, __m256i c, __m256i d,
+                                                             __m256i w00, __m256i w01, __m256i w10,
+                                                             __m256i w11) {
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, w00), _mm256_mullo_epi16(b, w01)),
+                         _mm256_add_epi16(_mm256_mullo_epi16(c, w10), _mm256_mullo_epi16(d, w11))),
+        8);
+}
+
+// Filtered, faded (when Fade) "over" of a whole span, eight pixels at a time: bilinear samples with
+// the picture's edges clamped, and the same integer arithmetic as the scalar path (bilinearPixel,
+// scalePixel, BlendPremultipliedOver), so results match it bit for bit. u, v, du, dv: 16.16 texel
+// positions of the first pixel and steps per pixel; every position up to pixel count + 7 must fit
+// 32 bits.
+//
+// Channels travel in pairs, red with blue and green with alpha, one per 16-bit half of a pixel's
+// lane, so that every product (at most 255 x 256) and every sum of the four weighted texels fits
+// 16 bits and eight pixels share each multiply without shuffling.
 template <bool Fade>
-__attribute__((target("avx2"))) int
-blendBilinearOverAvx2(PackedPixel* dst, int count, const PackedPixel* pixels, int w, int64_t& u, int64_t& v,
-                      int64_t du, int64_t dv, uint32_t opacity) {
-    if (count <= 0) {
-        return 0;
-    }
-    const int blocks = (count + 7) / 8;
+__attribute__((target("avx2"))) void blendBilinearClampedOverAvx2(PackedPixel* dst, int count,
+                                                                  const Image& texture, int32_t u, int32_t v,
+                                                                  int32_t du, int32_t dv, uint32_t opacity) {
+    const int w = texture.width(), h = texture.height();
+    const PackedPixel* pixels = texture.data();
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    __m256i U = _mm256_add_epi32(_mm256_set1_epi32(int32_t(u)),
-                                 _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(du))));
-    __m256i V = _mm256_add_epi32(_mm256_set1_epi32(int32_t(v)),
-                                 _mm256_mullo_epi32(lane, _mm256_set1_epi32(int32_t(dv))));
-    const __m256i stepU = _mm256_set1_epi32(int32_t(du * 8)), stepV = _mm256_set1_epi32(int32_t(dv * 8));
-    const __m256i width = _mm256_set1_epi32(w);
-    const __m256i m = _mm256_set1_epi32(0x00FF00FF);
-    const __m256i byte = _mm256_set1_epi32(0xFF);
-    const __m256i round = _mm256_set1_epi32(0x00800080);
-    const __m256i half = _mm256_set1_epi32(128);
-    const __m256i full = _mm256_set1_epi32(256);
-    const __m256i fade = _mm256_set1_epi32(int32_t(opacity));
-    // Pixels 0, 1, 4, 5 in one pair of vectors and 2, 3, 6, 7 in the other: the pairs then separate
-    // into left and right texels in pixel order with one in-lane shuffle each.
-    for (int b = 0; b < blocks; ++b) {
-        const int lanes = std::min(8, count - b * 8);
-        __m256i idx =
-            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(V, 16), width), _mm256_srai_epi32(U, 16));
-        alignas(32) int at[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(at), idx);
-        for (int k = lanes; k < 8; ++k) {
-            at[k] = at[0]; // past the span: read texels known to be inside, the result is dropped
-        }
-        auto pairs = [](const PackedPixel* row, const int* at, int i, int j) {
-            __m128d x = _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + at[i])));
-            return _mm_castpd_si128(_mm_loadh_pd(x, reinterpret_cast<const double*>(row + at[j])));
-        };
-        const __m256 up0 =
-            _mm256_castsi256_ps(_mm256_setr_m128i(pairs(pixels, at, 0, 1), pairs(pixels, at, 4, 5)));
-        const __m256 up1 =
-            _mm256_castsi256_ps(_mm256_setr_m128i(pairs(pixels, at, 2, 3), pairs(pixels, at, 6, 7)));
-        const __m256 lo0 =
-            _mm256_castsi256_ps(_mm256_setr_m128i(pairs(pixels + w, at, 0, 1), pairs(pixels + w, at, 4, 5)));
-        const __m256 lo1 =
-            _mm256_castsi256_ps(_mm256_setr_m128i(pairs(pixels + w, at, 2, 3), pairs(pixels + w, at, 6, 7)));
-        const __m256i a = _mm256_castps_si256(_mm256_shuffle_ps(up0, up1, _MM_SHUFFLE(2, 0, 2, 0)));
-        const __m256i bq = _mm256_castps_si256(_mm256_shuffle_ps(up0, up1, _MM_SHUFFLE(3, 1, 3, 1)));
-        const __m256i c = _mm256_castps_si256(_mm256_shuffle_ps(lo0, lo1, _MM_SHUFFLE(2, 0, 2, 0)));
-        const __m256i d = _mm256_castps_si256(_mm256_shuffle_ps(lo0, lo1, _MM_SHUFFLE(3, 1, 3, 1)));
-        const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(U, 8), byte);
-        const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(V, 8), byte);
+    __m256i U = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(lane, _mm256_set1_epi32(du)));
+    __m256i V = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv)));
+    const __m256i stepU = _mm256_set1_epi32(du * 8), stepV = _mm256_set1_epi32(dv * 8);
+    const __m256i width = _mm256_set1_epi32(w), one = _mm256_set1_epi32(1);
+    const __m256i lastX = _mm256_set1_epi32(w - 1), lastY = _mm256_set1_epi32(h - 1);
+    // Blocks whose four texels all lie inside read them as two pairs per pixel: x0 <= w - 2 and
+    // y0 <= h - 2, compared unsigned so that negative positions fail too.
+    const bool pairsFit = w >= 2 && h >= 2;
+    const __m256i pairLastX = _mm256_set1_epi32(w - 2), pairLastY = _mm256_set1_epi32(h - 2);
+    const __m256i low = _mm256_set1_epi32(0x00FF00FF), whole = _mm256_set1_epi16(256);
+    const __m256i round = _mm256_set1_epi16(128), fade = _mm256_set1_epi16(int16_t(opacity));
+    for (int b = 0; b < count; b += 8) {
+        const __m256i x0 = _mm256_srai_epi32(U, 16), y0 = _mm256_srai_epi32(V, 16);
+        const __m256i fx = byteInBothHalves(U, 8), fy = byteInBothHalves(V, 8);
         U = _mm256_add_epi32(U, stepU);
         V = _mm256_add_epi32(V, stepV);
-        const __m256i any = _mm256_or_si256(_mm256_or_si256(a, bq), _mm256_or_si256(c, d));
-        if (_mm256_testz_si256(any, any)) {
-            continue; // all eight samples transparent: the target stays
-        }
-        const __m256i w11 = _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(fx, fy), half), 8);
-        const __m256i w01 = _mm256_sub_epi32(fx, w11), w10 = _mm256_sub_epi32(fy, w11);
-        const __m256i w00 = _mm256_add_epi32(_mm256_sub_epi32(_mm256_sub_epi32(full, fx), fy), w11);
-        __m256i src = weighTexels8(a, bq, c, d, w00, w01, w10, w11, m);
-        if constexpr (Fade) {
-            src = scalePixels8(src, fade, m, round);
-        }
-        PackedPixel* out = dst + b * 8;
-        if (lanes == 8) {
-            auto* target = reinterpret_cast<__m256i*>(out);
-            _mm256_storeu_si256(target, over8(src, _mm256_loadu_si256(target), m, round));
+        // The four texels of each pixel: upper left, upper right, lower left, lower right.
+        __m256i a, bq, c, d;
+        const __m256i inside = _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_min_epu32(x0, pairLastX), x0),
+                                                _mm256_cmpeq_epi32(_mm256_min_epu32(y0, pairLastY), y0));
+        if (pairsFit && _mm256_movemask_epi8(inside) == -1) {
+            alignas(32) int at[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(at),
+                               _mm256_add_epi32(_mm256_mullo_epi32(y0, width), x0));
+            // Pixels 0, 1, 4, 5 in one pair of vectors and 2, 3, 6, 7 in the other: the pairs then
+            // separate into left and right texels in pixel order with one in-lane shuffle each.
+            const PackedPixel* below = pixels + w;
+            const __m256 up0 = _mm256_castsi256_ps(
+                _mm256_setr_m128i(texelPairs(pixels, at[0], at[1]), texelPairs(pixels, at[4], at[5])));
+            const __m256 up1 = _mm256_castsi256_ps(
+                _mm256_setr_m128i(texelPairs(pixels, at[2], at[3]), texelPairs(pixels, at[6], at[7])));
+            const __m256 lo0 = _mm256_castsi256_ps(
+                _mm256_setr_m128i(texelPairs(below, at[0], at[1]), texelPairs(below, at[4], at[5])));
+            const __m256 lo1 = _mm256_castsi256_ps(
+                _mm256_setr_m128i(texelPairs(below, at[2], at[3]), texelPairs(below, at[6], at[7])));
+            a = _mm256_castps_si256(_mm256_shuffle_ps(up0, up1, _MM_SHUFFLE(2, 0, 2, 0)));
+            bq = _mm256_castps_si256(_mm256_shuffle_ps(up0, up1, _MM_SHUFFLE(3, 1, 3, 1)));
+            c = _mm256_castps_si256(_mm256_shuffle_ps(lo0, lo1, _MM_SHUFFLE(2, 0, 2, 0)));
+            d = _mm256_castps_si256(_mm256_shuffle_ps(lo0, lo1, _MM_SHUFFLE(3, 1, 3, 1)));
         } else {
-            // The end of the span: blend through a full block so nothing past it is touched.
-            alignas(32) PackedPixel block[8] = {};
-            std::copy(out, out + lanes, block);
-            auto* staged = reinterpret_cast<__m256i*>(block);
-            _mm256_store_si256(staged, over8(src, _mm256_load_si256(staged), m, round));
-            std::copy(block, block + lanes, out);
+            // At an edge: each texel clamped on its own, as sampleAtEdge does.
+            const __m256i left = clampLanes(x0, lastX), right = clampLanes(_mm256_add_epi32(x0, one), lastX);
+            const __m256i top = _mm256_mullo_epi32(clampLanes(y0, lastY), width);
+            const __m256i bottom = _mm256_mullo_epi32(clampLanes(_mm256_add_epi32(y0, one), lastY), width);
+            const auto* texels = reinterpret_cast<const int*>(pixels);
+            a = _mm256_i32gather_epi32(texels, _mm256_add_epi32(top, left), 4);
+            bq = _mm256_i32gather_epi32(texels, _mm256_add_epi32(top, right), 4);
+            c = _mm256_i32gather_epi32(texels, _mm256_add_epi32(bottom, left), 4);
+            d = _mm256_i32gather_epi32(texels, _mm256_add_epi32(bottom, right), 4);
+        }
+        // The weights of bilinearPixel, in both halves of each lane.
+        const __m256i w11 = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(fx, fy), round), 8);
+        const __m256i w01 = _mm256_sub_epi16(fx, w11), w10 = _mm256_sub_epi16(fy, w11);
+        const __m256i w00 = _mm256_add_epi16(_mm256_sub_epi16(_mm256_sub_epi16(whole, fx), fy), w11);
+        __m256i rb = weighTexels16(_mm256_and_si256(a, low), _mm256_and_si256(bq, low),
+                                   _mm256_and_si256(c, low), _mm256_and_si256(d, low), w00, w01, w10, w11);
+        __m256i ga = weighTexels16(_mm256_srli_epi16(a, 8), _mm256_srli_epi16(bq, 8), _mm256_srli_epi16(c, 8),
+                                   _mm256_srli_epi16(d, 8), w00, w01, w10, w11);
+        if constexpr (Fade) {
+            rb = scaleLanes16(rb, fade);
+            ga = scaleLanes16(ga, fade);
+        }
+        // Over: src + dst x (255 - src alpha) / 255, added as whole pixels like the scalar path.
+        const __m256i alpha = _mm256_srli_epi32(ga, 16);
+        const __m256i keep = _mm256_xor_si256(_mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16)), low);
+        const int lanes = std::min(8, count - b);
+        alignas(32) PackedPixel staged[8];
+        PackedPixel* out = dst + b;
+        if (lanes < 8) {
+            // The end of the span, blended through a full block so nothing past it is touched.
+            std::fill(staged, staged + 8, 0u);
+            std::copy(out, out + lanes, staged);
+            out = staged;
+        }
+        const __m256i target = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
+        const __m256i keptRb = scaleLanes16(_mm256_and_si256(target, low), keep);
+        const __m256i keptGa = scaleLanes16(_mm256_srli_epi16(target, 8), keep);
+        const __m256i src = _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8));
+        const __m256i kept = _mm256_or_si256(keptRb, _mm256_slli_epi16(keptGa, 8));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_add_epi32(src, kept));
+        if (lanes < 8) {
+            std::copy(staged, staged + lanes, dst + b);
         }
     }
-    u += du * count;
-    v += dv * count;
-    return count;
 }
 
 bool cpuHasAvx2() {
@@ -494,9 +552,10 @@ void blendRun(Source& source, const Blend& blend, PackedPixel* dst, int n) {
 }
 
 #if defined(__SSE2__)
-// The most common draw, a filtered, faded sprite with premultiplied blending, in one pass: the
-// middle of a span (all four texels inside the picture) is sampled, faded and blended in 16-bit
-// lanes; the ends go through the general path.
+// The most common draw, a filtered, faded sprite with premultiplied blending, in one pass: with
+// AVX2 the whole span is sampled, faded and blended eight pixels at a time; otherwise the middle
+// of a span (all four texels inside the picture) is, in 16-bit lanes, and the ends go through the
+// general path.
 inline void blendRun(TextureSource<true>& source, const BlendPremultipliedOver& blend, PackedPixel* dst,
                      int n) {
     const Color4B& m = source.modulate;
@@ -505,6 +564,20 @@ inline void blendRun(TextureSource<true>& source, const BlendPremultipliedOver& 
         blendRun<TextureSource<true>, BlendPremultipliedOver>(source, blend, dst, n);
         return;
     }
+#if defined(COOK_RASTER_AVX2)
+    if (cpuHasAvx2() && source.clampsWithin32Bits(n)) {
+        const auto u = int32_t(source.u), v = int32_t(source.v), du = int32_t(source.du),
+                   dv = int32_t(source.dv);
+        if (source.modulated) {
+            blendBilinearClampedOverAvx2<true>(dst, n, *source.texture, u, v, du, dv, m.a);
+        } else {
+            blendBilinearClampedOverAvx2<false>(dst, n, *source.texture, u, v, du, dv, 255);
+        }
+        source.u += source.du * n;
+        source.v += source.dv * n;
+        return;
+    }
+#endif
     int64_t first = 0, last = n - 1;
     source.insideSteps(n, first, last);
     if (last - first < 8) {
@@ -534,14 +607,6 @@ inline void blendRun(TextureSource<true>& source, const BlendPremultipliedOver& 
     int64_t u = source.u, v = source.v;
     const int64_t du = source.du, dv = source.dv;
     int start = int(first);
-#if defined(COOK_RASTER_AVX2)
-    if (cpuHasAvx2()) {
-        const int middle = int(last - first) + 1;
-        start += fade != 255
-                     ? blendBilinearOverAvx2<true>(dst + start, middle, pixels, w, u, v, du, dv, fade)
-                     : blendBilinearOverAvx2<false>(dst + start, middle, pixels, w, u, v, du, dv, fade);
-    }
-#endif
     for (int i = start; i <= int(last); ++i) {
         const PackedPixel* p = pixels + (v >> 16) * w + (u >> 16);
         const int fx = int((u >> 8) & 0xFF), fy = int((v >> 8) & 0xFF);
@@ -661,8 +726,9 @@ bool blitAligned(Image& target, const PixelRect& clip, const Vec2* pts, int coun
     return true;
 }
 
+// True for a whole number of pixels within the range any picture's offset fits in.
 bool isWhole(float v) {
-    return std::fabs(v - std::round(v)) < 1e-4f;
+    return std::fabs(v) < float(1 << 24) && std::fabs(v - std::round(v)) < 1e-4f;
 }
 
 bool polygonHasArea(const Vec2* pts, int count) {

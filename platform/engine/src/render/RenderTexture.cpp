@@ -1,6 +1,5 @@
 #include "engine/render/RenderTexture.h"
 
-#include "CreateHelpers.h"
 #include "RenderContext.h"
 #include "engine/Log.h"
 #include "engine/render/Renderer.h"
@@ -59,8 +58,8 @@ Image opaqueCopy(const Image& image) {
 } // namespace
 
 RenderTexture* RenderTexture::create(int width, int height) {
-    return render::finishCreate(new RenderTexture(),
-                                [&](RenderTexture* t) { return t->initWithWidthAndHeight(width, height); });
+    return createWithInit<RenderTexture>(
+        [&](RenderTexture& t) { return t.initWithWidthAndHeight(width, height); });
 }
 
 bool RenderTexture::initWithWidthAndHeight(int width, int height) {

@@ -202,8 +202,10 @@ void Renderer::collect(Node* root, const AffineTransform& parentToWorld, std::ve
 void Renderer::execute(std::vector<Command>& commands) {
     DrawOrderWalk::sortByGlobalZ(commands.begin(), commands.end(), [](const Command& c) { return c.node; });
     // Keep every node alive while drawing, in case a draw override touches the graph.
+    std::vector<RefPtr<Node>> drawing;
+    drawing.reserve(commands.size());
     for (const Command& c : commands) {
-        c.node->retain();
+        drawing.emplace_back(c.node);
     }
     std::size_t depth = targets_.size();
     raster::PixelRect saved = target().clip;
@@ -216,9 +218,6 @@ void Renderer::execute(std::vector<Command>& commands) {
         }
     }
     target().clip = saved;
-    for (const Command& c : commands) {
-        c.node->release();
-    }
 }
 
 void Renderer::pushTarget(Image& image, const AffineTransform& pixelsFromWorld) {

@@ -1,6 +1,5 @@
 #include "engine/render/ScrollView.h"
 
-#include "CreateHelpers.h"
 #include "engine/Log.h"
 #include "engine/core/Touch.h"
 
@@ -13,8 +12,7 @@ const char* const kAnimationKey = "scroll-view-slide";
 } // namespace
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
-    return render::finishCreate(new ScrollView(),
-                                [&](ScrollView* v) { return v->initWithViewSize(viewSize, container); });
+    return createWithInit<ScrollView>([&](ScrollView& v) { return v.initWithViewSize(viewSize, container); });
 }
 
 ScrollView* ScrollView::create() {

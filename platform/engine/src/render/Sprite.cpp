@@ -1,6 +1,5 @@
 #include "engine/render/Sprite.h"
 
-#include "CreateHelpers.h"
 #include "RenderContext.h"
 #include "engine/Log.h"
 #include "engine/render/Renderer.h"
@@ -10,32 +9,31 @@
 namespace engine {
 
 Sprite* Sprite::create() {
-    return render::finishCreate(new Sprite(), [](Sprite* s) { return s->init(); });
+    return createWithInit<Sprite>();
 }
 
 Sprite* Sprite::create(const std::string& filename) {
-    return render::finishCreate(new Sprite(), [&](Sprite* s) { return s->initWithFile(filename); });
+    return createWithInit<Sprite>([&](Sprite& s) { return s.initWithFile(filename); });
 }
 
 Sprite* Sprite::create(const std::string& filename, const Rect& rect) {
-    return render::finishCreate(new Sprite(), [&](Sprite* s) { return s->initWithFile(filename, rect); });
+    return createWithInit<Sprite>([&](Sprite& s) { return s.initWithFile(filename, rect); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-    return render::finishCreate(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture); });
+    return createWithInit<Sprite>([&](Sprite& s) { return s.initWithTexture(texture); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-    return render::finishCreate(new Sprite(),
-                                [&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
+    return createWithInit<Sprite>([&](Sprite& s) { return s.initWithTexture(texture, rect, rotated); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return render::finishCreate(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+    return createWithInit<Sprite>([&](Sprite& s) { return s.initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
-    return render::finishCreate(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrameName(name); });
+    return createWithInit<Sprite>([&](Sprite& s) { return s.initWithSpriteFrameName(name); });
 }
 
 bool Sprite::init() {

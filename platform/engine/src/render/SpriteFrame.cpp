@@ -20,14 +20,14 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
         log("sprite frame: no texture");
         return nullptr;
     }
-    auto* frame = new SpriteFrame();
-    frame->texture_ = texture;
-    frame->rect_ = rect;
-    frame->rotated_ = rotated;
-    frame->offset_ = offset;
-    frame->originalSize_ = originalSize;
-    frame->autorelease();
-    return frame;
+    return createWithInit<SpriteFrame>([&](SpriteFrame& frame) {
+        frame.texture_ = texture;
+        frame.rect_ = rect;
+        frame.rotated_ = rotated;
+        frame.offset_ = offset;
+        frame.originalSize_ = originalSize;
+        return true;
+    });
 }
 
 SpriteFrame* SpriteFrame::createWithTextureInPixels(Texture2D* texture, const Rect& r, bool rotated,

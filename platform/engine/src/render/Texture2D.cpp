@@ -47,13 +47,13 @@ Texture2D* Texture2D::createWithImage(Image image) {
         log("texture: refusing an empty picture");
         return nullptr;
     }
-    auto* texture = new Texture2D();
-    texture->image_ = std::move(image);
-    const PackedPixel* p = texture->image_.data();
-    const std::size_t count = std::size_t(texture->image_.width()) * std::size_t(texture->image_.height());
-    texture->opaque_ = std::all_of(p, p + count, [](PackedPixel px) { return (px >> 24) == 0xFFu; });
-    texture->autorelease();
-    return texture;
+    return createWithInit<Texture2D>([&](Texture2D& texture) {
+        texture.image_ = std::move(image);
+        const PackedPixel* p = texture.image_.data();
+        const std::size_t count = std::size_t(texture.image_.width()) * std::size_t(texture.image_.height());
+        texture.opaque_ = std::all_of(p, p + count, [](PackedPixel px) { return (px >> 24) == 0xFFu; });
+        return true;
+    });
 }
 
 Size Texture2D::getContentSize() const {

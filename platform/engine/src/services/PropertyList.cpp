@@ -1,8 +1,11 @@
 #include "engine/services/PropertyList.h"
 
+#include <pugixml.hpp>
+
 #include <charconv>
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -12,11 +15,6 @@ constexpr int kMaxDepth = 256;
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-bool isNameChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           c == ':' || c == '.' || c == '-';
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -47,251 +45,241 @@ void appendUtf8(std::string& out, unsigned long code) {
     }
 }
 
-struct Tag {
-    std::string name;
-    bool selfClosing = false;
-};
+// Character data of the XML library's reading, left raw (entities are decoded here, so a NUL
+// written as &#0; comes back and an unknown entity is an error, not dropped text). Comments,
+// processing instructions, the declaration and the DOCTYPE are skipped; blank text is kept so a
+// string of spaces keeps its spaces; top-level text is kept so text around the root is an error.
+constexpr unsigned kXmlOptions = pugi::parse_cdata | pugi::parse_ws_pcdata | pugi::parse_fragment;
 
-// Recursive-descent reader over the document text. Every parse function returns false after
-// recording the first error; nothing is kept from a failed parse.
-class Parser {
+bool isBlank(std::string_view text) {
+    return trimmed(text).empty();
+}
+
+// Reads the library's tree of a document into values; every function returns false after
+// recording the first error. Nesting is checked before the (recursive) reading starts.
+class Reader {
 public:
-    explicit Parser(std::string_view text) : text_(text) {}
+    explicit Reader(std::string_view text) : text_(text) {}
 
-    bool parseDocument(Value& root) {
-        if (startsWith("\xEF\xBB\xBF")) {
-            pos_ = 3;
+    bool read(Value& root) {
+        if (text_.substr(0, 3) == "\xEF\xBB\xBF") {
+            text_.remove_prefix(3);
+            skipped_ = 3;
         }
-        skipMisc();
-        size_t start = pos_;
-        Tag tag;
-        if (!parseStartTag(tag)) {
+        if (size_t nul = text_.find('\0'); nul != std::string_view::npos) {
+            return failAt("NUL byte in the document", nul);
+        }
+        pugi::xml_parse_result parsed =
+            document_.load_buffer(text_.data(), text_.size(), kXmlOptions, pugi::encoding_utf8);
+        // The library keeps what it read before an error, so too deep a nesting is reported the
+        // same whether the document ends well or not.
+        if (!checkDepth()) {
             return false;
         }
-        if (tag.name == "plist") {
-            if (tag.selfClosing) {
-                return fail("<plist> holds no value");
-            }
-            if (!parseValue(root, 0)) {
-                return false;
-            }
-            skipComments();
-            if (!parseEndTag("plist")) {
-                return false;
-            }
-        } else {
-            pos_ = start;
-            if (!parseValue(root, 0)) {
-                return false;
-            }
+        if (!parsed) {
+            return failAt(syntaxError(parsed), size_t(parsed.offset));
         }
-        skipMisc();
-        if (pos_ != text_.size()) {
-            return fail("content after the root element");
-        }
-        return true;
+        return readDocument(root);
     }
 
     [[nodiscard]] std::string error() const { return error_ + " (offset " + std::to_string(errorAt_) + ")"; }
 
 private:
-    bool fail(const std::string& reason) {
+    bool failAt(const std::string& reason, size_t offset) {
         if (error_.empty()) {
             error_ = reason;
-            errorAt_ = pos_;
+            errorAt_ = offset + skipped_;
         }
         return false;
     }
 
-    [[nodiscard]] bool startsWith(std::string_view prefix) const {
-        return text_.substr(pos_, prefix.size()) == prefix;
+    bool fail(const std::string& reason, const pugi::xml_node& at) {
+        const ptrdiff_t offset = at.offset_debug();
+        return failAt(reason, offset < 0 ? 0 : size_t(offset));
     }
 
-    bool skipPast(std::string_view terminator) {
-        size_t end = text_.find(terminator, pos_);
-        if (end == std::string_view::npos) {
-            return fail("unterminated markup, expected \"" + std::string(terminator) + "\"");
-        }
-        pos_ = end + terminator.size();
-        return true;
-    }
-
-    void skipSpaces() {
-        while (pos_ < text_.size() && isSpace(text_[pos_])) {
-            ++pos_;
-        }
-    }
-
-    // Whitespace and comments, as allowed between elements.
-    bool skipComments() {
-        for (;;) {
-            skipSpaces();
-            if (!startsWith("<!--")) {
-                return true;
-            }
-            if (!skipPast("-->")) {
-                return false;
-            }
-        }
-    }
-
-    // Whitespace, comments, processing instructions and the DOCTYPE, as allowed around the root.
-    bool skipMisc() {
-        for (;;) {
-            if (!skipComments()) {
-                return false;
-            }
-            if (startsWith("<?")) {
-                if (!skipPast("?>")) {
-                    return false;
+    // Elements inside <plist> start one level down: the value under it is at depth 0.
+    bool checkDepth() {
+        struct DepthWalker : pugi::xml_tree_walker {
+            int deepest = 0;
+            pugi::xml_node at;
+            bool for_each(pugi::xml_node& node) override {
+                if (node.type() == pugi::node_element && depth() > deepest) {
+                    deepest = depth();
+                    at = node;
                 }
-            } else if (startsWith("<!DOCTYPE")) {
-                int brackets = 0;
-                while (pos_ < text_.size() && !(text_[pos_] == '>' && brackets == 0)) {
-                    brackets += text_[pos_] == '[' ? 1 : text_[pos_] == ']' ? -1 : 0;
-                    ++pos_;
-                }
-                if (pos_ == text_.size()) {
-                    return fail("unterminated DOCTYPE");
-                }
-                ++pos_;
-            } else {
-                return true;
+                return deepest <= kMaxDepth + 1;
             }
-        }
-    }
-
-    bool parseStartTag(Tag& tag) {
-        if (pos_ >= text_.size() || text_[pos_] != '<') {
-            return fail(pos_ >= text_.size() ? "unexpected end of document" : "expected an element");
-        }
-        ++pos_;
-        size_t nameStart = pos_;
-        while (pos_ < text_.size() && isNameChar(text_[pos_])) {
-            ++pos_;
-        }
-        if (pos_ == nameStart) {
-            return fail("expected an element name");
-        }
-        tag.name = std::string(text_.substr(nameStart, pos_ - nameStart));
-        // Attributes are skipped; a quoted value may hold '>' or '/'.
-        char quote = 0;
-        while (pos_ < text_.size()) {
-            char c = text_[pos_];
-            if (quote) {
-                quote = c == quote ? 0 : quote;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '>') {
-                ++pos_;
-                return true;
-            } else if (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '>') {
-                pos_ += 2;
-                tag.selfClosing = true;
-                return true;
-            } else if (c == '<') {
-                return fail("unterminated tag <" + tag.name + ">");
-            }
-            ++pos_;
-        }
-        return fail("unterminated tag <" + tag.name + ">");
-    }
-
-    bool parseEndTag(const std::string& name) {
-        if (!startsWith("</")) {
-            return fail("expected </" + name + ">");
-        }
-        pos_ += 2;
-        if (text_.substr(pos_, name.size()) != name) {
-            return fail("expected </" + name + ">");
-        }
-        pos_ += name.size();
-        skipSpaces();
-        if (pos_ >= text_.size() || text_[pos_] != '>') {
-            return fail("expected </" + name + ">");
-        }
-        ++pos_;
-        return true;
-    }
-
-    bool parseEntity(std::string& out) {
-        size_t end = text_.find(';', pos_);
-        if (end == std::string_view::npos || end - pos_ > 12) {
-            return fail("unterminated character reference");
-        }
-        std::string_view name = text_.substr(pos_ + 1, end - pos_ - 1);
-        pos_ = end + 1;
-        if (name == "amp") {
-            out += '&';
-        } else if (name == "lt") {
-            out += '<';
-        } else if (name == "gt") {
-            out += '>';
-        } else if (name == "quot") {
-            out += '"';
-        } else if (name == "apos") {
-            out += '\'';
-        } else if (name.size() > 1 && name[0] == '#') {
-            bool hex = name[1] == 'x' || name[1] == 'X';
-            std::string_view digits = name.substr(hex ? 2 : 1);
-            unsigned long code = 0;
-            auto result = std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
-            if (digits.empty() || result.ptr != digits.data() + digits.size() || code > 0x10FFFF) {
-                return fail("bad character reference &" + std::string(name) + ";");
-            }
-            // &#0; is not XML, but the writer uses it for a NUL in a stored text; read it back.
-            appendUtf8(out, code);
-        } else {
-            return fail("unknown entity &" + std::string(name) + ";");
+        } walker;
+        document_.traverse(walker);
+        const bool wrapped = std::string_view(document_.first_child().name()) == "plist";
+        if (walker.deepest - (wrapped ? 1 : 0) > kMaxDepth) {
+            return fail("nesting deeper than " + std::to_string(kMaxDepth), walker.at);
         }
         return true;
     }
 
-    // Character data up to the end tag of the element named; entities and CDATA decoded.
-    bool parseText(const std::string& element, std::string& out) {
-        while (pos_ < text_.size()) {
-            char c = text_[pos_];
-            if (c == '&') {
-                if (!parseEntity(out)) {
-                    return false;
-                }
-            } else if (c != '<') {
-                out += c;
-                ++pos_;
-            } else if (startsWith("<!--")) {
-                if (!skipPast("-->")) {
-                    return false;
-                }
-            } else if (startsWith("<![CDATA[")) {
-                size_t start = pos_ + 9;
-                if (!skipPast("]]>")) {
-                    return false;
-                }
-                out.append(text_.substr(start, pos_ - 3 - start));
-            } else {
-                return parseEndTag(element);
+    // The library's syntax errors, in the words the reader has always used where they match.
+    std::string syntaxError(const pugi::xml_parse_result& parsed) {
+        const size_t at = size_t(parsed.offset);
+        switch (parsed.status) {
+        case pugi::status_end_element_mismatch:
+            // At the end (the library points at the last byte) an element was left open.
+            if (at + 1 >= text_.size()) {
+                return "unexpected end of document";
             }
+            return "expected </" + openElementAt(text_.rfind("</", at)) + ">";
+        case pugi::status_bad_comment:
+            return "unterminated markup, expected \"-->\"";
+        case pugi::status_bad_cdata:
+            return "unterminated markup, expected \"]]>\"";
+        case pugi::status_bad_pi:
+            return "unterminated markup, expected \"?>\"";
+        case pugi::status_bad_doctype:
+            return "unterminated DOCTYPE";
+        case pugi::status_unrecognized_tag:
+        case pugi::status_bad_start_element:
+            return "expected an element name";
+        default:
+            return std::string("malformed XML: ") + parsed.description();
         }
-        return fail("unexpected end of document in <" + element + ">");
     }
 
-    bool parseScalar(const Tag& tag, Value& out) {
-        std::string text;
-        if (!tag.selfClosing && !parseText(tag.name, text)) {
+    // The name of the element still open at `offset`: the parent of a marker element put there.
+    [[nodiscard]] std::string openElementAt(size_t offset) const {
+        if (offset == std::string_view::npos) {
+            return "";
+        }
+        std::string prefix(text_.substr(0, offset));
+        prefix += "<open-element-marker/>";
+        pugi::xml_document partial;
+        static_cast<void>(
+            partial.load_buffer(prefix.data(), prefix.size(), kXmlOptions, pugi::encoding_utf8));
+        pugi::xml_node node = partial;
+        while (node.last_child()) {
+            node = node.last_child();
+        }
+        return node.parent() == partial ? std::string() : std::string(node.parent().name());
+    }
+
+    // The one element among the children of `parent` (blank text around it is skipped); any other
+    // content after it fails with `second`.
+    bool onlyElement(const pugi::xml_node& parent, const std::string& second, pugi::xml_node& element) {
+        for (pugi::xml_node node : parent.children()) {
+            if (node.type() == pugi::node_pcdata && isBlank(node.value())) {
+                continue;
+            }
+            if (element) {
+                return fail(second, node);
+            }
+            if (node.type() != pugi::node_element) {
+                return fail("expected an element", node);
+            }
+            element = node;
+        }
+        return true;
+    }
+
+    bool readDocument(Value& root) {
+        pugi::xml_node element;
+        if (!onlyElement(document_, "content after the root element", element)) {
             return false;
         }
-        if (tag.name == "string" || tag.name == "date" || tag.name == "data") {
+        if (!element) {
+            return failAt("unexpected end of document", text_.size());
+        }
+        if (std::string_view(element.name()) != "plist") {
+            return readValue(element, 0, root);
+        }
+        pugi::xml_node value;
+        if (!onlyElement(element, "expected </plist>", value)) {
+            return false;
+        }
+        if (!value) {
+            return fail("<plist> holds no value", element);
+        }
+        return readValue(value, 0, root);
+    }
+
+    // Entities of raw character data: the five named ones and numeric references.
+    bool decodeText(const pugi::xml_node& node, std::string& out) {
+        std::string_view raw = node.value();
+        for (size_t i = 0; i < raw.size();) {
+            if (raw[i] != '&') {
+                size_t amp = raw.find('&', i);
+                size_t end = amp == std::string_view::npos ? raw.size() : amp;
+                out.append(raw.substr(i, end - i));
+                i = end;
+                continue;
+            }
+            size_t end = raw.find(';', i);
+            if (end == std::string_view::npos || end - i > 12) {
+                return fail("unterminated character reference", node);
+            }
+            std::string_view name = raw.substr(i + 1, end - i - 1);
+            i = end + 1;
+            if (name == "amp") {
+                out += '&';
+            } else if (name == "lt") {
+                out += '<';
+            } else if (name == "gt") {
+                out += '>';
+            } else if (name == "quot") {
+                out += '"';
+            } else if (name == "apos") {
+                out += '\'';
+            } else if (name.size() > 1 && name[0] == '#') {
+                bool hex = name[1] == 'x' || name[1] == 'X';
+                std::string_view digits = name.substr(hex ? 2 : 1);
+                unsigned long code = 0;
+                auto result =
+                    std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
+                if (digits.empty() || result.ptr != digits.data() + digits.size() || code > 0x10FFFF) {
+                    return fail("bad character reference &" + std::string(name) + ";", node);
+                }
+                // &#0; is not XML, but the writer uses it for a NUL in a stored text; read it back.
+                appendUtf8(out, code);
+            } else {
+                return fail("unknown entity &" + std::string(name) + ";", node);
+            }
+        }
+        return true;
+    }
+
+    // The text of an element: its character data and CDATA sections; an element inside is an error.
+    bool readText(const pugi::xml_node& element, std::string& out) {
+        for (pugi::xml_node node : element.children()) {
+            if (node.type() == pugi::node_pcdata) {
+                if (!decodeText(node, out)) {
+                    return false;
+                }
+            } else if (node.type() == pugi::node_cdata) {
+                out += node.value();
+            } else {
+                return fail("expected </" + std::string(element.name()) + ">", node);
+            }
+        }
+        return true;
+    }
+
+    bool readScalar(const pugi::xml_node& element, Value& out) {
+        const std::string_view name = element.name();
+        std::string text;
+        if (!readText(element, text)) {
+            return false;
+        }
+        if (name == "string" || name == "date" || name == "data") {
             out = Value(std::move(text));
             return true;
         }
         std::string_view number = trimmed(text);
         const char* first = number.data();
         const char* last = number.data() + number.size();
-        if (tag.name == "integer") {
+        if (name == "integer") {
             long long v = 0;
             auto result = std::from_chars(first + (!number.empty() && *first == '+'), last, v);
             if (number.empty() || result.ec != std::errc() || result.ptr != last) {
-                return fail("bad integer \"" + text + "\"");
+                return fail("bad integer \"" + text + "\"", element);
             }
             bool fits = v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
             out = fits ? Value(static_cast<int>(v)) : Value(static_cast<double>(v));
@@ -302,95 +290,91 @@ private:
         char* end = nullptr;
         double v = std::strtod(copy.c_str(), &end);
         if (copy.empty() || end != copy.c_str() + copy.size()) {
-            return fail("bad real \"" + text + "\"");
+            return fail("bad real \"" + text + "\"", element);
         }
         out = Value(v);
         return true;
     }
 
-    bool parseChildren(const Tag& tag, int depth, Value& out) {
-        bool isDict = tag.name == "dict";
-        ValueMap map;
-        ValueVector vector;
-        if (!tag.selfClosing) {
-            for (;;) {
-                if (!skipComments()) {
-                    return false;
-                }
-                if (startsWith("</")) {
-                    if (!parseEndTag(tag.name)) {
-                        return false;
-                    }
-                    break;
-                }
-                if (!isDict) {
-                    vector.emplace_back();
-                    if (!parseValue(vector.back(), depth + 1)) {
-                        return false;
-                    }
-                    continue;
-                }
-                Tag keyTag;
-                std::string key;
-                if (!parseStartTag(keyTag)) {
-                    return false;
-                }
-                if (keyTag.name != "key") {
-                    return fail("expected <key> in <dict>, found <" + keyTag.name + ">");
-                }
-                if (!keyTag.selfClosing && !parseText("key", key)) {
-                    return false;
-                }
-                if (!skipComments()) {
-                    return false;
-                }
-                if (startsWith("</")) {
-                    return fail("key \"" + key + "\" has no value");
-                }
-                Value item;
-                if (!parseValue(item, depth + 1)) {
-                    return false;
-                }
-                map[key] = std::move(item);
+    // The elements inside a container; blank text between them is skipped, other text is an error.
+    bool childElements(const pugi::xml_node& container, std::vector<pugi::xml_node>& out) {
+        for (pugi::xml_node node : container.children()) {
+            if (node.type() == pugi::node_element) {
+                out.push_back(node);
+            } else if (node.type() != pugi::node_pcdata || !isBlank(node.value())) {
+                return fail("expected an element", node);
             }
         }
-        out = isDict ? Value(std::move(map)) : Value(std::move(vector));
         return true;
     }
 
-    bool parseValue(Value& out, int depth) {
-        if (depth > kMaxDepth) {
-            return fail("nesting deeper than " + std::to_string(kMaxDepth));
-        }
-        if (!skipComments()) {
+    bool readContainer(const pugi::xml_node& element, int depth, Value& out) {
+        std::vector<pugi::xml_node> children;
+        if (!childElements(element, children)) {
             return false;
         }
-        Tag tag;
-        if (!parseStartTag(tag)) {
-            return false;
-        }
-        if (tag.name == "dict" || tag.name == "array") {
-            return parseChildren(tag, depth, out);
-        }
-        if (tag.name == "true" || tag.name == "false") {
-            if (!tag.selfClosing) {
-                skipSpaces();
-                if (!parseEndTag(tag.name)) {
+        if (std::string_view(element.name()) == "array") {
+            ValueVector vector(children.size());
+            for (size_t i = 0; i < children.size(); ++i) {
+                if (!readValue(children[i], depth + 1, vector[i])) {
                     return false;
                 }
             }
-            out = Value(tag.name == "true");
+            out = Value(std::move(vector));
             return true;
         }
-        if (tag.name == "string" || tag.name == "date" || tag.name == "data" || tag.name == "integer" ||
-            tag.name == "real") {
-            return parseScalar(tag, out);
+        ValueMap map;
+        for (size_t i = 0; i < children.size(); i += 2) {
+            const pugi::xml_node& keyElement = children[i];
+            if (std::string_view(keyElement.name()) != "key") {
+                return fail("expected <key> in <dict>, found <" + std::string(keyElement.name()) + ">",
+                            keyElement);
+            }
+            std::string key;
+            if (!readText(keyElement, key)) {
+                return false;
+            }
+            if (i + 1 == children.size()) {
+                return fail("key \"" + key + "\" has no value", keyElement);
+            }
+            Value item;
+            if (!readValue(children[i + 1], depth + 1, item)) {
+                return false;
+            }
+            map[key] = std::move(item);
         }
-        return fail("unknown element <" + tag.name + ">");
+        out = Value(std::move(map));
+        return true;
+    }
+
+    bool readValue(const pugi::xml_node& element, int depth, Value& out) {
+        if (depth > kMaxDepth) {
+            return fail("nesting deeper than " + std::to_string(kMaxDepth), element);
+        }
+        const std::string_view name = element.name();
+        if (name == "dict" || name == "array") {
+            return readContainer(element, depth, out);
+        }
+        if (name == "true" || name == "false") {
+            std::string text;
+            if (!readText(element, text)) {
+                return false;
+            }
+            if (!isBlank(text)) {
+                return fail("expected </" + std::string(name) + ">", element);
+            }
+            out = Value(name == "true");
+            return true;
+        }
+        if (name == "string" || name == "date" || name == "data" || name == "integer" || name == "real") {
+            return readScalar(element, out);
+        }
+        return fail("unknown element <" + std::string(name) + ">", element);
     }
 
     std::string_view text_;
-    size_t pos_ = 0;
+    size_t skipped_ = 0;
+    pugi::xml_document document_;
     std::string error_;
     size_t errorAt_ = 0;
 };
@@ -455,11 +439,11 @@ void writeValue(const Value& value, int depth, std::string& out) {
 } // namespace
 
 bool parsePropertyList(std::string_view document, Value& root, std::string* error) {
-    Parser parser(document);
+    Reader reader(document);
     Value parsed;
-    if (!parser.parseDocument(parsed)) {
+    if (!reader.read(parsed)) {
         if (error) {
-            *error = parser.error();
+            *error = reader.error();
         }
         return false;
     }

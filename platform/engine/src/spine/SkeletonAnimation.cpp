@@ -57,13 +57,8 @@ SkeletonAnimation::~SkeletonAnimation() = default;
 
 SkeletonAnimation* SkeletonAnimation::create(const std::string& jsonFile, const std::string& atlasFile,
                                              float scale) {
-    auto* node = new SkeletonAnimation();
-    if (!node->initWithFiles(jsonFile, atlasFile, scale)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return createWithInit<SkeletonAnimation>(
+        [&](SkeletonAnimation& node) { return node.initWithFiles(jsonFile, atlasFile, scale); });
 }
 
 bool SkeletonAnimation::initWithFiles(const std::string& jsonFile, const std::string& atlasFile,

@@ -36,11 +36,10 @@ protected:
 class ProgressProbe : public ActionInterval {
 public:
     static ProgressProbe* create(float duration, std::vector<float>* seen) {
-        auto* probe = new ProgressProbe();
-        probe->initWithDuration(duration);
-        probe->seen_ = seen;
-        probe->autorelease();
-        return probe;
+        return createWithInit<ProgressProbe>([&](ProgressProbe& probe) {
+            probe.seen_ = seen;
+            return probe.initWithDuration(duration);
+        });
     }
     void update(float t) override { seen_->push_back(t); }
 
@@ -277,10 +276,8 @@ TEST_F(ActionTest, FollowKeepsTheFollowedNodeAtItsWindowPointWithinTheWorld) {
     class QuarterFollow : public Follow {
     public:
         static QuarterFollow* create(Node* followed, const Rect& world) {
-            auto* f = new QuarterFollow();
-            f->initWithTarget(followed, world);
-            f->autorelease();
-            return f;
+            return createWithInit<QuarterFollow>(
+                [&](QuarterFollow& f) { return f.initWithTarget(followed, world); });
         }
         bool initWithTarget(Node* followed, const Rect& world) override {
             Follow::initWithTarget(followed, world);

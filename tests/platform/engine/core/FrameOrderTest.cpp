@@ -58,14 +58,10 @@ protected:
 class QuarterCamera : public Follow {
 public:
     static QuarterCamera* create(Node* followed, const Rect& world, Journal* journal) {
-        auto* camera = new QuarterCamera();
-        camera->journal_ = journal;
-        if (!camera->initWithTarget(followed, world)) {
-            delete camera;
-            return nullptr;
-        }
-        camera->autorelease();
-        return camera;
+        return createWithInit<QuarterCamera>([&](QuarterCamera& camera) {
+            camera.journal_ = journal;
+            return camera.initWithTarget(followed, world);
+        });
     }
     bool initWithTarget(Node* followed, const Rect& world) override {
         if (!Follow::initWithTarget(followed, world)) {

@@ -14,11 +14,11 @@ using Journal = std::vector<std::string>;
 class RecorderNode : public Node {
 public:
     static RecorderNode* create(Journal* journal, const std::string& label) {
-        auto* node = new RecorderNode();
-        node->journal_ = journal;
-        node->setName(label);
-        node->autorelease();
-        return node;
+        return createWithInit<RecorderNode>([&](RecorderNode& node) {
+            node.journal_ = journal;
+            node.setName(label);
+            return true;
+        });
     }
     ~RecorderNode() override {
         if (destroyed_) {

@@ -23,6 +23,19 @@ public:
     bool init() override { return false; }
 };
 
+// Counts its destructions in the counter its initialiser is given; initialising fails on request.
+class Initialised : public Ref {
+public:
+    ~Initialised() override { ++*destroyed_; }
+    bool init(int* destroyed, bool succeed) {
+        destroyed_ = destroyed;
+        return succeed;
+    }
+
+private:
+    int* destroyed_ = nullptr;
+};
+
 TEST(RefTest, AutoreleasedObjectLivesUntilTheEndOfTheFrame) {
     testing::FrameDriver driver;
     int destroyed = 0;
@@ -55,6 +68,25 @@ TEST(RefTest, CreateReturnsNullWhenInitialisationFails) {
     Node* node = Node::create();
     ASSERT_NE(node, nullptr);
     EXPECT_TRUE(AutoreleasePool::getInstance().contains(node));
+}
+
+TEST(RefTest, CreateWithInitPassesArgumentsToInitOrRunsTheGivenInitialiserAndDestroysFailures) {
+    testing::FrameDriver driver;
+    int destroyed = 0;
+    Initialised* byArguments = createWithInit<Initialised>(&destroyed, true);
+    Initialised* byInitialiser =
+        createWithInit<Initialised>([&](Initialised& object) { return object.init(&destroyed, true); });
+    ASSERT_NE(byArguments, nullptr);
+    ASSERT_NE(byInitialiser, nullptr);
+    EXPECT_TRUE(AutoreleasePool::getInstance().contains(byArguments));
+    EXPECT_TRUE(AutoreleasePool::getInstance().contains(byInitialiser));
+    EXPECT_EQ(createWithInit<Initialised>(&destroyed, false), nullptr);
+    EXPECT_EQ(
+        createWithInit<Initialised>([&](Initialised& object) { return object.init(&destroyed, false); }),
+        nullptr);
+    EXPECT_EQ(destroyed, 2);
+    driver.step();
+    EXPECT_EQ(destroyed, 4);
 }
 
 TEST(RefTest, ArrayRetainsItsObjectsUntilRemovedOrDestroyed) {

@@ -228,8 +228,7 @@ TEST_F(SchedulerTest, UpdatesComeAfterActionsAndBeforeTimers) {
 
 TEST_F(SchedulerTest, NonNodeTargetsWithSelectorsAndLambdasRunOnTheDirectorsScheduler) {
     Scheduler* scheduler = driver.director()->getScheduler();
-    RefPtr<Plain> plain(new Plain());
-    plain->release();
+    RefPtr<Plain> plain(createWithInit<Plain>([](Plain&) { return true; }));
     scheduler->schedule(scheduleSelector(&Plain::fired), plain.get(), 0.f, 0, 0.4f, false);
     int lambdaRuns = 0;
     scheduler->schedule([&lambdaRuns](float) { ++lambdaRuns; }, plain.get(), 0.1f, false, "tick");

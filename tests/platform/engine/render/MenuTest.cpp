@@ -18,15 +18,9 @@ const Color4B kDisabled{0, 0, 255, 255};
 class StickyMenu : public Menu {
 public:
     static StickyMenu* create(MenuItem* item) {
-        auto* m = new StickyMenu();
         Vector<MenuItem*> items;
         items.pushBack(item);
-        if (!m->initWithArray(items)) {
-            delete m;
-            return nullptr;
-        }
-        m->autorelease();
-        return m;
+        return createWithInit<StickyMenu>([&](StickyMenu& m) { return m.initWithArray(items); });
     }
     void onExit() override { Node::onExit(); }
 };
@@ -179,7 +173,7 @@ TEST_F(MenuTest, LeavingTheScreenUnselectsThePressedItemUnlessASubclassBypassesI
     touch(Code::BEGAN, {30.f, 30.f}, 2);
     frame();
     ASSERT_TRUE(stickyItem->isSelected());
-    sticky->retain();
+    RefPtr<StickyMenu> offScreen(sticky);
     sticky->removeFromParent();
     EXPECT_TRUE(stickyItem->isSelected());
     touch(Code::ENDED, {30.f, 30.f}, 2);
@@ -187,7 +181,7 @@ TEST_F(MenuTest, LeavingTheScreenUnselectsThePressedItemUnlessASubclassBypassesI
 
     // Back on the screen, the next press of that finger is served again.
     scene->addChild(sticky);
-    sticky->release();
+    offScreen = nullptr;
     tap({30.f, 30.f}, 2);
     EXPECT_EQ(activations.size(), 1u);
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 using namespace engine;
 using namespace engine::raster;
@@ -158,6 +159,46 @@ TEST(Raster, FarAwayOrDegenerateGeometryDrawsNothingAndNeverOverflows) {
     EXPECT_EQ(target.pixelAt(1, 1), Color4B::WHITE) << "a huge polygon still covers the frame";
 }
 
+TEST(Raster, FarAwayTexelsAreClampedToThePicturesEdge) {
+    // A frame of a sprite sheet at x = 1e38, a mesh corner an animation threw far away: the texel
+    // position is clamped like geometry, so the pixel takes the edge texel on that side.
+    Image texture(2, 2);
+    texture.setPixel(0, 0, {255, 0, 0, 255});
+    texture.setPixel(1, 0, {0, 0, 255, 255});
+    texture.setPixel(0, 1, {0, 255, 0, 255});
+    texture.setPixel(1, 1, {255, 255, 255, 255});
+    const float nan = std::nanf("");
+    struct Case {
+        const char* name;
+        AffineTransform map;
+        Color4B expected; // at pixel (0, 0)
+    };
+    const std::array<Case, 6> cases{{
+        {"far right", AffineTransform::translation(1e38f, 0.f), {0, 0, 255, 255}},
+        {"far left", AffineTransform::translation(-1e38f, 0.f), {255, 0, 0, 255}},
+        {"far down", AffineTransform::translation(0.f, 1e38f), {0, 255, 0, 255}},
+        {"huge step across", AffineTransform::scaling(1e38f, 1.f), {0, 0, 255, 255}},
+        {"huge step down a row", {1.f, 1e38f, 0.f, 1.f, 0.f, 0.f}, {0, 255, 0, 255}},
+        {"not a number", AffineTransform::translation(nan, 0.f), {255, 0, 0, 255}},
+    }};
+    auto quad = box(0.f, 0.f, 2.f, 2.f);
+    for (const Case& k : cases) {
+        for (Filter filter : {Filter::Nearest, Filter::Linear}) {
+            SCOPED_TRACE(std::string(k.name) + (filter == Filter::Linear ? ", filtered" : ""));
+            Image target(2, 2);
+            drawTexturedPolygon(target, PixelRect::of(target), quad.data(), 4, texture, k.map,
+                                Sampling{filter, Wrap::ClampToEdge, Wrap::ClampToEdge}, Color4B::WHITE,
+                                BlendFunc::DISABLE);
+            EXPECT_EQ(target.pixelAt(0, 0), k.expected);
+            // Repeating from there picks some texel of the picture, without overflowing.
+            drawTexturedPolygon(target, PixelRect::of(target), quad.data(), 4, texture, k.map,
+                                Sampling{filter, Wrap::Repeat, Wrap::Repeat}, Color4B::WHITE,
+                                BlendFunc::DISABLE);
+            EXPECT_EQ(target.pixelAt(1, 1).a, 255);
+        }
+    }
+}
+
 TEST(Raster, CorruptPngIsRefusedWithAReason) {
     const std::array<uint8_t, 12> notPng{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     Image image(2, 2, 0xFFFFFFFFu);
@@ -261,37 +302,43 @@ TEST(Raster, FastBlendingOntoABusyTargetMatchesOverWorkedOutPixelByPixel) {
 
 TEST(Raster, FastPathsForFadedFilteredPicturesMatchTheGeneralPathExactly) {
     // A rotated, enlarged, faded picture: premultiplied blending over transparent black (the
-    // vectorised path) must give exactly the pixels that replacing gives (the general path).
-    Image texture(16, 16);
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x) {
-            texture.setPixel(
-                x, y,
-                premultiply({uint8_t(x * 16), uint8_t(y * 16), uint8_t(255 - x * 8), uint8_t(40 + x * y)}));
-        }
-    }
-    const float c = std::cos(0.3f), s = std::sin(0.3f);
-    const AffineTransform placed{c * 3.f, s * 3.f, -s * 3.f, c * 3.f, 40.f, 10.f};
-    std::array<Vec2, 4> quad{placed.apply({0.f, 0.f}), placed.apply({16.f, 0.f}), placed.apply({16.f, 16.f}),
-                             placed.apply({0.f, 16.f})};
-    const AffineTransform map = placed.inverted();
-    for (uint8_t opacity : {uint8_t(255), uint8_t(150)}) {
-        SCOPED_TRACE(int(opacity));
-        Image fast(80, 80), general(80, 80);
-        Color4B fade = premultiply({255, 255, 255, opacity});
-        drawTexturedPolygon(fast, PixelRect::of(fast), quad.data(), 4, texture, map, Sampling{}, fade,
-                            BlendFunc::ALPHA_PREMULTIPLIED);
-        drawTexturedPolygon(general, PixelRect::of(general), quad.data(), 4, texture, map, Sampling{}, fade,
-                            BlendFunc::DISABLE);
-        int differing = 0, drawn = 0;
-        for (int y = 0; y < 80; ++y) {
-            for (int x = 0; x < 80; ++x) {
-                differing += fast.pixelAt(x, y) != general.pixelAt(x, y);
-                drawn += general.pixelAt(x, y).a != 0;
+    // vectorised path) must give exactly the pixels that replacing gives (the general path), at the
+    // picture's edges too, also for pictures one texel wide or high.
+    const std::array<std::array<int, 2>, 3> sizes{{{16, 16}, {1, 16}, {16, 1}}};
+    for (const auto& [width, height] : sizes) {
+        Image texture(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                texture.setPixel(x, y,
+                                 premultiply({uint8_t(x * 16), uint8_t(y * 16), uint8_t(255 - x * 8),
+                                              uint8_t(40 + x * y)}));
             }
         }
-        EXPECT_GT(drawn, 1000);
-        EXPECT_EQ(differing, 0);
+        const float c = std::cos(0.3f), s = std::sin(0.3f);
+        const AffineTransform placed{c * 3.f, s * 3.f, -s * 3.f, c * 3.f, 40.f, 10.f};
+        const float w = float(width), h = float(height);
+        std::array<Vec2, 4> quad{placed.apply({0.f, 0.f}), placed.apply({w, 0.f}), placed.apply({w, h}),
+                                 placed.apply({0.f, h})};
+        const AffineTransform map = placed.inverted();
+        for (uint8_t opacity : {uint8_t(255), uint8_t(150)}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + ", opacity " +
+                         std::to_string(opacity));
+            Image fast(80, 80), general(80, 80);
+            Color4B fade = premultiply({255, 255, 255, opacity});
+            drawTexturedPolygon(fast, PixelRect::of(fast), quad.data(), 4, texture, map, Sampling{}, fade,
+                                BlendFunc::ALPHA_PREMULTIPLIED);
+            drawTexturedPolygon(general, PixelRect::of(general), quad.data(), 4, texture, map, Sampling{},
+                                fade, BlendFunc::DISABLE);
+            int differing = 0, drawn = 0;
+            for (int y = 0; y < 80; ++y) {
+                for (int x = 0; x < 80; ++x) {
+                    differing += fast.pixelAt(x, y) != general.pixelAt(x, y);
+                    drawn += general.pixelAt(x, y).a != 0;
+                }
+            }
+            EXPECT_GT(drawn, width * height * 4);
+            EXPECT_EQ(differing, 0);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 
 #include <array>
 
@@ -91,6 +92,23 @@ TEST_F(RenderTest, EachFrameStartsClearedUnlessAnOpaquePictureCoversAllOfIt) {
             EXPECT_EQ(corner, Color4B::BLACK);
         }
     }
+}
+
+TEST_F(RenderTest, SpriteSheetFrameFarOutsideItsPictureDrawsTheEdgeTexels) {
+    // A sheet's frame given at x = 1e38 (a damaged sheet): the texel positions are clamped, so the
+    // sprite shows the picture's right edge instead of overflowing.
+    Scene* scene = runScene();
+    Image picture(2, 2, packPixel({255, 0, 0, 255}));
+    picture.setPixel(1, 0, {0, 255, 0, 255});
+    picture.setPixel(1, 1, {0, 255, 0, 255});
+    Sprite* sprite =
+        Sprite::createWithTexture(Texture2D::createWithImage(picture), Rect(1e38f, 0.f, 1.f, 2.f));
+    ASSERT_NE(sprite, nullptr);
+    sprite->setScale(4.f);
+    sprite->setPosition(4.f, 4.f);
+    scene->addChild(sprite);
+    frame();
+    EXPECT_EQ(pixel(3, 3), (Color4B{0, 255, 0, 255}));
 }
 
 } // namespace

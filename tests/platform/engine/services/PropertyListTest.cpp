@@ -95,6 +95,23 @@ TEST(PropertyList, MalformedDocumentsFailWithReasonAndLeaveRootUntouched) {
     }
 }
 
+TEST(PropertyList, MarkupThatIsNotWellFormedXmlIsRefused) {
+    const std::array<std::string, 4> documents{{
+        std::string("<string>a\0b</string>", 20),
+        "<dict><key%>a</key><true/></dict>",
+        "<plist><dict]></dict></plist>",
+        "<plist version=1.0><true/></plist>",
+    }};
+    for (const std::string& document : documents) {
+        SCOPED_TRACE(document);
+        Value root("untouched");
+        std::string error;
+        EXPECT_FALSE(parsePropertyList(document, root, &error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(root, Value("untouched"));
+    }
+}
+
 TEST(PropertyList, ExcessiveNestingIsRejectedInsteadOfOverflowingTheStack) {
     std::string document;
     for (int i = 0; i < 100000; ++i) {

@@ -37,6 +37,40 @@ TEST_F(UserDefaultTest, FlushedValuesSurviveAReopen) {
     EXPECT_TRUE(logLines_.empty());
 }
 
+TEST_F(UserDefaultTest, AFileWrittenByTheEarlierHandWrittenReaderVersionLoadsAndIsWrittenBackTheSame) {
+    // The bytes the store's flush wrote before the file was read through the XML library.
+    const std::string earlier = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                "<plist version=\"1.0\">\n"
+                                "<dict>\n"
+                                "  <key>LEVEL_1_PASSED_1</key>\n"
+                                "  <true/>\n"
+                                "  <key>My_Coins</key>\n"
+                                "  <integer>-2147483648</integer>\n"
+                                "  <key>SANDBOX_BONUS_PRE_SAVE_TIME</key>\n"
+                                "  <real>1766745600.1234567</real>\n"
+                                "  <key>music_off</key>\n"
+                                "  <false/>\n"
+                                "  <key>name</key>\n"
+                                "  <string>&lt;tag&gt; &amp; \"q\"&#13;\n"
+                                "&#1; a&#0;b \xE3\x81\x82</string>\n"
+                                "  <key>volume</key>\n"
+                                "  <real>0.1</real>\n"
+                                "</dict>\n"
+                                "</plist>\n";
+    writeFile("writable/UserDefault.xml", earlier);
+    engine::testhooks::reopenUserDefault();
+
+    EXPECT_TRUE(store()->getBoolForKey("LEVEL_1_PASSED_1"));
+    EXPECT_FALSE(store()->getBoolForKey("music_off", true));
+    EXPECT_EQ(store()->getIntegerForKey("My_Coins"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store()->getDoubleForKey("SANDBOX_BONUS_PRE_SAVE_TIME"), 1766745600.1234567);
+    EXPECT_EQ(store()->getFloatForKey("volume"), 0.1f);
+    EXPECT_EQ(store()->getStringForKey("name"), std::string("<tag> & \"q\"\r\n\x01 a\0b \xE3\x81\x82", 22));
+    EXPECT_TRUE(logLines_.empty());
+    ASSERT_TRUE(store()->flush());
+    EXPECT_EQ(readFile(storePath()), earlier);
+}
+
 TEST_F(UserDefaultTest, WritesWithoutAFlushAreLostOnReopen) {
     store()->setIntegerForKey("App_first_launch", 1);
     ASSERT_TRUE(store()->flush());

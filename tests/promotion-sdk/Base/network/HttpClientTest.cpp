@@ -39,6 +39,7 @@ struct Answer {
     int calls = 0;
     bool succeeded = false;
     long code = 0;
+    long transportError = -2;
     std::string body;
     std::string headers;
     std::string errorText;
@@ -75,6 +76,7 @@ protected:
             ++answer->calls;
             answer->succeeded = response->isSucceed();
             answer->code = response->getResponseCode();
+            answer->transportError = response->getTransportError();
             answer->body.assign(response->getResponseData()->begin(), response->getResponseData()->end());
             answer->headers.assign(response->getResponseHeader()->begin(),
                                    response->getResponseHeader()->end());
@@ -190,6 +192,7 @@ TEST_F(HttpClientTest, StatusesOutsideTwoHundredsFailWithTheStatusAndNoErrorText
         const Answer answer = exchange(makeRequest(HttpRequest::GET, server.baseUrl() + path.substr(1)));
         EXPECT_EQ(answer.succeeded, c.succeeded);
         EXPECT_EQ(answer.code, c.status);
+        EXPECT_EQ(answer.transportError, 0) << "an HTTP status is no transfer error";
         EXPECT_TRUE(answer.errorText.empty());
     }
 }
@@ -256,6 +259,7 @@ TEST_F(HttpClientTest, ReplyBodyOverTheSizeCapFailsTheExchange) {
         const Answer answer = exchange(makeRequest(HttpRequest::GET, server.baseUrl() + "big"));
         EXPECT_EQ(answer.succeeded, c.succeeded);
         EXPECT_EQ(answer.code, c.succeeded ? 200 : 23);
+        EXPECT_EQ(answer.transportError, c.succeeded ? 0 : 23);
         EXPECT_LE(answer.body.size(), HttpClient::kMaxReplyBytes);
     }
 }
@@ -297,6 +301,7 @@ TEST_F(HttpClientTest, TransferFailuresCarryLibcurlsErrorNumberAndMessage) {
         EXPECT_EQ(answer.calls, 1);
         EXPECT_FALSE(answer.succeeded);
         EXPECT_NE(std::find(c.codes.begin(), c.codes.end(), answer.code), c.codes.end()) << answer.code;
+        EXPECT_EQ(answer.transportError, answer.code);
         EXPECT_FALSE(answer.errorText.empty());
     }
 }
@@ -306,6 +311,7 @@ TEST_F(HttpClientTest, RequestWithoutAMethodFailsWithoutATransfer) {
     const Answer answer = exchange(makeRequest(HttpRequest::UNKNOWN, server.baseUrl()));
     EXPECT_FALSE(answer.succeeded);
     EXPECT_EQ(answer.code, -1);
+    EXPECT_EQ(answer.transportError, 0);
     EXPECT_EQ(server.requestCount(), 0u);
 }
 

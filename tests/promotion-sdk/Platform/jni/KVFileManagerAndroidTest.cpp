@@ -106,6 +106,11 @@ TEST_F(FileManagerTest, WithoutAWritableFolderWritesFailWithAFileSystemReport) {
 TEST_F(FileManagerTest, MissingFilesReadAsEmpty) {
     const std::string missing = writable.path() + "/missing.json";
     EXPECT_EQ(files().getStringFromFile(missing), "");
+    // A folder where a file is expected reads as nothing instead of a size of LONG_MAX.
+    std::filesystem::create_directory(writable.path() + "/folder.json");
+    EXPECT_EQ(files().getStringFromFile(writable.path() + "/folder.json"), "");
+    ASSERT_NE(files().getDataFromFile(writable.path() + "/folder.json"), nullptr);
+    EXPECT_TRUE(files().getDataFromFile(writable.path() + "/folder.json")->empty());
     const auto data = files().getDataFromFile(missing);
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->empty());

@@ -2,6 +2,8 @@
 #include "KVJavaCall.h"
 #include "SdkJvmFixture.h"
 
+#include "engine/android/JniHelper.h"
+
 #include <array>
 #include <string>
 #include <thread>
@@ -173,6 +175,37 @@ TEST_F(JniHelperTest, NativeThreadIsAttachedOnceAndDetachedWhenItEnds) {
     EXPECT_FALSE(env->CallBooleanMethod(javaThread, isAlive));
     env->DeleteGlobalRef(javaThread);
     env->DeleteLocalRef(threadClass);
+}
+
+// The SDK and the engine reach Java through one bridge: a VM handed to either is the other's, and
+// a native thread gets one environment, attached once, whichever asks first.
+TEST_F(JniHelperTest, EngineAndSdkShareTheVmAndEachThreadsEnvironment) {
+    JavaVM* vm = JniHelper::getJavaVM();
+    ASSERT_NE(vm, nullptr);
+    EXPECT_EQ(engine::JniHelper::getJavaVM(), vm);
+    JNIEnv* sdkFirst = nullptr;
+    JNIEnv* engineAfter = nullptr;
+    JNIEnv* engineFirst = nullptr;
+    JNIEnv* sdkAfter = nullptr;
+    std::thread([&] {
+        sdkFirst = JniHelper::getEnv();
+        engineAfter = engine::JniHelper::getEnv();
+    }).join();
+    std::thread([&] {
+        engineFirst = engine::JniHelper::getEnv();
+        sdkAfter = JniHelper::getEnv();
+    }).join();
+    ASSERT_NE(sdkFirst, nullptr);
+    ASSERT_NE(engineFirst, nullptr);
+    EXPECT_EQ(engineAfter, sdkFirst);
+    EXPECT_EQ(sdkAfter, engineFirst);
+
+    engine::JniHelper::setJavaVM(nullptr);
+    EXPECT_EQ(JniHelper::getJavaVM(), nullptr);
+    std::thread([&] { sdkAfter = JniHelper::getEnv(); }).join();
+    EXPECT_EQ(sdkAfter, nullptr);
+    JniHelper::setJavaVM(vm);
+    EXPECT_EQ(engine::JniHelper::getJavaVM(), vm);
 }
 
 TEST_F(JniHelperTest, ThreadTheVmAlreadyKnowsKeepsItsOwnEnvironment) {

@@ -113,4 +113,23 @@ template <typename Units> [[nodiscard]] Units utf8ToUtf16(std::string_view utf8)
     return out;
 }
 
+// UTF-16 code units to UTF-8. A surrogate pair becomes one four-byte character; an unpaired
+// surrogate becomes U+FFFD.
+template <typename Unit> [[nodiscard]] std::string utf16ToUtf8(const Unit* units, std::size_t count) {
+    std::string out;
+    out.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const char32_t unit = units[i];
+        if (isHighSurrogate(unit) && i + 1 < count && isLowSurrogate(units[i + 1])) {
+            appendUtf8(out, combineSurrogates(unit, units[i + 1]));
+            ++i;
+        } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
+            appendUtf8(out, kReplacementCharacter);
+        } else {
+            appendUtf8(out, unit);
+        }
+    }
+    return out;
+}
+
 } // namespace textcodec

@@ -71,13 +71,14 @@ public:
     [[nodiscard]] bool isDone() const override;
     void stop() override;
 
-    [[nodiscard]] Node* getFollowedNode() const { return followedNode_; }
+    [[nodiscard]] Node* getFollowedNode() const { return followedNode_.get(); }
     [[nodiscard]] bool isBoundarySet() const { return boundarySet_; }
 
 protected:
     Follow() = default;
+    friend struct Construction;
 
-    Node* followedNode_ = nullptr; // retained
+    RefPtr<Node> followedNode_;
     // The window point at which the followed node is held (half the window by default).
     Vec2 halfScreenSize_;
     Vec2 fullScreenSize_;

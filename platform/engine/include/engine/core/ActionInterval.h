@@ -131,6 +131,7 @@ public:
 
 protected:
     MoveBy() = default;
+    friend struct Construction;
     bool initMove(float duration, const Vec2& delta);
 
     Vec2 delta_;
@@ -159,6 +160,7 @@ public:
 
 protected:
     JumpBy() = default;
+    friend struct Construction;
     bool initJump(float duration, const Vec2& delta, float height, int jumps);
 
     Vec2 delta_;
@@ -188,6 +190,7 @@ public:
 
 protected:
     ScaleTo() = default;
+    friend struct Construction;
     bool initScale(float duration, float scaleX, float scaleY);
 
     float startX_ = 1.f, startY_ = 1.f;
@@ -237,6 +240,7 @@ public:
 
 protected:
     FadeTo() = default;
+    friend struct Construction;
     bool initFade(float duration, uint8_t opacity);
 
     uint8_t from_ = 255;

@@ -24,7 +24,8 @@ class Node;
 
 class ActionManager {
 public:
-    ActionManager() = default;
+    ActionManager();
+    ~ActionManager();
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
 
@@ -52,7 +53,7 @@ public:
 
 private:
     struct Entry {
-        Action* action = nullptr; // retained while alive
+        RefPtr<Action> action; // held while alive
         Node* target = nullptr;
         bool alive = true;
     };

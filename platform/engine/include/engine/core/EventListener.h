@@ -63,6 +63,7 @@ public:
 private:
     friend class EventDispatcher;
     EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE) {}
+    friend struct Construction;
 
     bool swallowTouches_ = false;
     std::set<int> claimed_;
@@ -80,6 +81,7 @@ public:
 
 private:
     EventListenerTouchAllAtOnce() : EventListener(Type::TOUCH_ALL_AT_ONCE) {}
+    friend struct Construction;
 };
 
 class EventListenerKeyboard : public EventListener {
@@ -91,6 +93,7 @@ public:
 
 private:
     EventListenerKeyboard() : EventListener(Type::KEYBOARD) {}
+    friend struct Construction;
 };
 
 // Accelerometer readings; they arrive only while the device's accelerometer is switched on
@@ -103,6 +106,7 @@ public:
 
 private:
     EventListenerAcceleration() : EventListener(Type::ACCELERATION) {}
+    friend struct Construction;
 };
 
 class EventListenerCustom : public EventListener {
@@ -115,6 +119,7 @@ public:
 
 private:
     EventListenerCustom() : EventListener(Type::CUSTOM) {}
+    friend struct Construction;
     std::string eventName_;
 };
 

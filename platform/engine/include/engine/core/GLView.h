@@ -62,6 +62,7 @@ public:
 
 private:
     GLView() = default;
+    friend struct Construction;
     void updateScale();
 
     std::string viewName_;

@@ -6,6 +6,7 @@
 // the frame; anything that wants the object past the frame retains it (a parent retains its
 // children, the action manager its actions). RefPtr is the handle that retains for its lifetime.
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -23,7 +24,7 @@ public:
     // Drops one reference; the object deletes itself when none are left.
     void release();
     // Moves one reference to the current autorelease pool (dropped at the end of the frame).
-    // Returns this, so `return obj->autorelease();` reads naturally in factories.
+    // createWithInit below does this for every object it creates. Returns this.
     Ref* autorelease();
 
     [[nodiscard]] unsigned int getReferenceCount() const { return referenceCount_; }
@@ -108,12 +109,37 @@ private:
     T* ptr_ = nullptr;
 };
 
-// Two-phase construction: `new T`, then `init(args...)`; on success the object is autoreleased and
-// returned, on failure it is destroyed and null is returned. The usual body of a static `create`:
-//     static Foo* create() { return engine::createWithInit<Foo>(); }
+// Lets createWithInit build a class whose default constructor is not public; such a class
+// declares `friend struct engine::Construction;`.
+struct Construction {
+    template <class T> static T* make() { return new T(); }
+};
+
+namespace detail {
+
+// Whether createWithInit's arguments are one initialiser callable as bool(T&).
+template <class T, class... Args> inline constexpr bool isInitialiser = false;
+template <class T, class F> inline constexpr bool isInitialiser<T, F> = std::is_invocable_r_v<bool, F&, T&>;
+
+} // namespace detail
+
+// Two-phase construction, the one way every engine and game class is created: `new T`, then its
+// initialiser; on success the object is autoreleased and returned, on failure it is destroyed and
+// null is returned. Arguments go to `init(args...)`; the usual body of a static `create`:
+//     static Foo* create(int n) { return engine::createWithInit<Foo>(n); }   // Foo::init(int)
+// A class whose initialiser has another name, or that only sets fields, passes one callable that
+// initialises the new object and answers whether that worked:
+//     return engine::createWithInit<Sprite>([&](Sprite& s) { return s.initWithFile(name); });
+// Temporary holds of the result go through RefPtr; nothing deletes a created object by hand.
 template <class T, class... Args> T* createWithInit(Args&&... args) {
-    T* object = new T();
-    if (object->init(std::forward<Args>(args)...)) {
+    T* object = Construction::make<T>();
+    bool initialised = false;
+    if constexpr (detail::isInitialiser<T, Args...>) {
+        initialised = (static_cast<bool>(args(*object)) && ...);
+    } else {
+        initialised = object->init(std::forward<Args>(args)...);
+    }
+    if (initialised) {
         object->autorelease();
         return object;
     }

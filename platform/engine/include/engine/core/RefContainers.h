@@ -39,6 +39,7 @@ public:
 
 private:
     Array() = default;
+    friend struct Construction;
     Vector<Ref*> objects_;
 };
 
@@ -59,6 +60,7 @@ public:
 
 private:
     Dictionary() = default;
+    friend struct Construction;
     std::map<std::string, RefPtr<Ref>> objects_;
 };
 
@@ -77,6 +79,7 @@ public:
 
 private:
     String() = default;
+    friend struct Construction;
     std::string text_;
 };
 

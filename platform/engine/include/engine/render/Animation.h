@@ -37,6 +37,7 @@ public:
 
 private:
     Animation() = default;
+    friend struct Construction;
     Vector<SpriteFrame*> frames_;
     float delayPerUnit_ = 0.f;
     unsigned int loops_ = 1;
@@ -57,6 +58,7 @@ public:
 
 private:
     Animate() = default;
+    friend struct Construction;
     RefPtr<Animation> animation_;
     RefPtr<SpriteFrame> originalFrame_;
     Sprite* sprite_ = nullptr;

@@ -63,6 +63,7 @@ public:
 
 protected:
     Label() = default;
+    friend struct Construction;
 
 private:
     bool initWithFace(std::shared_ptr<FontFace> face, const std::string& text, float fontSize,

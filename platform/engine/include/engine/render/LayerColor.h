@@ -27,6 +27,7 @@ public:
 
 protected:
     LayerColor() = default;
+    friend struct Construction;
 
 private:
     BlendFunc blend_ = BlendFunc::ALPHA_PREMULTIPLIED;

@@ -56,6 +56,7 @@ public:
 
 protected:
     Menu() = default;
+    friend struct Construction;
     // The enabled, visible item under the touch (topmost first), or null.
     [[nodiscard]] virtual MenuItem* getItemForTouch(Touch* touch);
 

@@ -38,6 +38,7 @@ public:
 
 protected:
     MenuItem() = default;
+    friend struct Construction;
     static ccMenuCallback bind(Ref* target, SEL_MenuHandler selector);
 
 private:
@@ -71,6 +72,7 @@ public:
 
 protected:
     MenuItemSprite() = default;
+    friend struct Construction;
     void updateImagesVisibility();
 
 private:
@@ -104,6 +106,7 @@ public:
 
 protected:
     MenuItemImage() = default;
+    friend struct Construction;
 };
 
 // An item showing a label (or any node); disabled it takes the disabled colour (grey by default).
@@ -124,6 +127,7 @@ public:
 
 protected:
     MenuItemLabel() = default;
+    friend struct Construction;
 
 private:
     Node* label_ = nullptr;

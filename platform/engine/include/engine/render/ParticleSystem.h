@@ -50,6 +50,7 @@ public:
 
 protected:
     ParticleSystem() = default;
+    friend struct Construction;
 
 private:
     struct Particle {

@@ -39,6 +39,7 @@ public:
 
 protected:
     ProgressTimer() = default;
+    friend struct Construction;
 
 private:
     RefPtr<Sprite> sprite_;

@@ -46,6 +46,7 @@ public:
 
 protected:
     RenderTexture() = default;
+    friend struct Construction;
 
 private:
     RefPtr<Texture2D> texture_;

@@ -70,6 +70,7 @@ public:
 
 protected:
     ScrollView() = default;
+    friend struct Construction;
 
 private:
     [[nodiscard]] Vec2 clampOffset(const Vec2& offset) const;

@@ -67,6 +67,7 @@ public:
 
 protected:
     Sprite() = default;
+    friend struct Construction;
 
 private:
     RefPtr<Texture2D> texture_;

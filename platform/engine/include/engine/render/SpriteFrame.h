@@ -33,6 +33,7 @@ public:
 
 private:
     SpriteFrame() = default;
+    friend struct Construction;
     RefPtr<Texture2D> texture_;
     Rect rect_;
     bool rotated_ = false;

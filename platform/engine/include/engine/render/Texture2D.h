@@ -66,6 +66,7 @@ public:
 
 private:
     Texture2D() = default;
+    friend struct Construction;
     Image image_;
     raster::Sampling sampling_;
     bool opaque_ = false;

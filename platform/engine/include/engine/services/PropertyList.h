@@ -12,6 +12,8 @@
 //   <true/>, <false/>                               -> Boolean
 // Text may use the five named entities, numeric character references (&#0; too, which the
 // writer uses for a NUL byte) and CDATA sections. A leading UTF-8 byte-order mark is skipped.
+// The markup is read by the pugixml library, so it must be well-formed XML: a raw NUL byte or a
+// malformed tag (junk after the element name) is an error. Values nest at most 256 deep.
 #include "engine/services/Value.h"
 
 #include <string>

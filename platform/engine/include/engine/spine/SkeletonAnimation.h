@@ -92,6 +92,7 @@ public:
 
 protected:
     SkeletonAnimation();
+    friend struct engine::Construction;
     bool initWithFiles(const std::string& jsonFile, const std::string& atlasFile, float scale);
 
 private:

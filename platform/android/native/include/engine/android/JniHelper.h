@@ -1,6 +1,8 @@
 #pragma once
 // The engine's access to the Java side: the process's Java VM, the calling thread's JNI
-// environment, static-method lookup, and string conversion between native UTF-8 and Java.
+// environment, static-method lookup, and string conversion between native UTF-8 and Java. A face
+// over the process's one Java bridge (jnicore/JniCore.h), which the SDK's JNI layer shares: the
+// VM stored here is the SDK's too, and a thread is attached once for both.
 //
 // Threads: any thread may call. A thread that is not attached to the VM is attached on its first
 // call of getEnv() and detached again when it ends; a thread attached elsewhere (a Java thread)
@@ -14,6 +16,8 @@
 // the same default.
 #include <jni.h>
 
+#include "jnicore/JniCore.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -24,11 +28,7 @@ namespace engine {
 
 // What a lookup finds: the calling thread's environment, a local reference to the class (the
 // caller deletes it) and the method id.
-struct JniMethodInfo {
-    JNIEnv* env = nullptr;
-    jclass classID = nullptr;
-    jmethodID methodID = nullptr;
-};
+using JniMethodInfo = jnicore::MethodInfo;
 
 // Deletes a JNI local reference when it goes out of scope.
 class LocalRefDeleter {
@@ -48,8 +48,8 @@ template <typename Ref> using LocalRef = std::unique_ptr<std::remove_pointer_t<R
 class JniHelper {
 public:
     // Stores the VM for every later call; the library's JNI_OnLoad does this once.
-    static void setJavaVM(JavaVM* vm);
-    [[nodiscard]] static JavaVM* getJavaVM();
+    static void setJavaVM(JavaVM* vm) { jnicore::setJavaVM(vm); }
+    [[nodiscard]] static JavaVM* getJavaVM() { return jnicore::getJavaVM(); }
 
     // The calling thread's environment (attached on first use), or null without a VM or when
     // attaching fails (logged).
@@ -92,34 +92,11 @@ private:
     // The Java values of one call's arguments; deletes the strings it made when it ends.
     class Arguments {
     public:
-        explicit Arguments(JNIEnv* env) : env_(env) {}
-        Arguments(const Arguments&) = delete;
-        Arguments& operator=(const Arguments&) = delete;
-        ~Arguments() {
-            for (jobject made : made_) {
-                env_->DeleteLocalRef(made);
-            }
-        }
-        jvalue convert(bool value) {
-            jvalue v{};
-            v.z = value ? JNI_TRUE : JNI_FALSE;
-            return v;
-        }
-        jvalue convert(int value) {
-            jvalue v{};
-            v.i = value;
-            return v;
-        }
-        jvalue convert(float value) {
-            jvalue v{};
-            v.f = value;
-            return v;
-        }
-        jvalue convert(double value) {
-            jvalue v{};
-            v.d = value;
-            return v;
-        }
+        explicit Arguments(JNIEnv* env) : env_(env), made_(env) {}
+        jvalue convert(bool value) { return jnicore::value(value); }
+        jvalue convert(int value) { return jnicore::value(value); }
+        jvalue convert(float value) { return jnicore::value(value); }
+        jvalue convert(double value) { return jnicore::value(value); }
         jvalue convert(const std::string& text) { return string(newString(env_, text)); }
         jvalue convert(const char* text) { return string(text != nullptr ? newString(env_, text) : nullptr); }
         // False when making an argument failed; the call must then not be made.
@@ -127,22 +104,18 @@ private:
 
     private:
         jvalue string(jstring made) {
-            jvalue v{};
-            v.l = made;
-            if (made != nullptr) {
-                made_.push_back(made);
-            } else if (env_->ExceptionCheck()) {
+            if (made == nullptr && env_->ExceptionCheck()) {
                 complete_ = false;
             }
-            return v;
+            return jnicore::value(made_.add(made));
         }
         JNIEnv* env_;
-        std::vector<jobject> made_;
+        jnicore::LocalRefs made_;
         bool complete_ = true;
     };
 
-    // Looks up, converts and calls; `call` receives the environment, class, method and
-    // argument array and returns the answer. `fallback` answers when anything failed.
+    // Looks up, converts and calls; `call` receives the method found and the argument array and
+    // returns the answer. `fallback` answers when anything failed.
     template <typename Result, typename Call, typename... Args>
     static Result callStatic(Result fallback, Call call, const char* className, const char* methodName,
                              const char* signature, const Args&... args) {
@@ -157,7 +130,7 @@ private:
             clearException(info.env, methodName);
             return fallback;
         }
-        Result answer = call(info.env, info.classID, info.methodID, values.data());
+        Result answer = call(info, values.data());
         if (clearException(info.env, methodName)) {
             return fallback;
         }
@@ -170,8 +143,8 @@ bool JniHelper::callStaticVoidMethod(const char* className, const char* methodNa
                                      const Args&... args) {
     return callStatic(
         false,
-        [](JNIEnv* env, jclass cls, jmethodID method, const jvalue* values) {
-            env->CallStaticVoidMethodA(cls, method, values);
+        [](const JniMethodInfo& info, const jvalue* values) {
+            jnicore::callStatic<void>(info, values);
             return true;
         },
         className, methodName, signature, args...);
@@ -180,23 +153,13 @@ bool JniHelper::callStaticVoidMethod(const char* className, const char* methodNa
 template <typename... Args>
 bool JniHelper::callStaticBooleanMethod(const char* className, const char* methodName, const char* signature,
                                         const Args&... args) {
-    return callStatic(
-        false,
-        [](JNIEnv* env, jclass cls, jmethodID method, const jvalue* values) {
-            return env->CallStaticBooleanMethodA(cls, method, values) != JNI_FALSE;
-        },
-        className, methodName, signature, args...);
+    return callStatic(false, jnicore::callStatic<bool>, className, methodName, signature, args...);
 }
 
 template <typename... Args>
 int JniHelper::callStaticIntMethod(const char* className, const char* methodName, const char* signature,
                                    const Args&... args) {
-    return callStatic(
-        0,
-        [](JNIEnv* env, jclass cls, jmethodID method, const jvalue* values) {
-            return static_cast<int>(env->CallStaticIntMethodA(cls, method, values));
-        },
-        className, methodName, signature, args...);
+    return callStatic(0, jnicore::callStatic<int>, className, methodName, signature, args...);
 }
 
 template <typename... Args>
@@ -204,11 +167,11 @@ std::string JniHelper::callStaticStringMethod(const char* className, const char*
                                               const char* signature, const Args&... args) {
     return callStatic(
         std::string(),
-        [](JNIEnv* env, jclass cls, jmethodID method, const jvalue* values) {
-            LocalRef<jstring> answer(static_cast<jstring>(env->CallStaticObjectMethodA(cls, method, values)),
-                                     LocalRefDeleter(env));
+        [](const JniMethodInfo& info, const jvalue* values) {
+            LocalRef<jstring> answer(static_cast<jstring>(jnicore::callStatic<jobject>(info, values)),
+                                     LocalRefDeleter(info.env));
             // A pending exception is left for callStatic to log and clear.
-            return env->ExceptionCheck() ? std::string() : jstring2string(env, answer.get());
+            return info.env->ExceptionCheck() ? std::string() : jstring2string(info.env, answer.get());
         },
         className, methodName, signature, args...);
 }
