@@ -1,6 +1,6 @@
 # cook_add_test(NAME <name> SOURCES <files...> LIBS <targets...> LABELS <labels...> [JVM] [NO_MAIN])
 #
-# One gtest executable per library. Tests are discovered case by case and carry the given ctest
+# One gtest executable per library, with the tree's shared test support (tests/support). Tests are discovered case by case and carry the given ctest
 # labels, so an area can be run alone with `ctest -L <label>`. JVM marks programs that start a
 # Java VM: they get the label "jvm" and are left out of the sanitizer build. NO_MAIN: the
 # program brings its own main().
@@ -12,7 +12,7 @@ function(cook_add_test)
         return()
     endif()
     add_executable(${T_NAME} ${T_SOURCES})
-    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} cook_test_support GTest::gtest GTest::gmock)
     if(NOT T_NO_MAIN)
         target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
     endif()

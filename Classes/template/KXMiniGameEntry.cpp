@@ -9,6 +9,11 @@ KXMiniGameEntry::MainPageBuilder& registeredBuilder() {
     return builder;
 }
 
+KXMiniGameEntry::IntToText& registeredIntToText() {
+    static KXMiniGameEntry::IntToText helper = nullptr;
+    return helper;
+}
+
 } // namespace
 
 void KXMiniGameEntry::setMainPageBuilder(MainPageBuilder builder) {
@@ -26,4 +31,15 @@ engine::Scene* KXMiniGameEntry::createMainPage(int games, bool keepPropInfo) {
         return nullptr;
     }
     return builder(games, keepPropInfo);
+}
+
+void KXMiniGameEntry::setIntToText(IntToText helper) {
+    registeredIntToText() = helper;
+}
+
+std::string KXMiniGameEntry::convertIntToString(int value) {
+    if (IntToText helper = registeredIntToText()) {
+        return helper(value);
+    }
+    return std::to_string(value);
 }

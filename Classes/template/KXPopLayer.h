@@ -34,9 +34,11 @@ public:
     // be initialised.
     static KXPopLayer* create();
     // A pop-up holding the given children, up to the first null, without a touch listener: it
-    // shows its children and lets every touch through.
+    // shows its children and lets every touch through. Eight arguments always mean the titled
+    // dialog below, even when its pictures are all null.
     static KXPopLayer* create(engine::Node* child);
-    template <class... Nodes, class = std::enable_if_t<(std::is_convertible_v<Nodes, engine::Node*> && ...)>>
+    template <class... Nodes, class = std::enable_if_t<sizeof...(Nodes) != 7 &&
+                                                       (std::is_convertible_v<Nodes, engine::Node*> && ...)>>
     static KXPopLayer* create(engine::Node* first, Nodes... rest) {
         return createWithChildren({first, static_cast<engine::Node*>(rest)...});
     }

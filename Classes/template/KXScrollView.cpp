@@ -161,6 +161,10 @@ void KXScrollView::reloadData() {
     }
     cellMenu_ = KXMenu::createWithArray(cells);
     if (cellMenu_) {
+        // The cell menu passes the touches it takes on to the view, so a drag that starts on a
+        // cell still scrolls the grid; the drag disables the cells, so lifting the finger then
+        // presses nothing.
+        cellMenu_->setSwallowsTouches(false);
         cellMenu_->setAnchorPoint(engine::Vec2::ZERO);
         cellMenu_->setPosition(engine::Vec2::ZERO);
         container->addChild(cellMenu_);

@@ -1,9 +1,10 @@
 #pragma once
 // The template's pop-up grid: a vertically scrolling view that fills a modal pop-up layer with a
 // header bar, a cancel button and a grid of menu items given by a data source. Cells grow in when
-// the grid opens and shrink out when it closes; a drag that moves the grid disables the cells until
-// the finger is lifted, so a drag is not taken for a press. A grid whose rows fit in the view does
-// not scroll. The data source is not owned and must outlive the view. Frame loop only.
+// the grid opens and shrink out when it closes; a drag that moves the grid (also one that starts on
+// a cell) disables the cells until the finger is lifted, so a drag is not taken for a press. A grid whose
+// rows fit in the view does not scroll. The data source is not owned and must outlive the view. Frame loop
+// only.
 #include "engine/render/ScrollView.h"
 
 #include "engine/core/Layer.h"

@@ -10,15 +10,16 @@
 #include <map>
 #include <string>
 
-// Where a character picture comes from. Any value other than 0 reads the sprite-frame cache.
-enum LMImageLabelSpriteFileType {
+// Where a character picture comes from. Any value other than 0 reads the sprite-frame cache (the
+// fixed underlying type makes every int a valid value).
+enum LMImageLabelSpriteFileType : int {
     kImageLabelSpriteFileTypeImage = 0, // an image file of that name
     kImageLabelSpriteFileTypeFrame = 1, // a sprite frame of that name
 };
 
 // Horizontal placement of the text against the label's origin; any value other than 0 and 1
 // right-aligns.
-enum LMImageLabelSpriteTextAlignment {
+enum LMImageLabelSpriteTextAlignment : int {
     kImageLabelSpriteAlignLeft = 0,   // starts at the origin
     kImageLabelSpriteAlignCenter = 1, // centred on the origin
     kImageLabelSpriteAlignRight = 2,  // ends at the origin

@@ -1,7 +1,7 @@
 #include "template/LM_BonusLayer.h"
 
 #include "template/KXDesignSize.h"
-#include "template/KXMiniGameHooks.h"
+#include "template/KXMiniGameEntry.h"
 #include "template/KXPopLayer.h"
 #include "template/KXUtilities.h"
 #include "template/LMBonusMenuItem.h"
@@ -230,7 +230,7 @@ void LM_BonusLayer::addRewardNumber(engine::Sprite* plus, engine::Sprite* coin) 
     LMImageLabelSprite* number = LMImageLabelSprite::node();
     number->setAnchorPoint({0.f, 0.5f});
     for (int d = 0; d <= 9; ++d) {
-        const std::string digit = KXMiniGameHooks::convertIntToString(d);
+        const std::string digit = KXMiniGameEntry::convertIntToString(d);
         number->mapTextWithImageName(digit.c_str(), KXUtilities::getBonusPath((digit + ".png").c_str()));
     }
     number->setTextWithSpace(std::to_string(reward_).c_str(), -8.f, kImageLabelSpriteFileTypeImage,

@@ -1,6 +1,8 @@
 #include "PackIndex.h"
 #include "SourceNames.h"
 
+#include "TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -134,10 +136,8 @@ TEST_F(NamesInSourcesTest, EveryAssetNameInTheGameSourcesIsInThePack) {
 // reported with its file and line, whatever folder the file lies in, and files that are not C++
 // sources are not read.
 TEST_F(NamesInSourcesTest, CheckOfASourceTreeReportsEveryLiteralNamingAMissingFile) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    fs::path root = fs::temp_directory_path() /
-                    ("names-in-sources-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const cooktest::TemporaryFolder temporary("names-in-sources");
+    const fs::path root = temporary.path();
     fs::create_directories(root / "Classes" / "MiniGames" / "BirdFly");
     fs::create_directories(root / "Classes" / "Shell");
     auto write = [&](const fs::path& relative, const std::string& text) {
@@ -166,9 +166,6 @@ TEST_F(NamesInSourcesTest, CheckOfASourceTreeReportsEveryLiteralNamingAMissingFi
     ASSERT_EQ(problems.size(), 2u) << joined(problems);
     EXPECT_EQ(problems[1].rfind("Classes/Shell/Hall.h:1: \"game_missing.mp3\" is not in the pack", 0), 0u)
         << problems[1];
-
-    std::error_code ec;
-    fs::remove_all(root, ec);
 }
 
 TEST_F(NamesInSourcesTest, CheckFollowsGetterFoldersSkipsCommentsAndReportsMissingNames) {

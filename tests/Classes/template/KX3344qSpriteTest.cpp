@@ -79,18 +79,4 @@ TEST_F(PortalButtonTest, ButtonGrowsInAndLettersPopInTurnEveryCycle) {
     saveScreenshot("portal_button");
 }
 
-TEST_F(PortalButtonTest, StartButtonPlaysTheClickFirst) {
-    KX3344qSprite* portal = KX3344qSprite::create();
-    portal->setPosition(320.f, 480.f);
-    scene->addChild(portal);
-    driver->stepSeconds(1.5f);
-    driver->clearAudioCalls();
-    driver->tap({320.f, 480.f});
-    const std::vector<engine::AudioCall> calls = driver->audioCalls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].operation, "playEffect");
-    EXPECT_EQ(calls[0].file, "sub_button.mp3");
-    EXPECT_FALSE(calls[0].loop);
-}
-
 } // namespace

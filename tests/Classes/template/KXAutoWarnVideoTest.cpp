@@ -55,17 +55,19 @@ protected:
         templatetest::WidgetTestOn<JvmTest>::TearDown();
     }
 
-    // Calls the share service's static method on a thread of its own, attached to the JVM, while
-    // this thread keeps stepping frames; returns once that thread has finished and `until` holds,
-    // or after 20 s of real time (a loaded machine may take a while to start the thread).
-    void callFromJavaThreadWhileFramesRun(const char* method, int times, const std::function<bool()>& until) {
+    // Calls the share service's static methods, in order, on a thread of its own attached to the
+    // JVM, while this thread keeps stepping frames (checking `eachFrame` after each); returns once
+    // that thread has finished and `until` holds, or after 20 s of real time (a loaded machine may
+    // take a while to start the thread).
+    void callFromJavaThreadWhileFramesRun(
+        const std::vector<const char*>& methods, const std::function<bool()>& until,
+        const std::function<void()>& eachFrame = [] {}) {
         std::atomic<bool> done{false};
         std::thread java([&] {
             JNIEnv* env = androidhost::env();
             jclass service = env->FindClass(kShareService);
-            jmethodID id = env->GetStaticMethodID(service, method, "()V");
-            for (int i = 0; i < times; ++i) {
-                env->CallStaticVoidMethod(service, id);
+            for (const char* method : methods) {
+                env->CallStaticVoidMethod(service, env->GetStaticMethodID(service, method, "()V"));
             }
             env->DeleteLocalRef(service);
             done = true;
@@ -73,6 +75,7 @@ protected:
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!(done && until()) && std::chrono::steady_clock::now() < giveUp) {
             driver->step();
+            eachFrame();
         }
         java.join();
         EXPECT_TRUE(until());
@@ -92,11 +95,12 @@ protected:
 };
 
 TEST_F(ReminderBarTest, JavaThreadShowsOneBarAndRemovesItWhileFramesRun) {
-    callFromJavaThreadWhileFramesRun("showWarnVideo", 3, [] { return bar()->getBar() != nullptr; });
+    callFromJavaThreadWhileFramesRun({"showWarnVideo", "showWarnVideo", "showWarnVideo"},
+                                     [] { return bar()->getBar() != nullptr; });
     EXPECT_EQ(notificationNode->getChildrenCount(), 1u) << "three requests, one bar";
     EXPECT_THAT(flurryEvents(), ElementsAre("ZBJni.logFlurryEvent(\"DisplayAutoVideoButton\")"));
 
-    engine::Sprite* shown = bar()->getBar();
+    engine::RefPtr<engine::Sprite> shown(bar()->getBar());
     const engine::Size window = driver->director()->getWinSize();
     EXPECT_GT(shown->getPositionX(), window.width) << "starts off the window, right of it";
     driver->stepSeconds(0.45f);
@@ -104,9 +108,31 @@ TEST_F(ReminderBarTest, JavaThreadShowsOneBarAndRemovesItWhileFramesRun) {
     EXPECT_FLOAT_EQ(shown->getPositionY(), window.height / 2.f);
     saveScreenshot("reminder_bar");
 
-    callFromJavaThreadWhileFramesRun("removeWarnVideo", 2, [] { return bar()->getBar() == nullptr; });
+    callFromJavaThreadWhileFramesRun({"removeWarnVideo", "removeWarnVideo"},
+                                     [] { return bar()->getBar() == nullptr; });
     EXPECT_EQ(notificationNode->getChildrenCount(), 0u);
     EXPECT_FALSE(shown->isRunning());
+}
+
+TEST_F(ReminderBarTest, AStormOfJavaRequestsNeverBuildsASecondBar) {
+    std::vector<const char*> storm;
+    for (int i = 0; i < 300; ++i) {
+        storm.push_back(i % 3 == 2 ? "removeWarnVideo" : "showWarnVideo");
+    }
+    std::size_t most = 0;
+    callFromJavaThreadWhileFramesRun(
+        storm, [] { return true; }, [&] { most = std::max(most, notificationNode->getChildrenCount()); });
+    driver->stepSeconds(1.f);
+    EXPECT_LE(most, 1u);
+    EXPECT_LE(notificationNode->getChildrenCount(), 1u);
+
+    // Settled either way, a further request is answered as usual.
+    bar()->removeWarn();
+    driver->stepSeconds(1.f);
+    EXPECT_EQ(bar()->getBar(), nullptr);
+    bar()->showWarnVideo();
+    driver->step(2);
+    EXPECT_NE(bar()->getBar(), nullptr);
 }
 
 TEST_F(ReminderBarTest, SwitchedOffOrNothingToRemoveDoesNothing) {

@@ -182,6 +182,10 @@ TEST_F(KXPopLayerTest, ABackgroundPlacedInTheSceneCoversTheWindowAndLeavesWithTh
     engine::Sprite* background = pop->getBackgroundSprite();
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->getParent(), scene) << "the background goes into the scene, not the pop-up";
+    KXPopLayer* bare =
+        KXPopLayer::create(nullptr, scene, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(driver().director()->getEventDispatcher()->getListenersForTarget(bare).size() == 1u)
+        << "eight null arguments still build a dialog that takes touches";
     EXPECT_EQ(background->getPosition(), engine::Vec2(320.f, 480.f));
     EXPECT_FLOAT_EQ(background->getScale(), 1.f) << "the fill scale of the design size on its own window";
     EXPECT_TRUE(pop->getIsSelfDismiss());

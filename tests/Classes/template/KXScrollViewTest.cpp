@@ -113,31 +113,45 @@ TEST_F(OpenGridTest, OpensOnADimmedPopupWithGrownCells) {
 }
 
 TEST_F(OpenGridTest, DragDisablesTheCellsUntilTheFingerIsLiftedAndATapPressesACell) {
-    // Column gaps lie at x = 200 and 400: a drag there starts on the view, not on a cell.
-    driver->touchBegan({200.f, 500.f});
-    driver->step();
-    driver->touchMoved({200.f, 503.f});
-    driver->step();
-    EXPECT_TRUE(view->getCellMenu()->getChildren().at(0)->isVisible());
-    EXPECT_TRUE(dynamic_cast<engine::MenuItem*>(view->getCellMenu()->getChildren().at(0))->isEnabled())
-        << "3 points is no drag";
-    driver->touchMoved({200.f, 563.f});
-    driver->step();
-    EXPECT_EQ(view->getContentOffset(), engine::Vec2(0.f, -177.f));
-    EXPECT_FALSE(view->getCellMenu()->isEnabled());
-    EXPECT_FALSE(dynamic_cast<engine::MenuItem*>(view->getCellMenu()->getChildren().at(4))->isEnabled());
-    driver->touchEnded({200.f, 563.f});
-    driver->step();
-    EXPECT_TRUE(view->getCellMenu()->isEnabled());
-    EXPECT_TRUE(dynamic_cast<engine::MenuItem*>(view->getCellMenu()->getChildren().at(4))->isEnabled());
+    auto cell = [this](int index) {
+        return dynamic_cast<engine::MenuItem*>(view->getCellMenu()->getChildren().at(index));
+    };
+    struct Case {
+        const char* start;
+        engine::Vec2 from;
+    };
+    // Cell 4 (row 1, column 1) spans x 250 to 350 and, at offset -240, y 260 to 360; column gaps
+    // lie at x = 200 and 400.
+    const std::array<Case, 2> cases{{{"on a cell", {300.f, 300.f}}, {"between cells", {200.f, 300.f}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        view->setContentOffset({0.f, -240.f});
+        driver->touchBegan(c.from);
+        driver->step();
+        driver->touchMoved(c.from + engine::Vec2(0.f, 3.f));
+        driver->step();
+        EXPECT_TRUE(cell(4)->isEnabled()) << "3 points is no drag";
+        driver->touchMoved(c.from + engine::Vec2(0.f, 63.f));
+        driver->step();
+        EXPECT_EQ(view->getContentOffset(), engine::Vec2(0.f, -177.f));
+        EXPECT_FALSE(view->getCellMenu()->isEnabled());
+        EXPECT_FALSE(cell(4)->isEnabled());
+        driver->touchEnded(c.from + engine::Vec2(0.f, 63.f));
+        driver->step();
+        EXPECT_TRUE(view->getCellMenu()->isEnabled());
+        EXPECT_TRUE(cell(4)->isEnabled());
+        EXPECT_EQ(source.pressed, std::vector<int>{}) << "a drag presses nothing";
+    }
 
-    // Cell 4 (row 1, column 1): top at y = 3 x 300 - 300 = 600 in the grid, offset -177.
-    driver->tap({300.f, 600.f - 177.f - 50.f});
+    // Cell 4 now spans y 323 to 423.
+    driver->tap({300.f, 373.f});
     EXPECT_EQ(source.pressed, std::vector<int>{4});
+    EXPECT_EQ(view->getContentOffset(), engine::Vec2(0.f, -177.f)) << "a tap does not scroll";
 }
 
 TEST_F(OpenGridTest, CancelTellsTheSourceShrinksTheCellsAndRemovesThePopupAfterTheFade) {
     engine::RefPtr<KXScrollView> held(view);
+    engine::RefPtr<engine::Layer> heldPop(pop);
     driver->clearAudioCalls();
     // The cancel button stands at (640 - 80, header centre) = (560, 1150) in the grid, offset -240.
     driver->tap({560.f, 910.f});

@@ -1,6 +1,6 @@
 #include "template/LM_BonusLayer.h"
 #include "WidgetTestSupport.h"
-#include "template/KXMiniGameHooks.h"
+#include "template/KXMiniGameEntry.h"
 #include "template/LMBonusMenuItem.h"
 #include "template/LMImageLabelSprite.h"
 
@@ -90,7 +90,7 @@ protected:
         engine::Clock::fixTime(kNow);
     }
     void TearDown() override {
-        KXMiniGameHooks::setConvertIntToString(nullptr);
+        KXMiniGameEntry::setIntToText(nullptr);
         WidgetTest::TearDown();
     }
 
@@ -191,7 +191,7 @@ TEST_F(BonusLayerTest, SecondBoxGivesThreeHundredAndTheOthersRevealTheRestBefore
 TEST_F(BonusLayerTest, RewardDigitsComeThroughTheMiniGameTextHook) {
     static int asked = 0;
     asked = 0;
-    KXMiniGameHooks::setConvertIntToString([](int value) {
+    KXMiniGameEntry::setIntToText([](int value) {
         ++asked;
         return std::to_string(value);
     });

@@ -1,4 +1,6 @@
 // Runs the asset-gen program as the build does, on small manifests in a temporary folder.
+#include "TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -21,17 +23,7 @@ struct RunResult {
 
 class GeneratorRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() /
-                ("asset-gen-" + std::string(info->name()) + "-" + std::to_string(getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "files");
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
+    void SetUp() override { fs::create_directories(root_ / "files"); }
 
     fs::path write(const std::string& name, const std::string& text) {
         fs::path path = root_ / name;
@@ -74,7 +66,8 @@ protected:
     }
 
 private:
-    fs::path root_;
+    cooktest::TemporaryFolder temporary_{"asset-gen"};
+    fs::path root_{temporary_.path()};
 };
 
 TEST_F(GeneratorRunTest, WritesEveryEntryAndIndexesItWithPicturesAtHalfTheirPointSize) {

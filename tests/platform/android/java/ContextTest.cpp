@@ -2,6 +2,8 @@
 #include <android/asset_manager.h>
 #include <android/asset_manager_jni.h>
 
+#include "TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -23,9 +25,6 @@ class ContextTest : public JvmTest {
 protected:
     void SetUp() override {
         JvmTest::SetUp();
-        char pattern[] = "/tmp/context-assets-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        root_ = pattern;
         std::filesystem::create_directories(root_ / "one/Configs/JSON");
         std::filesystem::create_directories(root_ / "two/Configs/JSON");
         std::ofstream(root_ / "one/Configs/JSON/appconfig.json") << "one";
@@ -33,7 +32,6 @@ protected:
     }
     void TearDown() override {
         androidhost::setAssetRoot("");
-        std::filesystem::remove_all(root_);
         JvmTest::TearDown();
     }
 
@@ -48,7 +46,8 @@ protected:
         return read == static_cast<int>(text.size()) ? text : "<short read>";
     }
 
-    std::filesystem::path root_;
+    cooktest::TemporaryFolder temporary_{"context-assets"};
+    std::filesystem::path root_{temporary_.path()};
 };
 
 TEST_F(ContextTest, TheClassLoaderFindsTheSdkClassesByJniNameAndByJavaName) {

@@ -1,5 +1,7 @@
 // The SDK's Java key-value store: typed values, defaults, and persistence across restarts.
+#include "TemporaryFolder.h"
 #include <gmock/gmock.h>
+
 #include <gtest/gtest.h>
 
 #include <spawn.h>
@@ -24,14 +26,10 @@ class KVUserDefaultTest : public JvmTest {
 protected:
     void SetUp() override {
         JvmTest::SetUp();
-        char pattern[] = "/tmp/kvuserdefault-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
         ASSERT_TRUE(androidhost::setUserDefaultFolder(folder_.string()));
     }
     void TearDown() override {
         androidhost::setUserDefaultFolder("");
-        std::filesystem::remove_all(folder_);
         JvmTest::TearDown();
     }
 
@@ -49,7 +47,8 @@ protected:
                                                  key, fallback);
     }
 
-    std::filesystem::path folder_;
+    cooktest::TemporaryFolder temporary_{"kvuserdefault"};
+    std::filesystem::path folder_{temporary_.path()};
 };
 
 // Runs the probe program (a process with a JVM of its own) and returns what it printed, or

@@ -2,6 +2,8 @@
 // leave the folder.
 #include <android/asset_manager.h>
 
+#include "TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,24 +20,19 @@ namespace {
 class AssetManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/assets-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        root_ = pattern;
         std::filesystem::create_directories(root_ / "pack/Configs/JSON");
         write(root_ / "pack/Configs/JSON/appconfig.json", "{\"a\":1}");
         write(root_ / "secret.txt", "outside");
         manager_ = engine::createFolderAssetManager((root_ / "pack").string());
         mute_ = engine::setAndroidLogSink([](int, const std::string&, const std::string&) {});
     }
-    void TearDown() override {
-        engine::setAndroidLogSink(mute_);
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { engine::setAndroidLogSink(mute_); }
     static void write(const std::filesystem::path& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
     }
 
-    std::filesystem::path root_;
+    cooktest::TemporaryFolder temporary_{"assets"};
+    std::filesystem::path root_{temporary_.path()};
     AAssetManager* manager_ = nullptr;
     engine::AndroidLogSink mute_;
 };

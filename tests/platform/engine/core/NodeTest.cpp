@@ -1,3 +1,4 @@
+#include "EngineTestSupport.h"
 #include "Recorder.h"
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Director.h"
@@ -10,10 +11,6 @@
 #include <array>
 
 namespace engine {
-
-void PrintTo(const Vec2& v, std::ostream* os) {
-    *os << "(" << v.x << ", " << v.y << ")";
-}
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "engine/render/Raster.h"
 
+#include "EngineTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,12 +10,6 @@
 
 using namespace engine;
 using namespace engine::raster;
-
-namespace engine {
-void PrintTo(const Color4B& c, std::ostream* os) {
-    *os << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
-}
-} // namespace engine
 
 namespace {
 

@@ -13,6 +13,9 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/TestHooks.h"
 
+#include "EngineTestSupport.h"
+#include "TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,12 +25,6 @@
 #include <unistd.h>
 #include <vector>
 
-namespace engine {
-inline void PrintTo(const Color4B& c, std::ostream* os) {
-    *os << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
-}
-} // namespace engine
-
 namespace rendertest {
 
 namespace fs = std::filesystem;
@@ -35,13 +32,8 @@ namespace fs = std::filesystem;
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / ("render-" + std::string(info->test_suite_name()) + "-" +
-                                             info->name() + "-" + std::to_string(getpid()));
-        fs::remove_all(root_);
         fs::create_directories(resources());
         fs::create_directories(writable());
-        previousSink_ = engine::setLogSink([this](const std::string& line) { logLines.push_back(line); });
         engine::Director::getInstance()->reset();
         engine::testhooks::resetServices({resources().string() + "/", writable().string() + "/", 7});
         engine::TextureCache::getInstance()->removeAllTextures();
@@ -56,13 +48,10 @@ protected:
         engine::Director::getInstance()->reset();
         engine::TextureCache::getInstance()->removeAllTextures();
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        engine::setLogSink(previousSink_);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
 
-    [[nodiscard]] fs::path resources() const { return root_ / "res"; }
-    [[nodiscard]] fs::path writable() const { return root_ / "writable"; }
+    [[nodiscard]] fs::path resources() const { return fs::path(folder_.path()) / "res"; }
+    [[nodiscard]] fs::path writable() const { return fs::path(folder_.path()) / "writable"; }
 
     // A frame of width x height pixels showing a design area of the same size.
     void useFrame(int width, int height) {
@@ -123,20 +112,14 @@ protected:
         frame();
     }
 
-    [[nodiscard]] bool logged(const std::string& part) const {
-        for (const auto& l : logLines) {
-            if (l.find(part) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    std::vector<std::string> logLines;
+    [[nodiscard]] bool logged(const std::string& part) const { return log_.contains(part); }
 
 private:
-    fs::path root_;
-    engine::LogSink previousSink_;
+    cooktest::TemporaryFolder folder_{"render"};
+    enginetest::LogCapture log_;
+
+protected:
+    std::vector<std::string>& logLines = log_.lines;
 };
 
 } // namespace rendertest

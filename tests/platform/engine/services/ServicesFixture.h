@@ -1,6 +1,8 @@
 #pragma once
 // Fixture for the services' tests: a fresh temporary folder holding "res/" (resource root) and
 // "writable/" (writable path), services reset onto them, and the engine log captured.
+#include "EngineTestSupport.h"
+#include "TemporaryFolder.h"
 #include "engine/Log.h"
 #include "engine/services/TestHooks.h"
 
@@ -15,19 +17,11 @@
 class ServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "services-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern + "/";
         std::filesystem::create_directories(resourceRoot());
-        previousSink_ = engine::setLogSink([this](const std::string& line) { logLines_.push_back(line); });
         engine::testhooks::resetServices({resourceRoot(), writablePath(), 1});
     }
 
-    void TearDown() override {
-        engine::testhooks::resetServices({"", root_ + "unused/", 1});
-        engine::setLogSink(previousSink_);
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { engine::testhooks::resetServices({"", root_ + "unused/", 1}); }
 
     [[nodiscard]] std::string resourceRoot() const { return root_ + "res/"; }
     [[nodiscard]] std::string writablePath() const { return root_ + "writable/"; }
@@ -46,18 +40,14 @@ protected:
     }
 
     // Whether some captured log line contains the text.
-    [[nodiscard]] bool logged(const std::string& text) const {
-        for (const std::string& line : logLines_) {
-            if (line.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    std::string root_;
-    std::vector<std::string> logLines_;
+    [[nodiscard]] bool logged(const std::string& text) const { return log_.contains(text); }
 
 private:
-    engine::LogSink previousSink_;
+    cooktest::TemporaryFolder folder_{"services-test"};
+    enginetest::LogCapture log_;
+
+protected:
+    // The temporary folder, with a "/" at the end.
+    std::string root_ = folder_.path() + "/";
+    std::vector<std::string>& logLines_ = log_.lines;
 };

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "SkeletonTestSupport.h"
+#include "TemporaryFolder.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Image.h"
@@ -44,10 +45,6 @@ const Color4B kBackground{0, 0, 0, 255};
 class SkeletonAnimationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::temp_directory_path() /
-               ("skeleton-" + std::string(info->name()) + "-" + std::to_string(getpid()));
-        fs::remove_all(root);
         fs::create_directories(root / "anim");
         fs::copy_file(skeleton_test::dataPath("walker.json"), root / "anim" / "walker.json");
         fs::copy_file(skeleton_test::dataPath("walker.atlas"), root / "anim" / "walker.atlas");
@@ -68,8 +65,6 @@ protected:
     void TearDown() override {
         driver.reset();
         TextureCache::getInstance()->removeAllTextures();
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
 
     static void paint(Image& page, int x0, int y0, int w, int h, const Color4B& c) {
@@ -111,7 +106,8 @@ protected:
         return frame.pixelAt(x, frame.height() - 1 - y);
     }
 
-    fs::path root;
+    cooktest::TemporaryFolder folder{"skeleton"};
+    fs::path root{folder.path()};
     std::unique_ptr<engine::testing::FrameDriver> driver;
     Scene* scene = nullptr;
 };

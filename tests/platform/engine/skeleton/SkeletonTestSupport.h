@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "EngineTestSupport.h"
 #include "engine/Log.h"
 #include "engine/spine/Atlas.h"
 #include "engine/spine/SkeletonData.h"
@@ -37,29 +38,7 @@ inline std::shared_ptr<engine::spine::SkeletonData> loadWalker(float scale = 1.f
 }
 
 // Collects engine log lines while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = engine::setLogSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { engine::setLogSink(std::move(previous_)); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    [[nodiscard]] bool contains(const std::string& text) const {
-        for (const std::string& l : lines) {
-            if (l.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    std::vector<std::string> lines;
-
-private:
-    engine::LogSink previous_;
-};
+using LogCapture = enginetest::LogCapture;
 
 } // namespace skeleton_test
 

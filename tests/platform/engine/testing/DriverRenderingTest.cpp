@@ -6,6 +6,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/testing/FrameDriver.h"
 
+#include "TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,9 +42,8 @@ TEST(DriverRendering, FramesAreDrawnOnlyWhenTheRendererIsAskedFor) {
 }
 
 TEST(DriverRendering, PicturesCachedByOneDriverAreReadAfreshByTheNext) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("cook-driver-cache-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const cooktest::TemporaryFolder temporary("cook-driver-cache");
+    const std::filesystem::path folder = temporary.path();
     testing::DriverOptions options;
     options.resourceRoot = folder.string() + "/";
     {
@@ -54,7 +55,6 @@ TEST(DriverRendering, PicturesCachedByOneDriverAreReadAfreshByTheNext) {
     testing::FrameDriver driver(options);
     EXPECT_EQ(TextureCache::getInstance()->getTextureForKey("dot.png"), nullptr);
     EXPECT_EQ(TextureCache::getInstance()->addImage("dot.png"), nullptr) << "no texture of a deleted file";
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // Shared fixture of the record tests: captures the error reports the records make, delivered the
 // way the SDK delivers them (posted to the SDK main thread, run by a queue pass).
 
+#include "ErrorReports.h"
 #include "KVError.h"
 #include "KVTestHooks.h"
 
@@ -14,19 +15,7 @@
 
 namespace kavuna::recordtest {
 
-struct Report {
-    std::string event;
-    std::string detail;
-    std::string reason;
-
-    bool operator==(const Report& other) const {
-        return event == other.event && detail == other.detail && reason == other.reason;
-    }
-};
-
-inline void PrintTo(const Report& report, std::ostream* out) {
-    *out << "{" << report.event << ", " << report.detail << ", " << report.reason << "}";
-}
+using Report = kavuna::testing::ErrorReport;
 
 inline Report jsonError(const std::string& detail, const std::string& reason) {
     return Report{"KVError_JsonError", detail, reason};
@@ -42,10 +31,7 @@ class RecordTest : public ::testing::Test {
 protected:
     void SetUp() override {
         kavuna::testing::resetRuntime();
-        Error::setCallback(
-            [this](const std::string& event, const std::string& detail, const std::string& reason) {
-                reports_.push_back(Report{event, detail, reason});
-            });
+        collectErrorReports(reports_);
     }
 
     void TearDown() override {

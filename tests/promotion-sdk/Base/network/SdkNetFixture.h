@@ -6,6 +6,7 @@
 #include "KVTrackManager.h"
 #include "KVWebManager.h"
 
+#include "ErrorReports.h"
 #include "MainLoop.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +16,6 @@
 
 namespace kavuna::testing {
 
-// One error report as the SDK's error callback received it.
-struct ErrorReport {
-    std::string event;
-    std::string detail;
-    std::string reason;
-};
-
-inline void PrintTo(const ErrorReport& report, std::ostream* out) {
-    *out << "{" << report.event << ", " << report.detail << ", " << report.reason << "}";
-}
-
 // Captures error reports, restores the network settings the tests change, and puts the runtime
 // back to its start state after each test.
 class SdkNetTest : public ::testing::Test {
@@ -34,10 +24,7 @@ protected:
         m_savedBase = kKavunaBaseURL;
         m_savedConfigBase = kAppConfigBaseURL;
         m_savedLocalBase = kLocalCBConfigBaseURL;
-        Error::setCallback(
-            [this](const std::string& event, const std::string& detail, const std::string& reason) {
-                m_reports.push_back({event, detail, reason});
-            });
+        collectErrorReports(m_reports);
         network::HttpClient::getInstance()->setTimeoutForConnect(45);
         network::HttpClient::getInstance()->setTimeoutForRead(60);
         network::HttpClient::getInstance()->setSSLVerification("");

@@ -9,6 +9,7 @@
 #include "KVWebManager.h"
 #include "SdkJvmFixture.h"
 
+#include "ErrorReports.h"
 #include "MainLoop.h"
 #include "PromotionServer.h"
 #include "TempDirectory.h"
@@ -24,11 +25,7 @@ namespace {
 using testing::FileHost;
 using testing::PromotionServer;
 
-struct Report {
-    std::string event;
-    std::string detail;
-    std::string reason;
-};
+using Report = testing::ErrorReport;
 
 class WebManagerJvmTest : public SdkContextTest {
 protected:
@@ -42,10 +39,7 @@ protected:
         kLocalCBConfigBaseURL = m_store.baseUrl() + "tambleres/ccbconfig/config/";
         kKavunaBaseURL = m_server.baseUrl();
         network::HttpClient::getInstance()->setSSLVerification("");
-        Error::setCallback(
-            [this](const std::string& event, const std::string& detail, const std::string& reason) {
-                m_reports.push_back({event, detail, reason});
-            });
+        collectErrorReports(m_reports);
     }
 
     void TearDown() override {

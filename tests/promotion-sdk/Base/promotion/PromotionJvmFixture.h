@@ -6,6 +6,7 @@
 #include "KVWebManager.h"
 #include "SdkJvmFixture.h"
 
+#include "ErrorReports.h"
 #include "MainLoop.h"
 #include "PromotionServer.h"
 #include "TempDirectory.h"
@@ -21,12 +22,7 @@
 
 namespace kavuna::testing {
 
-// One error report as the SDK's error callback received it.
-struct LogicReport {
-    std::string event;
-    std::string detail;
-    std::string reason;
-};
+using LogicReport = ErrorReport;
 
 // The SDK logic with its Java side in a real JVM: a writable folder, a packaged-assets folder and
 // a key-value store of its own per test, a hand-stepped clock, a loopback host for pictures and
@@ -49,10 +45,7 @@ protected:
         m_savedBases = {kAppConfigBaseURL, kLocalCBConfigBaseURL};
         kAppConfigBaseURL = host.baseUrl() + "projconfig/";
         kLocalCBConfigBaseURL = host.baseUrl() + "ccbconfig/";
-        Error::setCallback(
-            [this](const std::string& event, const std::string& detail, const std::string& reason) {
-                reports.push_back({event, detail, reason});
-            });
+        collectErrorReports(reports);
     }
 
     void TearDown() override {

@@ -1,4 +1,5 @@
 #include "KVError.h"
+#include "ErrorReports.h"
 #include "KVSchedule.h"
 #include "RuntimeFixture.h"
 
@@ -11,31 +12,13 @@ using kavuna::Error;
 
 namespace {
 
-struct Report {
-    std::string event;
-    std::string detail;
-    std::string reason;
-    std::thread::id thread;
-
-    bool operator==(const Report& other) const {
-        return event == other.event && detail == other.detail && reason == other.reason;
-    }
-};
-
-void PrintTo(const Report& r, std::ostream* os) {
-    *os << "{" << r.event << ", " << r.detail << ", " << r.reason << "}";
-}
+using Report = kavuna::testing::ErrorReport;
 
 class ErrorTest : public RuntimeTest {
 protected:
     std::vector<Report> reports;
 
-    void installCallback() {
-        Error::setCallback(
-            [this](const std::string& event, const std::string& detail, const std::string& reason) {
-                reports.push_back({event, detail, reason, std::this_thread::get_id()});
-            });
-    }
+    void installCallback() { kavuna::testing::collectErrorReports(reports); }
 };
 
 TEST_F(ErrorTest, ReportReachesTheCallbackOnALaterTickOfTheMainThread) {

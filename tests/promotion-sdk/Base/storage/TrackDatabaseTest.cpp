@@ -4,6 +4,7 @@
 #include "KVStringUtil.h"
 #include "KVTestHooks.h"
 
+#include "ErrorReports.h"
 #include "TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -19,19 +20,12 @@
 namespace kavuna {
 namespace {
 
-struct Report {
-    std::string event;
-    std::string detail;
-    std::string reason;
-};
+using Report = testing::ErrorReport;
 
 class TrackDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Error::setCallback(
-            [this](const std::string& event, const std::string& detail, const std::string& reason) {
-                m_reports.push_back({event, detail, reason});
-            });
+        collectErrorReports(m_reports);
         openDatabase();
     }
 
