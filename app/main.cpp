@@ -12,7 +12,7 @@
 #include "DesktopWindow.h"
 #include "SdlAudioBackend.h"
 
-#include "shell/StartScene.h"
+#include "engine/android/StartupEntry.h"
 
 #include "engine/Log.h"
 #include "engine/core/Director.h"
@@ -20,6 +20,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/Application.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
 
@@ -195,12 +196,13 @@ int main(int argc, char** argv) {
         engine::GLView::createWithFrameSize("cooking-desktop", engine::Size(kFrameWidth, kFrameHeight));
     director->setOpenGLView(view);
     engine::Renderer::installIntoDirector();
-    engine::Scene* scene = shell::createStartScene();
-    if (!scene) {
-        engine::log("desktop: the start scene cannot be built");
+    // The game's start-up, as on the device: its entry creates the application object, whose
+    // launch hook runs the first scene. There is no Java VM here, so the entry gets no environment.
+    cook_android_app_init(nullptr);
+    if (!engine::Application::getInstance()->applicationDidFinishLaunching()) {
+        engine::log("desktop: the game did not launch");
         return 1;
     }
-    director->runWithScene(scene);
 
     int screenshotResult = -1;
     int status =

@@ -34,7 +34,8 @@ bool LMPourOutAccelerateSprite::init(const char* file) {
 
 void LMPourOutAccelerateSprite::initSprite() {
     tipArrow_ = nullptr;
-    listeners_.setFlags(true, true);
+    listeners_.storeTouchFlag(true);
+    listeners_.storeAccelerometerFlag(true);
     orientation_ = kPourOutOrientationDefault;
     mode_ = kPourOutModeAccelerometer;
     minimumAngle_ = 0.f;
@@ -79,7 +80,8 @@ void LMPourOutAccelerateSprite::setSpritePourOutMode(PourOutModeEnum mode) {
         setTouchEnabled(false);
         setAccelerometerEnabled(false);
     } else if (mode == kPourOutModeAccelerometer) {
-        listeners_.setFlags(false, true);
+        listeners_.storeAccelerometerFlag(true);
+        listeners_.storeTouchFlag(false);
     }
 }
 

@@ -105,8 +105,7 @@ private:
     LMSpriteListeners listeners_{
         *this,
         [this](engine::Touch* touch, engine::Event* event) { return touchBeganOnSprite(touch, event); },
-        [this](engine::Acceleration* acceleration, engine::Event*) { didReadAcceleration(acceleration); },
-        true, true};
+        [this](engine::Acceleration* acceleration, engine::Event*) { didReadAcceleration(acceleration); }};
     PourOutOrientationEnum orientation_ = kPourOutOrientationDefault;
     PourOutModeEnum mode_ = kPourOutModeAccelerometer;
     float minimumAngle_ = 0.f;

@@ -35,7 +35,8 @@ bool LMShakeAccelerateSprite::init(const char* file) {
 }
 
 void LMShakeAccelerateSprite::initSprite() {
-    listeners_.setFlags(false, false);
+    listeners_.storeTouchFlag(false);
+    listeners_.storeAccelerometerFlag(false);
     xReading_ = yReading_ = zReading_ = 0.f;
     xThreshold_ = yThreshold_ = zThreshold_ = kThreshold;
     scheduleUpdate();
@@ -118,7 +119,7 @@ bool LMShakeAccelerateSprite::touchBeganOnSprite(engine::Touch* touch, engine::E
         return true;
     }
     // Readings and the per-frame test stop acting; the listener stays until switched off.
-    listeners_.setFlags(listeners_.isTouchEnabled(), false);
+    listeners_.storeAccelerometerFlag(false);
     stopAccelerateTipAction();
     const engine::Vec2 up(0.f, kTouchBobHeight);
     const engine::Vec2 down(0.f, -kTouchBobHeight);

@@ -88,8 +88,7 @@ private:
         [this](engine::Touch* touch, engine::Event* event) { return touchBeganOnSprite(touch, event); },
         [this](engine::Acceleration* acceleration, engine::Event* event) {
             didReadAcceleration(acceleration, event);
-        },
-        false, false};
+        }};
     float xReading_ = 0.f;
     float xThreshold_ = kThreshold;
     float yReading_ = 0.f;

@@ -4,10 +4,8 @@
 
 #include <utility>
 
-LMSpriteListeners::LMSpriteListeners(engine::Node& sprite, TouchBegan touchBegan, Reading reading,
-                                     bool touchEnabled, bool accelerometerEnabled)
-    : sprite_(sprite), touchBegan_(std::move(touchBegan)), reading_(std::move(reading)),
-      touchEnabled_(touchEnabled), accelerometerEnabled_(accelerometerEnabled) {}
+LMSpriteListeners::LMSpriteListeners(engine::Node& sprite, TouchBegan touchBegan, Reading reading)
+    : sprite_(sprite), touchBegan_(std::move(touchBegan)), reading_(std::move(reading)) {}
 
 void LMSpriteListeners::setTouchEnabled(bool enabled) {
     if (enabled == touchEnabled_) {
@@ -37,11 +35,6 @@ void LMSpriteListeners::setAccelerometerEnabled(bool enabled) {
     } else {
         remove(accelerometerListener_);
     }
-}
-
-void LMSpriteListeners::setFlags(bool touchEnabled, bool accelerometerEnabled) {
-    touchEnabled_ = touchEnabled;
-    accelerometerEnabled_ = accelerometerEnabled;
 }
 
 void LMSpriteListeners::attach() {

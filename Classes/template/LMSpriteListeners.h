@@ -18,16 +18,17 @@ public:
     using TouchBegan = std::function<bool(engine::Touch*, engine::Event*)>;
     using Reading = std::function<void(engine::Acceleration*, engine::Event*)>;
 
-    LMSpriteListeners(engine::Node& sprite, TouchBegan touchBegan, Reading reading, bool touchEnabled,
-                      bool accelerometerEnabled);
+    // Both switches start off.
+    LMSpriteListeners(engine::Node& sprite, TouchBegan touchBegan, Reading reading);
     LMSpriteListeners(const LMSpriteListeners&) = delete;
     LMSpriteListeners& operator=(const LMSpriteListeners&) = delete;
 
     // Nothing when unchanged; otherwise stores the flag and, on the screen, registers or removes.
     void setTouchEnabled(bool enabled);
     void setAccelerometerEnabled(bool enabled);
-    // Stores both flags without registering or removing anything (the next attach() follows them).
-    void setFlags(bool touchEnabled, bool accelerometerEnabled);
+    // Store a flag without registering or removing anything (the next attach() follows it).
+    void storeTouchFlag(bool enabled) { touchEnabled_ = enabled; }
+    void storeAccelerometerFlag(bool enabled) { accelerometerEnabled_ = enabled; }
     [[nodiscard]] bool isTouchEnabled() const { return touchEnabled_; }
     [[nodiscard]] bool isAccelerometerEnabled() const { return accelerometerEnabled_; }
     // Whether a listener of each kind is registered now.
@@ -45,8 +46,8 @@ private:
     engine::Node& sprite_;
     TouchBegan touchBegan_;
     Reading reading_;
-    bool touchEnabled_;
-    bool accelerometerEnabled_;
+    bool touchEnabled_ = false;
+    bool accelerometerEnabled_ = false;
     engine::RefPtr<engine::EventListener> touchListener_;
     engine::RefPtr<engine::EventListener> accelerometerListener_;
 };

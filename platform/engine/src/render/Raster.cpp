@@ -126,7 +126,9 @@ constexpr int kChunk = 256;
 
 struct SolidSource {
     uint32_t colour;
-    void beginRow(float, float) {}
+    struct RowStart {};
+    [[nodiscard]] RowStart rowStart(float, float) const { return {}; }
+    void beginRow(const RowStart&) {}
     void fill(uint32_t* out, int n) { std::fill(out, out + n, colour); }
 };
 
@@ -184,11 +186,18 @@ template <bool Linear> struct TextureSource {
                   const Color4B& modulate, bool modulated)
         : texture(texture), map(map), sampling(sampling), modulate(modulate), modulated(modulated) {}
 
-    void beginRow(float px, float py) {
+    // The texel position of a row's first pixel centre (px, py), then taking it up.
+    struct RowStart {
+        int64_t u, v;
+    };
+    [[nodiscard]] RowStart rowStart(float px, float py) const {
         Vec2 t = map.apply({px, py});
         double offset = Linear ? 0.5 : 0.0;
-        u = toFixed(double(t.x) - offset);
-        v = toFixed(double(t.y) - offset);
+        return {toFixed(double(t.x) - offset), toFixed(double(t.y) - offset)};
+    }
+    void beginRow(const RowStart& start) {
+        u = start.u;
+        v = start.v;
     }
 
     // Narrows [first, last] to the steps i whose coordinate c + dc * i lies in [0, limit].
@@ -397,16 +406,19 @@ __attribute__((target("avx2"))) inline __m256i clampLanes(__m256i i, __m256i las
     return _mm256_min_epi32(_mm256_max_epi32(i, _mm256_setzero_si256()), last);
 }
 
+// Where the pixels at 16.16 texel positions U, V read their upper texel pairs: x0, y0 limited to
+// [0, last x] x [0, last y] so that every pair lies inside the picture.
+__attribute__((target("avx2"))) inline __m256i pairIndices(__m256i U, __m256i V, __m256i lastX, __m256i lastY,
+                                                           __m256i width) {
+    const __m256i x = clampLanes(_mm256_srai_epi32(U, 16), lastX),
+                  y = clampLanes(_mm256_srai_epi32(V, 16), lastY);
+    return _mm256_add_epi32(_mm256_mullo_epi32(y, width), x);
+}
+
 // The left and right texels of pixels i and j, as four 32-bit lanes.
 inline __m128i texelPairs(const PackedPixel* pixels, int i, int j) {
     const __m128i x = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels + i));
     return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(x), reinterpret_cast<const double*>(pixels + j)));
-}
-
-// A byte of every 32-bit lane (at `shift`) in both of its 16-bit halves.
-__attribute__((target("avx2"))) inline __m256i byteInBothHalves(__m256i x, int shift) {
-    const __m256i b = _mm256_and_si256(_mm256_srli_epi32(x, shift), _mm256_set1_epi32(0xFF));
-    return _mm256_or_si256(b, _mm256_slli_epi32(b, 16));
 }
 
 // One channel of each 16-bit half of four texels' lanes weighted by w00..w11 (adding up to 256)
@@ -418,6 +430,14 @@ __attribute__((target("avx2"))) inline __m256i weighTexels16(__m256i a, __m256i 
         _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, w00), _mm256_mullo_epi16(b, w01)),
                          _mm256_add_epi16(_mm256_mullo_epi16(c, w10), _mm256_mullo_epi16(d, w11))),
         8);
+}
+
+// What stays of eight target pixels under sources whose 255 - alpha is `keep` (in both halves of
+// each lane): every channel scaled like scalePixel.
+__attribute__((target("avx2"))) inline __m256i keptOver(__m256i target, __m256i keep, __m256i low) {
+    const __m256i rb = scaleLanes16(_mm256_and_si256(target, low), keep);
+    const __m256i ga = scaleLanes16(_mm256_srli_epi16(target, 8), keep);
+    return _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8));
 }
 
 // Filtered, faded (when Fade) "over" of a whole span, eight pixels at a time: bilinear samples with
@@ -439,30 +459,54 @@ __attribute__((target("avx2"))) void blendBilinearClampedOverAvx2(PackedPixel* d
     __m256i U = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(lane, _mm256_set1_epi32(du)));
     __m256i V = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv)));
     const __m256i stepU = _mm256_set1_epi32(du * 8), stepV = _mm256_set1_epi32(dv * 8);
-    const __m256i width = _mm256_set1_epi32(w), one = _mm256_set1_epi32(1);
+    const __m256i width = _mm256_set1_epi32(w), one = _mm256_set1_epi32(1), zero = _mm256_setzero_si256();
     const __m256i lastX = _mm256_set1_epi32(w - 1), lastY = _mm256_set1_epi32(h - 1);
-    // Blocks whose four texels all lie inside read them as two pairs per pixel: x0 <= w - 2 and
-    // y0 <= h - 2, compared unsigned so that negative positions fail too.
+    // Texels are read as two pairs per pixel; a block is inside the picture when x0 <= w - 2 and
+    // y0 <= h - 2 for every pixel, compared unsigned so that negative positions fail too.
     const bool pairsFit = w >= 2 && h >= 2;
     const __m256i pairLastX = _mm256_set1_epi32(w - 2), pairLastY = _mm256_set1_epi32(h - 2);
     const __m256i low = _mm256_set1_epi32(0x00FF00FF), whole = _mm256_set1_epi16(256);
     const __m256i round = _mm256_set1_epi16(128), fade = _mm256_set1_epi16(int16_t(opacity));
+    // Byte 1 of each lane (a position's fraction, fx or fy), and byte 2 (alpha in the green-alpha
+    // lanes), into both 16-bit halves.
+    const __m256i fraction = _mm256_setr_epi8(1, -1, 1, -1, 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1, 1, -1,
+                                              1, -1, 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1);
+    const __m256i alphas = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, 3, -1,
+                                            3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
+    // The samples of the whole span first, then the blending: two short chains of dependent steps
+    // per block instead of one long one.
+    alignas(32) PackedPixel sampled[kChunk + 8];
+    // Where each pixel's upper pair of texels starts, for the whole span before any is read: the
+    // reads then never wait for the index arithmetic, and indices come from memory rather than
+    // being extracted from vectors.
+    alignas(32) int starts[kChunk + 8];
+    if (pairsFit) {
+        __m256i u8 = U, v8 = V;
+        for (int b = 0; b < count; b += 8) {
+            _mm256_store_si256(reinterpret_cast<__m256i*>(starts + b),
+                               pairIndices(u8, v8, pairLastX, pairLastY, width));
+            u8 = _mm256_add_epi32(u8, stepU);
+            v8 = _mm256_add_epi32(v8, stepV);
+        }
+    }
     for (int b = 0; b < count; b += 8) {
         const __m256i x0 = _mm256_srai_epi32(U, 16), y0 = _mm256_srai_epi32(V, 16);
-        const __m256i fx = byteInBothHalves(U, 8), fy = byteInBothHalves(V, 8);
+        const __m256i fx = _mm256_shuffle_epi8(U, fraction);
+        __m256i fy = _mm256_shuffle_epi8(V, fraction);
         U = _mm256_add_epi32(U, stepU);
         V = _mm256_add_epi32(V, stepV);
         // The four texels of each pixel: upper left, upper right, lower left, lower right.
         __m256i a, bq, c, d;
         const __m256i inside = _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_min_epu32(x0, pairLastX), x0),
                                                 _mm256_cmpeq_epi32(_mm256_min_epu32(y0, pairLastY), y0));
-        if (pairsFit && _mm256_movemask_epi8(inside) == -1) {
-            alignas(32) int at[8];
-            _mm256_store_si256(reinterpret_cast<__m256i*>(at),
-                               _mm256_add_epi32(_mm256_mullo_epi32(y0, width), x0));
-            // Pixels 0, 1, 4, 5 in one pair of vectors and 2, 3, 6, 7 in the other: the pairs then
-            // separate into left and right texels in pixel order with one in-lane shuffle each.
+        const bool atEdge = _mm256_movemask_epi8(inside) != -1;
+        if (pairsFit) {
+            // At an edge the pairs are read where they fit, [0, w - 2] x [0, h - 2], and fixed up
+            // below to what clamping each texel gives. Pixels 0, 1, 4, 5 in one pair of vectors and 2, 3, 6,
+            // 7 in the other: the pairs then separate into left and right texels in pixel order with one
+            // in-lane shuffle each.
             const PackedPixel* below = pixels + w;
+            const int* at = starts + b;
             const __m256 up0 = _mm256_castsi256_ps(
                 _mm256_setr_m128i(texelPairs(pixels, at[0], at[1]), texelPairs(pixels, at[4], at[5])));
             const __m256 up1 = _mm256_castsi256_ps(
@@ -475,8 +519,20 @@ __attribute__((target("avx2"))) void blendBilinearClampedOverAvx2(PackedPixel* d
             bq = _mm256_castps_si256(_mm256_shuffle_ps(up0, up1, _MM_SHUFFLE(3, 1, 3, 1)));
             c = _mm256_castps_si256(_mm256_shuffle_ps(lo0, lo1, _MM_SHUFFLE(2, 0, 2, 0)));
             d = _mm256_castps_si256(_mm256_shuffle_ps(lo0, lo1, _MM_SHUFFLE(3, 1, 3, 1)));
+            if (atEdge) {
+                // Left of the picture both texels of a row are its left one, right of it its right
+                // one. Above or below it both rows are its top or bottom one: all the weight goes
+                // to the pair's upper row (fy = 0) or lower row (fy = 256), which gives the same sums.
+                const __m256i left = _mm256_cmpgt_epi32(zero, x0), right = _mm256_cmpgt_epi32(x0, pairLastX);
+                bq = _mm256_blendv_epi8(bq, a, left);
+                d = _mm256_blendv_epi8(d, c, left);
+                a = _mm256_blendv_epi8(a, bq, right);
+                c = _mm256_blendv_epi8(c, d, right);
+                fy = _mm256_andnot_si256(_mm256_cmpgt_epi32(zero, y0), fy);
+                fy = _mm256_blendv_epi8(fy, whole, _mm256_cmpgt_epi32(y0, pairLastY));
+            }
         } else {
-            // At an edge: each texel clamped on its own, as sampleAtEdge does.
+            // A picture one texel wide or high: each texel clamped on its own, as sampleAtEdge does.
             const __m256i left = clampLanes(x0, lastX), right = clampLanes(_mm256_add_epi32(x0, one), lastX);
             const __m256i top = _mm256_mullo_epi32(clampLanes(y0, lastY), width);
             const __m256i bottom = _mm256_mullo_epi32(clampLanes(_mm256_add_epi32(y0, one), lastY), width);
@@ -498,26 +554,22 @@ __attribute__((target("avx2"))) void blendBilinearClampedOverAvx2(PackedPixel* d
             rb = scaleLanes16(rb, fade);
             ga = scaleLanes16(ga, fade);
         }
-        // Over: src + dst x (255 - src alpha) / 255, added as whole pixels like the scalar path.
-        const __m256i alpha = _mm256_srli_epi32(ga, 16);
-        const __m256i keep = _mm256_xor_si256(_mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16)), low);
-        const int lanes = std::min(8, count - b);
-        alignas(32) PackedPixel staged[8];
-        PackedPixel* out = dst + b;
-        if (lanes < 8) {
-            // The end of the span, blended through a full block so nothing past it is touched.
-            std::fill(staged, staged + 8, 0u);
-            std::copy(out, out + lanes, staged);
-            out = staged;
-        }
-        const __m256i target = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
-        const __m256i keptRb = scaleLanes16(_mm256_and_si256(target, low), keep);
-        const __m256i keptGa = scaleLanes16(_mm256_srli_epi16(target, 8), keep);
-        const __m256i src = _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8));
-        const __m256i kept = _mm256_or_si256(keptRb, _mm256_slli_epi16(keptGa, 8));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_add_epi32(src, kept));
-        if (lanes < 8) {
-            std::copy(staged, staged + lanes, dst + b);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(sampled + b),
+                           _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8)));
+    }
+    // Over: src + dst x (255 - src alpha) / 255, added as whole pixels like the scalar path.
+    for (int b = 0; b < count; b += 8) {
+        const __m256i src = _mm256_load_si256(reinterpret_cast<const __m256i*>(sampled + b));
+        const __m256i keep = _mm256_xor_si256(_mm256_shuffle_epi8(src, alphas), low);
+        auto* out = reinterpret_cast<__m256i*>(dst + b);
+        if (count - b >= 8) {
+            _mm256_storeu_si256(out, _mm256_add_epi32(src, keptOver(_mm256_loadu_si256(out), keep, low)));
+        } else {
+            // The end of the span: only its pixels are read and written.
+            const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - b), lane);
+            auto* ints = reinterpret_cast<int*>(out);
+            const __m256i target = _mm256_maskload_epi32(ints, mask);
+            _mm256_maskstore_epi32(ints, mask, _mm256_add_epi32(src, keptOver(target, keep, low)));
         }
     }
 }
@@ -675,14 +727,34 @@ template <class Fn> bool forEachSpan(const PixelRect& clip, const Vec2* pts, int
 
 template <class Source, class Blend>
 void scan(Image& target, const PixelRect& clip, const Vec2* pts, int count, Source source, Blend blend) {
+    // Rows are set up a batch at a time before any of them is drawn: a row's set-up is a chain of
+    // dependent arithmetic, which the processor then overlaps from row to row.
+    struct Row {
+        int y, x0, x1;
+        typename Source::RowStart start;
+    };
+    constexpr int kBatch = 32;
+    std::array<Row, kBatch> rows;
+    int pending = 0;
+    auto draw = [&] {
+        for (int i = 0; i < pending; ++i) {
+            const Row& r = rows[std::size_t(i)];
+            source.beginRow(r.start);
+            PackedPixel* row = target.row(r.y);
+            for (int x = r.x0; x < r.x1; x += kChunk) {
+                blendRun(source, blend, row + x, std::min(kChunk, r.x1 - x));
+            }
+        }
+        pending = 0;
+    };
     forEachSpan(clip, pts, count, [&](int y, int x0, int x1) {
-        source.beginRow(float(x0) + 0.5f, float(y) + 0.5f);
-        PackedPixel* row = target.row(y);
-        for (int x = x0; x < x1; x += kChunk) {
-            blendRun(source, blend, row + x, std::min(kChunk, x1 - x));
+        rows[std::size_t(pending++)] = {y, x0, x1, source.rowStart(float(x0) + 0.5f, float(y) + 0.5f)};
+        if (pending == kBatch) {
+            draw();
         }
         return true;
     });
+    draw();
 }
 
 template <class Source>
