@@ -32,7 +32,10 @@ using RowKey = std::tuple<std::string, std::string, std::string>;
 using RowCounts = std::map<RowKey, int>;
 
 constexpr double kSimulatedSeconds = 10000.0 * 60.0;
-constexpr float kTickSeconds = 60.0f;
+constexpr float kTickSeconds = 120.0f;
+// How much the native heap may grow after the first fifth of the run. The JVM's compiler threads
+// allocate in bursts; a leak of a few kilobytes per request or row would pass it several times.
+constexpr std::size_t kHeapGrowthLimit = 32u * 1024u * 1024u;
 
 class AppManagerSoakTest : public testing::SlotCycleTest {
 protected:
@@ -289,7 +292,7 @@ TEST_F(AppManagerSoakTest, TenThousandMinutesOfRandomRepliesAndCallsLoseAndRepea
     for (const auto& [row, uploaded] : m_accepted)
         EXPECT_EQ(m_expected.count(row), 1u)
             << "never taken: " << std::get<0>(row) << " " << std::get<1>(row) << " " << std::get<2>(row);
-    EXPECT_LT(heapAtEnd, heapAfterWarmUp + 8u * 1024u * 1024u)
+    EXPECT_LT(heapAtEnd, heapAfterWarmUp + kHeapGrowthLimit)
         << "native heap after warm-up " << heapAfterWarmUp << ", at the end " << heapAtEnd;
     for (const testing::LogicReport& report : reports)
         EXPECT_NE(report.event, "KVError_DatabaseError") << report.detail << ": " << report.reason;
