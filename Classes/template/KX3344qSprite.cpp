@@ -35,7 +35,6 @@ bool KX3344qSprite::init(float offsetAlpha, float radius, float animStartDelay, 
     offsetAlpha_ = offsetAlpha;
     radius_ = radius;
     animStartDelay_ = animStartDelay;
-    setAnchorPoint({0.5f, 0.5f});
     initSprite();
     if (withStartButton) {
         initMenu();

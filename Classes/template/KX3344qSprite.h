@@ -13,9 +13,11 @@ class KX3344qSprite : public engine::Node {
 public:
     static constexpr int kLetterCount = 9;
 
-    // The regular portal button: radius 72, letters popping from 1.4 s, offset alpha 0, anchor
-    // (0.5, 0.5), with the start button; the whole button grows in after 1 s and settles at
-    // 0.8 of its size. Its content size is the start button's.
+    // The regular portal button: radius 72, letters popping from 1.4 s, offset alpha 0, with the
+    // start button; the whole button grows in after 1 s and settles at 0.8 of its size. Its
+    // content size is the start button's (callers place it by its size), while the letters and
+    // the button lie around its origin: its position is its centre, and it grows about it. So the
+    // anchor stays (0, 0); an anchor in the middle of that content size would move the drawing.
     static KX3344qSprite* create();
     // Letters only, with the given properties (no start button, content size 0 by 0).
     static KX3344qSprite* create(float offsetAlpha, float radius, float animStartDelay);

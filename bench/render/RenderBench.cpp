@@ -225,6 +225,8 @@ public:
                 t.fastest = t.fastest > 0.0 ? std::min(t.fastest, ms) : ms;
             } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
                 t.median = run.GetAdjustedRealTime();
+            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min") {
+                t.fastest = run.GetAdjustedRealTime();
             }
         }
     }

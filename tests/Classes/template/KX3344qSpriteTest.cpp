@@ -20,7 +20,6 @@ TEST_F(PortalButtonTest, LettersSitOnTheArcRotatedAwayFromTheCentre) {
     ASSERT_NE(portal, nullptr);
     EXPECT_EQ(portal->getRadius(), 72.f);
     EXPECT_EQ(portal->getAnimStartDelay(), 1.4f);
-    EXPECT_EQ(portal->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
     const double ratio = kLetterWidth / 72.0;
     for (int i = 0; i < KX3344qSprite::kLetterCount; ++i) {
         SCOPED_TRACE(i);
@@ -35,6 +34,9 @@ TEST_F(PortalButtonTest, LettersSitOnTheArcRotatedAwayFromTheCentre) {
     }
     ASSERT_NE(portal->getStartItem(), nullptr);
     EXPECT_EQ(portal->getContentSize(), portal->getStartItem()->getContentSize());
+    portal->setPosition(500.f, 100.f);
+    EXPECT_EQ(portal->getStartItem()->convertToWorldSpaceAR(engine::Vec2::ZERO), engine::Vec2(500.f, 100.f))
+        << "the start button is centred on the position";
     EXPECT_EQ(portal->getStartItem()->getParent()->getLocalZOrder(), -1) << "the start button lies behind";
 }
 

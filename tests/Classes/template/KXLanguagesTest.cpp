@@ -64,6 +64,9 @@ TEST_F(KXLanguagesTest, RecordsAndMalformedFilesGiveTheKeysThatCanBeRead) {
         {"no double quote at all", "title = Cooking;\n", {{"title", "title"}}},
         {"a lone double quote", "\"", {{"\"", "\""}}},
         {"an unterminated value", "\"a\" = \"A", {{"a", "A"}}},
+        {"UTF-16 text gives no UTF-8 key",
+         std::string("\xFF\xFE\"\0a\0\"\0=\0\"\0A\0\"\0;\0", 18),
+         {{"a", "a"}}},
         {"an empty file", "", {{"title", "title"}}},
         {"no file", std::nullopt, {{"title", "title"}}},
     };

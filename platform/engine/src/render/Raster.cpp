@@ -147,13 +147,14 @@ constexpr double kFixedOne = 65536.0;
 // overflows 64 bits. In range it is the nearest fixed-point value, halves away from zero.
 inline int64_t toFixed(double texels) {
     constexpr double kLimit = double(int64_t(1) << 30);
-    const double clamped = texels > -kLimit ? (texels < kLimit ? texels : kLimit) : -kLimit;
+    // Without branches: the values come from picture positions nothing predicts. std::min keeps
+    // a NaN, std::max then replaces it by the low end.
+    const double clamped = std::max(-kLimit, std::min(texels, kLimit));
     // llround, inline: the truncation and the remainder are exact in this range.
     const double scaled = clamped * kFixedOne;
-    auto whole = int64_t(scaled);
+    const auto whole = int64_t(scaled);
     const double rest = scaled - double(whole);
-    whole += rest >= 0.5 ? 1 : rest <= -0.5 ? -1 : 0;
-    return whole;
+    return whole + int64_t(rest >= 0.5) - int64_t(rest <= -0.5);
 }
 
 // Multiplies a run of premultiplied pixels by a premultiplied colour.
@@ -232,16 +233,15 @@ template <bool Linear> struct TextureSource {
         }
     }
 
-    // True when the picture is clamped both ways and the positions of the next n + 8 pixels fit
-    // 32 bits (what the eight-pixel loop steps in).
-    [[nodiscard]] bool clampsWithin32Bits(int n) const {
+    // True when the positions of a row's n pixels starting at `start`, and of the 8 after them,
+    // fit 32 bits (what the eight-pixel loop steps in).
+    [[nodiscard]] bool fitsLanes(const RowStart& start, int n) const {
         constexpr int64_t kLimit = int64_t(1) << 30;
         auto fits = [&](int64_t c, int64_t dc) {
             const int64_t end = c + dc * (n + 8);
             return c > -kLimit && c < kLimit && end > -kLimit && end < kLimit;
         };
-        return sampling.wrapS == Wrap::ClampToEdge && sampling.wrapT == Wrap::ClampToEdge && fits(u, du) &&
-               fits(v, dv);
+        return fits(start.u, du) && fits(start.v, dv);
     }
 
     // Samples one pixel with wrapping or clamping at the picture's edges.
@@ -357,6 +357,12 @@ private:
     int n_ = 0;
 };
 
+// A row of a polygon to draw: its pixels [x0, x1) and where its source starts.
+template <class Source> struct ScanRow {
+    int y, x0, x1;
+    typename Source::RowStart start;
+};
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #define COOK_RASTER_AVX2 1
 // x * s / 255 on both channel pairs of eight pixels, rounded exactly like scalePixel.
@@ -450,14 +456,14 @@ __attribute__((target("avx2"))) inline __m256i keptOver(__m256i target, __m256i 
 // lane, so that every product (at most 255 x 256) and every sum of the four weighted texels fits
 // 16 bits and eight pixels share each multiply without shuffling.
 template <bool Fade>
-__attribute__((target("avx2"))) void blendBilinearClampedOverAvx2(PackedPixel* dst, int count,
-                                                                  const Image& texture, int32_t u, int32_t v,
-                                                                  int32_t du, int32_t dv, uint32_t opacity) {
+__attribute__((target("avx2"))) void
+blendBilinearClampedOverAvx2(Image& target, const ScanRow<TextureSource<true>>* rows, int rowCount,
+                             const Image& texture, int32_t du, int32_t dv, uint32_t opacity) {
     const int w = texture.width(), h = texture.height();
     const PackedPixel* pixels = texture.data();
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    __m256i U = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(lane, _mm256_set1_epi32(du)));
-    __m256i V = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv)));
+    const __m256i laneU = _mm256_mullo_epi32(lane, _mm256_set1_epi32(du));
+    const __m256i laneV = _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv));
     const __m256i stepU = _mm256_set1_epi32(du * 8), stepV = _mm256_set1_epi32(dv * 8);
     const __m256i width = _mm256_set1_epi32(w), one = _mm256_set1_epi32(1), zero = _mm256_setzero_si256();
     const __m256i lastX = _mm256_set1_epi32(w - 1), lastY = _mm256_set1_epi32(h - 1);
@@ -473,103 +479,124 @@ __attribute__((target("avx2"))) void blendBilinearClampedOverAvx2(PackedPixel* d
                                               1, -1, 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1);
     const __m256i alphas = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, 3, -1,
                                             3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
-    // The samples of the whole span first, then the blending: two short chains of dependent steps
-    // per block instead of one long one.
-    alignas(32) PackedPixel sampled[kChunk + 8];
-    // Where each pixel's upper pair of texels starts, for the whole span before any is read: the
-    // reads then never wait for the index arithmetic, and indices come from memory rather than
-    // being extracted from vectors.
-    alignas(32) int starts[kChunk + 8];
-    if (pairsFit) {
-        __m256i u8 = U, v8 = V;
-        for (int b = 0; b < count; b += 8) {
-            _mm256_store_si256(reinterpret_cast<__m256i*>(starts + b),
-                               pairIndices(u8, v8, pairLastX, pairLastY, width));
-            u8 = _mm256_add_epi32(u8, stepU);
-            v8 = _mm256_add_epi32(v8, stepV);
-        }
-    }
-    for (int b = 0; b < count; b += 8) {
-        const __m256i x0 = _mm256_srai_epi32(U, 16), y0 = _mm256_srai_epi32(V, 16);
-        const __m256i fx = _mm256_shuffle_epi8(U, fraction);
-        __m256i fy = _mm256_shuffle_epi8(V, fraction);
-        U = _mm256_add_epi32(U, stepU);
-        V = _mm256_add_epi32(V, stepV);
-        // The four texels of each pixel: upper left, upper right, lower left, lower right.
-        __m256i a, bq, c, d;
-        const __m256i inside = _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_min_epu32(x0, pairLastX), x0),
-                                                _mm256_cmpeq_epi32(_mm256_min_epu32(y0, pairLastY), y0));
-        const bool atEdge = _mm256_movemask_epi8(inside) != -1;
-        if (pairsFit) {
-            // At an edge the pairs are read where they fit, [0, w - 2] x [0, h - 2], and fixed up
-            // below to what clamping each texel gives. Pixels 0, 1, 4, 5 in one pair of vectors and 2, 3, 6,
-            // 7 in the other: the pairs then separate into left and right texels in pixel order with one
-            // in-lane shuffle each.
-            const PackedPixel* below = pixels + w;
-            const int* at = starts + b;
-            const __m256 up0 = _mm256_castsi256_ps(
-                _mm256_setr_m128i(texelPairs(pixels, at[0], at[1]), texelPairs(pixels, at[4], at[5])));
-            const __m256 up1 = _mm256_castsi256_ps(
-                _mm256_setr_m128i(texelPairs(pixels, at[2], at[3]), texelPairs(pixels, at[6], at[7])));
-            const __m256 lo0 = _mm256_castsi256_ps(
-                _mm256_setr_m128i(texelPairs(below, at[0], at[1]), texelPairs(below, at[4], at[5])));
-            const __m256 lo1 = _mm256_castsi256_ps(
-                _mm256_setr_m128i(texelPairs(below, at[2], at[3]), texelPairs(below, at[6], at[7])));
-            a = _mm256_castps_si256(_mm256_shuffle_ps(up0, up1, _MM_SHUFFLE(2, 0, 2, 0)));
-            bq = _mm256_castps_si256(_mm256_shuffle_ps(up0, up1, _MM_SHUFFLE(3, 1, 3, 1)));
-            c = _mm256_castps_si256(_mm256_shuffle_ps(lo0, lo1, _MM_SHUFFLE(2, 0, 2, 0)));
-            d = _mm256_castps_si256(_mm256_shuffle_ps(lo0, lo1, _MM_SHUFFLE(3, 1, 3, 1)));
-            if (atEdge) {
-                // Left of the picture both texels of a row are its left one, right of it its right
-                // one. Above or below it both rows are its top or bottom one: all the weight goes
-                // to the pair's upper row (fy = 0) or lower row (fy = 256), which gives the same sums.
-                const __m256i left = _mm256_cmpgt_epi32(zero, x0), right = _mm256_cmpgt_epi32(x0, pairLastX);
-                bq = _mm256_blendv_epi8(bq, a, left);
-                d = _mm256_blendv_epi8(d, c, left);
-                a = _mm256_blendv_epi8(a, bq, right);
-                c = _mm256_blendv_epi8(c, d, right);
-                fy = _mm256_andnot_si256(_mm256_cmpgt_epi32(zero, y0), fy);
-                fy = _mm256_blendv_epi8(fy, whole, _mm256_cmpgt_epi32(y0, pairLastY));
+    for (int r = 0; r < rowCount; ++r) {
+        const ScanRow<TextureSource<true>>& row = rows[r];
+        auto u = int32_t(row.start.u), v = int32_t(row.start.v);
+        for (int x = row.x0; x < row.x1; x += kChunk) {
+            const int count = std::min(kChunk, row.x1 - x);
+            PackedPixel* dst = target.row(row.y) + x;
+            __m256i U = _mm256_add_epi32(_mm256_set1_epi32(u), laneU);
+            __m256i V = _mm256_add_epi32(_mm256_set1_epi32(v), laneV);
+            // The samples of the whole span first, then the blending: two short chains of dependent steps
+            // per block instead of one long one.
+            alignas(32) PackedPixel sampled[kChunk + 8];
+            // Where each pixel's upper pair of texels starts, for the whole span before any is read: the
+            // reads then never wait for the index arithmetic, and indices come from memory rather than
+            // being extracted from vectors.
+            alignas(32) int starts[kChunk + 8];
+            if (pairsFit) {
+                __m256i u8 = U, v8 = V;
+                for (int b = 0; b < count; b += 8) {
+                    _mm256_store_si256(reinterpret_cast<__m256i*>(starts + b),
+                                       pairIndices(u8, v8, pairLastX, pairLastY, width));
+                    u8 = _mm256_add_epi32(u8, stepU);
+                    v8 = _mm256_add_epi32(v8, stepV);
+                }
             }
-        } else {
-            // A picture one texel wide or high: each texel clamped on its own, as sampleAtEdge does.
-            const __m256i left = clampLanes(x0, lastX), right = clampLanes(_mm256_add_epi32(x0, one), lastX);
-            const __m256i top = _mm256_mullo_epi32(clampLanes(y0, lastY), width);
-            const __m256i bottom = _mm256_mullo_epi32(clampLanes(_mm256_add_epi32(y0, one), lastY), width);
-            const auto* texels = reinterpret_cast<const int*>(pixels);
-            a = _mm256_i32gather_epi32(texels, _mm256_add_epi32(top, left), 4);
-            bq = _mm256_i32gather_epi32(texels, _mm256_add_epi32(top, right), 4);
-            c = _mm256_i32gather_epi32(texels, _mm256_add_epi32(bottom, left), 4);
-            d = _mm256_i32gather_epi32(texels, _mm256_add_epi32(bottom, right), 4);
-        }
-        // The weights of bilinearPixel, in both halves of each lane.
-        const __m256i w11 = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(fx, fy), round), 8);
-        const __m256i w01 = _mm256_sub_epi16(fx, w11), w10 = _mm256_sub_epi16(fy, w11);
-        const __m256i w00 = _mm256_add_epi16(_mm256_sub_epi16(_mm256_sub_epi16(whole, fx), fy), w11);
-        __m256i rb = weighTexels16(_mm256_and_si256(a, low), _mm256_and_si256(bq, low),
-                                   _mm256_and_si256(c, low), _mm256_and_si256(d, low), w00, w01, w10, w11);
-        __m256i ga = weighTexels16(_mm256_srli_epi16(a, 8), _mm256_srli_epi16(bq, 8), _mm256_srli_epi16(c, 8),
-                                   _mm256_srli_epi16(d, 8), w00, w01, w10, w11);
-        if constexpr (Fade) {
-            rb = scaleLanes16(rb, fade);
-            ga = scaleLanes16(ga, fade);
-        }
-        _mm256_store_si256(reinterpret_cast<__m256i*>(sampled + b),
-                           _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8)));
-    }
-    // Over: src + dst x (255 - src alpha) / 255, added as whole pixels like the scalar path.
-    for (int b = 0; b < count; b += 8) {
-        const __m256i src = _mm256_load_si256(reinterpret_cast<const __m256i*>(sampled + b));
-        const __m256i keep = _mm256_xor_si256(_mm256_shuffle_epi8(src, alphas), low);
-        auto* out = reinterpret_cast<__m256i*>(dst + b);
-        if (count - b >= 8) {
-            _mm256_storeu_si256(out, _mm256_add_epi32(src, keptOver(_mm256_loadu_si256(out), keep, low)));
-        } else {
-            // The end of the span: only its pixels are read and written.
-            const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - b), lane);
-            auto* ints = reinterpret_cast<int*>(out);
-            const __m256i target = _mm256_maskload_epi32(ints, mask);
-            _mm256_maskstore_epi32(ints, mask, _mm256_add_epi32(src, keptOver(target, keep, low)));
+            for (int b = 0; b < count; b += 8) {
+                const __m256i x0 = _mm256_srai_epi32(U, 16), y0 = _mm256_srai_epi32(V, 16);
+                const __m256i fx = _mm256_shuffle_epi8(U, fraction);
+                __m256i fy = _mm256_shuffle_epi8(V, fraction);
+                U = _mm256_add_epi32(U, stepU);
+                V = _mm256_add_epi32(V, stepV);
+                // The four texels of each pixel: upper left, upper right, lower left, lower right.
+                __m256i a, bq, c, d;
+                const __m256i inside =
+                    _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_min_epu32(x0, pairLastX), x0),
+                                     _mm256_cmpeq_epi32(_mm256_min_epu32(y0, pairLastY), y0));
+                const bool atEdge = _mm256_movemask_epi8(inside) != -1;
+                if (pairsFit) {
+                    // At an edge the pairs are read where they fit, [0, w - 2] x [0, h - 2], and fixed up
+                    // below to what clamping each texel gives. Pixels 0, 1, 4, 5 in one pair of vectors and
+                    // 2, 3, 6, 7 in the other: the pairs then separate into left and right texels in pixel
+                    // order with one in-lane shuffle each.
+                    const PackedPixel* below = pixels + w;
+                    const int* at = starts + b;
+                    const __m256 up0 = _mm256_castsi256_ps(_mm256_setr_m128i(
+                        texelPairs(pixels, at[0], at[1]), texelPairs(pixels, at[4], at[5])));
+                    const __m256 up1 = _mm256_castsi256_ps(_mm256_setr_m128i(
+                        texelPairs(pixels, at[2], at[3]), texelPairs(pixels, at[6], at[7])));
+                    const __m256 lo0 = _mm256_castsi256_ps(
+                        _mm256_setr_m128i(texelPairs(below, at[0], at[1]), texelPairs(below, at[4], at[5])));
+                    const __m256 lo1 = _mm256_castsi256_ps(
+                        _mm256_setr_m128i(texelPairs(below, at[2], at[3]), texelPairs(below, at[6], at[7])));
+                    a = _mm256_castps_si256(_mm256_shuffle_ps(up0, up1, _MM_SHUFFLE(2, 0, 2, 0)));
+                    bq = _mm256_castps_si256(_mm256_shuffle_ps(up0, up1, _MM_SHUFFLE(3, 1, 3, 1)));
+                    c = _mm256_castps_si256(_mm256_shuffle_ps(lo0, lo1, _MM_SHUFFLE(2, 0, 2, 0)));
+                    d = _mm256_castps_si256(_mm256_shuffle_ps(lo0, lo1, _MM_SHUFFLE(3, 1, 3, 1)));
+                    if (atEdge) {
+                        // Left of the picture both texels of a row are its left one, right of it its right
+                        // one. Above or below it both rows are its top or bottom one: all the weight goes
+                        // to the pair's upper row (fy = 0) or lower row (fy = 256), which gives the same
+                        // sums.
+                        const __m256i left = _mm256_cmpgt_epi32(zero, x0),
+                                      right = _mm256_cmpgt_epi32(x0, pairLastX);
+                        bq = _mm256_blendv_epi8(bq, a, left);
+                        d = _mm256_blendv_epi8(d, c, left);
+                        a = _mm256_blendv_epi8(a, bq, right);
+                        c = _mm256_blendv_epi8(c, d, right);
+                        fy = _mm256_andnot_si256(_mm256_cmpgt_epi32(zero, y0), fy);
+                        fy = _mm256_blendv_epi8(fy, whole, _mm256_cmpgt_epi32(y0, pairLastY));
+                    }
+                } else {
+                    // A picture one texel wide or high: each texel clamped on its own, as sampleAtEdge does.
+                    const __m256i left = clampLanes(x0, lastX),
+                                  right = clampLanes(_mm256_add_epi32(x0, one), lastX);
+                    const __m256i top = _mm256_mullo_epi32(clampLanes(y0, lastY), width);
+                    const __m256i bottom =
+                        _mm256_mullo_epi32(clampLanes(_mm256_add_epi32(y0, one), lastY), width);
+                    const auto* texels = reinterpret_cast<const int*>(pixels);
+                    a = _mm256_i32gather_epi32(texels, _mm256_add_epi32(top, left), 4);
+                    bq = _mm256_i32gather_epi32(texels, _mm256_add_epi32(top, right), 4);
+                    c = _mm256_i32gather_epi32(texels, _mm256_add_epi32(bottom, left), 4);
+                    d = _mm256_i32gather_epi32(texels, _mm256_add_epi32(bottom, right), 4);
+                }
+                // The weights of bilinearPixel, in both halves of each lane.
+                const __m256i w11 = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(fx, fy), round), 8);
+                const __m256i w01 = _mm256_sub_epi16(fx, w11), w10 = _mm256_sub_epi16(fy, w11);
+                const __m256i w00 = _mm256_add_epi16(_mm256_sub_epi16(_mm256_sub_epi16(whole, fx), fy), w11);
+                __m256i rb =
+                    weighTexels16(_mm256_and_si256(a, low), _mm256_and_si256(bq, low),
+                                  _mm256_and_si256(c, low), _mm256_and_si256(d, low), w00, w01, w10, w11);
+                __m256i ga =
+                    weighTexels16(_mm256_srli_epi16(a, 8), _mm256_srli_epi16(bq, 8), _mm256_srli_epi16(c, 8),
+                                  _mm256_srli_epi16(d, 8), w00, w01, w10, w11);
+                if constexpr (Fade) {
+                    rb = scaleLanes16(rb, fade);
+                    ga = scaleLanes16(ga, fade);
+                }
+                _mm256_store_si256(reinterpret_cast<__m256i*>(sampled + b),
+                                   _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8)));
+            }
+            // Over: src + dst x (255 - src alpha) / 255, added as whole pixels like the scalar path.
+            for (int b = 0; b < count; b += 8) {
+                const __m256i src = _mm256_load_si256(reinterpret_cast<const __m256i*>(sampled + b));
+                const __m256i keep = _mm256_xor_si256(_mm256_shuffle_epi8(src, alphas), low);
+                auto* out = reinterpret_cast<__m256i*>(dst + b);
+                if (count - b >= 8) {
+                    _mm256_storeu_si256(out,
+                                        _mm256_add_epi32(src, keptOver(_mm256_loadu_si256(out), keep, low)));
+                } else {
+                    // The end of the span: only its pixels are read and written.
+                    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - b), lane);
+                    auto* ints = reinterpret_cast<int*>(out);
+                    const __m256i target = _mm256_maskload_epi32(ints, mask);
+                    _mm256_maskstore_epi32(ints, mask, _mm256_add_epi32(src, keptOver(target, keep, low)));
+                }
+            }
+
+            u += du * count;
+            v += dv * count;
         }
     }
 }
@@ -616,20 +643,6 @@ inline void blendRun(TextureSource<true>& source, const BlendPremultipliedOver& 
         blendRun<TextureSource<true>, BlendPremultipliedOver>(source, blend, dst, n);
         return;
     }
-#if defined(COOK_RASTER_AVX2)
-    if (cpuHasAvx2() && source.clampsWithin32Bits(n)) {
-        const auto u = int32_t(source.u), v = int32_t(source.v), du = int32_t(source.du),
-                   dv = int32_t(source.dv);
-        if (source.modulated) {
-            blendBilinearClampedOverAvx2<true>(dst, n, *source.texture, u, v, du, dv, m.a);
-        } else {
-            blendBilinearClampedOverAvx2<false>(dst, n, *source.texture, u, v, du, dv, 255);
-        }
-        source.u += source.du * n;
-        source.v += source.dv * n;
-        return;
-    }
-#endif
     int64_t first = 0, last = n - 1;
     source.insideSteps(n, first, last);
     if (last - first < 8) {
@@ -699,6 +712,44 @@ inline void blendRun(TextureSource<true>& source, const BlendPremultipliedOver& 
 }
 #endif
 
+// Draws rows [0, n) of a polygon from the source.
+template <class Source, class Blend>
+void blendRows(Source& source, const Blend& blend, Image& target, const ScanRow<Source>* rows, int n) {
+    for (int i = 0; i < n; ++i) {
+        const ScanRow<Source>& r = rows[i];
+        source.beginRow(r.start);
+        PackedPixel* row = target.row(r.y);
+        for (int x = r.x0; x < r.x1; x += kChunk) {
+            blendRun(source, blend, row + x, std::min(kChunk, r.x1 - x));
+        }
+    }
+}
+
+#if defined(COOK_RASTER_AVX2)
+// Filtered sprites, faded or not, with premultiplied blending and clamped edges: with AVX2 a
+// batch of rows at a time, eight pixels per step.
+inline void blendRows(TextureSource<true>& source, const BlendPremultipliedOver& blend, Image& target,
+                      const ScanRow<TextureSource<true>>* rows, int n) {
+    const Color4B& m = source.modulate;
+    const bool fadeOnly = m.r == m.a && m.g == m.a && m.b == m.a;
+    bool vector = cpuHasAvx2() && fadeOnly && source.sampling.wrapS == Wrap::ClampToEdge &&
+                  source.sampling.wrapT == Wrap::ClampToEdge;
+    for (int i = 0; i < n && vector; ++i) {
+        vector = source.fitsLanes(rows[i].start, rows[i].x1 - rows[i].x0);
+    }
+    if (!vector) {
+        blendRows<TextureSource<true>, BlendPremultipliedOver>(source, blend, target, rows, n);
+        return;
+    }
+    const auto du = int32_t(source.du), dv = int32_t(source.dv);
+    if (source.modulated) {
+        blendBilinearClampedOverAvx2<true>(target, rows, n, *source.texture, du, dv, m.a);
+    } else {
+        blendBilinearClampedOverAvx2<false>(target, rows, n, *source.texture, du, dv, 255);
+    }
+}
+#endif
+
 // Calls fn(y, x0, x1) for every row y of the polygon inside the clip with its covered pixels
 // [x0, x1) (non-empty); stops early, returning false, when fn returns false.
 template <class Fn> bool forEachSpan(const PixelRect& clip, const Vec2* pts, int count, Fn&& fn) {
@@ -729,32 +780,18 @@ template <class Source, class Blend>
 void scan(Image& target, const PixelRect& clip, const Vec2* pts, int count, Source source, Blend blend) {
     // Rows are set up a batch at a time before any of them is drawn: a row's set-up is a chain of
     // dependent arithmetic, which the processor then overlaps from row to row.
-    struct Row {
-        int y, x0, x1;
-        typename Source::RowStart start;
-    };
     constexpr int kBatch = 32;
-    std::array<Row, kBatch> rows;
+    std::array<ScanRow<Source>, kBatch> rows;
     int pending = 0;
-    auto draw = [&] {
-        for (int i = 0; i < pending; ++i) {
-            const Row& r = rows[std::size_t(i)];
-            source.beginRow(r.start);
-            PackedPixel* row = target.row(r.y);
-            for (int x = r.x0; x < r.x1; x += kChunk) {
-                blendRun(source, blend, row + x, std::min(kChunk, r.x1 - x));
-            }
-        }
-        pending = 0;
-    };
     forEachSpan(clip, pts, count, [&](int y, int x0, int x1) {
         rows[std::size_t(pending++)] = {y, x0, x1, source.rowStart(float(x0) + 0.5f, float(y) + 0.5f)};
         if (pending == kBatch) {
-            draw();
+            blendRows(source, blend, target, rows.data(), pending);
+            pending = 0;
         }
         return true;
     });
-    draw();
+    blendRows(source, blend, target, rows.data(), pending);
 }
 
 template <class Source>

@@ -112,7 +112,11 @@ private:
             }
         } walker;
         document_.traverse(walker);
-        const bool wrapped = std::string_view(document_.first_child().name()) == "plist";
+        pugi::xml_node root = document_.first_child();
+        while (root && root.type() != pugi::node_element) {
+            root = root.next_sibling();
+        }
+        const bool wrapped = std::string_view(root.name()) == "plist";
         if (walker.deepest - (wrapped ? 1 : 0) > kMaxDepth) {
             return fail("nesting deeper than " + std::to_string(kMaxDepth), walker.at);
         }

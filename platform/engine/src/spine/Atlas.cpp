@@ -170,8 +170,8 @@ std::shared_ptr<Atlas> Atlas::parse(std::string_view text, const std::string& fo
 
     auto closeRegion = [&]() {
         if (inRegion && error.empty()) {
-            const AtlasRegion& region = atlas->regions_.back();
-            error = finishRegion(atlas->regions_.back(), fields, atlas->pages_[size_t(region.pageIndex)]);
+            AtlasRegion& region = atlas->regions_.back();
+            error = finishRegion(region, fields, atlas->pages_[size_t(region.pageIndex)]);
         }
         inRegion = false;
     };

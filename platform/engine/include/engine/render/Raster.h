@@ -7,7 +7,6 @@
 #include "engine/Types.h"
 #include "engine/render/Image.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace engine::raster {
@@ -36,7 +35,10 @@ struct PixelRect {
 [[nodiscard]] inline int firstPixelFrom(float v) {
     constexpr float kLimit = 1 << 24;
     const float clamped = v > -kLimit ? (v < kLimit ? v : kLimit) : -kLimit;
-    return int(std::ceil(clamped - 0.5f));
+    // ceil without a library call: truncate, then step up where that went down (exact here).
+    const float from = clamped - 0.5f;
+    const int truncated = int(from);
+    return truncated + int(float(truncated) < from);
 }
 
 // True for the ten GL blend factors of Types.h.
