@@ -1,6 +1,9 @@
-// Desktop host: runs the engine's frame loop in an SDL2 window of the frame size (or without one
-// with --headless), with the mouse as the finger, arrow keys and space bar as the accelerometer and
-// Escape/Backspace as the back key.
+// Desktop host: starts the game as the Android host does (the JVM with the Java stand-ins, the
+// game library loaded through System.load, whose JNI_OnLoad runs the game's start-up entry, then
+// the launch hooks; androidhost/GameHost.h) and runs the engine's frame loop in an SDL2 window of
+// the frame size (or without one with --headless), ticking the promotion SDK's main loop every
+// frame. The mouse is the finger, arrow keys and space bar the accelerometer, Escape/Backspace the
+// back key; minimising the window sends the game to the background, restoring it brings it back.
 //
 //   cooking-desktop [--headless] [--frames N] [--screenshot FILE] [--resources DIR]
 //
@@ -8,19 +11,17 @@
 // a PNG (relative names are relative to the current directory); --resources DIR reads the game's
 // files from DIR instead of the asset pack the build generated. Exit status 0 on success, 1 when
 // the screenshot could not be written or no window could be opened, 2 on bad arguments.
+#include "androidhost/GameHost.h"
+
 #include "DesktopInput.h"
 #include "DesktopWindow.h"
 #include "SdlAudioBackend.h"
 
-#include "engine/android/StartupEntry.h"
-
 #include "engine/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
-#include "engine/core/Scene.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
-#include "engine/services/Application.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
 
@@ -76,13 +77,32 @@ void requestScreenshot(const std::string& path, int& result) {
         path);
 }
 
+// Loads the game library and runs its launch: the title scene runs from the next frame on.
+bool startGame() {
+    if (!androidhost::loadGame() || !androidhost::launchGame()) {
+        engine::log("desktop: the game could not be started");
+        return false;
+    }
+    return true;
+}
+
+// One frame: the SDK's tick (the Java part's job on a device), then the engine's frame.
+void runFrame(engine::Director* director, double nowSeconds) {
+    androidhost::tickSdk();
+    director->mainLoopAt(nowSeconds);
+}
+
 int runHeadless(const Options& options, int& screenshotResult) {
+    if (!startGame()) {
+        return 1;
+    }
     engine::Director* director = engine::Director::getInstance();
     long frames = options.frames < 0 ? 1 : options.frames;
     for (long i = 0; i < frames && !director->isEnded(); ++i) {
         if (i == frames - 1 && !options.screenshot.empty()) {
             requestScreenshot(options.screenshot, screenshotResult);
         }
+        androidhost::tickSdk();
         director->mainLoop(float(director->getAnimationInterval()));
     }
     engine::log("ran " + std::to_string(frames) + " frames");
@@ -94,6 +114,13 @@ void handleEvent(const SDL_Event& e, desktop::DesktopInput& input, const engine:
     switch (e.type) {
     case SDL_QUIT:
         quit = true;
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            androidhost::enterBackground();
+        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+            androidhost::enterForeground();
+        }
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -152,6 +179,10 @@ int runWindow(const Options& options, int& screenshotResult) {
     if (auto backend = desktop::createAudioBackend()) {
         engine::AudioEngine::getInstance()->setBackend(std::move(backend));
     }
+    if (!startGame()) {
+        engine::AudioEngine::getInstance()->setBackend(nullptr);
+        return 1;
+    }
     desktop::DesktopInput input;
     bool quit = false;
     for (long frame = 0; !quit && !director->isEnded() && (options.frames < 0 || frame < options.frames);
@@ -165,7 +196,7 @@ int runWindow(const Options& options, int& screenshotResult) {
         if (frame == options.frames - 1 && !options.screenshot.empty()) {
             requestScreenshot(options.screenshot, screenshotResult);
         }
-        director->mainLoopAt(double(start) / 1000.0);
+        runFrame(director, double(start) / 1000.0);
         window.present(engine::Renderer::getInstance()->getFrame());
         Uint64 spent = SDL_GetTicks64() - start;
         auto budget = Uint64(director->getAnimationInterval() * 1000.0);
@@ -196,13 +227,6 @@ int main(int argc, char** argv) {
         engine::GLView::createWithFrameSize("cooking-desktop", engine::Size(kFrameWidth, kFrameHeight));
     director->setOpenGLView(view);
     engine::Renderer::installIntoDirector();
-    // The game's start-up, as on the device: its entry creates the application object, whose
-    // launch hook runs the first scene. There is no Java VM here, so the entry gets no environment.
-    cook_android_app_init(nullptr);
-    if (!engine::Application::getInstance()->applicationDidFinishLaunching()) {
-        engine::log("desktop: the game did not launch");
-        return 1;
-    }
 
     int screenshotResult = -1;
     int status =

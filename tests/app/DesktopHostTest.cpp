@@ -1,5 +1,6 @@
-// The desktop host run headless: the game's start-up entry creates the application, its launch
-// hook runs the start scene, and the frame the host saves shows that scene.
+// The desktop host run headless: it starts the JVM and loads the game library, whose start-up
+// entry creates the application; the launch hook runs the title scene, and the frame the host
+// saves shows it.
 #include "EngineTestSupport.h"
 #include "TemporaryFolder.h"
 #include "engine/render/Image.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-TEST(DesktopHostTest, HeadlessRunStartsTheGameThroughItsEntryAndSavesTheStartScene) {
+TEST(DesktopHostTest, HeadlessRunStartsTheGameThroughItsEntryAndSavesTheTitleScene) {
     const cooktest::TemporaryFolder folder("desktop-host");
     const std::string shot = folder.file("start.png");
     const std::string command = std::string("'") + COOK_DESKTOP_HOST +
@@ -29,8 +30,9 @@ TEST(DesktopHostTest, HeadlessRunStartsTheGameThroughItsEntryAndSavesTheStartSce
     ASSERT_TRUE(frame.loadPng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &error)) << error;
     EXPECT_EQ(frame.width(), 640);
     EXPECT_EQ(frame.height(), 960);
-    // The start scene's background, which a host without the game's start-up never draws.
-    EXPECT_EQ(frame.pixelAt(5, 5), engine::Color4B(255, 236, 200, 255));
+    // The title's background picture "pt1.png" (the pack draws it in one colour), which a host
+    // without the game's start-up never draws.
+    EXPECT_EQ(frame.pixelAt(5, 5), engine::Color4B(0xf4, 0xc8, 0xd8, 255));
 }
 
 } // namespace

@@ -103,6 +103,7 @@ TEST_F(ShortcutOfferTest, AcceptingAddsTheShortcutOnceAndRetiresOfferAndButtons)
     scene->addChild(button);
     driver->stepSeconds(1.f);
     EXPECT_FLOAT_EQ(button->getItem()->getScale(), 1.f) << "grown in";
+    saveScreenshot("shortcut_button");
 
     (void)androidhost::takeCalls();
     driver->clearAudioCalls();

@@ -10,6 +10,8 @@
 #include "engine/render/Image.h"
 #include "engine/testing/FrameDriver.h"
 
+#include "TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -22,21 +24,9 @@ namespace templatetest {
 
 namespace fs = std::filesystem;
 
-inline fs::path makeResourceFolder() {
-    std::string pattern = (fs::temp_directory_path() / "cook-template-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("template test: mkdtemp");
-        std::abort();
-    }
-    return pattern;
-}
-
 class TemplateTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resources_ = makeResourceFolder();
-        restartWithWindow({640.f, 960.f});
-    }
+    void SetUp() override { restartWithWindow({640.f, 960.f}); }
 
     // A fresh driver whose window (frame and design) has the given size, with a new running
     // scene and the counting listener below it. Pictures written so far stay.
@@ -58,11 +48,7 @@ protected:
         engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(below, 10);
     }
 
-    void TearDown() override {
-        driver_.reset();
-        std::error_code ignored;
-        fs::remove_all(resources_, ignored);
-    }
+    void TearDown() override { driver_.reset(); }
 
     // A solid picture of width x height pixels (points at content scale 1).
     void writePicture(const std::string& name, int width, int height,
@@ -83,7 +69,8 @@ protected:
     int touchesBelow = 0;
 
 private:
-    fs::path resources_;
+    cooktest::TemporaryFolder folder_{"cook-template-test"};
+    fs::path resources_{folder_.path()};
     std::unique_ptr<engine::testing::FrameDriver> driver_;
 };
 

@@ -1,12 +1,13 @@
 #pragma once
 // Set-up shared by the tests of the template's widgets: a frame driver over the generated asset
 // pack (640 x 960 design points, pictures at content scale 0.5 as on a phone), the renderer
-// installed so every frame is drawn, a running scene to put widgets on, the notification node
-// drawn above it (as the start-up installs one), and a helper that writes the last frame as a PNG
-// under build/ for a reviewer. WidgetTestOn<JvmTest> adds the program's JVM.
+// installed so every frame is drawn, a running scene (on a light backdrop) to put widgets on, the
+// notification node drawn above it (as the start-up installs one), and a helper that writes the
+// last frame as a PNG under build/ for a reviewer. WidgetTestOn<JvmTest> adds the program's JVM.
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Image.h"
+#include "engine/render/LayerColor.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/FrameDriver.h"
 
@@ -35,6 +36,8 @@ protected:
         notificationNode = engine::Node::create();
         director->setNotificationNode(notificationNode);
         scene = engine::Scene::create();
+        // A light backdrop, so the dialogs' dimming shows in the screenshots.
+        scene->addChild(engine::LayerColor::create(engine::Color4B(200, 220, 240, 255)), -100);
         driver->runScene(scene);
     }
     void TearDown() override {

@@ -8,6 +8,18 @@
 
 namespace engine {
 
+namespace {
+GLContextAttrs gContextAttrs;
+} // namespace
+
+void GLView::setGLContextAttrs(const GLContextAttrs& attrs) {
+    gContextAttrs = attrs;
+}
+
+GLContextAttrs GLView::getGLContextAttrs() {
+    return gContextAttrs;
+}
+
 GLView* GLView::create(const std::string& viewName) {
     return createWithFrameSize(viewName, Size(640.f, 960.f));
 }

@@ -21,8 +21,24 @@ enum class ResolutionPolicy {
     NO_BORDER,
 };
 
+// The bits per channel, depth and stencil the game asks of the GL surface before the view is
+// made. The software renderer draws 8-bit RGBA whatever is asked, so the request is only kept
+// (and read back by hosts and tests).
+struct GLContextAttrs {
+    int redBits = 5;
+    int greenBits = 6;
+    int blueBits = 5;
+    int alphaBits = 0;
+    int depthBits = 16;
+    int stencilBits = 0;
+};
+
 class GLView : public Ref {
 public:
+    // The process's surface request; the defaults above until the game sets one. Frame loop.
+    static void setGLContextAttrs(const GLContextAttrs& attrs);
+    [[nodiscard]] static GLContextAttrs getGLContextAttrs();
+
     // A view with a 640 x 960 frame (a phone in portrait) and no design resolution yet.
     static GLView* create(const std::string& viewName);
     static GLView* createWithFrameSize(const std::string& viewName, const Size& frameSize);
