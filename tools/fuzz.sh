@@ -6,7 +6,8 @@
 #   SDK records:     fuzz_record_items fuzz_record_replies fuzz_record_writers
 #   engine readers:  fuzz_png fuzz_property_list fuzz_key_value_store fuzz_sprite_sheet fuzz_particles
 #                    fuzz_bitmap_font fuzz_truetype fuzz_atlas fuzz_skeleton_json, and the asset
-#                    manifest reader fuzz_manifest (seeds in tests/fuzz/seeds/<target>/)
+#                    manifest reader fuzz_manifest (seeds in tests/fuzz/seeds/<target>/, tokens of the
+#                    text formats in tests/fuzz/dicts/)
 # With no TARGET every target runs; targets run side by side, FUZZ_JOBS at a time (default: one per
 # processor). FUZZ_SECONDS sets the time per target: the default of 5 is the short run CI makes;
 # ask for more for a real search, e.g. FUZZ_SECONDS=600 tools/fuzz.sh fuzz_atlas.
@@ -94,11 +95,25 @@ run_target() {
             seeds=(fuzz-corpus/fonts)
         fi
     fi
+    # The tokens of the target's format (tests/fuzz/dicts/), the property-list markup included for
+    # the formats written as property lists.
+    local parts=() dict=()
+    case $target in
+    fuzz_property_list | fuzz_key_value_store) parts=(property_list) ;;
+    fuzz_sprite_sheet | fuzz_particles) parts=(property_list "${target#fuzz_}") ;;
+    fuzz_bitmap_font | fuzz_atlas | fuzz_skeleton_json | fuzz_manifest) parts=("${target#fuzz_}") ;;
+    esac
+    if [ ${#parts[@]} -gt 0 ]; then
+        for part in "${parts[@]}"; do
+            cat "tests/fuzz/dicts/$part.dict"
+        done >"$corpus/$target.dict"
+        dict=(-dict="fuzz-corpus/$target.dict")
+    fi
     # libFuzzer stops after -max_total_time and fails on a crash, a sanitizer report, a leak, a
     # slow unit (-timeout) or memory beyond -rss_limit_mb; the outer timeout bounds the run even if
     # the fuzzer itself hangs.
     (cd "$build_dir" && timeout --kill-after=10 "$((seconds + 60))" "$program" \
-        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "${dict[@]}" \
         -artifact_prefix="fuzz-corpus/$target/" \
         "fuzz-corpus/$target" "${seeds[@]}" >"fuzz-corpus/$target.log" 2>&1) || status=$?
     echo "$status" >"$corpus/$target.status"

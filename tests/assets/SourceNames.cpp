@@ -47,6 +47,7 @@ std::string callBefore(const std::string& text, size_t quote) {
 
 } // namespace
 
+// The folder getters, and the mini-game framework's helpers that build from its shared folder.
 const std::map<std::string, std::string>& folderGetters() {
     static const std::map<std::string, std::string> getters{
         {"getUICommonPath", "MiniGames/UICommon/"},        {"getFindDiffPath", "MiniGames/FindDifferences/"},
@@ -55,6 +56,8 @@ const std::map<std::string, std::string>& folderGetters() {
         {"getFishingPath", "MiniGames/Fishing/"},          {"getGetThingPath", "MiniGames/GetThing/"},
         {"getCardMemoryPath", "MiniGames/CardMemory/"},    {"getWhackBooPath", "MiniGames/WhackBoo/"},
         {"getGetJumpLadderPath", "MiniGames/JumpLadder/"}, {"getBonusPath", "bonus/"},
+        {"createCommonSprite", "MiniGames/UICommon/"},     {"createCommonButton", "MiniGames/UICommon/"},
+        {"createTopBar", "MiniGames/UICommon/"},           {"createTitleBar", "MiniGames/UICommon/"},
     };
     return getters;
 }

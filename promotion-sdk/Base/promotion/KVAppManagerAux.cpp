@@ -591,6 +591,9 @@ bool AppManagerAux::acceptCatchReply(const Reply& reply, const SlotNames& names,
 template <typename Item> void AppManagerAux::takeList(const std::vector<Item>& apps) {
     Slot<Item>& target = slot<Item>();
     target.items = apps;
+    // Every tag of the new list lies above the tags given before, so the marks of earlier lists
+    // can never match again; dropping them keeps the map as small as the list.
+    target.presented.clear();
     const std::int64_t now = Clock::unixSeconds();
     std::uint32_t tag =
         now > static_cast<std::int64_t>(target.lastTag) ? static_cast<std::uint32_t>(now) : target.lastTag;

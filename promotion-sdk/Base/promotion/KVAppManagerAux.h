@@ -35,8 +35,8 @@
 //
 // Tags: each list a reply brings is numbered T+1, T+2, ... in list order, where T is the device
 // clock in whole seconds, or the slot's last tag when that is higher, so a tag never repeats
-// within a run and an item of a new list never counts as already shown. Marks of shown items
-// survive a new start reply; the used-up test clears them.
+// within a run and an item of a new list never counts as already shown. The marks of shown items
+// belong to the current list: a new list and the used-up test clear them.
 //
 // Shows and clicks become rows of the tracking store (TrackManager): a record with the slot's
 // mode, the device's id, type, package, country and platform, the promoted package, the

@@ -22,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -192,16 +191,5 @@ protected:
 };
 
 using ShellSceneTest = ShellSceneTestOn<::testing::Test>;
-
-// Writes the last drawn frame to <build>/screens/shell/<name>.png for a reviewer; fails the test
-// when it cannot be written.
-inline void saveScreen(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(COOK_SCREENS_DIR) / "shell";
-    std::filesystem::create_directories(folder);
-    std::string error;
-    EXPECT_TRUE(
-        engine::Renderer::getInstance()->getFrame().savePng((folder / (name + ".png")).string(), &error))
-        << error;
-}
 
 } // namespace shelltest

@@ -180,6 +180,12 @@ std::size_t LoopbackServer::requestCount() const {
     return m_requests.size();
 }
 
+void LoopbackServer::clearRequests() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_requests.clear();
+    m_requests.shrink_to_fit();
+}
+
 bool LoopbackServer::waitForRequests(std::size_t count, std::chrono::milliseconds timeout) {
     std::unique_lock<std::mutex> lock(m_mutex);
     return m_changed.wait_for(lock, timeout, [&] { return m_requests.size() >= count; });

@@ -76,6 +76,8 @@ public:
 
     [[nodiscard]] std::vector<RecordedRequest> requests() const;
     [[nodiscard]] std::size_t requestCount() const;
+    // Forgets the requests recorded so far (a long run keeps its memory flat).
+    void clearRequests();
     // Waits until at least `count` requests have arrived; false on time-out.
     bool waitForRequests(std::size_t count,
                          std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));

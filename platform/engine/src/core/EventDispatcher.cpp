@@ -47,20 +47,15 @@ std::unordered_map<const Node*, std::size_t> touchRanks() {
 
 } // namespace
 
-EventDispatcher::~EventDispatcher() {
-    for (EventListener* l : listeners_) {
-        l->release();
-    }
-}
+EventDispatcher::~EventDispatcher() = default;
 
 // ---- Registration ------------------------------------------------------------------------
 
 void EventDispatcher::addListener(EventListener* listener) {
-    listener->retain();
     listener->registered_ = true;
     listener->removed_ = false;
     listener->order_ = nextOrder_++;
-    listeners_.push_back(listener);
+    listeners_.pushBack(listener);
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
@@ -114,14 +109,7 @@ void EventDispatcher::compact() {
     if (dispatchDepth_ > 0) {
         return;
     }
-    std::vector<EventListener*> dropped;
-    auto it = std::stable_partition(listeners_.begin(), listeners_.end(),
-                                    [](const EventListener* l) { return !l->removed_; });
-    dropped.assign(it, listeners_.end());
-    listeners_.erase(it, listeners_.end());
-    for (EventListener* l : dropped) {
-        l->release();
-    }
+    listeners_.eraseIf([](const EventListener* l) { return l->removed_; });
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {

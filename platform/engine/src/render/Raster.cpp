@@ -446,11 +446,11 @@ __attribute__((target("avx2"))) inline __m256i keptOver(__m256i target, __m256i 
     return _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8));
 }
 
-// Filtered, faded (when Fade) "over" of a whole span, eight pixels at a time: bilinear samples with
-// the picture's edges clamped, and the same integer arithmetic as the scalar path (bilinearPixel,
-// scalePixel, BlendPremultipliedOver), so results match it bit for bit. u, v, du, dv: 16.16 texel
-// positions of the first pixel and steps per pixel; every position up to pixel count + 7 must fit
-// 32 bits.
+// Filtered, faded (when Fade) "over" of whole rows of a polygon, eight pixels at a time: bilinear
+// samples with the picture's edges clamped, and the same integer arithmetic as the scalar path
+// (bilinearPixel, scalePixel, BlendPremultipliedOver), so results match it bit for bit. Each row
+// gives its span and the 16.16 texel position of its first pixel; du, dv are the steps per pixel.
+// Every position up to 8 pixels past a row's end must fit 32 bits (TextureSource::fitsLanes).
 //
 // Channels travel in pairs, red with blue and green with alpha, one per 16-bit half of a pixel's
 // lane, so that every product (at most 255 x 256) and every sum of the four weighted texels fits
@@ -482,6 +482,14 @@ blendBilinearClampedOverAvx2(Image& target, const ScanRow<TextureSource<true>>* 
     for (int r = 0; r < rowCount; ++r) {
         const ScanRow<TextureSource<true>>& row = rows[r];
         auto u = int32_t(row.start.u), v = int32_t(row.start.v);
+        // The frame's pixels of the next row, asked for while this one is drawn.
+        if (r + 1 < rowCount) {
+            const ScanRow<TextureSource<true>>& next = rows[r + 1];
+            const PackedPixel* line = target.row(next.y);
+            for (int x = next.x0; x < next.x1; x += 16) {
+                _mm_prefetch(reinterpret_cast<const char*>(line + x), _MM_HINT_T0);
+            }
+        }
         for (int x = row.x0; x < row.x1; x += kChunk) {
             const int count = std::min(kChunk, row.x1 - x);
             PackedPixel* dst = target.row(row.y) + x;
@@ -778,20 +786,31 @@ template <class Fn> bool forEachSpan(const PixelRect& clip, const Vec2* pts, int
 
 template <class Source, class Blend>
 void scan(Image& target, const PixelRect& clip, const Vec2* pts, int count, Source source, Blend blend) {
-    // Rows are set up a batch at a time before any of them is drawn: a row's set-up is a chain of
-    // dependent arithmetic, which the processor then overlaps from row to row.
+    // Rows are set up a batch at a time before any of them is drawn, spans first, then where the
+    // source starts: each is a chain of dependent arithmetic, which the processor then overlaps
+    // from row to row.
     constexpr int kBatch = 32;
     std::array<ScanRow<Source>, kBatch> rows;
     int pending = 0;
+    auto draw = [&] {
+        for (int i = 0; i < pending; ++i) {
+            ScanRow<Source>& r = rows[std::size_t(i)];
+            r.start = source.rowStart(float(r.x0) + 0.5f, float(r.y) + 0.5f);
+        }
+        blendRows(source, blend, target, rows.data(), pending);
+        pending = 0;
+    };
     forEachSpan(clip, pts, count, [&](int y, int x0, int x1) {
-        rows[std::size_t(pending++)] = {y, x0, x1, source.rowStart(float(x0) + 0.5f, float(y) + 0.5f)};
+        ScanRow<Source>& r = rows[std::size_t(pending++)];
+        r.y = y;
+        r.x0 = x0;
+        r.x1 = x1;
         if (pending == kBatch) {
-            blendRows(source, blend, target, rows.data(), pending);
-            pending = 0;
+            draw();
         }
         return true;
     });
-    blendRows(source, blend, target, rows.data(), pending);
+    draw();
 }
 
 template <class Source>

@@ -2,6 +2,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/RefContainers.h"
+#include "engine/core/Vector.h"
 #include "engine/testing/FrameDriver.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,24 @@ TEST(RefTest, CreateWithInitPassesArgumentsToInitOrRunsTheGivenInitialiserAndDes
     EXPECT_EQ(destroyed, 2);
     driver.step();
     EXPECT_EQ(destroyed, 4);
+}
+
+TEST(RefTest, VectorEraseIfKeepsTheOrderOfTheRestAndReleasesOnlyTheRemoved) {
+    int destroyed = 0;
+    std::vector<Counted*> made;
+    Vector<Counted*> vector;
+    for (int i = 0; i < 5; ++i) {
+        made.push_back(new Counted(&destroyed));
+        vector.pushBack(made.back());
+        made.back()->release();
+    }
+    vector.eraseIf([&](Counted* c) { return c == made[1] || c == made[3]; });
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_EQ(vector.raw(), (std::vector<Counted*>{made[0], made[2], made[4]}));
+    vector.eraseIf([](Counted*) { return false; });
+    EXPECT_EQ(vector.size(), 3u);
+    vector.clear();
+    EXPECT_EQ(destroyed, 5);
 }
 
 TEST(RefTest, ArrayRetainsItsObjectsUntilRemovedOrDestroyed) {

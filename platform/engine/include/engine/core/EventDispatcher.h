@@ -15,6 +15,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/EventListener.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
 
 #include <functional>
 #include <string>
@@ -72,7 +73,7 @@ private:
     void detach(EventListener* listener);
     void compact();
 
-    std::vector<EventListener*> listeners_; // retained while registered
+    Vector<EventListener*> listeners_; // held while registered
     unsigned long nextOrder_ = 0;
     int dispatchDepth_ = 0;
     bool enabled_ = true;

@@ -70,6 +70,16 @@ public:
             item->release();
         }
     }
+    // Removes every item `remove` holds for, keeping the order of the rest; the removed items are
+    // released once the vector no longer holds any of them.
+    template <class Predicate> void eraseIf(Predicate remove) {
+        auto kept = std::stable_partition(data_.begin(), data_.end(), [&](T item) { return !remove(item); });
+        std::vector<T> removed(kept, data_.end());
+        data_.erase(kept, data_.end());
+        for (T item : removed) {
+            item->release();
+        }
+    }
     void popBack() {
         if (!data_.empty()) {
             erase(data_.size() - 1);
