@@ -150,3 +150,9 @@ void GameApplication::showAddShortcutDialog() {
         KXAddShortcut::getInstance()->showDialog(false);
     }
 }
+
+void GameApplication::resetForRelaunch() {
+    lastBackgroundTime_ = 0;
+    inBackground_ = false;
+    weakListener_ = nullptr;
+}

@@ -42,6 +42,10 @@ public:
     [[nodiscard]] bool isInBackground() const { return inBackground_; }
     [[nodiscard]] WeakListener* getWeakListener() const { return weakListener_.get(); }
 
+    // Back to the values of a new start of the app (the driver of the game's tests relaunches
+    // the game in one process).
+    void resetForRelaunch();
+
 private:
     // Seconds since the epoch, kept in 64 bits.
     std::int64_t lastBackgroundTime_ = 0;

@@ -1,0 +1,147 @@
+#include "ScreenShots.h"
+
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextRenderer.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace cooktest {
+namespace {
+
+constexpr const char* kSheetName = "contact-sheet.png";
+constexpr int kColumns = 4;
+constexpr int kCellWidth = 240;
+constexpr int kPictureHeight = 320;
+constexpr int kCaptionHeight = 28;
+
+std::vector<std::uint8_t> readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Holds an exclusive lock on the folder's lock file while it lives.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder)
+        : fd_(::open((folder / ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644)) {
+        if (fd_ >= 0) {
+            ::flock(fd_, LOCK_EX);
+        }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) {
+            ::flock(fd_, LOCK_UN);
+            ::close(fd_);
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_;
+};
+
+void drawScaled(engine::Image& sheet, const engine::Image& picture, int left, int top) {
+    const float scale = std::min(float(kCellWidth - 8) / float(picture.width()),
+                                 float(kPictureHeight - 8) / float(picture.height()));
+    const int w = std::max(1, int(float(picture.width()) * scale));
+    const int h = std::max(1, int(float(picture.height()) * scale));
+    const int x0 = left + (kCellWidth - w) / 2;
+    const int y0 = top + (kPictureHeight - h) / 2;
+    for (int y = 0; y < h; ++y) {
+        engine::PackedPixel* row = sheet.row(y0 + y);
+        for (int x = 0; x < w; ++x) {
+            const engine::Color4B c = picture.pixelAt(int(float(x) / scale), int(float(y) / scale));
+            row[x0 + x] = engine::packPixel(c.r, c.g, c.b, 255);
+        }
+    }
+}
+
+void drawCaption(engine::Image& sheet, const engine::FontFace* face, const std::string& text, int left,
+                 int top) {
+    if (face == nullptr) {
+        return;
+    }
+    const engine::Image glyphs = face->render(engine::decodeUtf8(text), 16, engine::TextBox{});
+    const int x0 = left + std::max(2, (kCellWidth - glyphs.width()) / 2);
+    for (int y = 0; y < glyphs.height() && y < kCaptionHeight && top + y < sheet.height(); ++y) {
+        engine::PackedPixel* row = sheet.row(top + y);
+        for (int x = 0; x < glyphs.width() && x0 + x < left + kCellWidth - 2; ++x) {
+            const std::uint8_t a = glyphs.pixelAt(x, y).a;
+            const std::uint8_t grey = static_cast<std::uint8_t>(255 - a);
+            row[x0 + x] = engine::packPixel(grey, grey, grey, 255);
+        }
+    }
+}
+
+} // namespace
+
+std::string screensFolder() {
+    std::error_code ec;
+    fs::create_directories(COOK_SCREENS_DIR, ec);
+    return COOK_SCREENS_DIR;
+}
+
+bool saveScreen(const std::string& name) {
+    const engine::Image& frame = engine::Renderer::getInstance()->getFrame();
+    if (frame.empty()) {
+        return false;
+    }
+    const fs::path folder = screensFolder();
+    const FolderLock lock(folder);
+    if (!frame.savePng((folder / (name + ".png")).string())) {
+        return false;
+    }
+    return writeContactSheet(folder.string());
+}
+
+bool writeContactSheet(const std::string& folder) {
+    std::vector<fs::path> screens;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (entry.path().extension() == ".png" &&
+            entry.path().stem().string().rfind("contact-sheet", 0) != 0) {
+            screens.push_back(entry.path());
+        }
+    }
+    if (screens.empty()) {
+        return false;
+    }
+    std::sort(screens.begin(), screens.end());
+    const std::vector<std::uint8_t> fontBytes =
+        readFile(fs::path(COOK_RESOURCE_DIR) / "fonts/Helvetica-Bold.ttf");
+    const std::shared_ptr<engine::FontFace> face = engine::FontFace::load(fontBytes, "caption");
+    const int rows = int((screens.size() + kColumns - 1) / kColumns);
+    const int cellHeight = kPictureHeight + kCaptionHeight;
+    engine::Image sheet(kColumns * kCellWidth, rows * cellHeight, engine::packPixel(250, 250, 250, 255));
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        const std::vector<std::uint8_t> bytes = readFile(screens[i]);
+        engine::Image picture;
+        if (!picture.loadPng(bytes.data(), bytes.size())) {
+            continue;
+        }
+        const int left = int(i % kColumns) * kCellWidth;
+        const int top = int(i / kColumns) * cellHeight;
+        drawScaled(sheet, picture, left, top);
+        drawCaption(sheet, face.get(), screens[i].stem().string(), left, top + kPictureHeight);
+    }
+    const fs::path temporary = fs::path(folder) / "contact-sheet.tmp.png";
+    if (!sheet.savePng(temporary.string())) {
+        return false;
+    }
+    fs::rename(temporary, fs::path(folder) / kSheetName, ec);
+    return !ec;
+}
+
+} // namespace cooktest
