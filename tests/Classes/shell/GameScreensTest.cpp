@@ -97,14 +97,20 @@ TEST(GameScreensTest, MusicSwitchStopsAndRestartsTheMusicAndARebuiltTitleShowsIt
         << "the launch's volume";
 }
 
-TEST(GameScreensTest, MiniGamesButtonWithoutTheMiniGamePagesOnlyLogsTheVisit) {
+TEST(GameScreensTest, MiniGamesButtonOpensTheSelectionPageOverTheTitle) {
     cooktest::GameDriver game;
     waitForStartButton(game);
     game.clearJavaCalls();
     ASSERT_TRUE(game.tapPicture("common/pt_play4.png"));
-    EXPECT_EQ(game.sceneStackSize(), 1u) << "no selection page is registered yet";
-    EXPECT_NE(game.screen<VO_StartScene>(), nullptr);
     EXPECT_THAT(game.javaCalls("ZBJni.logFlurry"), Contains(HasSubstr("MiniGamesFromStart")));
+    // The mini-game framework registered its page with the template when the library loaded.
+    EXPECT_EQ(game.sceneStackSize(), 2u) << "the selection page is pushed over the title";
+    game.step(2);
+    EXPECT_NE(game.findByPicture("MiniGames/UICommon/gbar1.png"), nullptr) << "its grid of game cells";
+    ASSERT_TRUE(game.tapPicture("MiniGames/UICommon/guanbi1.png"));
+    game.stepSeconds(0.7f);
+    EXPECT_EQ(game.sceneStackSize(), 1u) << "its close button returns to the title";
+    EXPECT_NE(game.screen<VO_StartScene>(), nullptr);
 }
 
 TEST(GameScreensTest, HallEnablesDishesByPassFlagsAndPutsTheArrowOnTheNextDish) {
