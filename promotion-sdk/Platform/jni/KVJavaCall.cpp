@@ -31,6 +31,54 @@ jstring JavaStaticCall::string(const std::string& text) {
     return locals_.add(made);
 }
 
+jobjectArray JavaStaticCall::stringArray(const std::vector<std::string>& texts) {
+    if (!isFound()) {
+        return nullptr;
+    }
+    JNIEnv* env = info_.env;
+    jclass stringClass = env->FindClass("java/lang/String");
+    if (stringClass == nullptr) {
+        JniHelper::clearPendingException(env, methodName_);
+        argumentFailed_ = true;
+        return nullptr;
+    }
+    jobjectArray array = env->NewObjectArray(static_cast<jsize>(texts.size()), stringClass, nullptr);
+    env->DeleteLocalRef(stringClass);
+    if (array == nullptr) {
+        JniHelper::clearPendingException(env, methodName_);
+        argumentFailed_ = true;
+        return nullptr;
+    }
+    locals_.add(array);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        jstring element = JniHelper::newJavaString(env, texts[i]);
+        if (element == nullptr) {
+            argumentFailed_ = true;
+            return nullptr;
+        }
+        env->SetObjectArrayElement(array, static_cast<jsize>(i), element);
+        env->DeleteLocalRef(element);
+    }
+    return array;
+}
+
+jintArray JavaStaticCall::intArray(const std::vector<int>& numbers) {
+    if (!isFound()) {
+        return nullptr;
+    }
+    JNIEnv* env = info_.env;
+    jintArray array = env->NewIntArray(static_cast<jsize>(numbers.size()));
+    if (array == nullptr) {
+        JniHelper::clearPendingException(env, methodName_);
+        argumentFailed_ = true;
+        return nullptr;
+    }
+    locals_.add(array);
+    const std::vector<jint> values(numbers.begin(), numbers.end());
+    env->SetIntArrayRegion(array, 0, static_cast<jsize>(values.size()), values.data());
+    return array;
+}
+
 bool JavaStaticCall::succeeded() {
     return !JniHelper::clearPendingException(info_.env, methodName_);
 }

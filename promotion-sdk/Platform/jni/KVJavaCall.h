@@ -3,6 +3,7 @@
 #include "KVJniHelper.h"
 
 #include <string>
+#include <vector>
 
 // One call of a static Java method of an SDK class, following the SDK's one pattern: look the
 // method up; when it is missing answer the caller's default; make the Java strings of the
@@ -23,6 +24,11 @@ public:
 
     // A Java string argument made from UTF-8 text; released with the call.
     [[nodiscard]] jstring string(const std::string& text);
+    // A Java String[] of the texts, in order (an empty text gives "", never null); released with
+    // the call.
+    [[nodiscard]] jobjectArray stringArray(const std::vector<std::string>& texts);
+    // A Java int[] of the numbers; released with the call.
+    [[nodiscard]] jintArray intArray(const std::vector<int>& numbers);
 
     template <typename... Args> void callVoid(Args... args) {
         if (ready()) {

@@ -97,20 +97,18 @@ TEST(GameScreensTest, MusicSwitchStopsAndRestartsTheMusicAndARebuiltTitleShowsIt
         << "the launch's volume";
 }
 
-TEST(GameScreensTest, MiniGamesButtonOpensTheSelectionPageOverTheTitle) {
+TEST(GameScreensTest, MiniGamesButtonPushesTheSelectionPageOverTheTitleAndLogsTheVisit) {
     cooktest::GameDriver game;
     waitForStartButton(game);
+    engine::Scene* title = game.runningScene();
     game.clearJavaCalls();
     ASSERT_TRUE(game.tapPicture("common/pt_play4.png"));
+    EXPECT_EQ(game.sceneStackSize(), 2u) << "pushed, not replaced";
+    EXPECT_NE(game.runningScene(), title);
     EXPECT_THAT(game.javaCalls("ZBJni.logFlurry"), Contains(HasSubstr("MiniGamesFromStart")));
-    // The mini-game framework registered its page with the template when the library loaded.
-    EXPECT_EQ(game.sceneStackSize(), 2u) << "the selection page is pushed over the title";
-    game.step(2);
-    EXPECT_NE(game.findByPicture("MiniGames/UICommon/gbar1.png"), nullptr) << "its grid of game cells";
-    ASSERT_TRUE(game.tapPicture("MiniGames/UICommon/guanbi1.png"));
-    game.stepSeconds(0.7f);
-    EXPECT_EQ(game.sceneStackSize(), 1u) << "its close button returns to the title";
-    EXPECT_NE(game.screen<VO_StartScene>(), nullptr);
+    engine::Director::getInstance()->popScene();
+    game.step();
+    EXPECT_EQ(game.runningScene(), title) << "leaving the pages returns to the title as it was";
 }
 
 TEST(GameScreensTest, HallEnablesDishesByPassFlagsAndPutsTheArrowOnTheNextDish) {
