@@ -97,14 +97,18 @@ TEST(GameScreensTest, MusicSwitchStopsAndRestartsTheMusicAndARebuiltTitleShowsIt
         << "the launch's volume";
 }
 
-TEST(GameScreensTest, MiniGamesButtonWithoutTheMiniGamePagesOnlyLogsTheVisit) {
+TEST(GameScreensTest, MiniGamesButtonPushesTheSelectionPageOverTheTitleAndLogsTheVisit) {
     cooktest::GameDriver game;
     waitForStartButton(game);
+    engine::Scene* title = game.runningScene();
     game.clearJavaCalls();
     ASSERT_TRUE(game.tapPicture("common/pt_play4.png"));
-    EXPECT_EQ(game.sceneStackSize(), 1u) << "no selection page is registered yet";
-    EXPECT_NE(game.screen<VO_StartScene>(), nullptr);
+    EXPECT_EQ(game.sceneStackSize(), 2u) << "pushed, not replaced";
+    EXPECT_NE(game.runningScene(), title);
     EXPECT_THAT(game.javaCalls("ZBJni.logFlurry"), Contains(HasSubstr("MiniGamesFromStart")));
+    engine::Director::getInstance()->popScene();
+    game.step();
+    EXPECT_EQ(game.runningScene(), title) << "leaving the pages returns to the title as it was";
 }
 
 TEST(GameScreensTest, HallEnablesDishesByPassFlagsAndPutsTheArrowOnTheNextDish) {
