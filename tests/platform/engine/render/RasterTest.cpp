@@ -299,40 +299,47 @@ TEST(Raster, FastBlendingOntoABusyTargetMatchesOverWorkedOutPixelByPixel) {
 TEST(Raster, FastPathsForFadedFilteredPicturesMatchTheGeneralPathExactly) {
     // A rotated, enlarged, faded picture: premultiplied blending over transparent black (the
     // vectorised path) must give exactly the pixels that replacing gives (the general path), at the
-    // picture's edges too, also for pictures one texel wide or high.
-    const std::array<std::array<int, 2>, 3> sizes{{{16, 16}, {1, 16}, {16, 1}}};
-    for (const auto& [width, height] : sizes) {
-        Image texture(width, height);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
+    // picture's edges too, for pictures one texel wide or high, and for rows longer than the
+    // vector loop takes at once.
+    struct Case {
+        int width, height;
+        float scale;
+        int target;
+    };
+    const std::array<Case, 4> cases{
+        {{16, 16, 3.f, 80}, {1, 16, 3.f, 80}, {16, 1, 3.f, 80}, {16, 16, 24.f, 460}}};
+    for (const Case& k : cases) {
+        Image texture(k.width, k.height);
+        for (int y = 0; y < k.height; ++y) {
+            for (int x = 0; x < k.width; ++x) {
                 texture.setPixel(x, y,
                                  premultiply({uint8_t(x * 16), uint8_t(y * 16), uint8_t(255 - x * 8),
                                               uint8_t(40 + x * y)}));
             }
         }
-        const float c = std::cos(0.3f), s = std::sin(0.3f);
-        const AffineTransform placed{c * 3.f, s * 3.f, -s * 3.f, c * 3.f, 40.f, 10.f};
-        const float w = float(width), h = float(height);
+        const float c = std::cos(0.3f) * k.scale, s = std::sin(0.3f) * k.scale;
+        const AffineTransform placed{c, s, -s, c, 40.f, 10.f};
+        const float w = float(k.width), h = float(k.height);
         std::array<Vec2, 4> quad{placed.apply({0.f, 0.f}), placed.apply({w, 0.f}), placed.apply({w, h}),
                                  placed.apply({0.f, h})};
         const AffineTransform map = placed.inverted();
         for (uint8_t opacity : {uint8_t(255), uint8_t(150)}) {
-            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + ", opacity " +
-                         std::to_string(opacity));
-            Image fast(80, 80), general(80, 80);
+            SCOPED_TRACE(std::to_string(k.width) + "x" + std::to_string(k.height) + " scaled " +
+                         std::to_string(k.scale) + ", opacity " + std::to_string(opacity));
+            Image fast(k.target, k.target), general(k.target, k.target);
             Color4B fade = premultiply({255, 255, 255, opacity});
             drawTexturedPolygon(fast, PixelRect::of(fast), quad.data(), 4, texture, map, Sampling{}, fade,
                                 BlendFunc::ALPHA_PREMULTIPLIED);
             drawTexturedPolygon(general, PixelRect::of(general), quad.data(), 4, texture, map, Sampling{},
                                 fade, BlendFunc::DISABLE);
             int differing = 0, drawn = 0;
-            for (int y = 0; y < 80; ++y) {
-                for (int x = 0; x < 80; ++x) {
+            for (int y = 0; y < k.target; ++y) {
+                for (int x = 0; x < k.target; ++x) {
                     differing += fast.pixelAt(x, y) != general.pixelAt(x, y);
                     drawn += general.pixelAt(x, y).a != 0;
                 }
             }
-            EXPECT_GT(drawn, width * height * 4);
+            EXPECT_GT(drawn, int(float(k.width * k.height) * k.scale * k.scale / 2.f));
             EXPECT_EQ(differing, 0);
         }
     }
