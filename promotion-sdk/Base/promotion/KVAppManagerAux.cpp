@@ -325,19 +325,23 @@ std::vector<AppMoreItem> AppManagerAux::getSortedMoreItems() const {
 
 // ---- presentation, clicks, rotation --------------------------------------------------------
 
-void AppManagerAux::setAppScreenIsPresented(const AppScreenItem& item) {
+void AppManagerAux::setAppScreenIsPresented(const AppScreenItem& given) {
+    // A copy: the caller may pass the current item, and the used-up test may clear its list.
+    const AppScreenItem item = given;
     markPresented(item);
     checkAndRecatchScreen();
     recordShow(item, screenMode(item), methodOf<AppScreenItem>(), item.getFrame());
 }
 
-void AppManagerAux::setAppStickeeIsPresented(const AppStickeeItem& item) {
+void AppManagerAux::setAppStickeeIsPresented(const AppStickeeItem& given) {
+    const AppStickeeItem item = given;
     markPresented(item);
     checkAndRecatchStickee();
     recordShow(item, ModeStickee, methodOf<AppStickeeItem>(), FrameTypeDefault);
 }
 
-void AppManagerAux::setAppAlertIsPresented(const AppAlertItem& item, bool flag) {
+void AppManagerAux::setAppAlertIsPresented(const AppAlertItem& given, bool flag) {
+    const AppAlertItem item = given;
     if (flag || isPopup(item)) {
         markPresented(item);
         checkAndRecatchAlert();
@@ -357,14 +361,16 @@ void AppManagerAux::setMoreItemsIsPresented(const std::vector<AppMoreItem>& item
     requestMore();
 }
 
-void AppManagerAux::setAppScreenIsClicked(const AppScreenItem& item) {
+void AppManagerAux::setAppScreenIsClicked(const AppScreenItem& given) {
+    const AppScreenItem item = given;
     AppMethodManager<AppScreenItem>::getInstance()->appOnClick(item);
     checkAndRecatchScreen();
     recordClick(item, screenMode(item), methodOf<AppScreenItem>(), item.getFrame());
     openStore(item, item.getStoreJumpAction());
 }
 
-void AppManagerAux::setAppStickeeIsClicked(const AppStickeeItem& item) {
+void AppManagerAux::setAppStickeeIsClicked(const AppStickeeItem& given) {
+    const AppStickeeItem item = given;
     AppMethodManager<AppStickeeItem>::getInstance()->appOnClick(item);
     checkAndRecatchStickee();
     recordClick(item, ModeStickee, methodOf<AppStickeeItem>(), FrameTypeDefault);
@@ -373,7 +379,8 @@ void AppManagerAux::setAppStickeeIsClicked(const AppStickeeItem& item) {
     openStore(item, item.getStoreJumpAction());
 }
 
-void AppManagerAux::setAppAlertIsClicked(const AppAlertItem& item) {
+void AppManagerAux::setAppAlertIsClicked(const AppAlertItem& given) {
+    const AppAlertItem item = given;
     if (isPopup(item)) {
         AppMethodManager<AppAlertItem>::getInstance()->appOnClick(item);
         checkAndRecatchAlert();
@@ -400,8 +407,9 @@ void AppManagerAux::stopAutoShowStickeeApp() {
         return;
     stickeeAutoShow_ = false;
     Schedule::getInstance()->unschedule(kStickeeRotationKey);
-    if (stickeeWillClose_)
-        stickeeWillClose_();
+    // Copies: a callback may replace itself while it runs.
+    if (const auto close = stickeeWillClose_)
+        close();
 }
 
 void AppManagerAux::setStickeeAppWillDisplayCallback(std::function<void(const AppStickeeItem&)> callback) {
@@ -424,9 +432,9 @@ void AppManagerAux::checkAndShowStickee() {
         scheduler->schedule(step, kStickeePollInterval, kStickeeRotationKey);
         return;
     }
-    if (stickeeWillDisplay_) {
+    if (const auto display = stickeeWillDisplay_) {
         setAppStickeeIsPresented(item);
-        stickeeWillDisplay_(item);
+        display(item);
     }
     if (stickeeSwitchTime_ > 0.0f)
         scheduler->schedule(step, stickeeSwitchTime_, kStickeeRotationKey);
@@ -479,8 +487,8 @@ void AppManagerAux::onAlertStartReply(const RespondItemAlertStart& reply) {
     if (!acceptStartReply<AppAlertItem>(reply, kAlertNames, &AppManagerAux::requestAlertStart))
         return;
     applyMethod<AppAlertItem>(reply.getMethod());
-    if (alertDataRespond_)
-        alertDataRespond_();
+    if (const auto respond = alertDataRespond_)
+        respond();
     setUploadInterval(reply.getTrackInterval());
 }
 
@@ -507,8 +515,8 @@ void AppManagerAux::onStickeeCatchReply(const RespondItemStickeeCatch& reply) {
 void AppManagerAux::onAlertCatchReply(const RespondItemAlertCatch& reply) {
     if (!acceptCatchReply<AppAlertItem>(reply, kAlertNames, &AppManagerAux::requestAlertCatch))
         return;
-    if (alertDataRespond_)
-        alertDataRespond_();
+    if (const auto respond = alertDataRespond_)
+        respond();
 }
 
 // ---- internals -----------------------------------------------------------------------------

@@ -128,6 +128,8 @@ public:
     [[nodiscard]] std::vector<AppMoreItem> getSortedMoreItems() const;
 
     // ---- presentation, clicks, rotation ----
+    // Each handler works on its own copy of the item, so the current item may be passed straight
+    // in even though the used-up test may clear the list it lives in.
 
     void setAppScreenIsPresented(const AppScreenItem& item);
     void setAppStickeeIsPresented(const AppStickeeItem& item);
