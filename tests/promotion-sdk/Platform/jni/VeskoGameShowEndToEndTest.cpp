@@ -8,6 +8,7 @@
 #include "VeskoGameShowExports.h"
 #include "VeskoUserTrackExports.h"
 
+#include "KVSdkLock.h"
 #include "SlotCycleFixture.h"
 #include "VeskoGameShow.h"
 
@@ -25,6 +26,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using testing::SlotReply;
 using testing::UploadedRow;
 
@@ -190,12 +192,21 @@ protected:
     }
 
     // The recorded Java calls of one class ("VeskoGameShowResponder."), in order, taken from `calls`.
-    static std::vector<std::string> callsOf(const std::vector<std::string>& calls,
-                                            const std::string& prefix) {
+    // Those with `leftOut` in front are dropped (the response-time reports come whenever an
+    // exchange ends).
+    static std::vector<std::string> callsOf(const std::vector<std::string>& calls, const std::string& prefix,
+                                            const std::string& leftOut = "\n") {
         std::vector<std::string> matching;
-        std::copy_if(calls.begin(), calls.end(), std::back_inserter(matching),
-                     [&prefix](const std::string& call) { return call.rfind(prefix, 0) == 0; });
+        std::copy_if(calls.begin(), calls.end(), std::back_inserter(matching), [&](const std::string& call) {
+            return call.rfind(prefix, 0) == 0 && call.rfind(leftOut, 0) != 0;
+        });
         return matching;
+    }
+
+    // What the manager holds now, read under the SDK lock while the Java thread ticks the loop.
+    static AppScreenItem currentScreenItem() {
+        const SdkEntryLock lock;
+        return AppManager::getInstance()->getCurrentAppScreenItem();
     }
 
     jclass m_show = nullptr;
@@ -227,14 +238,16 @@ TEST_F(VeskoGameShowEndToEndTest, AnInterstitialGoesFromTheServerToTheJavaViewAn
     for (Route route : {Route::ScreenStart, Route::StickeeStart, Route::AlertStart, Route::More})
         EXPECT_EQ(count(route), 1u) << "each cache call starts its slot's request cycle";
     EXPECT_EQ(count(Route::Init), 1u);
-    (void)androidhost::takeCalls();
+    EXPECT_THAT(
+        androidhost::takeCalls(),
+        Contains(HasSubstr("VeskoGameShowResponder.didReciveWebRespondTimeTrack(\"KVRequest_ScreenStart\"")));
 
     // The app shows an interstitial; the view stand-in receives the item's fields.
     callStatic(m_show, "showInterstitial", "(Ljava/lang/String;)V", env->NewStringUTF("level_end"));
     std::vector<std::string> calls = androidhost::takeCalls();
     const std::vector<std::string> viewCalls = callsOf(calls, "KVScreenShower.");
     ASSERT_EQ(viewCalls.size(), 2u);
-    const AppScreenItem item = AppManager::getInstance()->getCurrentAppScreenItem();
+    const AppScreenItem item = currentScreenItem();
     EXPECT_EQ(viewCalls[0], "KVScreenShower.setAppScreenItemByList(\"com.one\", \"" + pictureUrl("com.one") +
                                 "\", \"market://com.one\", 0, \"" + item.getLocalImagePath() + "\", " +
                                 std::to_string(item.getTag()) + ", 0.0)");
@@ -246,11 +259,12 @@ TEST_F(VeskoGameShowEndToEndTest, AnInterstitialGoesFromTheServerToTheJavaViewAn
     for (const char* report : {"shouldDisplay", "onDisplay", "onClick", "onClose"})
         viewReports(report, "com.one", pictureUrl("com.one"), "market://com.one", 0, tag);
     calls = androidhost::takeCalls();
-    EXPECT_THAT(callsOf(calls, "VeskoGameShowResponder."),
-                ElementsAre("VeskoGameShowResponder.shouldDisplayInterstitial()",
-                            "VeskoGameShowResponder.didDisplayInterstitial(\"level_end\")",
-                            "VeskoGameShowResponder.didClickInterstitial(\"level_end\")",
-                            "VeskoGameShowResponder.didCloseInterstitial()"));
+    EXPECT_THAT(
+        callsOf(calls, "VeskoGameShowResponder.", "VeskoGameShowResponder.didReciveWebRespondTimeTrack"),
+        ElementsAre("VeskoGameShowResponder.shouldDisplayInterstitial()",
+                    "VeskoGameShowResponder.didDisplayInterstitial(\"level_end\")",
+                    "VeskoGameShowResponder.didClickInterstitial(\"level_end\")",
+                    "VeskoGameShowResponder.didCloseInterstitial()"));
     EXPECT_THAT(callsOf(calls, "KVHelper.openStoreURL"),
                 Contains("KVHelper.openStoreURL(\"com.one\", \"market://com.one\")"));
 
@@ -260,7 +274,8 @@ TEST_F(VeskoGameShowEndToEndTest, AnInterstitialGoesFromTheServerToTheJavaViewAn
                env->NewStringUTF("show"), env->NewStringUTF("banner"), env->NewStringUTF("admob"));
     const int deviceSeconds = static_cast<int>(clock.now());
 
-    // A minute later the stored rows go up.
+    // A minute later, once the tracking store has written them, the stored rows go up.
+    ASSERT_TRUE(testing::waitForWorkers());
     clock.advanceBy(61.0);
     ASSERT_TRUE(waitFor([&] { return !uploadedRows().empty() && count(Route::UserTrack) > 0; }));
     EXPECT_EQ(uploadedRows(), (std::vector<UploadedRow>{{"show", "screen", "com.one", 25.0, 0},
