@@ -122,6 +122,12 @@ bool Menu::isShownOnScreen() const {
 }
 
 MenuItem* Menu::getItemForTouch(Touch* touch) {
+    // A menu collapsed to nothing (scaled to 0 while it grows in) has no inverse transform: every
+    // touch would map to its origin and hit the item standing there.
+    const AffineTransform toWorld = getNodeToWorldTransform();
+    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0.f) {
+        return nullptr;
+    }
     Vec2 point = convertToNodeSpace(touch->getLocation());
     const auto& children = getChildren().raw();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {

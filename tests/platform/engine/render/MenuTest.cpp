@@ -92,6 +92,14 @@ TEST_F(MenuTest, MenuClaimsOnlyTouchesOverAnEnabledVisibleItem) {
         {"over an invisible item", {30.f, 40.f}, [item] { item->setVisible(false); }, false},
         {"in a disabled menu", {30.f, 40.f}, [menu] { menu->setEnabled(false); }, false},
         {"under an invisible parent", {30.f, 40.f}, [this] { scene->setVisible(false); }, false},
+        {"in a menu scaled to nothing over the item at its origin",
+         {30.f, 40.f},
+         [menu, item] {
+             item->setPosition(Vec2::ZERO);
+             menu->setPosition(30.f, 40.f);
+             menu->setScale(0.f);
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,6 +107,9 @@ TEST_F(MenuTest, MenuClaimsOnlyTouchesOverAnEnabledVisibleItem) {
         item->setVisible(true);
         menu->setEnabled(true);
         scene->setVisible(true);
+        item->setPosition(30.f, 40.f);
+        menu->setPosition(Vec2::ZERO);
+        menu->setScale(1.f);
         activations.clear();
         touchesBelow = 0;
         c.prepare();

@@ -1,6 +1,7 @@
 #pragma once
 // A layer of menu items. It claims a touch only when the touch begins over an enabled, visible item
-// while the menu and all its ancestors are visible and the menu is enabled, and then swallows it:
+// while the menu and all its ancestors are visible, the menu is enabled and not collapsed to
+// nothing (a scale of 0 on it or an ancestor, as while a button grows in), and then swallows it:
 // the item is selected while the finger rests on it (moving onto another item selects that one) and
 // activated when the finger is lifted over it. The menu is window-sized, placed at the window's
 // centre with its origin there (its anchor is ignored for positioning), so item positions are
