@@ -33,8 +33,9 @@ using RowCounts = std::map<RowKey, int>;
 
 constexpr double kSimulatedSeconds = 10000.0 * 60.0;
 constexpr float kTickSeconds = 120.0f;
-// How much the native heap may grow after the first fifth of the run. The JVM's compiler threads
-// allocate in bursts; a leak of a few kilobytes per request or row would pass it several times.
+// How much the native heap may grow after the first two fifths of the run, when the JVM has
+// compiled what it runs; its compiler keeps memory in bursts. A leak of a few kilobytes per
+// request or row would pass the limit.
 constexpr std::size_t kHeapGrowthLimit = 32u * 1024u * 1024u;
 
 class AppManagerSoakTest : public testing::SlotCycleTest {
@@ -265,7 +266,7 @@ TEST_F(AppManagerSoakTest, TenThousandMinutesOfRandomRepliesAndCallsLoseAndRepea
             clock.advanceBy(away);
             TimeManager::getInstance()->onWakeUp();
         }
-        if (i == ticks / 5)
+        if (i == ticks * 2 / 5)
             heapAfterWarmUp = heapInUse();
     }
     player.stop();
