@@ -136,10 +136,11 @@ bool parseScriptText(const std::string& text, const std::string& source, std::ve
         }
         std::istringstream wordsIn(line);
         std::vector<std::string> words;
-        for (std::string word; wordsIn >> word;) {
+        // A word starting with '#' starts a comment that runs to the end of the line.
+        for (std::string word; wordsIn >> word && word[0] != '#';) {
             words.push_back(word);
         }
-        if (words.empty() || words[0][0] == '#') {
+        if (words.empty()) {
             continue;
         }
         std::size_t next = 0;

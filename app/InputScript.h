@@ -2,7 +2,8 @@
 // Input scripts of the desktop host: a plain text file, one event a line, that the host replays on
 // the fixed frame step, and that `--record` writes from a session in the window.
 //
-// Layout of a line (blank lines and lines starting with '#' are skipped):
+// Layout of a line (blank lines are skipped; a word starting with '#' starts a comment to the end
+// of the line):
 //   [FRAME] VERB ARGS...
 // FRAME, a whole number, puts the line at that frame (counted from 0, the first frame after the
 // launch); it may not lie before the frame the script has reached. Without it the line happens at

@@ -23,7 +23,7 @@ TEST(InputScriptTest, VerbsLandAtTheFrameTheScriptHasReached) {
     const std::vector<ScriptEvent> events = parse("# a comment\n"
                                                   "\n"
                                                   "wait 10\n"
-                                                  "tap 100 200\n"
+                                                  "tap 100 200   # down, then up\n"
                                                   "expect VO_HallScene\n"
                                                   "30 tilt 0.5 -0.25 -1\n"
                                                   "shake\n"
