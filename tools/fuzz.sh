@@ -44,11 +44,11 @@ CC=clang CXX=clang++ cmake -S . -B "$build_dir" "${generator[@]}" \
 cmake --build "$build_dir" --target "${targets[@]}" --parallel "${COOK_JOBS:-$(nproc)}"
 
 # Seeds of the SDK targets: the texts the record tests use, good and broken. The readers' seeds are
-# files of tests/fuzz/seeds/; the font reader starts from the machine's fonts as well.
+# files of tests/fuzz/seeds/ (for the font reader a 400-byte font of two glyphs, a square and a
+# curve: a full font of several hundred kilobytes leaves a short run a few hundred tries).
 corpus=$build_dir/fuzz-corpus
 rm -rf "$corpus"
-mkdir -p "$corpus/seeds" "$corpus/fonts"
-cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$corpus/fonts/" 2>/dev/null || true
+mkdir -p "$corpus/seeds"
 seed=0
 add_seed() {
     seed=$((seed + 1))
@@ -91,9 +91,6 @@ run_target() {
     else
         program=./tests/fuzz/$target
         seeds=("$PWD/tests/fuzz/seeds/$target")
-        if [ "$target" = fuzz_truetype ]; then
-            seeds=(fuzz-corpus/fonts)
-        fi
     fi
     # The tokens of the target's format (tests/fuzz/dicts/), the property-list markup included for
     # the formats written as property lists.
