@@ -5,6 +5,7 @@
 
 #include "minigames/games/finddiff/MiniGameFindDiffScene.h"
 #include "minigames/games/jumpladder/MiniGameJumpLadderScene.h"
+#include "minigames/games/whack/MiniGameWhackBooLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,33 @@ TEST(MiniGameScreens, FindTheOddPicture) {
     game.waitUntil([&] { return layer->getPlayState() != 0; }, 3000);
     game.step(40);
     save("minigame-6-find-odd-game-over");
+}
+
+TEST(MiniGameScreens, Whack) {
+    cooktest::GameDriver game(rendering());
+    auto* layer = gamestest::openGame<MiniGameWhackBooLayer>(game, MiniGameWhackBooLayer::kGameId);
+    ASSERT_NE(layer, nullptr);
+    game.step();
+    save("minigame-9-whack-start");
+    // Into wave 3, then a hit on the first item up, caught with its floating score rising.
+    game.waitUntil([&] { return layer->getSecondsPlayed() >= 8; }, 900);
+    game.waitUntil(
+        [&] {
+            for (const MiniGameWhackItem* item : layer->getItems()) {
+                if (item->getState() == MiniGameWhackItem::kUp) {
+                    const engine::Size size = item->getContentSize();
+                    game.tapAt(item->convertToWorldSpace(engine::Vec2(size.width / 2.f, size.height / 2.f)));
+                    return true;
+                }
+            }
+            return false;
+        },
+        300);
+    game.step(8);
+    save("minigame-9-whack-mid-wave");
+    game.waitUntil([&] { return layer->getPlayState() != 0; }, 3000);
+    game.step(40);
+    save("minigame-9-whack-game-over");
 }
 
 } // namespace

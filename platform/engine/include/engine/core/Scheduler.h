@@ -16,6 +16,8 @@
 //  - The first firing comes when the elapsed time reaches the delay (if positive) or else the
 //    interval; later ones every interval. A timer fires at most once per frame: a timer shorter
 //    than a frame fires once in every frame and builds no backlog (the excess is dropped).
+//  - Timers that fire in the same frame fire in the order in which they were created (updating
+//    an interval keeps a timer's place).
 //  - Repeat counts the firings after the first; REPEAT_FOREVER never ends.
 //  - Scheduling a selector or key that is already scheduled for the target only updates its
 //    interval (a pending one-shot stays as it is).
