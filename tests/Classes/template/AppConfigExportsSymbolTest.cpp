@@ -1,36 +1,14 @@
 // The game library exports every native method of the host's AppConfig class under its JNI
 // name, unmangled (C linkage), so the JVM finds it by name.
+#include "ExportedSymbols.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
-#include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace {
-
-// The names of the defined dynamic symbols of the library, as nm -D lists them.
-std::set<std::string> exportedSymbols(const std::string& library) {
-    std::set<std::string> symbols;
-    const std::string command = "nm -D --defined-only '" + library + "'";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    if (!pipe) {
-        return symbols;
-    }
-    std::array<char, 4096> line{};
-    while (std::fgets(line.data(), static_cast<int>(line.size()), pipe.get()) != nullptr) {
-        std::istringstream fields(line.data());
-        std::string address;
-        std::string type;
-        std::string name;
-        if (fields >> address >> type >> name && type == "T") {
-            symbols.insert(name);
-        }
-    }
-    return symbols;
-}
 
 TEST(AppConfigExportsSymbolTest, TheGameLibraryExportsEveryAppConfigNativeWithCLinkage) {
     const std::array<const char*, 23> javaNames{
@@ -58,7 +36,7 @@ TEST(AppConfigExportsSymbolTest, TheGameLibraryExportsEveryAppConfigNativeWithCL
         "getGameFunctionSettingString",
         "getGameFunctionSettingFloat",
     };
-    const std::set<std::string> symbols = exportedSymbols(COOK_GAME_LIBRARY);
+    const std::set<std::string> symbols = cooktest::exportedFunctions(COOK_GAME_LIBRARY);
     ASSERT_FALSE(symbols.empty()) << "nm listed nothing for " << COOK_GAME_LIBRARY;
     const std::string prefix = "Java_com_stagekit_vesko_template_AppConfig_";
     std::size_t exports = 0;
