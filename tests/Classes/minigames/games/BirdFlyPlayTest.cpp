@@ -3,7 +3,7 @@
 // to reach the hearts and balloons ahead, the catches move the frame limit by the band's kinds,
 // control ends at the limit, the bird glides to the ground, and the result screen shows the
 // distance score, which becomes the stored best.
-#include "MiniGameRoad.h"
+#include "MiniGamePlay.h"
 
 #include "minigames/games/birdfly/Bird.h"
 #include "minigames/games/birdfly/BirdFlyElement.h"
@@ -15,8 +15,6 @@
 #include <set>
 
 namespace {
-
-using minigameroad::findBelow;
 
 // The height the player steers for: the nearest heart or balloon ahead within reach, else the
 // middle of the window (storm clouds are not sought).
@@ -42,8 +40,8 @@ TEST(BirdFlyPlay, PlayedFromTheSelectionPageToTheResultScreen) {
     options.randomSeed = 20;
     cooktest::GameDriver game(options);
     ASSERT_TRUE(game.launched());
-    auto* scene =
-        minigameroad::openFromSelectionPage<MiniGameBirdFlyScene>(game, MiniGameBirdFlyScene::kGameId);
+    auto* scene = gamestest::openGame<MiniGameBirdFlyScene>(game, MiniGameBirdFlyScene::kGameId,
+                                                            MiniGameBirdFlyScene::kWaiting);
     ASSERT_NE(scene, nullptr);
     BirdFlyGameLayer* layer = scene->getGameLayer();
     Bird* bird = layer->getBird();
@@ -105,7 +103,7 @@ TEST(BirdFlyPlay, PlayedFromTheSelectionPageToTheResultScreen) {
     const int score = scene->getScore();
     EXPECT_EQ(score, int((bird->getPositionX() - scene->getStartOffset()) / 10.f));
     EXPECT_GT(score, 120) << "the hearts kept the clock going";
-    MiniGameResult* result = minigameroad::confirmGameOver(game);
+    MiniGameResult* result = gamestest::confirmGameOver(game);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->getScore(), score);
     EXPECT_EQ(result->getBest(), score);

@@ -1,7 +1,7 @@
 // Screens of bird fly for review (label screens): the start with the tap overlay, mid-play with
 // the camera moved on and pick-ups ahead, and the game-over overlay after the bird reached the
 // ground; rendered through the whole-game driver into build/screens/ and its contact sheet.
-#include "MiniGameRoad.h"
+#include "MiniGamePlay.h"
 #include "ScreenShots.h"
 
 #include "minigames/games/birdfly/Bird.h"
@@ -18,11 +18,11 @@ TEST(BirdFlyScreens, StartMidPlayAndGameOver) {
     options.render = true;
     options.randomSeed = 5;
     cooktest::GameDriver game(options);
-    auto* scene =
-        minigameroad::openFromSelectionPage<MiniGameBirdFlyScene>(game, MiniGameBirdFlyScene::kGameId);
+    auto* scene = gamestest::openGame<MiniGameBirdFlyScene>(game, MiniGameBirdFlyScene::kGameId,
+                                                            MiniGameBirdFlyScene::kWaiting);
     ASSERT_NE(scene, nullptr);
     game.step(20);
-    EXPECT_TRUE(cooktest::saveScreen("minigames-birdfly-start"));
+    EXPECT_TRUE(cooktest::saveScreen("minigame-2-birdfly-start"));
 
     game.tapAt({320.f, 480.f});
     BirdFlyGameLayer* layer = scene->getGameLayer();
@@ -37,13 +37,13 @@ TEST(BirdFlyScreens, StartMidPlayAndGameOver) {
     }
     game.frames().touchEnded({100.f, 100.f});
     EXPECT_LT(layer->getPositionX(), -2000.f) << "the camera moved on";
-    EXPECT_TRUE(cooktest::saveScreen("minigames-birdfly-mid-play"));
+    EXPECT_TRUE(cooktest::saveScreen("minigame-2-birdfly-mid-play"));
 
     // Without the finger the bird sinks to the ground.
     ASSERT_TRUE(
         game.waitUntil([&] { return scene->getPlayState() == MiniGameBirdFlyScene::kOverlayShown; }, 300));
     game.step(40); // the panel has popped up
-    EXPECT_TRUE(cooktest::saveScreen("minigames-birdfly-game-over"));
+    EXPECT_TRUE(cooktest::saveScreen("minigame-2-birdfly-game-over"));
 }
 
 } // namespace
