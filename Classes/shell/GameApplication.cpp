@@ -67,10 +67,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     logStep(2);
     AppConfig::getInstance()->cacheAppConfig();
     logStep(3);
-    CustomCBData::setInstalledChecker([](const CustomCBData& record) {
-        // The listener is made in the next step and kept for the life of the process.
-        GameApplication* app = static_cast<GameApplication*>(engine::Application::getInstance());
-        return app->weakListener_ != nullptr && app->weakListener_->checkAppIsInstall(record);
+    // The listener is made in the next step and kept for the life of the process.
+    CustomCBData::setInstalledChecker([this](const CustomCBData& record) {
+        return weakListener_ != nullptr && weakListener_->checkAppIsInstall(record);
     });
     logStep(4);
     weakListener_ = WeakListener::create();

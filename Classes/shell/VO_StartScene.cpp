@@ -134,14 +134,16 @@ bool VO_StartScene::init() {
         more->setPosition(size.width * 0.5f, design.height - size.height * 0.5f);
         addChild(more);
     }
-    KX3344qSprite* portal = KX3344qSprite::create();
-    if (portal != nullptr) {
+    // The portal sits in the lower right corner and the shortcut button 140 points left of it.
+    engine::Vec2 portalPosition(design.width, miniGameButtonHeight / 2.f);
+    if (KX3344qSprite* portal = KX3344qSprite::create()) {
         addChild(portal);
-        portal->setPosition(design.width - portal->getContentSize().width / 2.f, miniGameButtonHeight / 2.f);
-        if (KXAddShortcutSprite* shortcut = KXAddShortcutSprite::create()) {
-            shortcut->setPosition(portal->getPositionX() - 140.f, portal->getPositionY());
-            addChild(shortcut);
-        }
+        portalPosition.x -= portal->getContentSize().width / 2.f;
+        portal->setPosition(portalPosition);
+    }
+    if (KXAddShortcutSprite* shortcut = KXAddShortcutSprite::create()) {
+        shortcut->setPosition(portalPosition.x - 140.f, portalPosition.y);
+        addChild(shortcut);
     }
     if (engine::MenuItemImage* privacy = addPrivacyPolicyButton(this)) {
         privacy->setPosition(design.width * 0.5f, design.height - privacy->getContentSize().height * 0.5f);

@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/MenuItem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/testing/FrameDriver.h"
 
@@ -69,6 +70,14 @@ protected:
         director()->getEventDispatcher()->addEventListenerWithFixedPriority(below, 10);
     }
 
+    // Pops every scene above the opener.
+    void backToOpener() {
+        while (director()->getSceneStackSize() > 1) {
+            director()->popScene();
+        }
+        driver->step();
+    }
+
     // The centre of the node's content, in window points.
     [[nodiscard]] static engine::Vec2 centreOf(const engine::Node* node) {
         const engine::Size size = node->getContentSize();
@@ -76,21 +85,35 @@ protected:
     }
     void press(const engine::Node* node) { driver->tap(centreOf(node)); }
 
-    // The first node of type T below root (default: the running scene), depth first.
-    template <class T> [[nodiscard]] T* find(engine::Node* root = nullptr) const {
+    // The first node of type T below root (default: the running scene), depth first, that
+    // satisfies the condition.
+    template <class T>
+    [[nodiscard]] T* find(
+        engine::Node* root = nullptr,
+        const std::function<bool(T*)>& condition = [](T*) { return true; }) const {
         engine::Node* start = root != nullptr ? root : driver->runningScene();
         if (start == nullptr) {
             return nullptr;
         }
-        if (auto* match = dynamic_cast<T*>(start)) {
+        if (auto* match = dynamic_cast<T*>(start); match != nullptr && condition(match)) {
             return match;
         }
         for (engine::Node* child : start->getChildren()) {
-            if (T* match = find<T>(child)) {
+            if (T* match = find<T>(child, condition)) {
                 return match;
             }
         }
         return nullptr;
+    }
+    // The image button below root whose normal picture is the shared folder's `picture`.
+    [[nodiscard]] engine::MenuItemImage* findButton(const std::string& picture,
+                                                    engine::Node* root = nullptr) const {
+        engine::Texture2D* texture =
+            engine::TextureCache::getInstance()->addImage(MiniGameUtil::getUICommonPath(picture));
+        return find<engine::MenuItemImage>(root, [&](engine::MenuItemImage* item) {
+            auto* normal = dynamic_cast<engine::Sprite*>(item->getNormalImage());
+            return normal != nullptr && normal->getTexture() == texture;
+        });
     }
 
     // How often the effect was played since the audio record was last cleared.

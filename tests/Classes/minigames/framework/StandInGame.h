@@ -11,6 +11,7 @@
 #include "minigames/framework/MiniGameCountDownLayer.h"
 #include "minigames/framework/MiniGameDelegates.h"
 #include "minigames/framework/MiniGameGameOver.h"
+#include "minigames/framework/MiniGameImageLabelSprite.h"
 #include "minigames/framework/MiniGameResult.h"
 #include "minigames/framework/MiniGameSceneAssembly.h"
 #include "minigames/framework/MiniGameUtil.h"
