@@ -1,0 +1,1591 @@
+#include "dishes/VO_MakeCakeScene.h"
+
+#include "engine/Log.h"
+#include "engine/core/ActionInstant.h"
+#include "engine/core/ActionInterval.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Animation.h"
+#include "engine/render/Menu.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
+#include "engine/services/AudioEngine.h"
+#include "engine/services/Random.h"
+#include "shell/GameSharedService.h"
+#include "shell/VO_DisplayScene.h"
+#include "shell/VO_MakeSceneEntry.h"
+#include "shell/VO_PromptSp.h"
+#include "template/KXPopLayer.h"
+#include "template/KXUtilities.h"
+#include "template/ZBAD.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr const char* kCookJson = "Skeletal_animation/DANGAOZHIZUO/DANGAOZHIZUO.json";
+constexpr const char* kCookAtlas = "Skeletal_animation/DANGAOZHIZUO/DANGAOZHIZUO.atlas";
+constexpr float kCookScale = 0.9f;
+constexpr const char* kIdleAnimation = "G_wenqun03_1";
+constexpr const char* kBatterPour = "G_xinxingrenqi03_9";
+constexpr engine::Color3B kDark{50, 50, 50};
+constexpr engine::Color3B kWhite{255, 255, 255};
+constexpr engine::Vec2 kDialHandleHome{129.f, 218.f};
+// Six circles fill the dial's bar and sixteen strokes the slider's; the sums of many small float
+// steps may end a hair below the full bar, which still counts as full.
+constexpr float kFullBar = 100.f - 1e-3f;
+constexpr float kDegreesPerRadian = 57.29578f;
+// A circle turned in many small moves sums to a hair under 360 degrees in float arithmetic; it
+// still closes the circle, so the next move is not cut to the rounding left over.
+constexpr float kFullCircle = 360.f - 1e-3f;
+
+// The registration the level tip reaches the cake through.
+const bool kRegistered = [] {
+    VO_MakeSceneEntry::setSceneBuilder(VO_MakeCakeScene::kDishNumber, &VO_MakeCakeScene::createScene);
+    return true;
+}();
+
+engine::Animate* framesAnimation(const std::vector<const char*>& pictures, float delay, unsigned int loops) {
+    engine::Animation* animation = engine::Animation::create();
+    for (const char* picture : pictures) {
+        animation->addSpriteFrameWithFile(picture);
+    }
+    animation->setDelayPerUnit(delay);
+    animation->setLoops(loops);
+    return engine::Animate::create(animation);
+}
+
+float signedAngle(engine::Vec2 from, engine::Vec2 to) {
+    return std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y);
+}
+
+engine::Vec2 unit(engine::Vec2 v) {
+    const float length = std::sqrt(v.x * v.x + v.y * v.y);
+    return length > 0.f ? engine::Vec2(v.x / length, v.y / length) : engine::Vec2(0.f, 0.f);
+}
+
+engine::AudioEngine* audio() {
+    return engine::AudioEngine::getInstance();
+}
+
+} // namespace
+
+const std::array<VO_MakeCakeScene::Tool, VO_MakeCakeScene::kToolCount> VO_MakeCakeScene::kTools{{
+    {"tbweiqun.png", 110, 0.15f, 0.15f, "G_wenqun01_1", false},
+    {"tbdangaopen.png", 111, 0.38f, 0.38f, "G_dangaopen01_2", false},
+    {"tbmianfendai.png", 112, 0.62f, 0.62f, nullptr, false},
+    {"tbjidan.png", 113, 0.85f, 0.85f, "G_dajidan01_4", true},
+    {"tbtangfen.png", 114, 1.25f, 0.15f, nullptr, false},
+    {"tbnailao.png", 115, 1.38f, 0.38f, "G_naillao01_6", true},
+    {"tbdashuibei.png", 116, 1.25f, 0.62f, nullptr, false},
+    {"tbjiaobanbang.png", 117, 1.38f, 0.85f, "G_jiaoban01_8", false},
+    {"tbxinrongqi.png", 118, 1.25f, 0.15f, "G_xinxingrenqi01_9", false},
+    {"tbshaozi.png", 119, 1.38f, 0.38f, "G_naiyoushaozi02_10", true},
+    {"tbmodao.png", 120, 1.25f, 0.62f, "G_naiyoumodao01_11", false},
+    {"tbguojiang.png", 121, 1.38f, 0.85f, "G_guojiang01_12", false},
+}};
+
+// The step machine, compared in this order; the first match acts.
+const VO_MakeCakeScene::StepRule VO_MakeCakeScene::kStepRules[] = {
+    {"G_wenqun01_1", false, &VO_MakeCakeScene::apronDone},
+    {"G_dangaopen01_2", false, &VO_MakeCakeScene::cakePanDone},
+    {"G_daomianfen01_3", false, &VO_MakeCakeScene::flourFollowUp},
+    {"G_dajidan01_4", false, &VO_MakeCakeScene::eggsDone},
+    {"G_naillao01_6", false, &VO_MakeCakeScene::cheeseDone},
+    {"G_daoshui01_7", false, &VO_MakeCakeScene::waterFollowUp},
+    {"G_jiaoban01_8", false, &VO_MakeCakeScene::openStirring},
+    {"G_jiaoban02_8", true, &VO_MakeCakeScene::stirringFollowUp},
+    {"G_xinxingrenqi01_9", false, &VO_MakeCakeScene::mouldOnCook},
+    {kBatterPour, true, &VO_MakeCakeScene::batterPoured},
+    {"G_naiyoushaozi02_10", false, &VO_MakeCakeScene::creamSecond},
+    {"G_naiyoushaozi03_10", false, &VO_MakeCakeScene::creamDone},
+    {"G_naiyoumodao01_11", false, &VO_MakeCakeScene::openSpatula},
+    {"G_naiyoumodao02_11", false, &VO_MakeCakeScene::spatulaFollowUp},
+    {"G_guojiang01_12", false, &VO_MakeCakeScene::jamSecond},
+    {"G_guojiang02_12", false, &VO_MakeCakeScene::jamDone},
+};
+
+// ---- Creation --------------------------------------------------------------------------------
+
+engine::Scene* VO_MakeCakeScene::createScene() {
+    engine::RefPtr<VO_MakeCakeScene> layer = create();
+    if (layer == nullptr) {
+        return nullptr;
+    }
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(layer.get(), 4);
+    layer->addSubLayers(scene);
+    return scene;
+}
+
+void VO_MakeCakeScene::addSubLayers(engine::Scene* scene) {
+    scene->addChild(bottomLayer_, 0);
+    scene->addChild(adLayer_, 6);
+    scene->addChild(buttonLayer_, 5);
+    scene->addChild(topLayer_, 7);
+    scene->addChild(talkLayer_, 2);
+    scene->addChild(shelfLayer_, 3);
+    heldLayers_.clear();
+}
+
+engine::Layer* VO_MakeCakeScene::makeHeldLayer() {
+    engine::Layer* layer = engine::Layer::create();
+    heldLayers_.emplace_back(layer);
+    return layer;
+}
+
+VO_MakeCakeScene::~VO_MakeCakeScene() {
+    unschedule(&VO_MakeCakeScene::Schedule_Zhayan);
+    // The cook may live on in the display scene: its listeners must not reach this layer.
+    if (cook_ != nullptr) {
+        cook_->setStartListener(nullptr);
+        cook_->setEndListener(nullptr);
+        cook_->setCompleteListener(nullptr);
+        cook_->setEventListener(nullptr);
+    }
+}
+
+bool VO_MakeCakeScene::init() {
+    if (!KXIAPScene::init()) {
+        return false;
+    }
+    ZBAD::showInmobi();
+    bottomLayer_ = makeHeldLayer();
+    adLayer_ = makeHeldLayer();
+    buttonLayer_ = makeHeldLayer();
+    shelfLayer_ = makeHeldLayer();
+    talkLayer_ = makeHeldLayer();
+    topLayer_ = makeHeldLayer();
+    screen_ = engine::Director::getInstance()->getWinSize();
+
+    // The listener must not swallow: it sits above the shelf, whose tools take their own drags.
+    setTouchMode(engine::Touch::DispatchMode::ONE_BY_ONE);
+    setSwallowsTouches(false);
+    setTouchEnabled(true);
+
+    float adHeight = 0.f;
+    if (engine::Sprite* ad = engine::Sprite::create("common/ui_ad.png")) {
+        ad->setAnchorPoint(engine::Vec2(0.f, 1.f));
+        ad->setPosition(0.f, screen_.height);
+        ad->setScaleX(screen_.width / ad->getContentSize().width);
+        adLayer_->addChild(ad);
+        adHeight = ad->getContentSize().height;
+    }
+    initScene_2();
+    if (cook_ == nullptr || static_cast<int>(tools_.size()) != kToolCount) {
+        engine::log("VO_MakeCakeScene: the cook or a tool could not be loaded");
+        return false;
+    }
+    miniGameButton_ = addMiniGameButton(buttonLayer_);
+    if (miniGameButton_ != nullptr && miniGameButton_->getParent() != nullptr) {
+        const engine::Size size = miniGameButton_->getContentSize();
+        miniGameButton_->getParent()->setPosition(0.55f * size.width,
+                                                  screen_.height - adHeight - size.height);
+    }
+    return true;
+}
+
+void VO_MakeCakeScene::initScene_2() {
+    if (engine::Sprite* background = engine::Sprite::create("beijing2.png")) {
+        const engine::Size size = background->getContentSize();
+        background->setPosition(screen_.width / 2, screen_.height / 2);
+        background->setScale(screen_.width / size.width, screen_.height / size.height);
+        bottomLayer_->addChild(background, -1);
+    }
+    engine::spine::SkeletonAnimation* cook =
+        engine::spine::SkeletonAnimation::create(kCookJson, kCookAtlas, kCookScale);
+    if (cook == nullptr) {
+        return;
+    }
+    cook_ = cook;
+    cook_->setPosition(0.4f * screen_.width, 80.f);
+    bottomLayer_->addChild(cook_.get(), 0);
+    cook_->setAnimation(0, kIdleAnimation, true);
+    cook_->scheduleUpdate();
+    cook_->update(0.f);
+
+    cook_->setStartListener([this](int track) { Skeleton_2_AnimationStartListener(track); });
+    cook_->setEndListener([this](int track) { Skeleton_2_AnimationEndListener(track); });
+    cook_->setCompleteListener(
+        [this](int track, int loopCount) { Skeleton_2_AnimationCompleteListener(track, loopCount); });
+    cook_->setEventListener([this](int track, const engine::spine::Event& event) {
+        Skeleton_2_AnimationEventListener(track, event);
+    });
+
+    // The blink period is drawn once per scene: 4, 5 or 6 s.
+    blinkInterval_ = static_cast<float>(engine::Random::nextInt31() % 3 + 4);
+    schedule(&VO_MakeCakeScene::Schedule_Zhayan, blinkInterval_);
+    initTools();
+    scheduleOnce(&VO_MakeCakeScene::womanSpeakSchedule, 0.3f);
+}
+
+void VO_MakeCakeScene::initTools() {
+    if (engine::Sprite* board = engine::Sprite::create("diban.png")) {
+        board->setAnchorPoint(engine::Vec2(0.5f, 0.f));
+        board->setPosition(0.5f * screen_.width, -50.f);
+        shelfLayer_->addChild(board, 1);
+    }
+    for (const Tool& entry : kTools) {
+        LMTouchableSprite* tool = LMTouchableSprite::create(entry.picture);
+        if (tool == nullptr) {
+            engine::logFormat("VO_MakeCakeScene: no tool picture %s", entry.picture);
+            return;
+        }
+        tool->setDelegate(this);
+        shelfLayer_->addChild(tool, 2);
+        tool->setTag(entry.tag);
+        tool->setTouchEnabled(false);
+        if (entry.tag != kTools[kApron].tag) {
+            tool->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        }
+        tool->setPosition(entry.startX * screen_.width, kShelfY);
+        homes_.emplace_back(entry.homeX * screen_.width, kShelfY);
+        tools_.pushBack(tool);
+        tool->setColor(kDark);
+        done_.push_back(false);
+    }
+    // The cream spoon stays invisible on the shelf; its bowl is what the player sees.
+    LMTouchableSprite* spoon = tools_.at(kCreamSpoon);
+    spoon->setOpacity(0);
+    spoon->setColor(kWhite);
+    creamBowl_ = engine::Sprite::create("tbnaiyou1.png");
+    if (creamBowl_ != nullptr) {
+        creamBowl_->setPosition(1.38f * screen_.width, 95.f);
+        creamBowl_->setColor(kDark);
+        shelfLayer_->addChild(creamBowl_, 1);
+    }
+
+    arrow_ = engine::Sprite::create("common/ui_mapjt_1.png");
+    if (arrow_ == nullptr) {
+        arrow_ = engine::Sprite::create();
+    }
+    arrow_->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    arrow_->setOpacity(100);
+    arrow_->setScale(1.f);
+    arrow_->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::FadeTo::create(0.5f, 255), engine::FadeTo::create(0.5f, 100))));
+    arrow_->setVisible(false);
+    shelfLayer_->addChild(arrow_, 5);
+}
+
+void VO_MakeCakeScene::onEnter() {
+    KXIAPScene::onEnter();
+    ZBAD::showInmobi();
+    ZBAD::showStickee(true, kDishNumber);
+}
+
+void VO_MakeCakeScene::onExit() {
+    KXIAPScene::onExit();
+    ZBAD::showStickee(false, kDishNumber);
+}
+
+void VO_MakeCakeScene::update(float) {}
+
+// ---- Frame helpers ---------------------------------------------------------------------------
+
+engine::Vec2 VO_MakeCakeScene::bonePosition(const char* bone) const {
+    engine::spine::Bone* found = cook_ != nullptr ? cook_->findBone(bone) : nullptr;
+    if (found == nullptr) {
+        engine::logFormat("VO_MakeCakeScene: the cook has no bone %s", bone);
+        return engine::Vec2(0.f, 0.f);
+    }
+    return engine::Vec2(found->getWorldX(), found->getWorldY());
+}
+
+engine::Vec2 VO_MakeCakeScene::boneInLayer(const char* bone, engine::Vec2 offset, engine::Node* layer) const {
+    const engine::Vec2 point = bonePosition(bone) + offset;
+    return layer->convertToNodeSpace(cook_->convertToWorldSpace(point));
+}
+
+engine::Vec2 VO_MakeCakeScene::nodePointIn(engine::Node* node, engine::Vec2 point, engine::Node* space) {
+    return space->convertToNodeSpace(node->convertToWorldSpace(point));
+}
+
+LMTouchableSprite* VO_MakeCakeScene::getTool(int index) const {
+    return index >= 0 && index < static_cast<int>(tools_.size()) ? tools_.at(static_cast<std::size_t>(index))
+                                                                 : nullptr;
+}
+
+bool VO_MakeCakeScene::isToolDone(int index) const {
+    return index >= 0 && index < static_cast<int>(done_.size()) && done_[static_cast<std::size_t>(index)];
+}
+
+engine::Vec2 VO_MakeCakeScene::getHomePosition(int index) const {
+    return index >= 0 && index < static_cast<int>(homes_.size()) ? homes_[static_cast<std::size_t>(index)]
+                                                                 : engine::Vec2(0.f, 0.f);
+}
+
+int VO_MakeCakeScene::indexOfTool(engine::Node* tool) const {
+    for (std::size_t i = 0; i < tools_.size(); ++i) {
+        if (tools_.at(i) == tool) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void VO_MakeCakeScene::playCook(const char* animation, bool loop, bool reset) {
+    if (reset) {
+        cook_->clearTracks();
+        cook_->setToSetupPose();
+    }
+    cook_->setAnimation(0, animation, loop);
+    cook_->update(0.f);
+}
+
+void VO_MakeCakeScene::Schedule_Zhayan(float) {
+    cook_->setAnimation(2, "G_zhayan", false);
+}
+
+void VO_MakeCakeScene::womanSpeakSchedule(float) {
+    engine::Sprite* bubble = engine::Sprite::create("dh1.png");
+    if (bubble == nullptr) {
+        womanSpeakFinish();
+        return;
+    }
+    bubble->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    bubble->setOpacity(0);
+    bubble->setPosition(boneInLayer("nv1_zuizc", engine::Vec2(65.f, -50.f), talkLayer_));
+    talkLayer_->addChild(bubble, 5);
+    bubble->runAction(engine::Sequence::create(
+        engine::FadeIn::create(0.3f), engine::DelayTime::create(3.5f), engine::FadeOut::create(0.3f),
+        engine::CallFunc::create(this, &VO_MakeCakeScene::womanSpeakFinish)));
+}
+
+void VO_MakeCakeScene::womanSpeakFinish() {
+    makeToolLive(tools_.at(kApron));
+}
+
+void VO_MakeCakeScene::playToolAnimation(engine::Node* tool) {
+    tool->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(0.3f, 1.f), engine::DelayTime::create(0.1f),
+                                 engine::ScaleTo::create(0.3f, 0.7f))));
+    if (engine::ParticleSystem* sparkle = engine::ParticleSystem::create("jilu_ok.plist")) {
+        sparkle->setPosition(tool->getContentSize().width / 2, tool->getContentSize().height / 2);
+        sparkle->setAutoRemoveOnFinish(true);
+        tool->addChild(sparkle, 11);
+    }
+}
+
+void VO_MakeCakeScene::makeToolLive(engine::Node* tool) {
+    if (auto* touchable = dynamic_cast<LMTouchableSprite*>(tool)) {
+        touchable->setTouchEnabled(true);
+    }
+    if (tool == getTool(kCreamSpoon) && creamBowl_ != nullptr) {
+        creamBowl_->setColor(kWhite);
+        playToolAnimation(creamBowl_);
+        return;
+    }
+    tool->setColor(kWhite);
+    playToolAnimation(tool);
+}
+
+void VO_MakeCakeScene::showToolTip(int tag) {
+    const char* bone = nullptr;
+    engine::Vec2 offset(0.f, 0.f);
+    if (tag == 110) {
+        bone = "nv1_shen2";
+        offset = engine::Vec2(0.f, 10.f);
+    } else if (tag == 111) {
+        bone = "bone4";
+        arrow_->setRotation(180.f);
+    } else if (tag >= 112 && tag <= 114) {
+        bone = "bone4";
+        arrow_->setRotation(0.f);
+    } else if (tag >= 115 && tag <= 121) {
+        bone = "bone4";
+        offset = engine::Vec2(10.f, -10.f);
+        arrow_->setRotation(0.f);
+    }
+    if (bone == nullptr) {
+        return;
+    }
+    arrow_->setPosition(boneInLayer(bone, offset, arrow_->getParent()));
+    arrow_->setVisible(true);
+}
+
+void VO_MakeCakeScene::HomeChangePrompt() {
+    if (finger_ != nullptr) {
+        finger_->removeFromParent();
+        finger_ = nullptr;
+    }
+}
+
+// ---- Drags -----------------------------------------------------------------------------------
+
+void VO_MakeCakeScene::didStartMovingSprite(LMTouchableSprite* sprite) {
+    if (sprite == sliderHandle_ && sliderHandle_ != nullptr) {
+        moveSliderHandle();
+        return;
+    }
+    if (busy_) {
+        return;
+    }
+    sprite->getParent()->reorderChild(sprite, 10);
+    sprite->stopAllActions();
+    sprite->setScale(1.f);
+    if (sprite == getTool(kWaterCup)) {
+        sprite->setTexture("shui1.png");
+    } else if (sprite == getTool(kCreamSpoon)) {
+        if (creamBowl_ != nullptr) {
+            creamBowl_->stopAllActions();
+            creamBowl_->setScale(1.f);
+            creamBowl_->setTexture("tbnaiyou2.png");
+        }
+        sprite->setOpacity(255);
+        sprite->setTexture("naiyoushaozi.png");
+        if (engine::Sprite* cream = engine::Sprite::create("naiyou.png")) {
+            cream->setPosition(94.f, 0.f);
+            cream->setAnchorPoint(engine::Vec2(1.f, 0.f));
+            sprite->addChild(cream, 5);
+        }
+    }
+    showToolTip(sprite->getTag());
+}
+
+bool VO_MakeCakeScene::hitsTarget(LMTouchableSprite* tool) const {
+    engine::Sprite* target = tool == cakeTin_ ? oven_ : arrow_;
+    if (target == nullptr || target->getParent() == nullptr) {
+        return false;
+    }
+    if (target == arrow_ && !arrow_->isVisible()) {
+        return false;
+    }
+    const engine::Vec2 point = nodePointIn(tool->getParent(), tool->getPosition(), target->getParent());
+    return target->getBoundingBox().containsPoint(point);
+}
+
+void VO_MakeCakeScene::didMoveSprite(LMTouchableSprite* sprite) {
+    if (sprite == sliderHandle_ && sliderHandle_ != nullptr) {
+        moveSliderHandle();
+        return;
+    }
+    if (busy_ || !hitsTarget(sprite)) {
+        return;
+    }
+    if (sprite == cakeTin_) {
+        cakeTinHit();
+        return;
+    }
+    sprite->setTouchEnabled(false);
+    busy_ = true;
+    arrow_->setVisible(false);
+    currentTool_ = indexOfTool(sprite);
+    startStep(currentTool_);
+}
+
+void VO_MakeCakeScene::startStep(int index) {
+    if (index == kFlourBag || index == kWaterCup) {
+        startPourStep(index);
+        return;
+    }
+    if (index == kSugar) {
+        startSugarStep();
+        return;
+    }
+    if (index < 0 || index >= kToolCount) {
+        return;
+    }
+    LMTouchableSprite* tool = tools_.at(static_cast<std::size_t>(index));
+    tool->setVisible(false);
+    if (index == kCreamSpoon) {
+        tool->removeAllChildren();
+    }
+    const Tool& entry = kTools[static_cast<std::size_t>(index)];
+    playCook(entry.hitAnimation, false, entry.resetOnHit);
+}
+
+void VO_MakeCakeScene::didEndMovingSprite(LMTouchableSprite* sprite) {
+    if (sprite == sliderHandle_ && sliderHandle_ != nullptr) {
+        return;
+    }
+    arrow_->setVisible(false);
+    sprite->setTouchEnabled(false);
+    sprite->runAction(
+        engine::Sequence::create(engine::MoveTo::create(0.2f, getHomePosition(indexOfTool(sprite))),
+                                 engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveBackDesk)));
+}
+
+void VO_MakeCakeScene::toolMoveBackDesk(engine::Node* node) {
+    busy_ = false;
+    currentTool_ = -1;
+    auto* tool = dynamic_cast<LMTouchableSprite*>(node);
+    const int index = indexOfTool(node);
+    if (tool == nullptr || index < 0) {
+        return;
+    }
+    tool->setScale(1.f);
+    tool->getParent()->reorderChild(tool, tool == cakeTin_ ? 1 : 2);
+    if (index == kWaterCup) {
+        tool->setTexture("tbdashuibei.png");
+    } else if (index == kCreamSpoon) {
+        tool->setOpacity(0);
+        tool->setTexture("tbnaiyou1.png");
+        if (creamBowl_ != nullptr) {
+            creamBowl_->setTexture("tbnaiyou1.png");
+        }
+        tool->removeAllChildren();
+    }
+    if (!isToolDone(index)) {
+        tool->setTouchEnabled(true);
+        return;
+    }
+    tool->setTouchEnabled(false);
+    if (index == kEggs) {
+        moveInPageTool(2);
+    }
+    if (index < getToolCount() - 2) {
+        makeToolLive(tools_.at(static_cast<std::size_t>(index + 1)));
+        return;
+    }
+    eatLayer_ = VO_EatAndDrinkLayer::create(this);
+    if (eatLayer_ != nullptr) {
+        engine::Director::getInstance()->getRunningScene()->addChild(eatLayer_, 160);
+    }
+}
+
+// ---- Step machine ----------------------------------------------------------------------------
+
+void VO_MakeCakeScene::Skeleton_2_AnimationStartListener(int) {}
+
+void VO_MakeCakeScene::Skeleton_2_AnimationEndListener(int) {}
+
+void VO_MakeCakeScene::Skeleton_2_AnimationCompleteListener(int track, int loopCount) {
+    engine::spine::TrackEntry* entry = cook_->getCurrent(track);
+    if (entry == nullptr) {
+        return;
+    }
+    const std::string& name = entry->getAnimationName();
+    engine::logFormat("VO_MakeCakeScene: %s completed on track %d (loop %d)", name.c_str(), track, loopCount);
+    for (const StepRule& rule : kStepRules) {
+        if (name == rule.animation) {
+            if (rule.whateverBusy || busy_) {
+                (this->*rule.action)();
+            }
+            return;
+        }
+    }
+}
+
+void VO_MakeCakeScene::finishToolAtOnce(int index) {
+    done_[static_cast<std::size_t>(index)] = true;
+    toolMoveBackDesk(tools_.at(static_cast<std::size_t>(index)));
+}
+
+void VO_MakeCakeScene::finishToolMovingHome(int index, float seconds) {
+    LMTouchableSprite* tool = tools_.at(static_cast<std::size_t>(index));
+    tool->setVisible(true);
+    done_[static_cast<std::size_t>(index)] = true;
+    tool->runAction(
+        engine::Sequence::create(engine::MoveTo::create(seconds, getHomePosition(index)),
+                                 engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveBackDesk)));
+}
+
+void VO_MakeCakeScene::apronDone() {
+    playCook("G_wenqun02_1", true, false);
+    finishToolAtOnce(kApron);
+}
+
+void VO_MakeCakeScene::cakePanDone() {
+    playCook("G_dangaopen02_2", true, true);
+    finishToolAtOnce(kCakePan);
+}
+
+void VO_MakeCakeScene::flourFollowUp() {
+    playCook("G_daomianfen02_3", true, false);
+}
+
+void VO_MakeCakeScene::eggsDone() {
+    playCook("G_dajidan02_4", true, true);
+    cook_->setTimeScale(1.f);
+    finishToolAtOnce(kEggs);
+}
+
+void VO_MakeCakeScene::cheeseDone() {
+    playCook("G_naillao02_6", true, true);
+    cook_->setTimeScale(1.f);
+    busy_ = false;
+    finishToolAtOnce(kCheese);
+}
+
+void VO_MakeCakeScene::waterFollowUp() {
+    playCook("G_daoshui02_7", true, true);
+}
+
+void VO_MakeCakeScene::openStirring() {
+    cook_->clearTracks();
+    cook_->setToSetupPose();
+    cook_->unscheduleUpdate();
+    playCook("G_jiaoban02_8", false, false);
+    busy_ = false;
+    engine::spine::TrackEntry* entry = cook_->getCurrent(0);
+    halfDuration_ = entry != nullptr ? entry->getDuration() / 2 : 0.f;
+    initProcessBar();
+    initAnimationSliderController();
+}
+
+void VO_MakeCakeScene::stirringFollowUp() {
+    cook_->clearTracks();
+    playCook("G_jiaoban03_8", true, false);
+}
+
+void VO_MakeCakeScene::mouldOnCook() {
+    playCook("G_xinxingrenqi02_9", true, false);
+    busy_ = false;
+    phase_ = 0;
+    done_[kHeartMould] = true;
+    HomeShowPrompt(tools_.at(kHeartMould));
+}
+
+void VO_MakeCakeScene::batterPoured() {
+    playCook("G_wenqun02_1", true, true);
+    phase_ = 2;
+    initKaoXiang();
+    initMoveCake();
+    HomeShowPrompt(tools_.at(kHeartMould));
+}
+
+void VO_MakeCakeScene::creamSecond() {
+    playCook("G_naiyoushaozi03_10", false, true);
+}
+
+void VO_MakeCakeScene::creamDone() {
+    playCook("G_naiyoushaozi04_10", true, true);
+    finishToolMovingHome(kCreamSpoon, 0.2f);
+}
+
+void VO_MakeCakeScene::openSpatula() {
+    cook_->clearTracks();
+    cook_->setToSetupPose();
+    initProcessBar();
+    initMoDaoAnimationSliderController();
+}
+
+void VO_MakeCakeScene::spatulaFollowUp() {
+    cook_->setAnimation(0, "G_naiyoumodao03_11", true);
+}
+
+void VO_MakeCakeScene::jamSecond() {
+    playCook("G_guojiang02_12", false, true);
+}
+
+void VO_MakeCakeScene::jamDone() {
+    playCook("G_guojiang03_12", true, true);
+    finishToolMovingHome(kJam, 0.2f);
+}
+
+void VO_MakeCakeScene::Skeleton_2_AnimationEventListener(int track, const engine::spine::Event& event) {
+    engine::spine::TrackEntry* entry = cook_->getCurrent(track);
+    if (entry == nullptr || entry->getAnimationName() != kBatterPour) {
+        return;
+    }
+    if (event.getName() == "G_daoyeti01") {
+        soundId_ = audio()->playEffect("pour_water.mp3", false, 1.f, 0.f, 1.f);
+        schedule(&VO_MakeCakeScene::playDaoShuiMusic, 5.f);
+    } else if (event.getName() == "G_daoyeti02") {
+        stopLoopEffect(&VO_MakeCakeScene::playDaoShuiMusic);
+    }
+}
+
+void VO_MakeCakeScene::stopLoopEffect(void (VO_MakeCakeScene::*loop)(float)) {
+    audio()->stopEffect(soundId_);
+    unschedule(loop);
+}
+
+void VO_MakeCakeScene::playDaoShuiMusic(float) {
+    soundId_ = audio()->playEffect("pour_water.mp3", false, 1.f, 0.f, 1.f);
+}
+
+void VO_MakeCakeScene::playTangFenMusic() {
+    soundId_ = audio()->playEffect("shake_salt.mp3", false, 1.f, 0.f, 1.f);
+}
+
+void VO_MakeCakeScene::playJiaoBanMusic() {
+    engine::log("VO_MakeCakeScene::didStartMovingSprite sliderController playJiaoBanMusic");
+    soundId_ = audio()->playEffect("roll_flour.mp3", false, 1.f, 0.f, 1.f);
+}
+
+void VO_MakeCakeScene::playJiaoBanCallBack() {
+    stirSoundPlaying_ = false;
+}
+
+// ---- Shelf pages -----------------------------------------------------------------------------
+
+void VO_MakeCakeScene::moveInPageTool(int page) {
+    const auto slide = [this](int index, engine::Vec2 to, bool callBack) {
+        tools_.at(static_cast<std::size_t>(index))
+            ->runAction(engine::Sequence::create(
+                engine::MoveTo::create(0.3f, to),
+                callBack ? engine::CallFuncN::create(this, &VO_MakeCakeScene::moveInPageCallBack) : nullptr));
+    };
+    const auto slideOut = [&](int first, int last) {
+        for (int i = first; i <= last; ++i) {
+            slide(i, getHomePosition(i) - engine::Vec2(screen_.width, 0.f), false);
+        }
+    };
+    const auto slideIn = [&](int first, int last) {
+        for (int i = first; i <= last; ++i) {
+            slide(i, getHomePosition(i), i == first);
+        }
+    };
+    if (page == 2) {
+        slideOut(kCakePan, kEggs);
+        slideIn(kSugar, kStirringRod);
+    } else if (page == 3) {
+        slideOut(kSugar, kStirringRod);
+        slideIn(kHeartMould, kHeartMould);
+        slideIn(kCreamSpoon, kJam);
+        if (creamBowl_ != nullptr) {
+            creamBowl_->runAction(
+                engine::MoveTo::create(0.3f, getHomePosition(kCreamSpoon) + engine::Vec2(0.f, 20.f)));
+        }
+    }
+}
+
+void VO_MakeCakeScene::moveInPageCallBack(engine::Node* node) {
+    if (node == getTool(kSugar) || node == getTool(kHeartMould)) {
+        makeToolLive(node);
+    }
+}
+
+// ---- Pour and shake --------------------------------------------------------------------------
+
+void VO_MakeCakeScene::startPourStep(int index) {
+    LMTouchableSprite* tool = tools_.at(static_cast<std::size_t>(index));
+    const engine::Size size = tool->getContentSize();
+    const bool flour = index == kFlourBag;
+    const engine::Vec2 target =
+        arrow_->getPosition() + engine::Vec2(0.6f * size.width, (flour ? 2.4f : 1.2f) * size.height);
+    tool->runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.4f, target),
+        engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveToTargetCallback)));
+    LMPourOutAccelerateSprite* pour =
+        LMPourOutAccelerateSprite::spriteWithFileName(flour ? "mianfendai2.png" : "shui1.png");
+    if (pour == nullptr) {
+        return;
+    }
+    shelfLayer_->addChild(pour, 4);
+    pour->setPourOutAngleRange(0.f, -120.f, 0.f);
+    pour->setPosition(target);
+    pour->setAccelerometerEnabled(false);
+    pour->setDelegate(this);
+    pour->setVisible(false);
+    pour->setTouchEnabled(false);
+    (flour ? flourPour_ : waterPour_) = pour;
+}
+
+void VO_MakeCakeScene::startSugarStep() {
+    LMTouchableSprite* box = tools_.at(kSugar);
+    const engine::Vec2 target =
+        arrow_->getPosition() + engine::Vec2(0.f, tools_.at(kFlourBag)->getContentSize().height);
+    box->runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.4f, target),
+        engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveToTargetCallback)));
+    sugarShake_ = LMShakeAccelerateSprite::spriteWithFileName("tbtangfen.png");
+    if (sugarShake_ == nullptr) {
+        return;
+    }
+    sugarShake_->setDelegate(this);
+    sugarShake_->setTouchEnabled(false);
+    sugarShake_->setPosition(target);
+    shelfLayer_->addChild(sugarShake_, 2);
+    sugarShake_->setAccelerometerEnabled(false);
+    sugarShake_->setVisible(false);
+}
+
+void VO_MakeCakeScene::toolMoveToTargetCallback(engine::Node* node) {
+    const auto wake = [node](auto* gesture) {
+        if (gesture == nullptr) {
+            return;
+        }
+        gesture->setVisible(true);
+        gesture->startAccelerateTipAction();
+        gesture->setAccelerometerEnabled(true);
+        gesture->setTouchEnabled(true);
+        node->setVisible(false);
+    };
+    if (node == getTool(kFlourBag)) {
+        wake(flourPour_);
+    } else if (node == getTool(kWaterCup)) {
+        wake(waterPour_);
+    } else if (node == getTool(kSugar)) {
+        wake(sugarShake_);
+    } else if (node == cakeTin_ && cakeTin_ != nullptr && oven_ != nullptr) {
+        cakeTin_->getParent()->reorderChild(cakeTin_, 11);
+        cakeTin_->setTexture("kaoxiang1.png");
+        cakeTin_->runAction(engine::Sequence::create(
+            engine::MoveTo::create(0.2f,
+                                   nodePointIn(oven_, engine::Vec2(172.f, 122.f), cakeTin_->getParent())),
+            engine::CallFuncN::create(this, &VO_MakeCakeScene::cakeMoveEnd)));
+    }
+}
+
+void VO_MakeCakeScene::didCheckPourOutSpriteAngle(float) {}
+
+void VO_MakeCakeScene::startPourOut(LMPourOutAccelerateSprite* sprite) {
+    sprite->setTouchEnabled(false);
+    sprite->setAccelerometerEnabled(false);
+    sprite->stopAccelerateTipAction();
+    if (sprite == flourPour_) {
+        startPourMianFeiAnimation();
+    } else if (sprite == waterPour_) {
+        startPourWaterAnimation();
+    }
+}
+
+engine::Sprite* VO_MakeCakeScene::addFallingPicture(const char* first, const char* second,
+                                                    engine::Node* parent, engine::Vec2 position,
+                                                    engine::Vec2 anchor, engine::Node* endTarget,
+                                                    void (VO_MakeCakeScene::*end)(engine::Node*)) {
+    engine::Sprite* falling = engine::Sprite::create(first);
+    if (falling == nullptr) {
+        falling = engine::Sprite::create();
+    }
+    falling->setPosition(position);
+    falling->setAnchorPoint(anchor);
+    parent->addChild(falling, 5);
+    engine::Animate* frames = framesAnimation({first, second, first, second}, 0.2f, 3);
+    if (endTarget == nullptr) {
+        falling->runAction(engine::Sequence::create(frames, engine::CallFuncN::create(this, end)));
+    } else {
+        falling->runAction(frames);
+    }
+    return falling;
+}
+
+void VO_MakeCakeScene::startPourMianFeiAnimation() {
+    const engine::Vec2 spout =
+        nodePointIn(flourPour_, engine::Vec2(12.f, 255.f), shelfLayer_) - engine::Vec2(86.f, 0.f);
+    addFallingPicture("mianfendai3.png", "mianfendai4.png", shelfLayer_, spout, engine::Vec2(0.f, 0.8761905f),
+                      nullptr, &VO_MakeCakeScene::mianFeiPourEndCallback);
+    scheduleOnce(&VO_MakeCakeScene::mianFeiSpineStartSchedule, 0.4f);
+}
+
+void VO_MakeCakeScene::startPourWaterAnimation() {
+    waterPour_->setTexture("shui3.png");
+    const engine::Vec2 spout =
+        nodePointIn(waterPour_, engine::Vec2(10.f, 174.f), shelfLayer_) - engine::Vec2(58.f, 0.f);
+    addFallingPicture("shui4.png", "shui5.png", shelfLayer_, spout, engine::Vec2(1.f, 1.f), nullptr,
+                      &VO_MakeCakeScene::waterPourEndCallback);
+    scheduleOnce(&VO_MakeCakeScene::waterSpineStartSchedule, 0.4f);
+    soundId_ = audio()->playEffect("pour_water.mp3", false, 1.f, 0.f, 1.f);
+    schedule(&VO_MakeCakeScene::playDaoShuiMusic, 4.f);
+}
+
+void VO_MakeCakeScene::mianFeiSpineStartSchedule(float) {
+    playCook("G_daomianfen01_3", false, false);
+}
+
+void VO_MakeCakeScene::waterSpineStartSchedule(float) {
+    playCook("G_daoshui01_7", false, false);
+}
+
+void VO_MakeCakeScene::tangFeiSpineStartSchedule(float) {
+    playCook("G_tangfen01_5", true, false);
+}
+
+void VO_MakeCakeScene::endPour(LMPourOutAccelerateSprite*& pour, engine::Node* falling) {
+    falling->removeFromParent();
+    if (pour != nullptr) {
+        pour->removeFromParent();
+        pour = nullptr;
+    }
+    const int index = currentTool_;
+    LMTouchableSprite* tool = getTool(index);
+    if (tool == nullptr) {
+        return;
+    }
+    tool->setVisible(true);
+    finishToolMovingHome(index, 0.2f);
+}
+
+void VO_MakeCakeScene::mianFeiPourEndCallback(engine::Node* node) {
+    endPour(flourPour_, node);
+}
+
+void VO_MakeCakeScene::waterPourEndCallback(engine::Node* node) {
+    stopLoopEffect(&VO_MakeCakeScene::playDaoShuiMusic);
+    endPour(waterPour_, node);
+}
+
+void VO_MakeCakeScene::startOrResumeShakeOutFlour(LMShakeAccelerateSprite* sprite) {
+    if (sprite != sugarShake_ || sprite == nullptr || sprite->getReportCount() > 1) {
+        return;
+    }
+    sprite->setTouchEnabled(false);
+    sprite->setAccelerometerEnabled(false);
+    sprite->stopAccelerateTipAction();
+    sprite->setVisible(false);
+    LMTouchableSprite* box = tools_.at(kSugar);
+    box->setVisible(true);
+    addFallingPicture("tangfen2.png", "tangfen3.png", box, engine::Vec2(box->getContentSize().width / 2, 0.f),
+                      engine::Vec2(0.5f, 0.78431374f), box, nullptr);
+    engine::FiniteTimeAction* bounce =
+        engine::Sequence::create(engine::MoveBy::create(0.2f, engine::Vec2(0.f, 50.f)),
+                                 engine::MoveBy::create(0.2f, engine::Vec2(0.f, -50.f)),
+                                 engine::CallFunc::create(this, &VO_MakeCakeScene::playTangFenMusic));
+    box->runAction(
+        engine::Sequence::create(engine::Repeat::create(bounce, 3),
+                                 engine::CallFuncN::create(this, &VO_MakeCakeScene::tangFeiPourEndCallback)));
+    scheduleOnce(&VO_MakeCakeScene::tangFeiSpineStartSchedule, 0.4f);
+}
+
+void VO_MakeCakeScene::tangFeiPourEndCallback(engine::Node* node) {
+    if (sugarShake_ != nullptr) {
+        sugarShake_->removeFromParent();
+        sugarShake_ = nullptr;
+    }
+    node->removeAllChildren();
+    done_[kSugar] = true;
+    node->runAction(
+        engine::Sequence::create(engine::MoveTo::create(0.2f, getHomePosition(kSugar)),
+                                 engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveBackDesk)));
+}
+
+// ---- Touches ---------------------------------------------------------------------------------
+
+bool VO_MakeCakeScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (busy_) {
+        return true;
+    }
+    if (dialHandle_ != nullptr && dialReady_ && isToolDone(kWaterCup) && !isToolDone(kStirringRod)) {
+        const engine::Vec2 inHandle = KXUtilities::getPointInParentNode(touch, dialHandle_);
+        if (getSliderRect(dialHandle_).containsPoint(inHandle)) {
+            dialTouching_ = true;
+            lastTouch_ = KXUtilities::getPointInParentNode(touch, dial_);
+            lastHandlePosition_ = dialHandle_->getPosition();
+        }
+    }
+    if (phase_ == 0) {
+        tapBatter(touch);
+    } else if (phase_ == 3) {
+        tapOvenDial(touch);
+    }
+    return true;
+}
+
+void VO_MakeCakeScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    if (dialHandle_ != nullptr && dialReady_ && dialTouching_ && isToolDone(kWaterCup) &&
+        !isToolDone(kStirringRod)) {
+        turnDial(touch);
+    }
+}
+
+void VO_MakeCakeScene::onTouchEnded(engine::Touch*, engine::Event*) {
+    dialTouching_ = false;
+    if (stirSoundPlaying_) {
+        stirSoundPlaying_ = false;
+        audio()->stopEffect(soundId_);
+    }
+}
+
+void VO_MakeCakeScene::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
+    onTouchEnded(touch, event);
+}
+
+void VO_MakeCakeScene::tapBatter(engine::Touch* touch) {
+    const engine::Vec2 point = KXUtilities::getPointInParentNode(touch, cook_.get());
+    const engine::Vec2 hand = bonePosition("nv1_ygebo2") + engine::Vec2(30.f, 0.f);
+    if (!engine::Rect(hand.x - 130.f, hand.y - 100.f, 260.f, 200.f).containsPoint(point)) {
+        return;
+    }
+    HomeChangePrompt();
+    playCook(kBatterPour, false, false);
+    phase_ = 1;
+}
+
+void VO_MakeCakeScene::tapOvenDial(engine::Touch* touch) {
+    if (oven_ == nullptr || ovenDial_ == nullptr) {
+        return;
+    }
+    const engine::Vec2 point = KXUtilities::getPointInParentNode(touch, oven_);
+    const engine::Vec2 dial = ovenDial_->getPosition();
+    if (!engine::Rect(dial.x - 50.f, dial.y - 50.f, 150.f, 150.f).containsPoint(point)) {
+        return;
+    }
+    ovenDial_->setTexture("kaoxiang5.png");
+    HomeChangePrompt();
+    audio()->playEffect("oven_start.mp3", false, 1.f, 0.f, 1.f);
+    phase_ = 4;
+    ovenTimer_->setVisible(true);
+    needle_->setRotation(120.f);
+    needle_->runAction(engine::Sequence::create(engine::RotateTo::create(1.f, 60.f),
+                                                engine::RotateTo::create(1.f, 0.f),
+                                                engine::CallFuncN::create(this, &VO_MakeCakeScene::timeEnd)));
+}
+
+// ---- Stirring dial ---------------------------------------------------------------------------
+
+void VO_MakeCakeScene::initProcessBar() {
+    advancedTime_ = 0.f;
+    barFrame_ = engine::Sprite::create("jindutiao1_1.png");
+    if (barFrame_ == nullptr) {
+        barFrame_ = engine::Sprite::create();
+    }
+    barFrame_->setPosition(0.5f * screen_.width, 0.812f * screen_.height);
+    shelfLayer_->addChild(barFrame_, 1);
+    engine::Sprite* fill = engine::Sprite::create("jindutiao2_1.png");
+    bar_ = engine::ProgressTimer::create(fill != nullptr ? fill : engine::Sprite::create());
+    bar_->setType(engine::ProgressTimer::Type::BAR);
+    bar_->setMidpoint(engine::Vec2(0.f, 0.f));
+    bar_->setBarChangeRate(engine::Vec2(1.f, 0.f));
+    bar_->setPosition(barFrame_->getContentSize().width / 2, barFrame_->getContentSize().height / 2);
+    barFrame_->addChild(bar_, 1);
+    bar_->setPercentage(0.f);
+}
+
+void VO_MakeCakeScene::initAnimationSliderController() {
+    dial_ = engine::Sprite::create("ui_lmdc_0.png");
+    dialHandle_ = engine::Sprite::create("ui_ht.png");
+    if (dial_ == nullptr || dialHandle_ == nullptr) {
+        engine::log("VO_MakeCakeScene: no stirring dial pictures");
+        dial_ = nullptr;
+        dialHandle_ = nullptr;
+        return;
+    }
+    dial_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    dial_->setPosition(screen_.width - 0.55f * dial_->getContentSize().width, 0.3f * screen_.height);
+    topLayer_->addChild(dial_, 2);
+    dialHandle_->setPosition(kDialHandleHome);
+    dialHandle_->setRotation(0.f);
+    dial_->addChild(dialHandle_, 2);
+    dialReady_ = true;
+    dialTurned_ = 0.f;
+    advancedTime_ = 0.f;
+    dialCentre_ = engine::Vec2(dial_->getContentSize().width / 2, dial_->getContentSize().height / 2);
+    showArcMovingTip(kFitnessSliderMoveToMaximum, true);
+}
+
+void VO_MakeCakeScene::changeSliderMovingTipLight(engine::Node* node) {
+    if (auto* arrow = dynamic_cast<engine::Sprite*>(node)) {
+        arrow->setTexture("ui_hdt_n2.png");
+    }
+}
+
+void VO_MakeCakeScene::changeSliderMovingTipNormal(engine::Node* node) {
+    if (auto* arrow = dynamic_cast<engine::Sprite*>(node)) {
+        arrow->setTexture("ui_hdt_n1.png");
+    }
+}
+
+void VO_MakeCakeScene::runArrowChase(const std::array<engine::Sprite*, 3>& order) {
+    const auto light = [this] {
+        return engine::CallFuncN::create(this, &VO_MakeCakeScene::changeSliderMovingTipLight);
+    };
+    const auto normal = [this] {
+        return engine::CallFuncN::create(this, &VO_MakeCakeScene::changeSliderMovingTipNormal);
+    };
+    const auto wait = [](float seconds) { return engine::DelayTime::create(seconds); };
+    order[0]->runAction(
+        engine::RepeatForever::create(engine::Sequence::create(light(), wait(0.5f), normal(), wait(1.f))));
+    order[1]->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(wait(0.5f), light(), wait(0.5f), normal(), wait(0.5f))));
+    order[2]->runAction(
+        engine::RepeatForever::create(engine::Sequence::create(wait(1.f), light(), wait(0.5f), normal())));
+}
+
+void VO_MakeCakeScene::showArcMovingTip(FitnessSliderMoveState, bool) {
+    if (arrows_[0] != nullptr || dial_ == nullptr) {
+        return;
+    }
+    const std::array<engine::Vec2, 3> positions{{{54.f, 174.f}, {54.f, 84.f}, {129.f, 41.f}}};
+    const std::array<float, 3> rotations{{-44.f, 44.f, 0.f}};
+    for (std::size_t i = 0; i < arrows_.size(); ++i) {
+        engine::Sprite* arrow = engine::Sprite::create("ui_hdt_n1.png");
+        if (arrow == nullptr) {
+            arrow = engine::Sprite::create();
+        }
+        arrow->setTag(kArrowTags[i]);
+        arrow->setScale(0.8f);
+        arrow->setPosition(positions[i]);
+        arrow->setRotation(rotations[i]);
+        dial_->addChild(arrow);
+        arrows_[i] = arrow;
+    }
+    arrows_[0]->setScaleX(-1.f);
+    runArrowChase(arrows_);
+}
+
+engine::Rect VO_MakeCakeScene::getSliderRect(engine::Sprite* sprite) {
+    const float m = shouldShowHighRetinaImages() ? 100.f : 50.f;
+    const engine::Size size = sprite->getContentSize();
+    const float width = std::max(size.width, m);
+    const float height = std::max(size.height, m);
+    return engine::Rect(-(width - size.width) / 2, -(height - size.height) / 2, width, height);
+}
+
+bool VO_MakeCakeScene::shouldShowHighRetinaImages() {
+    return KXUtilities::shouldShowHighRetinaImages();
+}
+
+void VO_MakeCakeScene::turnDial(engine::Touch* touch) {
+    const engine::Vec2 point = KXUtilities::getPointInParentNode(touch, dial_);
+    dialHandle_->setPosition(dialHandle_->getPosition() + (point - lastTouch_));
+    const engine::Vec2 h = unit(lastHandlePosition_ - dialCentre_);
+    const engine::Vec2 l = unit(dialHandle_->getPosition() - dialCentre_);
+    const engine::Vec2 o = unit(lastTouch_ - dialCentre_);
+    const engine::Vec2 t = unit(point - dialCentre_);
+    const float handleAngle = signedAngle(h, l);
+    const float touchAngle = signedAngle(o, t);
+    if (handleAngle > 0.f && touchAngle > 0.f) {
+        dialHandle_->setPosition(dialCentre_ + l * kDialRadius);
+        float degrees = handleAngle * kDegreesPerRadian;
+        dialTurned_ += degrees;
+        if (dialTurned_ >= kFullCircle) {
+            degrees -= dialTurned_ - 360.f;
+            dialTurned_ = 0.f;
+        }
+        const float fraction = degrees / 360.f;
+        const float advance = halfDuration_ * fraction;
+        cook_->update(advance);
+        if (!stirSoundPlaying_ && fraction >= 0.0001f) {
+            stirSoundPlaying_ = true;
+            playJiaoBanMusic();
+            runAction(engine::Sequence::create(
+                engine::DelayTime::create(1.f),
+                engine::CallFunc::create(this, &VO_MakeCakeScene::playJiaoBanCallBack)));
+        }
+        advancedTime_ += advance;
+        engine::logFormat(
+            "VO_MakeTianTianQuanScene::onTouchMoved myFitnessTime=%f,skeletonAnimDurationTimey=%f,"
+            "delt= %f,delt*skeletonAnimDurationTime= %f",
+            static_cast<double>(advancedTime_), static_cast<double>(halfDuration_),
+            static_cast<double>(fraction), static_cast<double>(advance));
+        const float percentage = halfDuration_ > 0.f ? advancedTime_ / (halfDuration_ * 6.f) * 100.f : 100.f;
+        bar_->setPercentage(percentage);
+        if (percentage >= kFullBar) {
+            if (stirSoundPlaying_) {
+                stirSoundPlaying_ = false;
+                audio()->stopEffect(soundId_);
+                engine::log(
+                    "VO_MakeCakeScene::didStartMovingSprite sliderController unschedule playJiaoBanMusic");
+            }
+            bar_->setPercentage(100.f);
+            dialReady_ = false;
+            dialHandle_->setPosition(kDialHandleHome);
+            dialHandle_->setRotation(0.f);
+            spinAnimationComplete();
+        }
+    } else {
+        dialHandle_->setPosition(dialCentre_ + h * kDialRadius);
+    }
+    lastTouch_ = point;
+    lastHandlePosition_ = dialHandle_->getPosition();
+}
+
+void VO_MakeCakeScene::spinAnimationComplete() {
+    cook_->clearTracks();
+    cook_->setToSetupPose();
+    cook_->scheduleUpdate();
+    playCook("G_jiaoban05_8", false, false);
+    for (engine::Sprite* arrow : arrows_) {
+        if (arrow != nullptr) {
+            arrow->setVisible(false);
+            arrow->stopAllActions();
+        }
+    }
+    dial_->runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.3f, engine::Vec2(1.5f * screen_.width, dial_->getPositionY())),
+        engine::CallFunc::create(this, &VO_MakeCakeScene::spinAnimationCompleteCallBack)));
+}
+
+void VO_MakeCakeScene::removeArrows() {
+    for (engine::Sprite*& arrow : arrows_) {
+        if (arrow != nullptr) {
+            arrow->removeFromParent();
+            arrow = nullptr;
+        }
+    }
+}
+
+void VO_MakeCakeScene::spinAnimationCompleteCallBack() {
+    removeArrows();
+    if (barFrame_ != nullptr) {
+        barFrame_->removeFromParent();
+        barFrame_ = nullptr;
+        bar_ = nullptr;
+    }
+    // The handle goes with the dial: later touches must not find it.
+    if (dial_ != nullptr) {
+        dial_->removeFromParent();
+        dial_ = nullptr;
+        dialHandle_ = nullptr;
+    }
+    dialTouching_ = false;
+    moveInPageTool(3);
+}
+
+// ---- Spatula slider --------------------------------------------------------------------------
+
+void VO_MakeCakeScene::initMoDaoAnimationSliderController() {
+    track_ = engine::Sprite::create("ui_hdt.png");
+    sliderHandle_ = LMTouchableSprite::create("ui_ht.png");
+    if (track_ == nullptr || sliderHandle_ == nullptr) {
+        engine::log("VO_MakeCakeScene: no spatula slider pictures");
+        track_ = nullptr;
+        sliderHandle_ = nullptr;
+        return;
+    }
+    track_->setPosition(0.9f * screen_.width, 0.5f * screen_.height);
+    track_->setRotation(90.f);
+    shelfLayer_->addChild(track_, 0);
+    const engine::Size size = track_->getContentSize();
+    sliderHandle_->setDelegate(this);
+    sliderHandle_->setTouchEnabled(true);
+    sliderHandle_->setPosition(size.width / 2 - kSliderLength / 2, size.height / 2 - 2.f);
+    track_->addChild(sliderHandle_, 2);
+    handleRow_ = sliderHandle_->getPositionY();
+    lastSliderPosition_ = sliderHandle_->getPosition();
+    sliderMinimum_ = size.width / 2 - kSliderLength / 2;
+    sliderMaximum_ = size.width / 2 + kSliderLength / 2;
+    sliderDirection_ = kFitnessSliderMoveToMaximum;
+    sliderProgress_ = 0.f;
+    lastSliderProgress_ = 0.f;
+    HomeShowPrompt(tools_.at(kSpatula));
+    showSliderMovingTip(kFitnessSliderMoveToMaximum, true);
+    cook_->unscheduleUpdate();
+    playCook("G_naiyoumodao02_11", false, false);
+    engine::spine::TrackEntry* entry = cook_->getCurrent(0);
+    halfDuration_ = entry != nullptr ? entry->getDuration() / 2 : 0.f;
+}
+
+void VO_MakeCakeScene::showSliderMovingTip(FitnessSliderMoveState state, bool changed) {
+    if (track_ == nullptr) {
+        return;
+    }
+    if (arrows_[0] == nullptr) {
+        const std::array<float, 3> xs{{sliderMinimum_ + kSliderLength * 0.25f,
+                                       sliderMinimum_ + kSliderLength / 2,
+                                       sliderMinimum_ + kSliderLength * 0.75f}};
+        for (std::size_t i = 0; i < arrows_.size(); ++i) {
+            engine::Sprite* arrow = engine::Sprite::create("ui_hdt_n1.png");
+            if (arrow == nullptr) {
+                arrow = engine::Sprite::create();
+            }
+            arrow->setTag(kArrowTags[i]);
+            arrow->setPosition(xs[i], handleRow_);
+            track_->addChild(arrow);
+            arrows_[i] = arrow;
+        }
+    }
+    for (engine::Sprite* arrow : arrows_) {
+        arrow->setScaleX(state == kFitnessSliderMoveToMaximum ? 1.f : -1.f);
+    }
+    if (!changed) {
+        return;
+    }
+    for (engine::Sprite* arrow : arrows_) {
+        arrow->stopAllActions();
+        arrow->setTexture("ui_hdt_n1.png");
+    }
+    if (state == kFitnessSliderMoveToMaximum) {
+        runArrowChase(arrows_);
+    } else {
+        runArrowChase({arrows_[2], arrows_[1], arrows_[0]});
+    }
+}
+
+void VO_MakeCakeScene::moveSliderHandle() {
+    HomeChangePrompt();
+    const float x = std::clamp(sliderHandle_->getPositionX(), sliderMinimum_, sliderMaximum_);
+    sliderHandle_->setPosition(x, handleRow_);
+    const float p = (x - sliderMinimum_) / kSliderLength;
+    if ((sliderDirection_ == kFitnessSliderMoveToMaximum && sliderProgress_ > p) ||
+        (sliderDirection_ == kFitnessSliderMoveToMinimum && sliderProgress_ < p)) {
+        sliderHandle_->setPositionX(lastSliderPosition_.x);
+    }
+    sliderProgress_ = (sliderHandle_->getPositionX() - sliderMinimum_) / kSliderLength;
+    lastSliderPosition_ = sliderHandle_->getPosition();
+    bool changed = false;
+    if (sliderDirection_ == kFitnessSliderMoveToMaximum && sliderProgress_ == 1.f) {
+        sliderDirection_ = kFitnessSliderMoveToMinimum;
+        changed = true;
+    } else if (sliderDirection_ == kFitnessSliderMoveToMinimum && sliderProgress_ == 0.f) {
+        sliderDirection_ = kFitnessSliderMoveToMaximum;
+        changed = true;
+    }
+    const float delta = std::fabs(sliderProgress_ - lastSliderProgress_);
+    const float advance = halfDuration_ * delta * 0.5f;
+    cook_->update(advance);
+    lastSliderProgress_ = sliderProgress_;
+    showSliderMovingTip(sliderDirection_, changed);
+    advancedTime_ += advance;
+    const float percentage = halfDuration_ > 0.f ? advancedTime_ / (8.f * halfDuration_) * 100.f : 100.f;
+    if (bar_ != nullptr) {
+        bar_->setPercentage(percentage);
+    }
+    engine::logFormat("didStartMovingSprite sliderMoDaoController myFitnessTime=%f",
+                      static_cast<double>(advancedTime_));
+    engine::logFormat("didStartMovingSprite sliderMoDaoController Percentage=%f",
+                      static_cast<double>(percentage));
+    if (percentage >= kFullBar) {
+        if (bar_ != nullptr) {
+            bar_->setPercentage(100.f);
+        }
+        sliderHandle_->setTouchEnabled(false);
+        for (engine::Sprite* arrow : arrows_) {
+            arrow->setVisible(false);
+            arrow->stopAllActions();
+        }
+        cook_->clearTracks();
+        cook_->setToSetupPose();
+        cook_->scheduleUpdate();
+        playCook("G_naiyoumodao05_11", true, false);
+        scheduleOnce(&VO_MakeCakeScene::initPageThirdSchedule, 0.3f);
+        LMTouchableSprite* spatula = tools_.at(kSpatula);
+        spatula->setVisible(true);
+        done_[kSpatula] = true;
+        spatula->runAction(
+            engine::Sequence::create(engine::MoveTo::create(0.3f, getHomePosition(kSpatula)),
+                                     engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveBackDesk)));
+    } else if (percentage >= 75.f && !fourthAnimation_) {
+        fourthAnimation_ = true;
+        playCook("G_naiyoumodao04_11", false, false);
+    }
+}
+
+void VO_MakeCakeScene::initPageThirdSchedule(float) {
+    busy_ = false;
+    removeArrows();
+    if (barFrame_ != nullptr) {
+        barFrame_->removeFromParent();
+        barFrame_ = nullptr;
+        bar_ = nullptr;
+    }
+    if (track_ != nullptr) {
+        track_->removeFromParent();
+        track_ = nullptr;
+        sliderHandle_ = nullptr;
+    }
+}
+
+// ---- Hint finger -----------------------------------------------------------------------------
+
+void VO_MakeCakeScene::showFingerMoving(engine::Vec2 start, engine::Vec2 far) {
+    finger_->setPosition(start);
+    finger_->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::RotateBy::create(0.2f, -15.f), engine::DelayTime::create(0.1f),
+        engine::MoveTo::create(0.3f, far), engine::DelayTime::create(0.1f),
+        engine::Spawn::create(engine::RotateTo::create(0.05f, 0.f), engine::MoveTo::create(0.05f, start)),
+        engine::DelayTime::create(0.1f))));
+}
+
+void VO_MakeCakeScene::HomeShowPrompt(engine::Node* tool) {
+    HomeChangePrompt();
+    finger_ = VO_PromptSp::spriteWithFileName("common/ui_finger.png");
+    if (finger_ == nullptr) {
+        return;
+    }
+    finger_->setAnchorPoint(engine::Vec2(0.f, 1.f));
+    if (tool == getTool(kSpatula) && track_ != nullptr) {
+        shelfLayer_->addChild(finger_, 10);
+        finger_->setRotation(0.f);
+        finger_->setScaleX(-1.f);
+        const float row = track_->getContentSize().height / 2;
+        const engine::Vec2 a = nodePointIn(track_, engine::Vec2(380.f, row), shelfLayer_);
+        const engine::Vec2 b = nodePointIn(track_, engine::Vec2(380.f - kSliderLength, row), shelfLayer_);
+        finger_->setPosition(b);
+        finger_->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::MoveTo::create(0.5f, a), engine::DelayTime::create(0.6f),
+                                     engine::MoveTo::create(0.5f, b), engine::DelayTime::create(0.6f))));
+        return;
+    }
+    shelfLayer_->addChild(finger_, 30);
+    if (tool == getTool(kHeartMould) && phase_ == 0) {
+        showFingerMoving(boneInLayer("nv1_ygebo2", engine::Vec2(20.f, 0.f), shelfLayer_),
+                         boneInLayer("bone4", engine::Vec2(-10.f, -10.f), shelfLayer_));
+    } else if (tool == getTool(kHeartMould) && phase_ == 2 && oven_ != nullptr) {
+        const engine::Size oven = oven_->getContentSize();
+        showFingerMoving(boneInLayer("bone4", engine::Vec2(0.f, -20.f), shelfLayer_),
+                         nodePointIn(oven_, engine::Vec2(oven.width / 2, oven.height / 2), shelfLayer_));
+    } else if (tool == cakeTin_ && ovenDial_ != nullptr) {
+        const engine::Size dial = ovenDial_->getContentSize();
+        const engine::Size finger = finger_->getContentSize();
+        finger_->setPosition(
+            nodePointIn(ovenDial_, engine::Vec2(0.5f * dial.width, 0.6f * dial.height), shelfLayer_) -
+            engine::Vec2(0.5f * finger.width, 0.7f * finger.height));
+        finger_->setRotation(0.f);
+        finger_->setScaleX(-1.f);
+        finger_->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::RotateBy::create(0.2f, -15.f), engine::DelayTime::create(1.f),
+                                     engine::RotateTo::create(0.05f, 0.f))));
+    }
+}
+
+// ---- Mould and oven --------------------------------------------------------------------------
+
+void VO_MakeCakeScene::initKaoXiang() {
+    oven_ = engine::Sprite::create("kaoxiang.png");
+    ovenDial_ = engine::Sprite::create("kaoxiang6.png");
+    ovenTimer_ = engine::Sprite::create("kaoxiang7.png");
+    needle_ = engine::Sprite::create("kaoxiang8.png");
+    if (oven_ == nullptr || ovenDial_ == nullptr || ovenTimer_ == nullptr || needle_ == nullptr) {
+        engine::log("VO_MakeCakeScene: no oven pictures");
+        oven_ = ovenDial_ = ovenTimer_ = needle_ = nullptr;
+        return;
+    }
+    oven_->setPosition(boneInLayer("nv1_ygebo2", engine::Vec2(20.f, 40.f), shelfLayer_));
+    shelfLayer_->addChild(oven_, 10);
+    ovenDial_->setPosition(308.f, 194.f);
+    oven_->addChild(ovenDial_, 1);
+    const engine::Size size = oven_->getContentSize();
+    ovenTimer_->setPosition(size.width / 2, size.height + 0.4f * ovenTimer_->getContentSize().height);
+    ovenTimer_->setVisible(false);
+    oven_->addChild(ovenTimer_, 1);
+    needle_->setPosition(ovenTimer_->getContentSize().width / 2, ovenTimer_->getContentSize().height / 2);
+    ovenTimer_->addChild(needle_, 1);
+}
+
+void VO_MakeCakeScene::initMoveCake() {
+    cakeTin_ = LMTouchableSprite::create("xinxingrongqi.png");
+    if (cakeTin_ == nullptr) {
+        engine::log("VO_MakeCakeScene: no cake tin picture");
+        return;
+    }
+    cakeTin_->setDelegate(this);
+    shelfLayer_->addChild(cakeTin_, 0);
+    cakeTin_->setTag(kCakeTinTag);
+    cakeTin_->setTouchEnabled(true);
+    cakeTin_->setPosition(boneInLayer("bone4", engine::Vec2(-5.f, -50.f), shelfLayer_));
+    homes_.push_back(cakeTin_->getPosition());
+    tools_.pushBack(cakeTin_);
+    done_.push_back(false);
+    const engine::Vec2 centre(cakeTin_->getContentSize().width / 2, cakeTin_->getContentSize().height / 2);
+    for (const char* picture : {"dangaoye1.png", "xinxingrongqi1.png"}) {
+        if (engine::Sprite* child = engine::Sprite::create(picture)) {
+            child->setPosition(centre);
+            cakeTin_->addChild(child, 1);
+        }
+    }
+}
+
+void VO_MakeCakeScene::cakeTinHit() {
+    cakeTin_->setTouchEnabled(false);
+    HomeChangePrompt();
+    cakeTin_->setVisible(false);
+    busy_ = true;
+    currentTool_ = indexOfTool(cakeTin_);
+    oven_->setTexture("kaoxiang2.png");
+    cakeTin_->runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.2f, nodePointIn(oven_, engine::Vec2(170.f, 124.f), shelfLayer_)),
+        engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveToTargetCallback)));
+}
+
+void VO_MakeCakeScene::cakeMoveEnd(engine::Node*) {
+    if (oven_ != nullptr) {
+        oven_->runAction(framesAnimation({"kaoxiang2.png", "kaoxiang3.png"}, 0.2f, 1));
+    }
+    busy_ = false;
+    phase_ = 3;
+    HomeShowPrompt(cakeTin_);
+}
+
+void VO_MakeCakeScene::timeEnd(engine::Node*) {
+    audio()->playEffect("oven_end.mp3", false, 1.f, 0.f, 1.f);
+    oven_->setTexture("kaoxiang4.png");
+    flashLayer_ = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), screen_.width, screen_.height);
+    flashLayer_->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    flashLayer_->setPosition(0.f, 0.f);
+    buttonLayer_->addChild(flashLayer_, 30);
+    flashLayer_->runAction(engine::Sequence::create(
+        engine::FadeTo::create(0.2f, 255), engine::CallFunc::create(this, &VO_MakeCakeScene::cakeDisplay),
+        engine::DelayTime::create(1.f), engine::FadeTo::create(0.2f, 0),
+        engine::CallFuncN::create([this](engine::Node* node) { removPhotoLightLayer(node); })));
+}
+
+void VO_MakeCakeScene::cakeDisplay() {
+    if (cakeTin_ != nullptr) {
+        cakeTin_->setTexture("kaohaodangao.png");
+        cakeTin_->setVisible(false);
+    }
+    if (oven_ != nullptr) {
+        oven_->removeFromParent();
+        oven_ = ovenDial_ = ovenTimer_ = needle_ = nullptr;
+    }
+    playCook("G_naiyoushaozi01_10", true, false);
+    toolMoveBackDesk(tools_.at(kHeartMould));
+}
+
+void VO_MakeCakeScene::removPhotoLightLayer(engine::Ref*) {
+    if (flashLayer_ != nullptr) {
+        flashLayer_->removeFromParent();
+        flashLayer_ = nullptr;
+    }
+}
+
+// ---- Finish chain ----------------------------------------------------------------------------
+
+void VO_MakeCakeScene::makeFinish() {
+    UI_CheerfulBalloon* balloons = UI_CheerfulBalloon::create();
+    if (balloons == nullptr) {
+        return;
+    }
+    balloons->setCheerfulBalloonDelegate(this);
+    engine::Director::getInstance()->getRunningScene()->addChild(balloons, 160);
+}
+
+void VO_MakeCakeScene::CheerfulBalloonActionEnd() {
+    GameSharedService* shared = GameSharedService::getGameInstance();
+    shared->setSceneId(kDishNumber);
+    shared->setIsPassLevelSecond(true, shared->getPeopleIndex());
+    engine::Director::getInstance()->replaceScene(VO_DisplayScene::scene(bottomLayer_, nullptr, eatLayer_));
+}
+
+// ---- Offered operations ----------------------------------------------------------------------
+
+void VO_MakeCakeScene::tool_Scene1_MoveDesk(engine::Node* node) {
+    if (auto* tool = dynamic_cast<LMTouchableSprite*>(node)) {
+        tool->setTouchEnabled(true);
+    }
+}
+
+void VO_MakeCakeScene::showScene2() {
+    engine::LayerColor* black =
+        engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), screen_.width, screen_.height);
+    black->setPosition(0.f, 0.f);
+    flashPopLayer_ = KXUI::KXPopLayer::create(black);
+    if (flashPopLayer_ == nullptr) {
+        return;
+    }
+    flashPopLayer_->setIsSelfDismiss(false);
+    adLayer_->addChild(flashPopLayer_, 5);
+    black->runAction(engine::Sequence::create(
+        engine::FadeTo::create(0.5f, 255), engine::CallFunc::create(this, &VO_MakeCakeScene::initScene_2),
+        engine::DelayTime::create(0.2f), engine::FadeTo::create(0.5f, 0),
+        engine::CallFunc::create(this, &VO_MakeCakeScene::clearFlashLayer)));
+}
+
+void VO_MakeCakeScene::clearFlashLayer() {
+    if (flashPopLayer_ != nullptr) {
+        flashPopLayer_->removeFromParent();
+        flashPopLayer_ = nullptr;
+    }
+}
+
+void VO_MakeCakeScene::clearFlashLayer3() {
+    clearFlashLayer();
+}
+
+void VO_MakeCakeScene::yaoShuiFinishBackDesk(engine::Node* node) {
+    busy_ = false;
+    currentTool_ = -1;
+    node->setScale(1.f);
+    showToolTip(112);
+    fourthAnimation_ = true;
+}
+
+void VO_MakeCakeScene::laJiMoveBackDesk(engine::Node* node) {
+    node->getParent()->reorderChild(node, 1);
+    busy_ = false;
+    currentTool_ = -1;
+    tool_Scene1_MoveDesk(node);
+}
+
+void VO_MakeCakeScene::tailCompletedEffect(float) {
+    if (engine::ParticleSystem* stars = engine::ParticleSystem::create("star_blink.plist")) {
+        stars->setPosition(screen_.width / 2, screen_.height / 2);
+        stars->setAutoRemoveOnFinish(true);
+        addChild(stars, 100);
+    }
+}

@@ -1,0 +1,357 @@
+#pragma once
+// The cake's make scene (dish 2): the cook at her work top, a shelf of twelve tools of which only
+// the next is live, a blinking target arrow on the cook, and a step machine driven by the cook
+// skeleton's animation-complete events. Pour, shake, a stirring dial, a spatula slider, the
+// batter tap and the oven are the steps' gestures; after the last tool the eat layer, the
+// balloons and the display scene follow, and the cake's pass flag is stored.
+//
+// Ownership: createScene puts the layer at z 4 and its six sub-layers (bottom 0, talk 2, shelf 3,
+// button 5, ad 6, top 7) on the scene itself; the layer holds the sub-layers only until then and
+// holds the tool array until it is destroyed. Every other node is owned by its parent; the
+// pointers below are cleared when their node is removed. Frame loop only.
+//
+// The step busy flag is set from a tool's hit on its target until that tool is back home; while
+// it is set no tool can be picked up or moved, and the dial, batter and oven taps are ignored.
+#include "engine/Types.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Vector.h"
+#include "engine/render/LayerColor.h"
+#include "engine/render/MenuItem.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
+#include "engine/spine/SkeletonAnimation.h"
+#include "shell/UI_CheerfulBalloon.h"
+#include "shell/VO_EatAndDrinkLayer.h"
+#include "template/KXIAPScene.h"
+#include "template/LMPourOutAccelerateSprite.h"
+#include "template/LMShakeAccelerateSprite.h"
+#include "template/LMTouchableSprite.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+class VO_PromptSp;
+
+namespace engine {
+class Scene;
+}
+
+// Which way the spatula slider's handle must go next.
+enum FitnessSliderMoveState : int {
+    kFitnessSliderMoveToMaximum = 0,
+    kFitnessSliderMoveToMinimum = 1,
+};
+
+class VO_MakeCakeScene : public KXIAPScene,
+                         public LMTouchableSpriteDelegate,
+                         public LMPourOutAccelerateSpriteDelegate,
+                         public LMShakeAccelerateSpriteDelegate,
+                         public UI_CheerfulBalloonDelegate,
+                         public VO_EatAndDrinkLayerDelegate {
+public:
+    static constexpr int kDishNumber = 2;
+    static constexpr int kToolCount = 12;
+    // Tool indices in the tool array (step number - 1); the cake tin is appended in step 9.
+    enum ToolIndex : int {
+        kApron = 0,
+        kCakePan,
+        kFlourBag,
+        kEggs,
+        kSugar,
+        kCheese,
+        kWaterCup,
+        kStirringRod,
+        kHeartMould,
+        kCreamSpoon,
+        kSpatula,
+        kJam,
+        kCakeTin,
+    };
+    static constexpr int kCakeTinTag = 122;
+    static constexpr int kFirstToolTag = 110;
+    static constexpr int kArrowTags[3] = {1001, 1002, 1003};
+    static constexpr float kSliderLength = 350.f;
+    static constexpr float kDialRadius = 89.f;
+    static constexpr float kShelfY = 75.f;
+
+    // One shelf tool: picture, tag, start and home x as fractions of the screen width, and what
+    // its hit starts on the cook: the action animation (null for the pour and shake tools, which
+    // hand over to their gesture sprites) and whether the cook is reset to her setup pose first.
+    struct Tool {
+        const char* picture;
+        int tag;
+        float startX;
+        float homeX;
+        const char* hitAnimation;
+        bool resetOnHit;
+    };
+    static const std::array<Tool, kToolCount> kTools;
+
+    // The main layer at z 4 and the six sub-layers on a new scene; null when creation fails.
+    static engine::Scene* createScene();
+    static VO_MakeCakeScene* create() { return engine::createWithInit<VO_MakeCakeScene>(); }
+    ~VO_MakeCakeScene() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    // Empty: the scene never schedules it.
+    void update(float dt) override;
+
+    // ---- Widget callbacks ---------------------------------------------------------------------
+    void didStartMovingSprite(LMTouchableSprite* sprite) override;
+    void didMoveSprite(LMTouchableSprite* sprite) override;
+    void didEndMovingSprite(LMTouchableSprite* sprite) override;
+    void CheerfulBalloonActionEnd() override;
+    void didCheckPourOutSpriteAngle(float angle) override;
+    void startPourOut(LMPourOutAccelerateSprite* sprite) override;
+    // Acts on the first report of a shaker only: a shaker can report again (its 3 s check), and a
+    // second report must not rerun the sugar or send the box home twice.
+    void startOrResumeShakeOutFlour(LMShakeAccelerateSprite* sprite) override;
+    void makeFinish() override;
+
+    // ---- Touches (dial, batter tap, oven dial) -----------------------------------------------
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+
+    // ---- Cook skeleton listeners ---------------------------------------------------------------
+    void Skeleton_2_AnimationStartListener(int track);
+    void Skeleton_2_AnimationEndListener(int track);
+    // The step machine.
+    void Skeleton_2_AnimationCompleteListener(int track, int loopCount);
+    void Skeleton_2_AnimationEventListener(int track, const engine::spine::Event& event);
+
+    // ---- Frame --------------------------------------------------------------------------------
+    void initScene_2();
+    void initTools();
+    void Schedule_Zhayan(float dt);
+    void womanSpeakSchedule(float dt);
+    void womanSpeakFinish();
+    void playToolAnimation(engine::Node* tool);
+    void showToolTip(int tag);
+    void toolMoveBackDesk(engine::Node* tool);
+    void HomeShowPrompt(engine::Node* tool);
+    void HomeChangePrompt();
+
+    // ---- Steps --------------------------------------------------------------------------------
+    void moveInPageTool(int page);
+    void moveInPageCallBack(engine::Node* node);
+    void toolMoveToTargetCallback(engine::Node* node);
+    void mianFeiSpineStartSchedule(float dt);
+    void waterSpineStartSchedule(float dt);
+    void tangFeiSpineStartSchedule(float dt);
+    void mianFeiPourEndCallback(engine::Node* node);
+    void waterPourEndCallback(engine::Node* node);
+    void tangFeiPourEndCallback(engine::Node* node);
+    void playDaoShuiMusic(float dt);
+    void playTangFenMusic();
+    void playJiaoBanMusic();
+    void playJiaoBanCallBack();
+
+    // Offered, not called by the flow.
+    void tool_Scene1_MoveDesk(engine::Node* node);
+    void showScene2();
+    void clearFlashLayer();
+    void clearFlashLayer3();
+    void showScene3() {}
+    void showJiMaoDanZiTip() {}
+    void showTuoBaTip() {}
+    void showLaJiTongTip() {}
+    void removeLaJiTongTip() {}
+    void yaoShuiFinishBackDesk(engine::Node* node);
+    void laJiMoveBackDesk(engine::Node* node);
+    void tailCompletedEffect(float dt);
+
+    // ---- Dial and slider ------------------------------------------------------------------------
+    void initProcessBar();
+    void initAnimationSliderController();
+    void initMoDaoAnimationSliderController();
+    void showArcMovingTip(FitnessSliderMoveState state, bool changed);
+    void showSliderMovingTip(FitnessSliderMoveState state, bool changed);
+    void changeSliderMovingTipLight(engine::Node* node);
+    void changeSliderMovingTipNormal(engine::Node* node);
+    void spinAnimationComplete();
+    void spinAnimationCompleteCallBack();
+    void initPageThirdSchedule(float dt);
+    // The handle's touch box in its own space: the picture grown to at least m x m about its
+    // centre (m = 100 on high-resolution iOS screens, else 50).
+    [[nodiscard]] static engine::Rect getSliderRect(engine::Sprite* sprite);
+    [[nodiscard]] static bool shouldShowHighRetinaImages();
+
+    // ---- Mould and oven -------------------------------------------------------------------------
+    void initKaoXiang();
+    void initMoveCake();
+    void cakeMoveEnd(engine::Node* node);
+    void timeEnd(engine::Node* node);
+    void cakeDisplay();
+    void removPhotoLightLayer(engine::Ref* ref);
+
+    // ---- State for tests and the display scene ---------------------------------------------------
+    [[nodiscard]] engine::Layer* getBottomLayer() const { return bottomLayer_; }
+    [[nodiscard]] engine::Layer* getShelfLayer() const { return shelfLayer_; }
+    [[nodiscard]] engine::Layer* getTopLayer() const { return topLayer_; }
+    [[nodiscard]] engine::spine::SkeletonAnimation* getCook() const { return cook_.get(); }
+    [[nodiscard]] bool isStepBusy() const { return busy_; }
+    [[nodiscard]] int getCurrentToolIndex() const { return currentTool_; }
+    [[nodiscard]] int getStepPhase() const { return phase_; }
+    [[nodiscard]] LMTouchableSprite* getTool(int index) const;
+    [[nodiscard]] int getToolCount() const { return static_cast<int>(tools_.size()); }
+    [[nodiscard]] bool isToolDone(int index) const;
+    [[nodiscard]] engine::Vec2 getHomePosition(int index) const;
+    [[nodiscard]] engine::Sprite* getTargetArrow() const { return arrow_; }
+    [[nodiscard]] VO_PromptSp* getHintFinger() const { return finger_; }
+    [[nodiscard]] VO_EatAndDrinkLayer* getEatLayer() const { return eatLayer_; }
+    [[nodiscard]] LMPourOutAccelerateSprite* getFlourPour() const { return flourPour_; }
+    [[nodiscard]] LMPourOutAccelerateSprite* getWaterPour() const { return waterPour_; }
+    [[nodiscard]] LMShakeAccelerateSprite* getSugarShake() const { return sugarShake_; }
+    [[nodiscard]] engine::Sprite* getDial() const { return dial_; }
+    [[nodiscard]] engine::Sprite* getDialHandle() const { return dialHandle_; }
+    [[nodiscard]] engine::ProgressTimer* getBar() const { return bar_; }
+    [[nodiscard]] engine::Sprite* getSliderTrack() const { return track_; }
+    [[nodiscard]] LMTouchableSprite* getSliderHandle() const { return sliderHandle_; }
+    [[nodiscard]] float getSliderMinimum() const { return sliderMinimum_; }
+    [[nodiscard]] FitnessSliderMoveState getSliderDirection() const { return sliderDirection_; }
+    [[nodiscard]] engine::Sprite* getOven() const { return oven_; }
+    [[nodiscard]] engine::Sprite* getOvenDial() const { return ovenDial_; }
+    [[nodiscard]] engine::Sprite* getCreamBowl() const { return creamBowl_; }
+    [[nodiscard]] float getBlinkInterval() const { return blinkInterval_; }
+    [[nodiscard]] engine::MenuItemImage* getMiniGameButton() const { return miniGameButton_; }
+    // The world position of a cook bone in the skeleton's space; (0, 0) with a log line when the
+    // skeleton has no such bone.
+    [[nodiscard]] engine::Vec2 bonePosition(const char* bone) const;
+
+protected:
+    VO_MakeCakeScene() = default;
+    friend struct engine::Construction;
+
+private:
+    // One row of the step machine: the animation whose completion it answers, whether it is
+    // compared while the busy flag is clear, and what it does.
+    struct StepRule {
+        const char* animation;
+        bool whateverBusy;
+        void (VO_MakeCakeScene::*action)();
+    };
+    static const StepRule kStepRules[];
+
+    void addSubLayers(engine::Scene* scene);
+    engine::Layer* makeHeldLayer();
+    // A bone's point plus an offset (skeleton space) in the layer's space.
+    [[nodiscard]] engine::Vec2 boneInLayer(const char* bone, engine::Vec2 offset, engine::Node* layer) const;
+    [[nodiscard]] static engine::Vec2 nodePointIn(engine::Node* node, engine::Vec2 point,
+                                                  engine::Node* space);
+    [[nodiscard]] int indexOfTool(engine::Node* tool) const;
+    void makeToolLive(engine::Node* tool);
+    // Sets an animation on track 0, after clearing the tracks and resetting the pose when asked,
+    // and applies it at once.
+    void playCook(const char* animation, bool loop, bool reset);
+    void finishToolAtOnce(int index);
+    void finishToolMovingHome(int index, float seconds);
+    void startStep(int index);
+    void startPourStep(int index);
+    void startSugarStep();
+    void startPourMianFeiAnimation();
+    void startPourWaterAnimation();
+    void endPour(LMPourOutAccelerateSprite*& pour, engine::Node* falling);
+    engine::Sprite* addFallingPicture(const char* first, const char* second, engine::Node* parent,
+                                      engine::Vec2 position, engine::Vec2 anchor, engine::Node* endTarget,
+                                      void (VO_MakeCakeScene::*end)(engine::Node*));
+    void playLoopEffect(void (VO_MakeCakeScene::*loop)(float), float interval);
+    void stopLoopEffect(void (VO_MakeCakeScene::*loop)(float));
+    void runArrowChase(const std::array<engine::Sprite*, 3>& order);
+    void removeArrows();
+    bool hitsTarget(LMTouchableSprite* tool) const;
+    void cakeTinHit();
+    void turnDial(engine::Touch* touch);
+    void moveSliderHandle();
+    void tapBatter(engine::Touch* touch);
+    void tapOvenDial(engine::Touch* touch);
+    void showFingerMoving(engine::Vec2 start, engine::Vec2 far);
+
+    // Step-machine actions, one per row of kStepRules.
+    void apronDone();
+    void cakePanDone();
+    void flourFollowUp();
+    void eggsDone();
+    void cheeseDone();
+    void waterFollowUp();
+    void openStirring();
+    void stirringFollowUp();
+    void mouldOnCook();
+    void batterPoured();
+    void creamSecond();
+    void creamDone();
+    void openSpatula();
+    void spatulaFollowUp();
+    void jamSecond();
+    void jamDone();
+
+    // ---- Frame state ----
+    std::vector<engine::RefPtr<engine::Layer>> heldLayers_; // until createScene
+    engine::Layer* bottomLayer_ = nullptr;
+    engine::Layer* adLayer_ = nullptr;
+    engine::Layer* buttonLayer_ = nullptr;
+    engine::Layer* shelfLayer_ = nullptr;
+    engine::Layer* talkLayer_ = nullptr;
+    engine::Layer* topLayer_ = nullptr;
+    VO_PromptSp* finger_ = nullptr;
+    VO_EatAndDrinkLayer* eatLayer_ = nullptr;
+    engine::Size screen_;
+    // Held: the cook moves on to the display scene with the bottom layer.
+    engine::RefPtr<engine::spine::SkeletonAnimation> cook_;
+    engine::MenuItemImage* miniGameButton_ = nullptr;
+    bool busy_ = false;
+    int currentTool_ = -1;
+    engine::Vector<LMTouchableSprite*> tools_;
+    std::vector<engine::Vec2> homes_;
+    std::vector<bool> done_;
+    engine::Sprite* arrow_ = nullptr;
+    int phase_ = -1;
+    engine::Sprite* creamBowl_ = nullptr;
+    // Effect ids start at 0, which stopping ignores.
+    unsigned int soundId_ = 0;
+    float blinkInterval_ = 4.f;
+
+    // ---- Steps ----
+    LMPourOutAccelerateSprite* flourPour_ = nullptr;
+    LMPourOutAccelerateSprite* waterPour_ = nullptr;
+    LMShakeAccelerateSprite* sugarShake_ = nullptr;
+    KXUI::KXPopLayer* flashPopLayer_ = nullptr;
+
+    // ---- Dial and slider ----
+    float halfDuration_ = 0.f;
+    engine::Sprite* barFrame_ = nullptr;
+    engine::ProgressTimer* bar_ = nullptr;
+    float handleRow_ = 0.f;
+    engine::Sprite* track_ = nullptr; // the slider track
+    LMTouchableSprite* sliderHandle_ = nullptr;
+    engine::Vec2 lastSliderPosition_;
+    float sliderMinimum_ = 0.f;
+    float sliderMaximum_ = 0.f;
+    FitnessSliderMoveState sliderDirection_ = kFitnessSliderMoveToMaximum;
+    float sliderProgress_ = 0.f;
+    float lastSliderProgress_ = 0.f;
+    float advancedTime_ = 0.f;
+    std::array<engine::Sprite*, 3> arrows_{};
+    bool fourthAnimation_ = false;
+    bool stirSoundPlaying_ = false;
+    bool dialReady_ = false;
+    engine::Vec2 dialCentre_;
+    float dialTurned_ = 0.f;
+    bool dialTouching_ = false;
+    engine::Vec2 lastTouch_;
+    engine::Vec2 lastHandlePosition_;
+    engine::Sprite* dial_ = nullptr;
+    engine::Sprite* dialHandle_ = nullptr;
+
+    // ---- Mould and oven ----
+    LMTouchableSprite* cakeTin_ = nullptr;
+    engine::Sprite* oven_ = nullptr;
+    engine::Sprite* ovenDial_ = nullptr;
+    engine::Sprite* ovenTimer_ = nullptr;
+    engine::Sprite* needle_ = nullptr;
+    engine::LayerColor* flashLayer_ = nullptr;
+};
