@@ -4,7 +4,7 @@
 // outside their boxes, the tin dropped beside the oven, the slider pushed backwards).
 #include "dishes/VO_MakeCakeScene.h"
 
-#include "CakePlayer.h"
+#include "CakeSceneFixture.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/services/AudioEngine.h"
@@ -22,40 +22,7 @@ namespace {
 
 using cooktest::CakePlayer;
 
-class VO_MakeCakeSceneTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::testing::DriverOptions options;
-        options.resourceRoot = std::string(COOK_RESOURCE_DIR) + "/";
-        driver = std::make_unique<engine::testing::FrameDriver>(options);
-        engine::Director::getInstance()->setContentScaleFactor(0.5f);
-        engine::Scene* built = VO_MakeSceneEntry::createScene(VO_MakeCakeScene::kDishNumber);
-        ASSERT_NE(built, nullptr);
-        driver->runScene(built);
-        for (engine::Node* child : built->getChildren()) {
-            if (auto* cake = dynamic_cast<VO_MakeCakeScene*>(child)) {
-                scene = cake;
-            }
-        }
-        ASSERT_NE(scene, nullptr);
-        player = std::make_unique<CakePlayer>(
-            *driver, [this](int frames) { driver->step(frames); }, scene);
-    }
-    void TearDown() override {
-        player.reset();
-        driver.reset();
-    }
-    [[nodiscard]] int effectsPlayed(const std::string& file) const {
-        const auto calls = driver->audioCalls();
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const engine::AudioCall& call) {
-            return call.operation == "playEffect" && call.file == file;
-        }));
-    }
-
-    std::unique_ptr<engine::testing::FrameDriver> driver;
-    VO_MakeCakeScene* scene = nullptr;
-    std::unique_ptr<CakePlayer> player;
-};
+class VO_MakeCakeSceneTest : public cooktest::CakeSceneTest {};
 
 TEST_F(VO_MakeCakeSceneTest, SubLayersStandOnTheSceneAtTheirOrdersAndOnlyTheApronGoesLiveAfterTheTalk) {
     engine::Scene* running = driver->runningScene();
