@@ -64,13 +64,23 @@ public:
 
     void CheerfulBalloonActionEnd() override {
         ++balloonEndCalls;
-        using PassSetter = void (GameSharedService::*)(bool, int);
-        static constexpr PassSetter kSetters[] = {
-            &GameSharedService::setIsPassLevelFirst, &GameSharedService::setIsPassLevelSecond,
-            &GameSharedService::setIsPassLevelThird, &GameSharedService::setIsPassLevelFourth};
         GameSharedService* shared = GameSharedService::getGameInstance();
         shared->setSceneId(dish_);
-        (shared->*kSetters[dish_ - 1])(true, shared->getPeopleIndex());
+        const int person = shared->getPeopleIndex();
+        switch (dish_) {
+        case 1:
+            shared->setIsPassLevelFirst(true, person);
+            break;
+        case 2:
+            shared->setIsPassLevelSecond(true, person);
+            break;
+        case 3:
+            shared->setIsPassLevelThird(true, person);
+            break;
+        default:
+            shared->setIsPassLevelFourth(true, person);
+            break;
+        }
         engine::Director::getInstance()->replaceScene(VO_DisplayScene::scene(bottom_, nullptr, eat_));
     }
 

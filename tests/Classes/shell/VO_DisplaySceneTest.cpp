@@ -157,9 +157,10 @@ TEST_F(DisplaySceneTest, TheEatLayerKeepsClaimingTouchesThatMissTheButtonsAndBit
 TEST_F(DisplaySceneTest, DoneReturnsToTheHallOnceKeepingTheSharedState) {
     VO_DisplayScene* display = finishDish(1);
     ASSERT_NE(display, nullptr);
+    const engine::RefPtr<engine::MenuItemImage> done = display->getDoneItem(); // read once it has gone
     driver->clearAudioCalls();
-    driver->tap(worldCentre(display->getDoneItem()));
-    EXPECT_FALSE(display->getDoneItem()->isEnabled());
+    driver->tap(worldCentre(done.get()));
+    EXPECT_FALSE(done->isEnabled());
     EXPECT_EQ(effectsPlayed("sub_button.mp3"), 1);
     driver->step();
     EXPECT_NE(screen<VO_HallScene>(), nullptr);
