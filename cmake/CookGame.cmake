@@ -24,10 +24,11 @@ function(cook_define_game_library)
     target_link_options(cookinggame PRIVATE -Wl,--no-undefined)
 endfunction()
 
-# cook_game_folder(NAME <target> [DEPENDS <game targets...>] [LIBS <other targets...>])
+# cook_game_folder(NAME <target> [SUBFOLDERS] [DEPENDS <game targets...>] [LIBS <other targets...>])
 #
 # Defines the target of one game folder below Classes/ (the folder of the calling CMakeLists.txt)
-# from every .cpp in it: a static library that joins the game's shared library, or an interface
+# from every .cpp in it (SUBFOLDERS: and in every folder below it, one folder per part, as the
+# mini-games have one per game; their headers are then "minigames/games/<game>/X.h"): a static library that joins the game's shared library, or an interface
 # target while the folder has no source yet. Its include root holds only this folder, under its
 # path below Classes/: game code writes #include "template/ZBJni.h" or
 # "minigames/framework/X.h", and a folder sees the headers of exactly the folders it depends on.
@@ -35,7 +36,7 @@ endfunction()
 # one) is refused, so dependencies go one way (see Classes/CMakeLists.txt). LIBS: the engine,
 # the platform or SDK targets the folder's headers use.
 function(cook_game_folder)
-    cmake_parse_arguments(G "" "NAME" "DEPENDS;LIBS" ${ARGN})
+    cmake_parse_arguments(G "SUBFOLDERS" "NAME" "DEPENDS;LIBS" ${ARGN})
     foreach(dep IN LISTS G_DEPENDS)
         get_property(defined GLOBAL PROPERTY COOK_GAME_FOLDERS)
         if(NOT dep IN_LIST defined)
@@ -54,7 +55,11 @@ function(cook_game_folder)
         file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${rel} SYMBOLIC)
     endif()
 
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(G_SUBFOLDERS)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    else()
+        file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    endif()
     if(sources)
         add_library(${G_NAME} STATIC ${sources})
         target_include_directories(${G_NAME} PUBLIC ${root})

@@ -159,55 +159,39 @@ public:
                                                       engine::Vec2(25.f, 25.f));
     }
 
-    // Every step from the apron to the jam, ending with the eat layer open. Fails the test (and
-    // stops) at the first step that does not end as it should.
-    void playToEatLayer(const StepDone& done = nullptr) {
-        const auto after = [&](const char* name) {
-            if (done) {
-                done(name);
-            }
-        };
-        const auto simpleStep = [&](int index, const char* name) {
-            ASSERT_TRUE(waitForLiveTool(index)) << name;
-            dragToolOntoArrow(index);
-            ASSERT_TRUE(scene_->isStepBusy() || scene_->isToolDone(index)) << name;
-            after(name);
-            ASSERT_TRUE(waitUntil([&] { return scene_->isToolDone(index) && !scene_->isStepBusy(); }))
-                << name;
-        };
-        const auto pourStep = [&](int index, const char* name,
-                                  LMPourOutAccelerateSprite* (VO_MakeCakeScene::*pour)() const) {
-            ASSERT_TRUE(waitForLiveTool(index)) << name;
-            dragToolOntoArrow(index);
-            ASSERT_TRUE(tiltUntilPoured(pour)) << name;
-            wait(1.f);
-            after(name);
-            ASSERT_TRUE(waitUntil([&] { return scene_->isToolDone(index) && !scene_->isStepBusy(); }))
-                << name;
-        };
-        simpleStep(VO_MakeCakeScene::kApron, "01-apron");
-        simpleStep(VO_MakeCakeScene::kCakePan, "02-cake-pan");
-        pourStep(VO_MakeCakeScene::kFlourBag, "03-flour", &VO_MakeCakeScene::getFlourPour);
-        simpleStep(VO_MakeCakeScene::kEggs, "04-eggs");
+    // Steps 1 to 7 and the stirring rod's drag, ending with the stirring dial open. Fails the test
+    // (and stops) at the first step that does not end as it should.
+    void playToStirringDial(const StepDone& done = nullptr) {
+        ASSERT_NO_FATAL_FAILURE(simpleStep(VO_MakeCakeScene::kApron, "01-apron", done));
+        ASSERT_NO_FATAL_FAILURE(simpleStep(VO_MakeCakeScene::kCakePan, "02-cake-pan", done));
+        ASSERT_NO_FATAL_FAILURE(
+            pourStep(VO_MakeCakeScene::kFlourBag, "03-flour", &VO_MakeCakeScene::getFlourPour, done));
+        ASSERT_NO_FATAL_FAILURE(simpleStep(VO_MakeCakeScene::kEggs, "04-eggs", done));
 
         ASSERT_TRUE(waitForLiveTool(VO_MakeCakeScene::kSugar));
         dragToolOntoArrow(VO_MakeCakeScene::kSugar);
         ASSERT_TRUE(shakeSugar());
         wait(0.5f);
-        after("05-sugar");
+        notify(done, "05-sugar");
         ASSERT_TRUE(
             waitUntil([&] { return scene_->isToolDone(VO_MakeCakeScene::kSugar) && !scene_->isStepBusy(); }));
 
-        simpleStep(VO_MakeCakeScene::kCheese, "06-cheese");
-        pourStep(VO_MakeCakeScene::kWaterCup, "07-water", &VO_MakeCakeScene::getWaterPour);
+        ASSERT_NO_FATAL_FAILURE(simpleStep(VO_MakeCakeScene::kCheese, "06-cheese", done));
+        ASSERT_NO_FATAL_FAILURE(
+            pourStep(VO_MakeCakeScene::kWaterCup, "07-water", &VO_MakeCakeScene::getWaterPour, done));
 
         ASSERT_TRUE(waitForLiveTool(VO_MakeCakeScene::kStirringRod));
         dragToolOntoArrow(VO_MakeCakeScene::kStirringRod);
         ASSERT_TRUE(waitUntil([&] { return scene_->getDialHandle() != nullptr; }));
+    }
+
+    // Every step from the apron to the jam, ending with the eat layer open.
+    void playToEatLayer(const StepDone& done = nullptr) {
+        ASSERT_NO_FATAL_FAILURE(playToStirringDial(done));
         for (int circle = 0; circle < 6 && scene_->getDialHandle() != nullptr; ++circle) {
             turnDial(360.f);
             if (circle == 2) {
-                after("08-stirring-dial");
+                notify(done, "08-stirring-dial");
             }
         }
         ASSERT_TRUE(waitUntil([&] { return scene_->getDial() == nullptr; }));
@@ -215,38 +199,61 @@ public:
         ASSERT_TRUE(waitForLiveTool(VO_MakeCakeScene::kHeartMould));
         dragToolOntoArrow(VO_MakeCakeScene::kHeartMould);
         ASSERT_TRUE(waitUntil([&] { return scene_->getStepPhase() == 0; }));
-        after("09-heart-mould");
+        notify(done, "09-heart-mould");
         tap(batterPoint());
         ASSERT_EQ(scene_->getStepPhase(), 1);
         ASSERT_TRUE(waitUntil([&] { return scene_->getStepPhase() == 2; }));
-        after("10-batter-poured");
+        notify(done, "10-batter-poured");
         ASSERT_TRUE(waitUntil([&] { return scene_->getToolCount() == VO_MakeCakeScene::kToolCount + 1; }));
         dragToolTo(VO_MakeCakeScene::kCakeTin, [this] { return worldCentre(scene_->getOven()); });
         ASSERT_TRUE(waitUntil([&] { return scene_->getStepPhase() == 3; }));
-        after("11-tin-in-oven");
+        notify(done, "11-tin-in-oven");
         tap(ovenDialPoint());
         ASSERT_EQ(scene_->getStepPhase(), 4);
         wait(1.f);
-        after("12-baking");
+        notify(done, "12-baking");
         ASSERT_TRUE(waitUntil([&] { return scene_->getOven() == nullptr; }));
 
-        simpleStep(VO_MakeCakeScene::kCreamSpoon, "13-cream");
+        ASSERT_NO_FATAL_FAILURE(simpleStep(VO_MakeCakeScene::kCreamSpoon, "13-cream", done));
 
         ASSERT_TRUE(waitForLiveTool(VO_MakeCakeScene::kSpatula));
         dragToolOntoArrow(VO_MakeCakeScene::kSpatula);
         ASSERT_TRUE(waitUntil([&] { return scene_->getSliderHandle() != nullptr; }));
         strokeSlider(8);
-        after("14-spatula-slider");
+        notify(done, "14-spatula-slider");
         strokeSlider(8);
         ASSERT_TRUE(waitUntil(
             [&] { return scene_->isToolDone(VO_MakeCakeScene::kSpatula) && !scene_->isStepBusy(); }));
 
-        simpleStep(VO_MakeCakeScene::kJam, "15-jam");
+        ASSERT_NO_FATAL_FAILURE(simpleStep(VO_MakeCakeScene::kJam, "15-jam", done));
         ASSERT_TRUE(waitUntil([&] { return scene_->getEatLayer() != nullptr; }));
-        after("16-eat-layer");
+        notify(done, "16-eat-layer");
     }
 
 private:
+    static void notify(const StepDone& done, const char* step) {
+        if (done) {
+            done(step);
+        }
+    }
+    // A tool dragged onto its arrow whose step ends without a gesture of its own.
+    void simpleStep(int index, const char* name, const StepDone& done) {
+        ASSERT_TRUE(waitForLiveTool(index)) << name;
+        dragToolOntoArrow(index);
+        ASSERT_TRUE(scene_->isStepBusy() || scene_->isToolDone(index)) << name;
+        notify(done, name);
+        ASSERT_TRUE(waitUntil([&] { return scene_->isToolDone(index) && !scene_->isStepBusy(); })) << name;
+    }
+    void pourStep(int index, const char* name, LMPourOutAccelerateSprite* (VO_MakeCakeScene::*pour)() const,
+                  const StepDone& done) {
+        ASSERT_TRUE(waitForLiveTool(index)) << name;
+        dragToolOntoArrow(index);
+        ASSERT_TRUE(tiltUntilPoured(pour)) << name;
+        wait(1.f);
+        notify(done, name);
+        ASSERT_TRUE(waitUntil([&] { return scene_->isToolDone(index) && !scene_->isStepBusy(); })) << name;
+    }
+
     engine::testing::FrameDriver& input_;
     Stepper step_;
     VO_MakeCakeScene* scene_;

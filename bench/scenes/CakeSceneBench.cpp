@@ -1,0 +1,123 @@
+// The cake's busiest frame, update plus render at 640 x 960 on one core: the cook skeleton driven
+// by the stirring dial, the shelf with its tools, the dial with its handle, arrows and bar, and a
+// tool's sparkles, each frame a move of the finger along the dial. Printed next to the render
+// benchmark's draw list (bench/render/BenchmarkList.h) drawn by the same renderer in the same
+// run, as a ratio, so a busy machine shows in both.
+#include "../render/BenchmarkList.h"
+#include "CakePlayer.h"
+#include "engine/core/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/testing/FrameDriver.h"
+#include "shell/VO_MakeSceneEntry.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+void BM_RenderBenchDrawList(benchmark::State& state) {
+    engine::Renderer* renderer = engine::Renderer::getInstance();
+    renderer->setFrameSize(benchlist::kWidth, benchlist::kHeight);
+    renderer->setViewTransform(engine::AffineTransform::IDENTITY);
+    engine::RefPtr<engine::Scene> scene = benchlist::engineScene();
+    for (auto _ : state) {
+        renderer->render(scene.get(), nullptr);
+        benchmark::DoNotOptimize(renderer->getFrame().data());
+    }
+}
+
+void BM_CakeStirringFrame(benchmark::State& state) {
+    engine::testing::DriverOptions options;
+    options.resourceRoot = std::string(COOK_RESOURCE_DIR) + "/";
+    options.installRenderer = true;
+    engine::testing::FrameDriver driver(options);
+    engine::Director::getInstance()->setContentScaleFactor(0.5f);
+    engine::Scene* built = VO_MakeSceneEntry::createScene(VO_MakeCakeScene::kDishNumber);
+    VO_MakeCakeScene* cake = nullptr;
+    if (built != nullptr) {
+        driver.runScene(built);
+        for (engine::Node* child : built->getChildren()) {
+            cake = cake != nullptr ? cake : dynamic_cast<VO_MakeCakeScene*>(child);
+        }
+    }
+    if (cake == nullptr) {
+        state.SkipWithError("no cake scene");
+        return;
+    }
+    cooktest::CakePlayer player(
+        driver, [&driver](int frames) { driver.step(frames); }, cake);
+    player.playToStirringDial();
+    engine::Sprite* handle = cake->getDialHandle();
+    if (handle == nullptr) {
+        state.SkipWithError("the stirring dial did not open");
+        return;
+    }
+    const engine::Vec2 centre = cooktest::CakePlayer::worldCentre(cake->getDial());
+    engine::Vec2 point = cooktest::CakePlayer::worldPosition(handle);
+    const float radius = std::hypot(point.x - centre.x, point.y - centre.y);
+    float angle = std::atan2(point.y - centre.y, point.x - centre.x);
+    driver.touchBegan(point);
+    driver.step();
+    int frame = 0;
+    for (auto _ : state) {
+        // Half a degree a frame: six circles take 4320 frames, more than a run measures.
+        angle += 0.5f / 57.29578f;
+        point = centre + engine::Vec2(std::cos(angle), std::sin(angle)) * radius;
+        driver.touchMoved(point);
+        // A shelf tool's sparkles, renewed before they fade.
+        if (frame++ % 20 == 0) {
+            state.PauseTiming();
+            cake->playToolAnimation(cake->getTool(VO_MakeCakeScene::kSugar));
+            state.ResumeTiming();
+        }
+        driver.step();
+        benchmark::DoNotOptimize(engine::Renderer::getInstance()->getFrame().data());
+    }
+    driver.touchEnded(point);
+}
+
+double fastest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
+
+BENCHMARK(BM_RenderBenchDrawList)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_CakeStirringFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+
+// Console output plus each benchmark's fastest time per frame, for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool single = run.run_type == Run::RT_Iteration && run.iterations > 0;
+            const bool minimum = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
+            if (single || minimum) {
+                double& ms = fastestMs[run.run_name.function_name];
+                ms = ms > 0.0 ? std::min(ms, run.GetAdjustedRealTime()) : run.GetAdjustedRealTime();
+            }
+        }
+    }
+    std::map<std::string, double> fastestMs;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double list = reporter.fastestMs["BM_RenderBenchDrawList"];
+    const double cake = reporter.fastestMs["BM_CakeStirringFrame"];
+    if (list > 0.0 && cake > 0.0) {
+        std::printf("render benchmark draw list: %7.3f ms per frame (fastest)\n", list);
+        std::printf("cake stirring frame:        %7.3f ms per frame (fastest; goal under 2 ms)\n", cake);
+        std::printf("cake / draw list:           %7.2f\n", cake / list);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,40 @@
+// Screens of the mini-games for review (label screens): each game at its start, in mid-play and
+// at game over, rendered through the whole-game driver into build/screens/.
+#include "MiniGamePlay.h"
+#include "ScreenShots.h"
+
+#include "minigames/games/jumpladder/MiniGameJumpLadderScene.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+cooktest::GameDriverOptions rendering() {
+    cooktest::GameDriverOptions options;
+    options.render = true;
+    return options;
+}
+
+void save(const std::string& name) {
+    EXPECT_TRUE(cooktest::saveScreen(name)) << name;
+}
+
+TEST(MiniGameScreens, LadderClimb) {
+    cooktest::GameDriver game(rendering());
+    auto* layer = gamestest::openGame<MiniGameJumpLadderScene>(game, MiniGameJumpLadderScene::kGameId);
+    ASSERT_NE(layer, nullptr);
+    game.step();
+    save("minigame-1-ladder-start");
+    for (int jump = 0; jump < 4; ++jump) {
+        game.tap(jump % 2 == 0 ? layer->getOneStepButton() : layer->getTwoStepButton());
+        game.step(20);
+    }
+    game.tap(layer->getTwoStepButton());
+    game.step(4); // in mid-jump
+    save("minigame-1-ladder-mid-play");
+    game.waitUntil([&] { return layer->getPlayState() != 0; }, 3000);
+    game.step(40);
+    save("minigame-1-ladder-game-over");
+}
+
+} // namespace
