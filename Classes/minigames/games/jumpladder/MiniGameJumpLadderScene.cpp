@@ -1,9 +1,9 @@
 #include "minigames/games/jumpladder/MiniGameJumpLadderScene.h"
 
+#include "minigames/games/shared/MiniGameRound.h"
+
 #include "minigames/framework/MiniGameCommomBgLayer.h"
 #include "minigames/framework/MiniGameCountDownLayer.h"
-#include "minigames/framework/MiniGameGameOver.h"
-#include "minigames/framework/MiniGameResult.h"
 #include "minigames/framework/MiniGameSceneAssembly.h"
 #include "minigames/framework/MiniGameSceneTable.h"
 #include "minigames/framework/MiniGameUtil.h"
@@ -11,7 +11,6 @@
 #include "engine/Log.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
-#include "engine/core/Director.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Menu.h"
 #include "engine/services/AudioEngine.h"
@@ -400,9 +399,8 @@ void MiniGameJumpLadderScene::update(float /*dt*/) {
 
 void MiniGameJumpLadderScene::GameTimeUpdate() {
     ++frames_;
-    const int seconds = static_cast<int>(static_cast<float>(frameLimit_ - frames_) / 60.f);
     if (statusBar_ != nullptr) {
-        statusBar_->getScoreAndTimer(seconds, score_);
+        statusBar_->getScoreAndTimer(MiniGameRound::secondsLeft(frameLimit_, frames_), score_);
     }
     if (frames_ == frameLimit_) {
         showGameOver();
@@ -420,20 +418,11 @@ void MiniGameJumpLadderScene::hitBombProcess() {
 }
 
 void MiniGameJumpLadderScene::showGameOver() {
-    MiniGameSceneAssembly::attachOverlay(this, MiniGameGameOver::scene(this));
+    MiniGameRound::showGameOver(this, this);
     playState_ = kEnded;
 }
 
 void MiniGameJumpLadderScene::ToResult() {
-    if (score_ > best_) {
-        best_ = score_;
-        engine::UserDefault* store = engine::UserDefault::getInstance();
-        store->setIntegerForKey(kBestScoreKey, best_);
-        store->flush();
-    }
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    engine::Scene* result = MiniGameResult::scene(score_, best_);
-    if (running != nullptr && result != nullptr) {
-        running->addChild(result, 10);
-    }
+    best_ = MiniGameRound::recordBestScore(kBestScoreKey, score_, best_);
+    MiniGameRound::showResult(score_, best_);
 }

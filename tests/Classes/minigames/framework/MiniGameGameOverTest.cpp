@@ -18,8 +18,8 @@ TEST_F(FrameworkTest, TheGameOverVeilFadesInAndOkHandsBackOnce) {
     ResultRecorder recorder;
     engine::Scene* container = MiniGameGameOver::scene(&recorder);
     ASSERT_NE(container, nullptr);
-    auto* overlay = dynamic_cast<MiniGameGameOver*>(container->getChildren().at(0));
-    ASSERT_NE(overlay, nullptr);
+    engine::RefPtr<MiniGameGameOver> overlay(dynamic_cast<MiniGameGameOver*>(container->getChildren().at(0)));
+    ASSERT_NE(overlay.get(), nullptr);
     opener->addChild(container, 10);
     driver->stepSeconds(0.4f);
     EXPECT_EQ(overlay->getPopLayer()->getOpacity(), 150);
@@ -31,7 +31,7 @@ TEST_F(FrameworkTest, TheGameOverVeilFadesInAndOkHandsBackOnce) {
     EXPECT_EQ(recorder.calls, 0);
 
     driver->clearAudioCalls();
-    engine::MenuItemImage* ok = find<engine::MenuItemImage>(overlay);
+    engine::MenuItemImage* ok = find<engine::MenuItemImage>(overlay.get());
     ASSERT_NE(ok, nullptr);
     press(ok);
     EXPECT_EQ(recorder.calls, 1);

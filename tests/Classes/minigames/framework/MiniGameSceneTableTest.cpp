@@ -44,4 +44,24 @@ TEST_F(FrameworkTest, TheTableBuildsRegisteredGamesAndLogsTheRest) {
     EXPECT_FALSE(MiniGameSceneTable::hasBuilder(2));
 }
 
+TEST_F(FrameworkTest, TheSceneAssemblyAnswersNullForAMissingPiece) {
+    MiniGameCommomBgLayer* bar = MiniGameCommomBgLayer::creatUILayer(false, 0);
+    EXPECT_EQ(MiniGameSceneAssembly::createGameScene(MiniGameSceneLayout{}, nullptr, bar), nullptr);
+    EXPECT_EQ(bar, nullptr);
+    engine::Node* layer = engine::Node::create();
+    EXPECT_FALSE(MiniGameSceneAssembly::attachOverlay(layer, engine::Scene::create())) << "no scene yet";
+    EXPECT_EQ(MiniGameSceneAssembly::containOverlay(nullptr, 1), nullptr);
+
+    // The card memory's order: background at z 0, the game layer before the bar, at z 1.
+    const MiniGameSceneLayout layout{MiniGameUtil::getUICommonPath("gamebg.png"), 0, 1, false, 0, true};
+    engine::Scene* scene = MiniGameSceneAssembly::createGameScene(layout, layer, bar);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getChildrenCount(), 3u);
+    EXPECT_EQ(scene->getChildren().at(1), layer);
+    EXPECT_EQ(scene->getChildren().at(2), bar);
+    EXPECT_FALSE(MiniGameSceneAssembly::attachOverlay(layer, nullptr));
+    EXPECT_TRUE(MiniGameSceneAssembly::attachOverlay(layer, engine::Scene::create()));
+    EXPECT_EQ(scene->getChildren().at(3)->getLocalZOrder(), 10);
+}
+
 } // namespace

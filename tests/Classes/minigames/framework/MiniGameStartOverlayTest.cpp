@@ -33,8 +33,9 @@ TEST_F(MiniGameStartOverlayTest, TheCountDownShowsEachPictureForOneSecondThenSta
     driver->clearAudioCalls();
     engine::Scene* container = MiniGameCountDownLayer::scene(&recorder);
     ASSERT_NE(container, nullptr);
-    auto* overlay = dynamic_cast<MiniGameCountDownLayer*>(container->getChildren().at(0));
-    ASSERT_NE(overlay, nullptr);
+    engine::RefPtr<MiniGameCountDownLayer> overlay(
+        dynamic_cast<MiniGameCountDownLayer*>(container->getChildren().at(0)));
+    ASSERT_NE(overlay.get(), nullptr);
     engine::Sprite* number = overlay->getNumberSprite();
     const engine::Size firstSize = number->getContentSize();
     opener->addChild(container, 10);
@@ -71,8 +72,8 @@ TEST_F(MiniGameStartOverlayTest, TheCountDownShowsEachPictureForOneSecondThenSta
     EXPECT_EQ(recorder.frames.size(), 1u);
 
     // Without a delegate it still ends and removes itself.
-    MiniGameCountDownLayer* alone = MiniGameCountDownLayer::create();
-    opener->addChild(alone);
+    engine::RefPtr<MiniGameCountDownLayer> alone(MiniGameCountDownLayer::create());
+    opener->addChild(alone.get());
     driver->stepSeconds(4.1f);
     EXPECT_EQ(alone->getParent(), nullptr);
 }
@@ -80,8 +81,8 @@ TEST_F(MiniGameStartOverlayTest, TheCountDownShowsEachPictureForOneSecondThenSta
 TEST_F(MiniGameStartOverlayTest, TheTapOverlayStartsInTheFrameOfTheTouchAndSwallowsIt) {
     engine::Scene* container = MiniGameTapLayer::scene(&recorder);
     ASSERT_NE(container, nullptr);
-    auto* overlay = dynamic_cast<MiniGameTapLayer*>(container->getChildren().at(0));
-    ASSERT_NE(overlay, nullptr);
+    engine::RefPtr<MiniGameTapLayer> overlay(dynamic_cast<MiniGameTapLayer*>(container->getChildren().at(0)));
+    ASSERT_NE(overlay.get(), nullptr);
     EXPECT_EQ(overlay->getPopLayer()->getOpacity(), 128);
     opener->addChild(container, 10);
     driver->step(600);
@@ -97,8 +98,8 @@ TEST_F(MiniGameStartOverlayTest, TheTapOverlayStartsInTheFrameOfTheTouchAndSwall
     EXPECT_EQ(touchesBelow, 0) << "the starting touch never reaches the game";
 
     // create() sets the delegate itself; with none the overlay still goes.
-    MiniGameTapLayer* direct = MiniGameTapLayer::create(nullptr);
-    opener->addChild(direct, 10);
+    engine::RefPtr<MiniGameTapLayer> direct(MiniGameTapLayer::create(nullptr));
+    opener->addChild(direct.get(), 10);
     driver->tap({300.f, 300.f});
     EXPECT_EQ(direct->getParent(), nullptr);
     EXPECT_EQ(recorder.frames.size(), 1u);

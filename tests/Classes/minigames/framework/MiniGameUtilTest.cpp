@@ -111,9 +111,10 @@ TEST_F(MiniGameUtilTest, PathsTextsAndTheTouchInANode) {
 
     engine::RefPtr<engine::Layer> node(engine::Layer::create());
     node->setPosition(100.f, 200.f);
-    engine::RefPtr<engine::Touch> touch(new engine::Touch());
+    auto* touch = new engine::Touch(); // a touch as the dispatcher makes them
+    touch->autorelease();
     touch->setTouchInfo(0, Vec2(150.f, 960.f - 230.f)); // view point: y down
-    EXPECT_EQ(MiniGameUtil::getLocationByTouchesInNode({touch.get()}, node.get()), Vec2(50.f, 30.f));
+    EXPECT_EQ(MiniGameUtil::getLocationByTouchesInNode({touch}, node.get()), Vec2(50.f, 30.f));
     EXPECT_EQ(MiniGameUtil::getLocationByTouchesInNode({}, node.get()), Vec2());
 }
 

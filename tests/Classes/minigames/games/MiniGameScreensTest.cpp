@@ -3,6 +3,7 @@
 #include "MiniGamePlay.h"
 #include "ScreenShots.h"
 
+#include "minigames/games/finddiff/MiniGameFindDiffScene.h"
 #include "minigames/games/jumpladder/MiniGameJumpLadderScene.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,26 @@ TEST(MiniGameScreens, LadderClimb) {
     game.waitUntil([&] { return layer->getPlayState() != 0; }, 3000);
     game.step(40);
     save("minigame-1-ladder-game-over");
+}
+
+TEST(MiniGameScreens, FindTheOddPicture) {
+    cooktest::GameDriver game(rendering());
+    auto* layer = gamestest::openGame<MiniGameFindDiffScene>(game, MiniGameFindDiffScene::kGameId);
+    ASSERT_NE(layer, nullptr);
+    game.step(30); // the first grid has faded in
+    save("minigame-6-find-odd-start");
+    // Touch the first picture of each grid until the grid is 3 x 3, then once more.
+    while (layer->getRows() < 3 && layer->getPlayState() == 0) {
+        game.tapAt(layer->getPictures().front()->getPictureSprite()->getPosition());
+        game.waitUntil([&] { return !layer->isRebuildPending(); }, 60);
+        game.step(30);
+    }
+    game.tapAt(layer->getPictures().at(4)->getPictureSprite()->getPosition());
+    game.step(6); // the selection frame over the touched picture, the grid fading
+    save("minigame-6-find-odd-mid-play");
+    game.waitUntil([&] { return layer->getPlayState() != 0; }, 3000);
+    game.step(40);
+    save("minigame-6-find-odd-game-over");
 }
 
 } // namespace
