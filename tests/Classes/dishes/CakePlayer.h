@@ -107,8 +107,8 @@ public:
         return true;
     }
 
-    // Turns the dial's handle counter-clockwise by `degrees` in steps of `stepDegrees` (negative
-    // steps turn it clockwise), in one touch.
+    // Turns the dial's handle counter-clockwise by `degrees` (clockwise when negative) in steps of
+    // `stepDegrees`, in one touch.
     void turnDial(float degrees, float stepDegrees = 10.f) {
         engine::Sprite* dial = scene_->getDial();
         engine::Sprite* handle = scene_->getDialHandle();
@@ -121,7 +121,7 @@ public:
         step();
         const int count = static_cast<int>(std::fabs(degrees / stepDegrees) + 0.5f);
         for (int i = 0; i < count && scene_->getDialHandle() != nullptr; ++i) {
-            angle += stepDegrees / 57.29578f;
+            angle += std::copysign(stepDegrees, degrees) / 57.29578f;
             point = centre + engine::Vec2(std::cos(angle), std::sin(angle)) * radius;
             input_.touchMoved(point);
             step();

@@ -129,3 +129,89 @@ TEST_F(VO_MakeCakeSceneTest, ASugarShakerReportingTwiceShakesAndGoesHomeOnce) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VO_MakeCakeSceneTest, TheDialIgnoresClockwiseTurnsAndItsHandleGoesWithTheDial) {
+    ASSERT_NO_FATAL_FAILURE(player->playToStirringDial());
+    engine::Sprite* handle = scene->getDialHandle();
+    const engine::Vec2 start = handle->getPosition();
+    const float cookTime = scene->getCook()->getCurrent(0)->getTrackTime();
+    player->turnDial(-90.f);
+    EXPECT_NEAR(handle->getPositionX(), start.x, 0.5f);
+    EXPECT_NEAR(handle->getPositionY(), start.y, 0.5f);
+    EXPECT_EQ(scene->getBar()->getPercentage(), 0.f);
+    EXPECT_EQ(scene->getCook()->getCurrent(0)->getTrackTime(), cookTime);
+
+    // One quick circle plays the stirring sound once: it restarts at most once a second.
+    driver->clearAudioCalls();
+    player->turnDial(360.f, 30.f);
+    EXPECT_EQ(effectsPlayed("roll_flour.mp3"), 1);
+    EXPECT_NEAR(scene->getBar()->getPercentage(), 100.f / 6.f, 0.01f);
+
+    for (int circle = 1; circle < 6; ++circle) {
+        player->turnDial(360.f);
+    }
+    ASSERT_TRUE(player->waitUntil([&] { return scene->getDial() == nullptr; }));
+    EXPECT_EQ(scene->getDialHandle(), nullptr);
+    // Touches where the handle stood reach nothing that is gone.
+    const engine::Vec2 where(560.f, 330.f);
+    driver->touchBegan(where);
+    driver->step();
+    driver->touchMoved(where + engine::Vec2(-20.f, 20.f));
+    driver->step();
+    driver->touchEnded(where);
+    driver->step();
+    EXPECT_TRUE(player->waitForLiveTool(VO_MakeCakeScene::kHeartMould));
+}
+
+TEST_F(VO_MakeCakeSceneTest, BatterTinAndOvenDialAnswerOnlyInsideTheirBoxesAndPhases) {
+    ASSERT_NO_FATAL_FAILURE(player->playToStirringDial());
+    for (int circle = 0; circle < 6 && scene->getDialHandle() != nullptr; ++circle) {
+        player->turnDial(360.f);
+    }
+    ASSERT_TRUE(player->waitForLiveTool(VO_MakeCakeScene::kHeartMould));
+    // A tap on the cook before the mould is hers starts nothing.
+    player->tap(player->batterPoint());
+    EXPECT_EQ(scene->getStepPhase(), -1);
+    player->dragToolOntoArrow(VO_MakeCakeScene::kHeartMould);
+    ASSERT_TRUE(player->waitUntil([&] { return scene->getStepPhase() == 0; }));
+    EXPECT_NE(scene->getHintFinger(), nullptr);
+
+    player->tap(player->batterPoint() + engine::Vec2(-140.f, 0.f));
+    EXPECT_EQ(scene->getStepPhase(), 0) << "left of the batter box";
+    player->tap(player->batterPoint() + engine::Vec2(125.f, 95.f));
+    EXPECT_EQ(scene->getStepPhase(), 1) << "inside its upper right corner";
+    ASSERT_TRUE(player->waitUntil([&] { return scene->getStepPhase() == 2; }));
+    EXPECT_EQ(effectsPlayed("pour_water.mp3"), 1 + 1) << "the water's pour, then the batter's";
+
+    // The tin dropped beside the oven flies home and can be dragged again.
+    LMTouchableSprite* tin = scene->getTool(VO_MakeCakeScene::kCakeTin);
+    ASSERT_NE(tin, nullptr);
+    const engine::Vec2 home = scene->getHomePosition(VO_MakeCakeScene::kCakeTin);
+    player->dragToolTo(VO_MakeCakeScene::kCakeTin, [] { return engine::Vec2(60.f, 700.f); });
+    player->wait(0.3f);
+    EXPECT_NEAR(tin->getPositionX(), home.x, 0.01f);
+    EXPECT_NEAR(tin->getPositionY(), home.y, 0.01f);
+    EXPECT_TRUE(tin->isTouchEnabled());
+    EXPECT_EQ(tin->getLocalZOrder(), 1);
+    EXPECT_EQ(scene->getStepPhase(), 2);
+    player->dragToolTo(VO_MakeCakeScene::kCakeTin, [&] { return CakePlayer::worldCentre(scene->getOven()); });
+    ASSERT_TRUE(player->waitUntil([&] { return scene->getStepPhase() == 3; }));
+
+    // The dial's box reaches 100 beyond its position up and right, 50 down and left.
+    engine::Sprite* oven = scene->getOven();
+    const engine::Vec2 dial = scene->getOvenDial()->getPosition();
+    player->tap(oven->convertToWorldSpace(dial + engine::Vec2(-55.f, -55.f)));
+    EXPECT_EQ(scene->getStepPhase(), 3);
+    player->tap(oven->convertToWorldSpace(dial + engine::Vec2(98.f, 98.f)));
+    EXPECT_EQ(scene->getStepPhase(), 4);
+    // Baking: 2 s of timer, 0.2 s to black, then the cake is out and the cream spoon is next.
+    player->wait(2.1f);
+    EXPECT_NE(scene->getOven(), nullptr);
+    player->wait(0.3f);
+    EXPECT_EQ(scene->getOven(), nullptr);
+    EXPECT_TRUE(scene->getTool(VO_MakeCakeScene::kCreamSpoon)->isTouchEnabled());
+}
+
+} // namespace

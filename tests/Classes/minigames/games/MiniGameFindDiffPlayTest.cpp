@@ -17,7 +17,7 @@ namespace {
 // The number n of the picture file "a<n>.png" the sprite shows, or 0.
 int pictureNumber(const engine::Sprite* sprite) {
     for (int n = 1; n <= 24; ++n) {
-        char name[16];
+        char name[24];
         std::snprintf(name, sizeof name, "a%d.png", n);
         if (engine::TextureCache::getInstance()->addImage(MiniGameUtil::getFindDiffPath(name)) ==
             sprite->getTexture()) {

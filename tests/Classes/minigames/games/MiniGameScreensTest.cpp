@@ -3,6 +3,7 @@
 #include "MiniGamePlay.h"
 #include "ScreenShots.h"
 
+#include "minigames/games/cardmemory/MiniGameCardMemoryLayer.h"
 #include "minigames/games/finddiff/MiniGameFindDiffScene.h"
 #include "minigames/games/jumpladder/MiniGameJumpLadderScene.h"
 
@@ -56,6 +57,33 @@ TEST(MiniGameScreens, FindTheOddPicture) {
     game.waitUntil([&] { return layer->getPlayState() != 0; }, 3000);
     game.step(40);
     save("minigame-6-find-odd-game-over");
+}
+
+TEST(MiniGameScreens, CardMemory) {
+    cooktest::GameDriver game(rendering());
+    auto* layer = gamestest::openGame<MiniGameCardMemoryLayer>(game, MiniGameCardMemoryLayer::kGameId);
+    ASSERT_NE(layer, nullptr);
+    game.step();
+    save("minigame-7-card-memory-start");
+    // Every pair turned at once by its deal, the last pair caught mid-turn.
+    const engine::Vector<MiniGameCardItem*>& cards = layer->getCards();
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        for (std::size_t j = i + 1; j < cards.size(); ++j) {
+            if (cards.at(i)->getState() == MiniGameCardItem::kFaceDown && cards.at(i)->isPair(cards.at(j))) {
+                game.tap(cards.at(i));
+                game.tap(cards.at(j));
+                game.step(j > 12 ? 20 : 80);
+                if (j > 12 && layer->getPlayState() == 0 &&
+                    cards.at(j)->getState() == MiniGameCardItem::kTurning) {
+                    save("minigame-7-card-memory-mid-play");
+                    game.step(80);
+                }
+            }
+        }
+    }
+    game.waitUntil([&] { return layer->getPlayState() != 0; }, 200);
+    game.step(40);
+    save("minigame-7-card-memory-game-over");
 }
 
 } // namespace
