@@ -221,11 +221,11 @@ TEST_F(BirdFlyRulesTest, EachPickUpMovesTheFrameLimitOrStrikesTheBird) {
         startGame();
         driver->clearAudioCalls();
         const int limit = scene->getFrameLimit();
-        BirdFlyElement* element = placePickUp(c.kind, {0.f, 0.f});
+        placePickUp(c.kind, {0.f, 0.f}); // a caught pick-up is gone once the frame ends
         driver->step();
         EXPECT_EQ(scene->getFrameLimit(), limit + c.limitChange);
         EXPECT_EQ(effectsPlayed(c.sound), 1);
-        EXPECT_EQ(element->getParent() != nullptr, c.stays);
+        EXPECT_EQ(countPickUps(c.kind), c.stays ? 1 : 0);
         if (c.verticalSpeed) {
             EXPECT_FLOAT_EQ(bird->getVerticalSpeed(), *c.verticalSpeed);
         }
@@ -246,14 +246,14 @@ TEST_F(BirdFlyRulesTest, EachPickUpMovesTheFrameLimitOrStrikesTheBird) {
             EXPECT_FALSE(layer->isTouching()) << "touches no longer lift the bird";
             // Every pick-up freezes; the bird falls straight down to the ground.
             const float x = bird->getPositionX();
-            BirdFlyElement* frozen = placePickUp(BirdFlyElement::kHeart, {0.f, 0.f});
+            placePickUp(BirdFlyElement::kHeart, {0.f, 0.f});
             const int frozenLimit = scene->getFrameLimit();
             for (int frame = 0; frame < 600 && scene->getPlayState() == MiniGameBirdFlyScene::kRunning;
                  ++frame) {
                 driver->step();
             }
             EXPECT_FLOAT_EQ(bird->getPositionX(), x);
-            EXPECT_NE(frozen->getParent(), nullptr);
+            EXPECT_EQ(countPickUps(BirdFlyElement::kHeart), 1);
             EXPECT_EQ(scene->getFrameLimit(), frozenLimit);
             EXPECT_EQ(bird->getState(), Bird::kDown);
         }
@@ -272,12 +272,11 @@ TEST_F(BirdFlyRulesTest, HeartsAreCaughtOnTheFullBoxesTheOthersOnSeventyPercent)
             engine::Sprite::create(MiniGameUtil::getBirdFlyPath(pictures[kind]))->getContentSize();
         const float hw = (size.width + layer->getBirdPictureSize().width) / 2.f;
         // The bird moves 7 to the right in its step after the layer; the pick-up steps after it.
-        BirdFlyElement* element = placePickUp(kind, {7.f + 0.85f * hw, 0.f});
-        element->setRisingSpeed(0.f);
+        placePickUp(kind, {7.f + 0.85f * hw, 0.f});
         driver->step();
         const bool caught = kind == BirdFlyElement::kHeart;
         EXPECT_EQ(scene->getFrameLimit() != limit || !layer->hasControl(), caught);
-        EXPECT_EQ(element->getParent() == nullptr, caught);
+        EXPECT_EQ(countPickUps(kind), caught ? 0 : 1);
     }
 }
 
