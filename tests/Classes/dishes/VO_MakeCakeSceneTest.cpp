@@ -128,10 +128,6 @@ TEST_F(VO_MakeCakeSceneTest, ASugarShakerReportingTwiceShakesAndGoesHomeOnce) {
     EXPECT_NEAR(sugar->getPositionY(), scene->getHomePosition(VO_MakeCakeScene::kSugar).y, 0.01f);
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(VO_MakeCakeSceneTest, TheDialIgnoresClockwiseTurnsAndItsHandleGoesWithTheDial) {
     ASSERT_NO_FATAL_FAILURE(player->playToStirringDial());
     engine::Sprite* handle = scene->getDialHandle();
@@ -212,6 +208,47 @@ TEST_F(VO_MakeCakeSceneTest, BatterTinAndOvenDialAnswerOnlyInsideTheirBoxesAndPh
     player->wait(0.3f);
     EXPECT_EQ(scene->getOven(), nullptr);
     EXPECT_TRUE(scene->getTool(VO_MakeCakeScene::kCreamSpoon)->isTouchEnabled());
+}
+
+TEST_F(VO_MakeCakeSceneTest, TheSpatulaSliderRefusesBackwardPushesAndTurnsAtItsEnds) {
+    bool checked = false;
+    player->playToEatLayer([&](const std::string& step) {
+        if (step != "14-spatula-slider") {
+            return;
+        }
+        // Eight strokes in: the handle rests at the minimum and must go towards the maximum.
+        LMTouchableSprite* handle = scene->getSliderHandle();
+        engine::Sprite* track = scene->getSliderTrack();
+        const float minimum = scene->getSliderMinimum();
+        const float row = handle->getPositionY();
+        const auto at = [&](float progress) {
+            return track->convertToWorldSpace(
+                engine::Vec2(minimum + VO_MakeCakeScene::kSliderLength * progress, row));
+        };
+        const float bar = scene->getBar()->getPercentage();
+        EXPECT_NEAR(bar, 50.f, 0.01f);
+        driver->touchBegan(at(0.f));
+        driver->step();
+        driver->touchMoved(at(0.5f));
+        driver->step();
+        EXPECT_NEAR(handle->getPositionX(), minimum + 175.f, 0.01f);
+        driver->touchMoved(at(0.3f));
+        driver->step();
+        EXPECT_NEAR(handle->getPositionX(), minimum + 175.f, 0.01f) << "pushed back, it stays";
+        EXPECT_NEAR(scene->getBar()->getPercentage(), bar + 100.f / 32.f, 0.01f);
+        driver->touchMoved(at(1.2f));
+        driver->step();
+        EXPECT_EQ(scene->getSliderDirection(), kFitnessSliderMoveToMinimum);
+        EXPECT_EQ(track->getChildByTag(1001)->getScaleX(), -1.f);
+        driver->touchMoved(at(-0.2f));
+        driver->step();
+        EXPECT_EQ(scene->getSliderDirection(), kFitnessSliderMoveToMaximum);
+        EXPECT_EQ(track->getChildByTag(1001)->getScaleX(), 1.f);
+        driver->touchEnded(at(0.f));
+        driver->step();
+        checked = true;
+    });
+    EXPECT_TRUE(checked);
 }
 
 } // namespace

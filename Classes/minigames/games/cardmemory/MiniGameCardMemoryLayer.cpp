@@ -39,16 +39,8 @@ int randomDraw() {
 // ---- Creation ---------------------------------------------------------------------------------
 
 engine::Scene* MiniGameCardMemoryLayer::scene() {
-    MiniGameCardMemoryLayer* layer = create();
-    const MiniGameSceneLayout layout{MiniGameUtil::getUICommonPath("gamebg.png"), 0, 1, false, 0, true};
-    MiniGameCommomBgLayer* bar = nullptr;
-    engine::Scene* scene = MiniGameSceneAssembly::createGameScene(layout, layer, bar);
-    if (scene == nullptr) {
-        return nullptr;
-    }
-    layer->statusBar_ = bar;
-    layer->initCountDownLayer();
-    return scene;
+    return MiniGameRound::createCountDownScene<MiniGameCardMemoryLayer>(
+        MiniGameSceneLayout{MiniGameUtil::getUICommonPath("gamebg.png"), 0, 1, false, 0, true});
 }
 
 MiniGameCardMemoryLayer* MiniGameCardMemoryLayer::create() {

@@ -43,6 +43,7 @@ public:
     bool init() override;
     void update(float dt) override;
     void initCountDownLayer();
+    void setStatusBar(MiniGameCommomBgLayer* bar) { statusBar_ = bar; }
 
     // A new deal: eight of the nine picture kinds, each with one of its two pictures, two
     // records per pair.

@@ -76,16 +76,8 @@ const GridStage& stageFor(int hits) {
 // ---- Creation ---------------------------------------------------------------------------------
 
 engine::Scene* MiniGameFindDiffScene::scene() {
-    MiniGameFindDiffScene* layer = create();
-    const MiniGameSceneLayout layout{MiniGameUtil::getUICommonPath("gamebg.png"), -2, 0, true, 45, false};
-    MiniGameCommomBgLayer* bar = nullptr;
-    engine::Scene* scene = MiniGameSceneAssembly::createGameScene(layout, layer, bar);
-    if (scene == nullptr) {
-        return nullptr;
-    }
-    layer->statusBar_ = bar;
-    layer->initCountDownLayer();
-    return scene;
+    return MiniGameRound::createCountDownScene<MiniGameFindDiffScene>(
+        MiniGameSceneLayout{MiniGameUtil::getUICommonPath("gamebg.png"), -2, 0, true, 45, false});
 }
 
 MiniGameFindDiffScene* MiniGameFindDiffScene::create() {

@@ -42,6 +42,7 @@ public:
     void update(float dt) override;
     void GameTimeUpdate();
     void initCountDownLayer();
+    void setStatusBar(MiniGameCommomBgLayer* bar) { statusBar_ = bar; }
 
     // Claims every touch; a touch on a picture ends the grid (see the header comment).
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;

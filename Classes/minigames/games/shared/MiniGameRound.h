@@ -2,11 +2,12 @@
 // The steps every mini-game of this folder takes the same way at the edges of a round: the
 // seconds its frame clock shows, the game-over overlay, the best-score rule and the result
 // screen. No state; frame loop only.
+#include "minigames/framework/MiniGameSceneAssembly.h"
+
+#include "engine/core/Scene.h"
+
 #include <string>
 
-namespace engine {
-class Node;
-}
 class MiniGameGameOverDelegate;
 
 class MiniGameRound {
@@ -24,4 +25,20 @@ public:
     [[nodiscard]] static int recordBestScore(const std::string& key, int score, int best);
     // The result screen with score and best, added to the running scene at z 10.
     static void showResult(int score, int best);
+
+    // The scene of a game started by the count-down: Game::create(), the scene assembled around
+    // it by the layout, the status bar handed to the game (setStatusBar), then the game's
+    // initCountDownLayer(). Null when the layer or the scene cannot be built.
+    template <class Game>
+    [[nodiscard]] static engine::Scene* createCountDownScene(const MiniGameSceneLayout& layout) {
+        Game* layer = Game::create();
+        MiniGameCommomBgLayer* bar = nullptr;
+        engine::Scene* scene = MiniGameSceneAssembly::createGameScene(layout, layer, bar);
+        if (scene == nullptr) {
+            return nullptr;
+        }
+        layer->setStatusBar(bar);
+        layer->initCountDownLayer();
+        return scene;
+    }
 };

@@ -6,6 +6,7 @@
 #include "minigames/games/cardmemory/MiniGameCardMemoryLayer.h"
 #include "minigames/games/finddiff/MiniGameFindDiffScene.h"
 #include "minigames/games/jumpladder/MiniGameJumpLadderScene.h"
+#include "minigames/games/sorting/MiniGameSortingScene.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,27 @@ TEST(MiniGameScreens, CardMemory) {
     game.waitUntil([&] { return layer->getPlayState() != 0; }, 200);
     game.step(40);
     save("minigame-7-card-memory-game-over");
+}
+
+TEST(MiniGameScreens, Sorting) {
+    cooktest::GameDriver game(rendering());
+    auto* layer = gamestest::openGame<MiniGameSortingScene>(game, MiniGameSortingScene::kGameId);
+    ASSERT_NE(layer, nullptr);
+    game.step();
+    save("minigame-8-sorting-start");
+    // Swipes to the left until the third box has opened, then one caught in mid-flight.
+    while (layer->getKindsInPlay() < 3 && layer->getPlayState() == 0) {
+        game.dragBetween({200.f, 400.f}, {100.f, 400.f}, 4);
+        game.waitUntil([&] { return !layer->isBusy(); }, 30);
+        game.dragBetween({200.f, 400.f}, {300.f, 400.f}, 4);
+        game.waitUntil([&] { return !layer->isBusy(); }, 30);
+    }
+    game.dragBetween({200.f, 400.f}, {100.f, 400.f}, 2);
+    game.step(3);
+    save("minigame-8-sorting-mid-play");
+    game.waitUntil([&] { return layer->getPlayState() != 0; }, 3000);
+    game.step(40);
+    save("minigame-8-sorting-game-over");
 }
 
 } // namespace
