@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/testing/FrameDriver.h"
+#include "shell/GameSharedService.h"
 #include "shell/VO_MakeSceneEntry.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@ protected:
         options.installRenderer = render;
         driver = std::make_unique<engine::testing::FrameDriver>(options);
         engine::Director::getInstance()->setContentScaleFactor(0.5f);
+        // The level tip records the dish before it opens the make scene; the eat layer reads it.
+        GameSharedService::getGameInstance()->setCurrentUnlockLevelId(VO_MakeCakeScene::kDishNumber);
         engine::Scene* built = VO_MakeSceneEntry::createScene(VO_MakeCakeScene::kDishNumber);
         ASSERT_NE(built, nullptr);
         driver->runScene(built);

@@ -15,6 +15,9 @@ TEST_F(CakeScreens, OnePicturePerStep) {
     EXPECT_TRUE(cooktest::saveScreen("cake-00-shelf"));
     player->playToEatLayer(
         [](const std::string& step) { EXPECT_TRUE(cooktest::saveScreen("cake-" + step)) << step; });
+    ASSERT_FALSE(HasFatalFailure());
+    player->wait(0.4f);
+    EXPECT_TRUE(cooktest::saveScreen("cake-17-eating"));
 }
 
 } // namespace

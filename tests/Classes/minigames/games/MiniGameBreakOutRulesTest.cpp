@@ -231,8 +231,8 @@ TEST_F(BreakOutRulesTest, BrickTurnsTheBallByWhereItMeetsItAndScoresOnce) {
     for (const HitCase& row : cases) {
         SCOPED_TRACE(row.name);
         start(6);
-        Brick* brick = bricks().back();
-        clearWallBut(brick);
+        const engine::RefPtr<Brick> brick(bricks().back()); // held past its removal
+        clearWallBut(brick.get());
         const int left = layer->getBricksLeft();
         Ball* ball = layer->getBall(0);
         ball->setPosition(brick->getPosition() + row.offset);

@@ -3,10 +3,13 @@
 // reports reaching the manager and the delegate with the stored placement tags.
 
 #include "KVConsole.h"
+#include "KVMoreShower.h"
+#include "KVStickeeShower.h"
 #include "PromotionFacadeFixture.h"
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -262,6 +265,73 @@ TEST_F(VeskoGameShowTest, InterstitialReportsReachTheManagerAndTheDelegateWithTh
     advance(90.0);
     EXPECT_EQ(uploadedRows(), (std::vector<UploadedRow>{{"show", "screen", "com.one", 20.0, 0},
                                                         {"click", "screen", "com.one", 20.0, 0}}));
+}
+
+TEST_F(VeskoGameShowTest, StickeeAlertBannerAndMoreReportWithTheirTagsAndTheBannerClickKeepsItsItem) {
+    startFacade();
+    for (Route route : {Route::StickeeStart, Route::AlertStart, Route::AlertCatch, Route::More})
+        script(route, {{"com.one", "com.two"}});
+    VeskoGameShow::cacheAlert();
+    VeskoGameShow::cacheStickee();
+    VeskoGameShow::cacheMore();
+    settle();
+    ASSERT_TRUE(VeskoGameShow::hasAlert());
+    ASSERT_TRUE(VeskoGameShow::hasMore());
+    EXPECT_THAT(delegate.take(), ElementsAre("didCacheAlertData()"));
+
+    const VeskoAlertData data = VeskoGameShow::getVeskoAlertData();
+    EXPECT_EQ(data.package, "com.one");
+    EXPECT_EQ(data.imageURL, pictureUrl("com.one"));
+    EXPECT_EQ(data.storeURL, "market://com.one");
+    EXPECT_EQ(data.name, "com.one");
+    EXPECT_EQ(data.description, "Play com.one");
+    EXPECT_EQ(static_cast<std::uint32_t>(data.tag), manager()->getCurrentAppAlertItem().getTag());
+
+    // The game shows the alert item in its banner, then the popup moves the alert slot on.
+    (void)storeOpenings();
+    VeskoGameShow::setBannerIsPresented("banner", false);
+    VeskoGameShow::setAlertIsPresented("popup", false);
+    EXPECT_EQ(VeskoGameShow::getVeskoAlertData().package, "com.two") << "the popup counts as presented";
+    VeskoGameShow::setBannerIsClicked();
+    VeskoGameShow::setAlertIsClicked();
+    EXPECT_THAT(storeOpenings(), ElementsAre("KVHelper.openStoreURL(\"com.one\", \"market://com.one\")",
+                                             "KVHelper.openStoreURL(\"com.two\", \"market://com.two\")"))
+        << "the banner's click reports the item the banner showed";
+
+    // The stickee rotation puts its item into the view at the given position.
+    VeskoGameShow::showStickee(static_cast<VeskoGameShow::StickeePosition>(2), "bottom");
+    settle();
+    const std::vector<std::string> stickeeCalls = [] {
+        std::vector<std::string> calls;
+        for (const std::string& call : androidhost::takeCalls()) {
+            if (call.rfind("KVStickeeShower.", 0) == 0)
+                calls.push_back(call.substr(0, call.find('(')));
+        }
+        return calls;
+    }();
+    EXPECT_THAT(stickeeCalls, ElementsAre("KVStickeeShower.setPosition",
+                                          "KVStickeeShower.setAppStickeeItemByList", "KVStickeeShower.show"));
+    StickeeShower& banner = *StickeeShower::getInstance();
+    EXPECT_EQ(banner.getPosition(), 2);
+    banner.getDidShowAppCallback()(banner.getAppStickeeItem());
+    banner.getDidClickAppCallback()(banner.getAppStickeeItem());
+    banner.getDidCloseAppCallback()(banner.getAppStickeeItem());
+
+    // The more list.
+    VeskoGameShow::showMore("menu");
+    MoreShower& more = *MoreShower::getInstance();
+    ASSERT_EQ(more.getAppMoreItems().size(), 2u);
+    EXPECT_TRUE(more.getShouldShowMoreCallback()());
+    more.getDidShowMoreCallback()(more.getAppMoreItems());
+    more.getDidClickMoreItemCallback()(more.getAppMoreItems().front());
+    more.getDidCloseMoreCallback()();
+
+    // The used-up alert list was fetched again after the click (didCacheAlertData).
+    EXPECT_THAT(delegate.take(),
+                ElementsAre("didDisplayBanner(banner)", "didDisplayAlert(popup)", "didClickBanner(banner)",
+                            "didClickAlert(popup)", "didCacheAlertData()", "didDisplayStickee(bottom)",
+                            "didClickStickee(bottom)", "didCloseStickee()", "shouldDisplayMore()",
+                            "didDisplayMore(menu)", "didClickMore(menu)", "didCloseMore()"));
 }
 
 } // namespace
