@@ -6,17 +6,19 @@
 // back key; minimising the window sends the game to the background, restoring it brings it back.
 //
 //   cooking-desktop [--headless] [--frames N] [--screenshot FILE] [--resources DIR]
-//                   [--record FILE] [--script FILE [--shots DIR]]
+//                   [--record FILE] [--script FILE [--shots DIR]] [--scene NAME]
 //
 // --frames N stops after N frames (headless default 1; with a script, at least N frames);
 // --screenshot FILE writes the last frame as a PNG (relative names are relative to the current
 // directory); --resources DIR reads the game's files from DIR instead of the asset pack the build
 // generated. --record FILE writes every input the host gives the game as an input script
 // (InputScript.h); --script FILE replays one, on the fixed frame step, writing its screenshots
-// into DIR. With either, frames advance by the fixed step, the random source starts from one seed
-// and the wall clock from one time, so a script gives the same frames every run.
-// Exit status 0 on success, 1 when a screenshot could not be written or no window could be
-// opened, 2 on bad arguments or a script line that cannot be read, 3 when an expect line fails.
+// into DIR. --scene NAME opens the sample scene NAME (HelloWorld, LabelTest, ...; the names are
+// in Classes/samples/SampleScenes.cpp) in place of the title once the game has launched. With either, frames
+// advance by the fixed step, the random source starts from one seed and the wall clock from one time, so a
+// script gives the same frames every run. Exit status 0 on success, 1 when a screenshot could not be written
+// or no window could be opened, 2 on bad arguments or a script line that cannot be read, 3 when an expect
+// line fails.
 #include "androidhost/GameHost.h"
 
 #include "DesktopInput.h"
@@ -34,6 +36,7 @@
 #include "engine/services/Clock.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/Random.h"
+#include "samples/SampleScenes.h"
 
 #include <SDL.h>
 
@@ -62,6 +65,7 @@ struct Options {
     std::string record;
     std::string script;
     std::string shots;
+    std::string scene;
     [[nodiscard]] bool isScripted() const { return !record.empty() || !script.empty(); }
 };
 
@@ -87,6 +91,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.record = std::filesystem::absolute(argv[++i]).string();
         } else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc && argv[i + 1][0] != '\0') {
             options.script = std::filesystem::absolute(argv[++i]).string();
+        } else if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc && argv[i + 1][0] != '\0') {
+            options.scene = argv[++i];
         } else if (std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc && argv[i + 1][0] != '\0') {
             options.shots = std::filesystem::absolute(argv[++i]).string();
         } else {
@@ -108,11 +114,20 @@ void requestScreenshot(const std::string& path, const std::shared_ptr<int>& resu
         path);
 }
 
-// Loads the game library and runs its launch: the title scene runs from the next frame on.
-bool startGame() {
+// Loads the game library and runs its launch: the title scene runs from the next frame on, or the
+// sample scene `scene` when one is named.
+bool startGame(const std::string& scene) {
     if (!androidhost::loadGame() || !androidhost::launchGame()) {
         engine::log("desktop: the game could not be started");
         return false;
+    }
+    if (!scene.empty()) {
+        engine::Scene* sample = samples::createSampleScene(scene);
+        if (sample == nullptr) {
+            engine::log("desktop: no sample scene named " + scene);
+            return false;
+        }
+        engine::Director::getInstance()->replaceScene(sample);
     }
     return true;
 }
@@ -358,7 +373,7 @@ void requestLastShot(Session& session, long frame) {
 }
 
 int runHeadless(Session& session) {
-    if (!startGame()) {
+    if (!startGame(session.options.scene)) {
         return 1;
     }
     long frame = 0;
@@ -444,7 +459,7 @@ int runWindow(Session& session) {
     if (auto backend = desktop::createAudioBackend()) {
         engine::AudioEngine::getInstance()->setBackend(std::move(backend));
     }
-    if (!startGame()) {
+    if (!startGame(session.options.scene)) {
         engine::AudioEngine::getInstance()->setBackend(nullptr);
         return 1;
     }
@@ -477,7 +492,7 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: %s [--headless] [--frames N] [--screenshot FILE] [--resources DIR] "
-                     "[--record FILE] [--script FILE [--shots DIR]]\n",
+                     "[--record FILE] [--script FILE [--shots DIR]] [--scene NAME]\n",
                      argv[0]);
         return 2;
     }

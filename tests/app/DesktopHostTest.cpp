@@ -35,4 +35,22 @@ TEST(DesktopHostTest, HeadlessRunStartsTheGameThroughItsEntryAndSavesTheTitleSce
     EXPECT_EQ(frame.pixelAt(5, 5), engine::Color4B(0xf4, 0xc8, 0xd8, 255));
 }
 
+// --scene NAME opens a sample scene in place of the title once the game has launched (the
+// hello-world skeleton scene logs its state table); an unknown name stops the host.
+TEST(DesktopHostTest, SceneOptionOpensASampleSceneAndRefusesAnUnknownName) {
+    const cooktest::TemporaryFolder folder("desktop-host-scene");
+    const std::string log = folder.file("log.txt");
+    const auto runWith = [&](const std::string& scene) {
+        const std::string command = std::string("'") + COOK_DESKTOP_HOST +
+                                    "' --headless --frames 3 --scene " + scene + " > '" + log + "' 2>&1";
+        return std::system(command.c_str());
+    };
+    ASSERT_EQ(runWith("HelloWorld2"), 0);
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("none: {start: idle}"), std::string::npos) << text;
+
+    EXPECT_NE(runWith("NoSuchScene"), 0);
+}
+
 } // namespace
