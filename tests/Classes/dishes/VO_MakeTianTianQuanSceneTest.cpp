@@ -138,7 +138,8 @@ TEST_F(VO_MakeTianTianQuanSceneTest, TheShelfSlidesToPageTwoAfterTheEggsAndToPag
     ASSERT_TRUE(player->waitForLiveTool(Scene::kFlourBag));
     player->dragToolOntoArrow(Scene::kFlourBag);
     ASSERT_TRUE(player->tiltUntilPoured(&Scene::getFlourPour));
-    ASSERT_TRUE(player->waitUntil([&] { return scene->isToolDone(Scene::kFlourBag) && !scene->isStepBusy(); }));
+    ASSERT_TRUE(
+        player->waitUntil([&] { return scene->isToolDone(Scene::kFlourBag) && !scene->isStepBusy(); }));
     EXPECT_GT(scene->getTool(Scene::kSugar)->getPositionX(), w) << "page 2 waits off screen";
     ASSERT_NO_FATAL_FAILURE(playStep(Scene::kEggs));
     player->wait(0.35f);
@@ -231,7 +232,8 @@ TEST_F(VO_MakeTianTianQuanSceneTest, ASugarShakerReportingTwiceSprinklesOnce) {
     ASSERT_TRUE(player->waitForLiveTool(Scene::kFlourBag));
     player->dragToolOntoArrow(Scene::kFlourBag);
     ASSERT_TRUE(player->tiltUntilPoured(&Scene::getFlourPour));
-    ASSERT_TRUE(player->waitUntil([&] { return scene->isToolDone(Scene::kFlourBag) && !scene->isStepBusy(); }));
+    ASSERT_TRUE(
+        player->waitUntil([&] { return scene->isToolDone(Scene::kFlourBag) && !scene->isStepBusy(); }));
     ASSERT_NO_FATAL_FAILURE(playStep(Scene::kEggs));
     ASSERT_TRUE(player->waitForLiveTool(Scene::kSugar));
     player->dragToolOntoArrow(Scene::kSugar);
@@ -329,7 +331,8 @@ TEST_F(VO_MakeTianTianQuanSceneTest, GesturesOnTheCookAnswerOnlyTheirEventsAndPh
     EXPECT_TRUE(scene->isRolled());
     EXPECT_EQ(scene->getHintFinger(), nullptr);
     EXPECT_EQ(cookAnimation(), "G_miantuan03_10");
-    ASSERT_TRUE(player->waitUntil([&] { return scene->isToolDone(Scene::kRollingPin) && !scene->isStepBusy(); }));
+    ASSERT_TRUE(
+        player->waitUntil([&] { return scene->isToolDone(Scene::kRollingPin) && !scene->isStepBusy(); }));
 
     ASSERT_TRUE(player->waitForLiveTool(Scene::kMould));
     player->tapHand();
