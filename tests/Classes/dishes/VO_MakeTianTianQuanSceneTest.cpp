@@ -98,6 +98,28 @@ TEST_F(VO_MakeTianTianQuanSceneTest, EveryStepByItsGestureEndsWithTheEatLayerAnd
     EXPECT_EQ(effectsPlayed("jianzha.mp3"), 0);
 }
 
+// Rows that need a running step ignore their animation's end while no step runs: the cook keeps
+// its last pose and no tool moves on.
+TEST_F(VO_MakeTianTianQuanSceneTest, BusyRowsIgnoreTheirAnimationWhileNoStepRuns) {
+    const std::array<const char*, 8> animations{{"G_wenqun01_1", "G_dangaopen01_2", "G_daomianfen01_3",
+                                                 "G_dajidan01_4", "G_jiaoban01_9", "G_miantuan02_10",
+                                                 "G_moju03_11", "G_mojiang03_14"}};
+    for (const char* name : animations) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(scene->isStepBusy());
+        scene->getCook()->setAnimation(0, name, false);
+        player->wait(scene->getCook()->getCurrent(0)->getDuration() + 0.2f);
+        EXPECT_EQ(cookAnimation(), name);
+        EXPECT_EQ(scene->getPageFlash(), nullptr);
+        EXPECT_EQ(scene->getHintFinger(), nullptr);
+        EXPECT_EQ(scene->getDial(), nullptr);
+        for (int i = 0; i < Scene::kToolCount; ++i) {
+            EXPECT_FALSE(scene->isToolDone(i)) << i;
+        }
+    }
+    EXPECT_TRUE(scene->getTool(Scene::kApron)->isTouchEnabled());
+}
+
 TEST_F(VO_MakeTianTianQuanSceneTest, AToolDroppedOffTargetFliesHomeAndIsLiveAgain) {
     LMTouchableSprite* apron = scene->getTool(Scene::kApron);
     const engine::Vec2 home = scene->getHomePosition(Scene::kApron);
@@ -427,11 +449,12 @@ TEST_F(VO_MakeTianTianQuanSceneTest, TakingTheDonutOutBurntOffersAReplayThatStar
     EXPECT_TRUE(scene->getTool(Scene::kGlaze)->isTouchEnabled());
 }
 
-TEST_F(VO_MakeTianTianQuanSceneTest, AMissingBoneAnswersItsOffsetWithALogLine) {
+TEST_F(VO_MakeTianTianQuanSceneTest, AMissingBoneStandsAtTheCooksOriginWithALogLine) {
     driver->clearLog();
     const engine::Vec2 point = scene->bonePoint("no_such_bone", engine::Vec2(3.f, 4.f));
-    EXPECT_EQ(point.x, 3.f);
-    EXPECT_EQ(point.y, 4.f);
+    const engine::Vec2 origin = scene->getCook()->getPosition();
+    EXPECT_NEAR(point.x, origin.x + 3.f, 0.01f);
+    EXPECT_NEAR(point.y, origin.y + 4.f, 0.01f);
     EXPECT_TRUE(driver->logContains("no_such_bone"));
 }
 
