@@ -2,6 +2,8 @@
 
 #include "minigames/games/fishing/MiniGameFishingScene.h"
 
+#include "minigames/framework/MiniGameUtil.h"
+
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
 #include "engine/services/AudioEngine.h"
@@ -72,7 +74,7 @@ void FishTag::hook(MiniGameFishingScene* layer) {
     if (special_) {
         layer->frames_ -= MiniGameFishingScene::kSpecialBonusFrames;
         stopAllActions();
-        layer->addPopUp("j5s.png", getPosition(), 60.f);
+        layer->addPopUp(MiniGameUtil::getFishingPath("j5s.png"), getPosition(), 60.f);
     }
 }
 
@@ -103,6 +105,6 @@ void FishTag::land(MiniGameFishingScene* layer) {
     layer->score_ += points;
     char picture[16];
     std::snprintf(picture, sizeof picture, "j%d.png", points);
-    layer->addPopUp(picture, layer->boatTarget_, 50.f);
+    layer->addPopUp(MiniGameUtil::getFishingPath(picture), layer->boatTarget_, 50.f);
     engine::AudioEngine::getInstance()->playEffect(MiniGameFishingScene::kLandingSound, false, 1.f, 0.f, 1.f);
 }

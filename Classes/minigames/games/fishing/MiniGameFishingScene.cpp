@@ -352,8 +352,8 @@ void MiniGameFishingScene::addBubbleToScene() {
     }
 }
 
-void MiniGameFishingScene::addPopUp(const char* picture, const engine::Vec2& at, float rise) {
-    engine::Sprite* popUp = engine::Sprite::create(path(picture));
+void MiniGameFishingScene::addPopUp(const std::string& picture, const engine::Vec2& at, float rise) {
+    engine::Sprite* popUp = engine::Sprite::create(picture);
     if (popUp == nullptr) {
         return;
     }

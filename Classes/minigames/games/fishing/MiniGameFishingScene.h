@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 
+#include <string>
 #include <vector>
 
 class BubbleTag;
@@ -120,8 +121,9 @@ private:
     friend class ShellTag;
     friend class BubbleTag;
 
-    // A picture that rises by `rise` points in 0.5 s and then fades out in 0.5 s (z 10).
-    void addPopUp(const char* picture, const engine::Vec2& at, float rise);
+    // A picture (a full path) that rises by `rise` points in 0.5 s and then fades out in 0.5 s
+    // (z 10).
+    void addPopUp(const std::string& picture, const engine::Vec2& at, float rise);
     // The pause-return step of the frame (the reel sound a pause stopped starts again).
     void resumeAfterPause();
 

@@ -100,6 +100,6 @@ void ShellTag::land(MiniGameFishingScene* layer) {
     removeFromParent();
     --layer->shellsOnScreen_;
     layer->score_ += kPoints;
-    layer->addPopUp("j10.png", layer->boatTarget_, 50.f);
+    layer->addPopUp(MiniGameUtil::getFishingPath("j10.png"), layer->boatTarget_, 50.f);
     engine::AudioEngine::getInstance()->playEffect(MiniGameFishingScene::kLandingSound, false, 1.f, 0.f, 1.f);
 }
