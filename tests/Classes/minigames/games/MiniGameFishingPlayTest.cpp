@@ -93,6 +93,24 @@ TEST(MiniGameFishingPlay, PlayedFromTheSelectionPageToTheResultAndBack) {
     EXPECT_GT(all.bonusesSeen, 0) << "a special fish moved the clock 300 frames back";
 }
 
+TEST(MiniGameFishingPlay, TheCountDownKeepsTouchesFromTheStillHook) {
+    cooktest::GameDriver game;
+    ASSERT_TRUE(game.launched());
+    auto* layer = gamestest::openGame<MiniGameFishingScene>(game, MiniGameFishingScene::kGameId,
+                                                            MiniGameFishingScene::kWaiting);
+    ASSERT_NE(layer, nullptr);
+    const engine::Vec2 rest = layer->getHook()->getPosition();
+    game.tapAt({320.f, 300.f});
+    game.step(30);
+    EXPECT_EQ(layer->getHookState(), MiniGameFishingScene::kSwingRising);
+    EXPECT_TRUE(layer->getHook()->getPosition() == rest) << "the hook hangs still while waiting";
+    EXPECT_TRUE(layer->getFish().empty());
+    ASSERT_TRUE(game.waitUntil([&] { return layer->getPlayState() == MiniGameFishingScene::kRunning; }, 300));
+    EXPECT_EQ(layer->getFish().size(), 5u);
+    game.tapAt({320.f, 300.f});
+    EXPECT_EQ(layer->getHookState(), MiniGameFishingScene::kShooting) << "once started, a touch shoots";
+}
+
 TEST(MiniGameFishingPlay, APauseDuringACatchBringsTheReelSoundBack) {
     cooktest::GameDriver game;
     ASSERT_TRUE(game.launched());
