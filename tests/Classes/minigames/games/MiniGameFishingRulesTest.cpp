@@ -409,6 +409,42 @@ TEST_F(FishingRulesTest, EveryFishPictureHasOneSizeThatFitsUnderTheWaterLine) {
     }
 }
 
+TEST_F(FishingRulesTest, TwoCatchesCanBeInFlightAtOnceAndEachLandsWithItsOwnPopUp) {
+    start();
+    driver->clearAudioCalls();
+    FishTag* first = hookFish(2, 5);
+    ASSERT_TRUE(stepUntil([&] { return first->getCatchState() == FishTag::kFlying; }, 200));
+    FishTag* second = hookFish(9);
+    ASSERT_TRUE(stepUntil([&] { return second->getCatchState() == FishTag::kFlying; }, 200));
+    EXPECT_EQ(first->getCatchState(), FishTag::kFlying) << "both fly to the boat";
+    engine::RefPtr<FishTag> heldFirst(first);
+    engine::RefPtr<FishTag> heldSecond(second);
+    driver->step(125);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(second->getParent(), nullptr);
+    EXPECT_EQ(layer->getScore(), 2 + 5);
+    EXPECT_EQ(effectsPlayed(Fishing::kLandingSound), 2);
+    EXPECT_EQ(popUps("j2.png"), 1);
+    EXPECT_EQ(popUps("j5.png"), 1);
+    EXPECT_EQ(layer->getFish().size(), 2u);
+}
+
+TEST_F(FishingRulesTest, AFadingShellCannotBeHooked) {
+    start();
+    ASSERT_TRUE(stepUntil([&] { return !layer->getShells().empty(); }, 600));
+    ShellTag* shell = layer->getShells().front();
+    ASSERT_TRUE(stepUntil([&] { return shell->getState() == ShellTag::kFading; }, 400));
+    for (int frame = 0; frame < 60; ++frame) {
+        if (layer->getHookState() < Fishing::kShooting) {
+            touch();
+        }
+        shell->setPosition(layer->getHook()->getPosition());
+        driver->step();
+        ASSERT_EQ(shell->getState(), ShellTag::kFading);
+    }
+    EXPECT_FALSE(layer->isCatching());
+}
+
 TEST_F(FishingRulesTest, AFishHookedByAnEmptyReelingHookIsCaught) {
     start();
     touch();
