@@ -40,7 +40,9 @@ Played playGame(cooktest::GameDriver& game) {
     EXPECT_NE(gamestest::gameOverShown(game), nullptr) << "the overlay comes in the frame of the end";
     // Catches in flight at the end still land while the overlay is up.
     player.watch(130);
-    EXPECT_EQ(layer->getFrames(), MiniGameFishingScene::kFrameLimit) << "the clock stopped";
+    // The clock stopped (a special fish swimming into a hook left out may still take 300 off).
+    EXPECT_LE(layer->getFrames(), MiniGameFishingScene::kFrameLimit);
+    EXPECT_EQ(layer->getPlayState(), MiniGameFishingScene::kEnded);
     played.tally = player.tally();
     EXPECT_EQ(layer->getScore(), played.tally.landedPoints) << "2 or 5 a fish by its kind, 10 a shell";
     played.score = layer->getScore();
