@@ -277,8 +277,6 @@ TEST(GameScreensTest, LevelTipOfADishWithoutItsSceneLogsAndStaysAndBackReturnsTo
     cooktest::GameDriverOptions options;
     options.storedValues = {{GameSharedService::passLevelKey(4, 1), engine::Value(true)}};
     cooktest::GameDriver game(options);
-    // The donut's scene is registered when the library loads; this test takes it away again.
-    VO_MakeSceneEntry::setSceneBuilder(3, nullptr);
     goToHall(game);
     ASSERT_TRUE(game.tapTag(VO_HallScene::kDishTagBase + 2));
     ASSERT_TRUE(game.waitForScreen<VO_SelectLevelTipLayer>(3));
