@@ -5,7 +5,6 @@
 #include "SoakJavaCalls.h"
 #include "SoakRun.h"
 
-#include "KVFileManager.h"
 #include "KVRuntimeExports.h"
 #include "VeskoGameShowExports.h"
 #include "VeskoUserTrackExports.h"
@@ -92,9 +91,8 @@ public:
     [[nodiscard]] std::string keyValueFile() const override {
         return engine::UserDefault::getInstance()->getFilePath();
     }
-    [[nodiscard]] std::string trackingDatabase() const override {
-        return kavuna::FileManager::getInstance()->getWritablePath() + "trackers.db";
-    }
+    // Without Java the SDK knows no writable folder, and its tracking store never opens a file.
+    [[nodiscard]] std::string trackingDatabase() const override { return {}; }
 
 private:
     bool launch() {

@@ -29,7 +29,8 @@ public:
     // SDK's facade and view exports), picked by `choice`, made on the calling thread, which is
     // not the frame loop's. Returns the call's name.
     virtual const char* callFromJava(std::uint32_t choice) = 0;
-    // The key-value store's file and the SDK's tracking database.
+    // The key-value store's file and the SDK's tracking database ("" when the host runs the SDK
+    // without one).
     [[nodiscard]] virtual std::string keyValueFile() const = 0;
     [[nodiscard]] virtual std::string trackingDatabase() const = 0;
 };

@@ -119,6 +119,10 @@ void runAndCheck(SoakHost& host) {
     EXPECT_TRUE(stored.count("App_first_launch")) << kvFile << " does not read back";
 
     const std::string dbFile = host.trackingDatabase();
+    if (dbFile.empty()) {
+        std::printf("soak: no tracking database on this host\n");
+        return;
+    }
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(dbFile.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
     const std::unique_ptr<sqlite3, SqliteCloser> db(raw);
