@@ -1,5 +1,7 @@
 #include "dishes/VO_MakeMilkShake.h"
 
+#include "dishes/VO_MakeCakeScene.h"
+
 #include "engine/Log.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"

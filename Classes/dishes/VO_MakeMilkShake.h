@@ -15,8 +15,6 @@
 // The step busy flag is set by a tool's hit on its target and cleared whenever any cook animation
 // completes (a looping one at each loop end); while it is set no tool can hit its target.
 #include "dishes/VO_Element.h"
-// FitnessSliderMoveState, the make scenes' slider-direction argument.
-#include "dishes/VO_MakeCakeScene.h"
 #include "engine/Types.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Vector.h"
@@ -38,6 +36,8 @@
 #include <vector>
 
 class VO_PromptSp;
+// The make scenes' slider-direction argument (dishes/VO_MakeCakeScene.h).
+enum FitnessSliderMoveState : int;
 
 namespace engine {
 class Scene;

@@ -3,6 +3,11 @@
 #include "samples/HelloWorld.h"
 #include "samples/HelloWorld2.h"
 #include "samples/LabelTest.h"
+#include "samples/SpineTestA.h"
+#include "samples/SpineTestB.h"
+#include "samples/SpineTestC.h"
+#include "samples/SpineTestD.h"
+#include "samples/SpineTestE.h"
 
 #include <array>
 #include <utility>
@@ -12,10 +17,15 @@ namespace {
 
 using SceneFactory = engine::Scene* (*)();
 
-const std::array<std::pair<const char*, SceneFactory>, 3> kSamples = {{
+const std::array<std::pair<const char*, SceneFactory>, 8> kSamples = {{
     {"HelloWorld", &HelloWorld::createScene},
     {"HelloWorld2", &HelloWorld2::createScene},
     {"LabelTest", &LabelTest::createScene},
+    {"SpineTestA", &SpineTestA::createScene},
+    {"SpineTestB", &SpineTestB::createScene},
+    {"SpineTestC", &SpineTestC::createScene},
+    {"SpineTestD", &SpineTestD::createScene},
+    {"SpineTestE", &SpineTestE::createScene},
 }};
 
 } // namespace

@@ -15,6 +15,13 @@ namespace engine {
 namespace {
 
 const char* const kSystemFontFolder = "/usr/share/fonts/truetype/dejavu/";
+// Faces for the characters a label's own font lacks (Chinese and Japanese texts in the system
+// font): the first of these files that the machine has (tools/install-deps.sh installs the first).
+const char* const kFallbackFontFiles[] = {
+    "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+    "/usr/share/fonts-droid-fallback/truetype/DroidSansFallback.ttf",
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+};
 
 bool endsWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -26,7 +33,24 @@ std::vector<uint8_t> readSystemFile(const std::string& path) {
               : std::vector<uint8_t>();
 }
 
-// Faces are shared by every label that uses the same file.
+// The fallback face, loaded once; null (with one log line) when the machine has none of the files.
+const std::shared_ptr<const FontFace>& fallbackFace() {
+    static const std::shared_ptr<const FontFace> face = []() -> std::shared_ptr<const FontFace> {
+        for (const char* path : kFallbackFontFiles) {
+            std::vector<uint8_t> bytes = readSystemFile(path);
+            if (!bytes.empty()) {
+                if (auto loaded = FontFace::load(std::move(bytes), path)) {
+                    return loaded;
+                }
+            }
+        }
+        log("label: no fallback font for characters the label fonts lack (install fonts-droid-fallback)");
+        return nullptr;
+    }();
+    return face;
+}
+
+// Faces are shared by every label that uses the same file; each falls back to the fallback face.
 std::shared_ptr<FontFace> faceForPath(const std::string& path, bool packaged) {
     static std::map<std::string, std::shared_ptr<FontFace>> faces;
     auto it = faces.find(path);
@@ -42,6 +66,9 @@ std::shared_ptr<FontFace> faceForPath(const std::string& path, bool packaged) {
     }
     auto face = FontFace::load(std::move(bytes), path);
     if (face) {
+        if (const auto& fallback = fallbackFace()) {
+            face->setFallbacks({fallback});
+        }
         faces[path] = face;
     }
     return face;

@@ -204,6 +204,7 @@ struct FontFace::Impl {
     std::vector<uint8_t> bytes;
     std::string name;
     FT_Face face = nullptr;
+    std::vector<std::shared_ptr<const FontFace>> fallbacks;
     ~Impl() {
         if (face) {
             FT_Done_Face(face);
@@ -232,16 +233,51 @@ std::shared_ptr<FontFace> FontFace::load(std::vector<uint8_t> bytes, const std::
     return font;
 }
 
+void FontFace::setFallbacks(std::vector<std::shared_ptr<const FontFace>> fallbacks) {
+    fallbacks.erase(
+        std::remove_if(fallbacks.begin(), fallbacks.end(),
+                       [this](const std::shared_ptr<const FontFace>& f) { return !f || f.get() == this; }),
+        fallbacks.end());
+    impl_->fallbacks = std::move(fallbacks);
+}
+
+bool FontFace::hasGlyph(char32_t ch) const {
+    return FT_Get_Char_Index(impl_->face, FT_ULong(ch)) != 0;
+}
+
 Image FontFace::render(const std::u32string& text, int pixelSize, const TextBox& box) const {
-    FT_Face face = impl_->face;
+    FT_Face primary = impl_->face;
     if (pixelSize > kMaxPixelSize) {
         log("font: size of " + std::to_string(pixelSize) + " pixels is too large to draw");
         return Image();
     }
     pixelSize = std::max(1, pixelSize);
-    FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize));
-    int ascender = int(face->size->metrics.ascender >> 6);
-    int lineHeight = std::max(1, int(face->size->metrics.height >> 6));
+    FT_Set_Pixel_Sizes(primary, 0, FT_UInt(pixelSize));
+    for (const auto& fallback : impl_->fallbacks) {
+        FT_Set_Pixel_Sizes(fallback->impl_->face, 0, FT_UInt(pixelSize));
+    }
+    int ascender = int(primary->size->metrics.ascender >> 6);
+    int lineHeight = std::max(1, int(primary->size->metrics.height >> 6));
+    // The face that draws each character: this one when it has the glyph, else the first fallback
+    // that has it, else this one (its missing-glyph box).
+    std::map<char32_t, const Impl*> drawnBy;
+    auto faceFor = [&](char32_t ch) -> const Impl& {
+        auto it = drawnBy.find(ch);
+        if (it != drawnBy.end()) {
+            return *it->second;
+        }
+        const Impl* chosen = impl_.get();
+        if (FT_Get_Char_Index(primary, FT_ULong(ch)) == 0) {
+            for (const auto& fallback : impl_->fallbacks) {
+                if (FT_Get_Char_Index(fallback->impl_->face, FT_ULong(ch)) != 0) {
+                    chosen = fallback->impl_.get();
+                    break;
+                }
+            }
+        }
+        drawnBy[ch] = chosen;
+        return *chosen;
+    };
     std::map<char32_t, int> advances;
     bool refusedGlyph = false;
     AdvanceFn advance = [&](char32_t ch) {
@@ -249,6 +285,7 @@ Image FontFace::render(const std::u32string& text, int pixelSize, const TextBox&
         if (it != advances.end()) {
             return it->second;
         }
+        FT_Face face = faceFor(ch).face;
         int a = 0;
         if (FT_Load_Char(face, FT_ULong(ch), FT_LOAD_DEFAULT) == 0) {
             a = int((face->glyph->advance.x + 32) >> 6);
@@ -257,6 +294,8 @@ Image FontFace::render(const std::u32string& text, int pixelSize, const TextBox&
         return a;
     };
     return renderLines(text, box, lineHeight, advance, [&](Image& image, char32_t ch, int penX, int lineTop) {
+        const Impl& drawing = faceFor(ch);
+        FT_Face face = drawing.face;
         if (FT_Load_Char(face, FT_ULong(ch), FT_LOAD_DEFAULT) != 0) {
             return;
         }
@@ -268,7 +307,7 @@ Image FontFace::render(const std::u32string& text, int pixelSize, const TextBox&
             }
             if (!refusedGlyph) {
                 refusedGlyph = true;
-                log("font: a glyph of " + impl_->name + " is " + std::to_string(width) + " x " +
+                log("font: a glyph of " + drawing.name + " is " + std::to_string(width) + " x " +
                     std::to_string(height) + " pixels at size " + std::to_string(pixelSize) +
                     "; it is not drawn");
             }

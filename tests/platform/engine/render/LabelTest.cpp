@@ -1,6 +1,12 @@
 #include "RenderFixture.h"
 
 #include "engine/render/Label.h"
+#include "engine/render/TextRenderer.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 using namespace engine;
 using rendertest::RenderTest;
@@ -118,3 +124,57 @@ TEST_F(LabelTest, BitmapFontDrawsGlyphsFromItsPagePicture) {
 }
 
 } // namespace
+
+// ---- characters the font lacks ----
+
+namespace {
+
+std::vector<uint8_t> systemFontBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool samePixels(const Image& a, const Image& b) {
+    if (a.width() != b.width() || a.height() != b.height()) {
+        return false;
+    }
+    return std::equal(a.data(), a.data() + size_t(a.width()) * size_t(a.height()), b.data());
+}
+
+const char* const kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kCjkFallback = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+
+} // namespace
+
+TEST(FontFallback, CharactersAFaceLacksAreDrawnFromItsFallback) {
+    auto face = FontFace::load(systemFontBytes(kDejaVu), "DejaVuSans.ttf");
+    auto cjk = FontFace::load(systemFontBytes(kCjkFallback), "DroidSansFallbackFull.ttf");
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(cjk, nullptr) << "fonts-droid-fallback (tools/install-deps.sh) is not installed";
+    EXPECT_FALSE(face->hasGlyph(U'泳'));
+    EXPECT_TRUE(cjk->hasGlyph(U'泳'));
+
+    // Alone, the face draws the same missing-glyph boxes for any two Chinese texts.
+    const Image latinAlone = face->render(U"Swim", 32, TextBox{});
+    EXPECT_TRUE(samePixels(face->render(U"自由泳", 32, TextBox{}), face->render(U"蝶泳仰", 32, TextBox{})));
+
+    face->setFallbacks({cjk, nullptr, face});
+    const Image freestyle = face->render(U"自由泳", 32, TextBox{});
+    const Image butterfly = face->render(U"蝶泳仰", 32, TextBox{});
+    EXPECT_FALSE(samePixels(freestyle, butterfly)) << "each character has its own glyph";
+    EXPECT_GE(freestyle.width(), 3 * 32 * 9 / 10) << "three full-width glyphs";
+    EXPECT_EQ(freestyle.height(), latinAlone.height()) << "the face's own line height";
+    EXPECT_TRUE(samePixels(face->render(U"Swim", 32, TextBox{}), latinAlone)) << "the face's own glyphs stay";
+    // Mixed text: the Latin part is drawn as before, the rest from the fallback.
+    const Image mixed = face->render(U"Swim泳", 32, TextBox{});
+    EXPECT_GT(mixed.width(), latinAlone.width() + 32 * 9 / 10);
+}
+
+TEST_F(LabelTest, SystemFontLabelsDrawChineseText) {
+    Label* freestyle = Label::createWithSystemFont("自由泳", "", 32.f);
+    Label* butterfly = Label::createWithSystemFont("蝶泳仰", "", 32.f);
+    ASSERT_NE(freestyle, nullptr);
+    ASSERT_NE(butterfly, nullptr);
+    EXPECT_FALSE(
+        samePixels(freestyle->getRenderedTexture()->getImage(), butterfly->getRenderedTexture()->getImage()));
+}

@@ -7,7 +7,8 @@
 // Font names: a name ending in ".ttf" or ".otf" is a file found through FileUtils' search paths. Any
 // other name is a system font: "fonts/<name>.ttf" in the search paths when the asset pack ships one,
 // otherwise DejaVu Sans from the system (the bold face when the name contains "Bold"); "" is the
-// default system font.
+// default system font. Characters a TrueType label's font lacks (Chinese, Japanese) are drawn from
+// the system's CJK fallback font (Droid Sans Fallback, else WenQuanYi Micro Hei) when it has them.
 #include "engine/core/Node.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Texture2D.h"

@@ -39,8 +39,16 @@ public:
     static std::shared_ptr<FontFace> load(std::vector<uint8_t> bytes, const std::string& name);
 
     // Renders `text` at `pixelSize` into the box. An empty text gives a picture of the box size (or an
-    // empty picture when the box has no size).
+    // empty picture when the box has no size). A character this face has no glyph for is drawn from
+    // the first fallback face that has one, on this face's baseline and line height; when none has
+    // it, this face's missing-glyph box stands in.
     [[nodiscard]] Image render(const std::u32string& text, int pixelSize, const TextBox& box) const;
+
+    // Faces tried, in order, for characters this face lacks (none after `load`). Set before the
+    // face is shared: rendering reads the list without a lock.
+    void setFallbacks(std::vector<std::shared_ptr<const FontFace>> fallbacks);
+    // True when the face itself (not a fallback) has a glyph for the character.
+    [[nodiscard]] bool hasGlyph(char32_t ch) const;
 
 private:
     FontFace() = default;

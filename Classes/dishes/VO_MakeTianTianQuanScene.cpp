@@ -1,0 +1,1525 @@
+#include "dishes/VO_MakeTianTianQuanScene.h"
+
+// The dial's direction enum is shared with the cake's scene, which defines it.
+#include "dishes/VO_MakeCakeScene.h"
+#include "engine/Log.h"
+#include "engine/core/ActionInstant.h"
+#include "engine/core/ActionInterval.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Animation.h"
+#include "engine/render/Menu.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
+#include "engine/services/AudioEngine.h"
+#include "engine/services/Random.h"
+#include "shell/GameSharedService.h"
+#include "shell/VO_DisplayScene.h"
+#include "shell/VO_MakeSceneEntry.h"
+#include "shell/VO_PromptSp.h"
+#include "template/KXDesignSize.h"
+#include "template/KXPopLayer.h"
+#include "template/KXUtilities.h"
+#include "template/ZBAD.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr const char* kCookJson = "Skeletal_animation/QIANQIANQUANZHIZUO/TIANTIANQUANZHIZUO.json";
+constexpr const char* kCookAtlas = "Skeletal_animation/QIANQIANQUANZHIZUO/TIANTIANQUANZHIZUO.atlas";
+constexpr float kCookScale = 0.9f;
+constexpr const char* kIdleAnimation = "G_daiji02";
+constexpr engine::Color3B kDark{50, 50, 50};
+constexpr engine::Color3B kWhite{255, 255, 255};
+constexpr engine::Vec2 kDialHandleHome{129.f, 218.f};
+constexpr float kDegreesPerRadian = 57.29578f;
+// A circle turned in many small moves sums to a hair under 360 degrees in float arithmetic, and
+// eight such circles to a hair under the full bar; both still count as complete, so the player
+// is not asked for an extra sliver of a turn.
+constexpr float kFullCircle = 360.f - 1e-3f;
+constexpr float kFullBar = 100.f - 1e-3f;
+constexpr float kPourFrameDelay = 0.2f;
+constexpr unsigned int kStreamLoops = 3;
+constexpr float kFingerTilt = -15.f;
+
+// The registration the level tip reaches the donut through.
+const bool kRegistered = [] {
+    VO_MakeSceneEntry::setSceneBuilder(VO_MakeTianTianQuanScene::kDishNumber,
+                                       &VO_MakeTianTianQuanScene::createScene);
+    return true;
+}();
+
+float signedAngle(engine::Vec2 from, engine::Vec2 to) {
+    const float angle = std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y);
+    return std::fabs(angle) < std::numeric_limits<float>::epsilon() ? 0.f : angle;
+}
+
+engine::Vec2 unit(engine::Vec2 v) {
+    const float length = std::sqrt(v.x * v.x + v.y * v.y);
+    return length > 0.f ? engine::Vec2(v.x / length, v.y / length) : engine::Vec2(0.f, 0.f);
+}
+
+engine::AudioEngine* audio() {
+    return engine::AudioEngine::getInstance();
+}
+
+unsigned int playOnce(const char* effect) {
+    return audio()->playEffect(effect, false, 1.f, 0.f, 1.f);
+}
+
+} // namespace
+
+const std::array<VO_MakeTianTianQuanScene::Tool, VO_MakeTianTianQuanScene::kToolCount>
+    VO_MakeTianTianQuanScene::kTools{{
+        {"tbweiqun.png", 110, 0.15f, 0.15f, 1, "G_wenqun01_1", false},
+        {"tbdangaopen.png", 111, 0.38f, 0.38f, 1, "G_dangaopen01_2", false},
+        {"tbmianfendai.png", 112, 0.62f, 0.62f, 1, nullptr, false},
+        {"tbjidan.png", 113, 0.85f, 0.85f, 1, "G_dajidan01_4", true},
+        {"tbtangfen.png", 114, 1.25f, 0.15f, 2, nullptr, false},
+        {"butter.png", 115, 1.38f, 0.38f, 2, "G_naillao01_6", true},
+        {"xiangcaojingD.png", 123, 1.38f, 0.62f, 2, "G_xiangcaojing01_7", true},
+        {"niunaiD.png", 116, 1.38f, 0.85f, 2, nullptr, false},
+        {"jiaobanbangD.png", 117, 1.25f, 0.15f, 3, "G_jiaoban01_9", false},
+        {"ganmianzhangD.png", 124, 1.38f, 0.38f, 3, "G_miantuan02_10", true},
+        {"mojuD.png", 118, 1.62f, 0.62f, 3, "G_moju01_11", false},
+        {"qiaokelijiang.png", 121, 1.38f, 0.85f, 3, "G_mojiang02_14", false},
+    }};
+
+// The step machine, compared in this order; the first row naming the animation acts, when its
+// busy condition holds.
+const VO_MakeTianTianQuanScene::StepRule VO_MakeTianTianQuanScene::kStepRules[] = {
+    {"G_wenqun01_1", true, &VO_MakeTianTianQuanScene::apronDone},
+    {"G_dangaopen01_2", true, &VO_MakeTianTianQuanScene::bowlDone},
+    {"G_daomianfen01_3", true, &VO_MakeTianTianQuanScene::flourPoured},
+    {"G_dajidan01_4", true, &VO_MakeTianTianQuanScene::eggsDone},
+    {"G_naillao01_6", true, &VO_MakeTianTianQuanScene::butterDone},
+    {"G_xiangcaojing01_7", true, &VO_MakeTianTianQuanScene::vanillaDone},
+    {"G_daoniunai01_8", true, &VO_MakeTianTianQuanScene::milkPoured},
+    {"G_jiaoban01_9", true, &VO_MakeTianTianQuanScene::openStirringDial},
+    {"G_jiaoban02_9", false, &VO_MakeTianTianQuanScene::whiskingFollowUp},
+    {"G_miantuan02_10", true, &VO_MakeTianTianQuanScene::showRollingHint},
+    {"G_miantuan03_10", true, &VO_MakeTianTianQuanScene::rollingSecond},
+    {"G_miantuan04_10", false, &VO_MakeTianTianQuanScene::rollingDone},
+    {"G_moju01_11", true, &VO_MakeTianTianQuanScene::mouldCut},
+    {"G_moju02_11", true, &VO_MakeTianTianQuanScene::mouldLifted},
+    {"G_moju03_11", true, &VO_MakeTianTianQuanScene::openOilPot},
+    {"G_youguo03_2_1_13", false, &VO_MakeTianTianQuanScene::startFrying},
+    {"G_youguo03_1_1_13", false, &VO_MakeTianTianQuanScene::fryingDone},
+    {"G_youguo03_1_5_13", false, &VO_MakeTianTianQuanScene::fryingBurnt},
+    {"G_youguo03_2_2_13", false, &VO_MakeTianTianQuanScene::takenOutDone},
+    {"G_youguo03_2_3_13", false, &VO_MakeTianTianQuanScene::takenOutBurnt},
+    {"G_mojiang02_14", true, &VO_MakeTianTianQuanScene::glazeSecond},
+    {"G_mojiang03_14", true, &VO_MakeTianTianQuanScene::glazeDone},
+};
+
+// ---- Assembly and life cycle -------------------------------------------------------------------
+
+engine::Scene* VO_MakeTianTianQuanScene::createScene() {
+    engine::RefPtr<VO_MakeTianTianQuanScene> layer = create();
+    if (layer == nullptr) {
+        engine::log("VO_MakeTianTianQuanScene: the make scene could not be created");
+        return nullptr;
+    }
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(layer.get(), 4);
+    layer->addLayersTo(scene);
+    return scene;
+}
+
+void VO_MakeTianTianQuanScene::addLayersTo(engine::Scene* scene) {
+    scene->addChild(bottomLayer_, 0);
+    scene->addChild(adLayer_, 6);
+    scene->addChild(buttonLayer_, 5);
+    scene->addChild(overlayLayer_, 7);
+    scene->addChild(spareLayer_, 2);
+    scene->addChild(toolLayer_, 3);
+    heldLayers_.clear();
+}
+
+engine::Layer* VO_MakeTianTianQuanScene::makeHeldLayer() {
+    engine::Layer* layer = engine::Layer::create();
+    heldLayers_.emplace_back(layer);
+    return layer;
+}
+
+VO_MakeTianTianQuanScene::~VO_MakeTianTianQuanScene() {
+    unschedule(&VO_MakeTianTianQuanScene::Schedule_Zhayan);
+    // The cook lives on in the display scene: her listeners must not reach this layer.
+    if (cook_ != nullptr) {
+        cook_->setStartListener(nullptr);
+        cook_->setEndListener(nullptr);
+        cook_->setCompleteListener(nullptr);
+        cook_->setEventListener(nullptr);
+    }
+}
+
+bool VO_MakeTianTianQuanScene::init() {
+    if (!KXIAPScene::init()) {
+        return false;
+    }
+    ZBAD::showInmobi();
+    bottomLayer_ = makeHeldLayer();
+    adLayer_ = makeHeldLayer();
+    buttonLayer_ = makeHeldLayer();
+    toolLayer_ = makeHeldLayer();
+    spareLayer_ = makeHeldLayer();
+    overlayLayer_ = makeHeldLayer();
+    window_ = engine::Director::getInstance()->getWinSize();
+
+    // The listener must not swallow: the tools take their own drags from under it.
+    setTouchMode(engine::Touch::DispatchMode::ONE_BY_ONE);
+    setSwallowsTouches(false);
+    setTouchEnabled(true);
+
+    float adHeight = 0.f;
+    if (engine::Sprite* ad = engine::Sprite::create("common/ui_ad.png")) {
+        ad->setAnchorPoint(engine::Vec2(0.f, 1.f));
+        ad->setPosition(0.f, window_.height);
+        ad->setScaleX(window_.width / ad->getContentSize().width);
+        adLayer_->addChild(ad);
+        adHeight = ad->getContentSize().height;
+    } else {
+        engine::log("VO_MakeTianTianQuanScene: no ad strip picture");
+    }
+    initScene_2();
+    miniGameButton_ = addMiniGameButton(buttonLayer_);
+    if (miniGameButton_ != nullptr && miniGameButton_->getParent() != nullptr) {
+        const engine::Size size = miniGameButton_->getContentSize();
+        miniGameButton_->getParent()->setPosition(0.55f * size.width,
+                                                  window_.height - adHeight - size.height);
+    } else {
+        engine::log("VO_MakeTianTianQuanScene: no mini-game button");
+    }
+    return true;
+}
+
+void VO_MakeTianTianQuanScene::initScene_2() {
+    if (engine::Sprite* background = engine::Sprite::create("beijing3.png")) {
+        const engine::Size size = background->getContentSize();
+        background->setPosition(window_.width / 2, window_.height / 2);
+        background->setScale(window_.width / size.width, window_.height / size.height);
+        bottomLayer_->addChild(background, -1);
+    } else {
+        engine::log("VO_MakeTianTianQuanScene: no background picture");
+    }
+    cook_ = engine::spine::SkeletonAnimation::create(kCookJson, kCookAtlas, kCookScale);
+    if (cook_ != nullptr) {
+        cook_->setPosition(0.4f * window_.width, 80.f);
+        bottomLayer_->addChild(cook_.get(), 0);
+        cook_->setAnimation(0, kIdleAnimation, true);
+        cook_->scheduleUpdate();
+        cook_->update(0.f);
+        cook_->setStartListener([this](int track) { Skeleton_2_AnimationStartListener(track); });
+        cook_->setEndListener([this](int track) { Skeleton_2_AnimationEndListener(track); });
+        cook_->setCompleteListener(
+            [this](int track, int loopCount) { Skeleton_2_AnimationCompleteListener(track, loopCount); });
+        cook_->setEventListener([this](int track, const engine::spine::Event& event) {
+            Skeleton_2_AnimationEventListener(track, event);
+        });
+    } else {
+        engine::log("VO_MakeTianTianQuanScene: no cook skeleton; the steps cannot run");
+    }
+    // The blink period is drawn once per visit: 4, 5 or 6 s.
+    blinkInterval_ = static_cast<float>(engine::Random::nextInt31() % 3 + 4);
+    schedule(&VO_MakeTianTianQuanScene::Schedule_Zhayan, blinkInterval_);
+    initTools();
+    womanSpeakFinish();
+}
+
+void VO_MakeTianTianQuanScene::womanSpeakFinish() {
+    if (LMTouchableSprite* apron = getTool(kApron)) {
+        makeToolLive(apron);
+    }
+}
+
+void VO_MakeTianTianQuanScene::Schedule_Zhayan(float) {
+    if (cook_ != nullptr) {
+        cook_->setAnimation(2, "G_zhayan", false);
+    }
+}
+
+void VO_MakeTianTianQuanScene::onEnter() {
+    KXIAPScene::onEnter();
+    ZBAD::showInmobi();
+    ZBAD::showStickee(true, kStickeeEnterPosition);
+}
+
+void VO_MakeTianTianQuanScene::onExit() {
+    KXIAPScene::onExit();
+    ZBAD::showStickee(false, kStickeeExitPosition);
+}
+
+void VO_MakeTianTianQuanScene::playDaoShuiMusic(float) {
+    soundId_ = playOnce("pour_water.mp3");
+}
+
+void VO_MakeTianTianQuanScene::playJiaoBanMusic(float) {
+    soundId_ = playOnce("roll_flour.mp3");
+}
+
+void VO_MakeTianTianQuanScene::playJianZhaMusic(float) {
+    soundId_ = playOnce("jianzha.mp3");
+}
+
+void VO_MakeTianTianQuanScene::playTangFenMusic() {
+    soundId_ = playOnce("shake_salt.mp3");
+}
+
+void VO_MakeTianTianQuanScene::playJiaoBanCallBack() {
+    rollSoundGate_ = false;
+}
+
+void VO_MakeTianTianQuanScene::stopLoopSound(void (VO_MakeTianTianQuanScene::*loop)(float)) {
+    audio()->stopEffect(soundId_);
+    unschedule(loop);
+}
+
+bool VO_MakeTianTianQuanScene::shouldShowHighRetinaImages() {
+    return KXUtilities::shouldShowHighRetinaImages();
+}
+
+void VO_MakeTianTianQuanScene::makeFinish() {
+    GameSharedService::getGameInstance()->setSceneId(kDishNumber);
+    UI_CheerfulBalloon* balloons = UI_CheerfulBalloon::create();
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (balloons == nullptr || running == nullptr) {
+        engine::log("VO_MakeTianTianQuanScene: the balloons could not be shown");
+        return;
+    }
+    balloons->setCheerfulBalloonDelegate(this);
+    running->addChild(balloons, 160);
+}
+
+void VO_MakeTianTianQuanScene::CheerfulBalloonActionEnd() {
+    GameSharedService* shared = GameSharedService::getGameInstance();
+    shared->setIsPassLevelThird(true, shared->getPeopleIndex());
+    engine::Scene* display = VO_DisplayScene::scene(bottomLayer_, nullptr, eatLayer_);
+    if (display == nullptr) {
+        engine::log("VO_MakeTianTianQuanScene: the display scene could not be built");
+        return;
+    }
+    engine::Director::getInstance()->replaceScene(display);
+}
+
+// ---- Helpers -----------------------------------------------------------------------------------
+
+engine::Vec2 VO_MakeTianTianQuanScene::bonePoint(const char* bone, engine::Vec2 offset) const {
+    engine::spine::Bone* found = cook_ != nullptr ? cook_->findBone(bone) : nullptr;
+    if (found == nullptr) {
+        engine::logFormat("VO_MakeTianTianQuanScene: the cook has no bone %s", bone);
+        return offset;
+    }
+    const engine::Vec2 point = engine::Vec2(found->getWorldX(), found->getWorldY()) + offset;
+    return toolLayer_->convertToNodeSpace(cook_->convertToWorldSpace(point));
+}
+
+engine::Vec2 VO_MakeTianTianQuanScene::nodePointIn(engine::Node* node, engine::Vec2 point,
+                                                   engine::Node* space) {
+    return space->convertToNodeSpace(node->convertToWorldSpace(point));
+}
+
+LMTouchableSprite* VO_MakeTianTianQuanScene::getTool(int index) const {
+    return index >= 0 && index < static_cast<int>(tools_.size()) ? tools_.at(static_cast<std::size_t>(index))
+                                                                 : nullptr;
+}
+
+bool VO_MakeTianTianQuanScene::isToolDone(int index) const {
+    return index >= 0 && index < static_cast<int>(done_.size()) && done_[static_cast<std::size_t>(index)];
+}
+
+engine::Vec2 VO_MakeTianTianQuanScene::getHomePosition(int index) const {
+    return index >= 0 && index < static_cast<int>(homes_.size()) ? homes_[static_cast<std::size_t>(index)]
+                                                                 : engine::Vec2(0.f, 0.f);
+}
+
+int VO_MakeTianTianQuanScene::indexOfTool(engine::Node* tool) const {
+    for (std::size_t i = 0; i < tools_.size(); ++i) {
+        if (tools_.at(i) == tool) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void VO_MakeTianTianQuanScene::playCook(const char* animation, bool loop, bool reset) {
+    if (cook_ == nullptr) {
+        return;
+    }
+    if (reset) {
+        cook_->clearTracks();
+        cook_->setToSetupPose();
+    }
+    cook_->setAnimation(0, animation, loop);
+    cook_->update(0.f);
+}
+
+// ---- Tool shelf, dragging and hints --------------------------------------------------------------
+
+void VO_MakeTianTianQuanScene::initTools() {
+    if (engine::Sprite* board = engine::Sprite::create("diban.png")) {
+        board->setAnchorPoint(engine::Vec2(0.5f, 0.f));
+        board->setPosition(0.5f * window_.width, -40.f);
+        toolLayer_->addChild(board, 0);
+    } else {
+        engine::log("VO_MakeTianTianQuanScene: no shelf board picture");
+    }
+    for (const Tool& entry : kTools) {
+        LMTouchableSprite* tool = LMTouchableSprite::create(entry.picture);
+        if (tool == nullptr) {
+            // The shelf ends before the tool it cannot show; the steps before it still run.
+            engine::logFormat("VO_MakeTianTianQuanScene: no tool picture %s", entry.picture);
+            break;
+        }
+        tool->setDelegate(this);
+        toolLayer_->addChild(tool, 2);
+        tool->setTag(entry.tag);
+        tool->setTouchEnabled(false);
+        tool->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        tool->setPosition(entry.startX * window_.width, kShelfY);
+        homes_.emplace_back(entry.homeX * window_.width, kShelfY);
+        tools_.pushBack(tool);
+    }
+    for (LMTouchableSprite* tool : tools_) {
+        tool->setColor(kDark);
+    }
+    done_.assign(kToolCount, false);
+
+    arrow_ = engine::Sprite::create("common/ui_mapjt_1.png");
+    if (arrow_ == nullptr) {
+        engine::log("VO_MakeTianTianQuanScene: no target arrow picture");
+        arrow_ = engine::Sprite::create();
+    }
+    arrow_->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    arrow_->setScale(1.f);
+    arrow_->setOpacity(100);
+    arrow_->setVisible(false);
+    arrow_->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::FadeTo::create(0.5f, 255), engine::FadeTo::create(0.5f, 100))));
+    toolLayer_->addChild(arrow_, 5);
+}
+
+void VO_MakeTianTianQuanScene::playToolAnimation(engine::Node* node) {
+    if (node == nullptr) {
+        return;
+    }
+    node->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(0.3f, 1.f), engine::DelayTime::create(0.1f),
+                                 engine::ScaleTo::create(0.3f, 0.7f))));
+    if (engine::ParticleSystem* sparkle = engine::ParticleSystem::create("jilu_ok.plist")) {
+        sparkle->setAutoRemoveOnFinish(true);
+        sparkle->setPosition(node->getContentSize().width / 2, node->getContentSize().height / 2);
+        node->addChild(sparkle, 11);
+    }
+}
+
+void VO_MakeTianTianQuanScene::makeToolLive(engine::Node* tool) {
+    if (auto* touchable = dynamic_cast<LMTouchableSprite*>(tool)) {
+        touchable->setTouchEnabled(true);
+        playToolAnimation(touchable);
+        touchable->setColor(kWhite);
+    }
+}
+
+void VO_MakeTianTianQuanScene::didStartMovingSprite(LMTouchableSprite* sprite) {
+    if (busy_ || sprite == nullptr) {
+        return;
+    }
+    sprite->getParent()->reorderChild(sprite, 10);
+    sprite->stopAllActions();
+    sprite->setScale(1.f);
+    if (sprite == getTool(kMilk)) {
+        sprite->setTexture("milk2.png");
+    }
+    showToolTip(sprite->getTag());
+}
+
+void VO_MakeTianTianQuanScene::showToolTip(int tag) {
+    const char* bone = "bone4";
+    engine::Vec2 offset(0.f, 0.f);
+    float rotation = 0.f;
+    switch (tag) {
+    case 110:
+        bone = "nv3_shen2";
+        offset = engine::Vec2(0.f, 10.f);
+        rotation = arrow_->getRotation();
+        break;
+    case 111:
+        rotation = 180.f;
+        break;
+    case 112:
+    case 113:
+    case 114:
+        break;
+    case 115:
+    case 123:
+    case 116:
+    case 117:
+    case 124:
+    case 118:
+    case 121:
+        offset = engine::Vec2(10.f, -10.f);
+        break;
+    default:
+        return;
+    }
+    arrow_->setVisible(true);
+    arrow_->setPosition(bonePoint(bone, offset));
+    arrow_->setRotation(rotation);
+}
+
+void VO_MakeTianTianQuanScene::hiddenToolTip(int) {
+    arrow_->setVisible(false);
+}
+
+bool VO_MakeTianTianQuanScene::hitsTarget(LMTouchableSprite* tool) const {
+    if (arrow_->getParent() == nullptr) {
+        return false;
+    }
+    const engine::Vec2 point = nodePointIn(tool->getParent(), tool->getPosition(), arrow_->getParent());
+    return arrow_->getBoundingBox().containsPoint(point);
+}
+
+void VO_MakeTianTianQuanScene::didMoveSprite(LMTouchableSprite* sprite) {
+    if (busy_ || sprite == nullptr) {
+        return;
+    }
+    const int index = indexOfTool(sprite);
+    if (index < 0 || !hitsTarget(sprite)) {
+        return;
+    }
+    sprite->setTouchEnabled(false);
+    busy_ = true;
+    arrow_->setVisible(false);
+    currentTool_ = index;
+    if (kTools[static_cast<std::size_t>(index)].hitAnimation == nullptr) {
+        startGestureStep(index);
+    } else {
+        startPlainStep(index);
+    }
+}
+
+void VO_MakeTianTianQuanScene::startPlainStep(int index) {
+    const Tool& entry = kTools[static_cast<std::size_t>(index)];
+    getTool(index)->setVisible(false);
+    playCook(entry.hitAnimation, false, entry.resetOnHit);
+}
+
+void VO_MakeTianTianQuanScene::startGestureStep(int index) {
+    LMTouchableSprite* tool = getTool(index);
+    const engine::Vec2 a = nodePointIn(arrow_->getParent(), arrow_->getPosition(), toolLayer_);
+    engine::Vec2 spot = a;
+    if (index == kFlourBag) {
+        const engine::Size size = tool->getContentSize();
+        spot = a + engine::Vec2(0.6f * size.width, 2.4f * size.height);
+    } else if (index == kSugar) {
+        // The sugar's spot is measured with the flour bag's height.
+        LMTouchableSprite* flourBag = getTool(kFlourBag);
+        spot = a + engine::Vec2(0.f, flourBag != nullptr ? flourBag->getContentSize().height : 0.f);
+    } else {
+        const engine::Size size = tool->getContentSize();
+        spot = a + engine::Vec2(0.6f * size.width, 1.25f * size.height);
+    }
+    tool->runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.4f, spot),
+        engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::toolMoveToTargetCallback)));
+
+    if (index == kSugar) {
+        sugarShakeStarted_ = false;
+        sugarShake_ = LMShakeAccelerateSprite::spriteWithFileName("tbtangfen.png");
+        if (sugarShake_ == nullptr) {
+            engine::log("VO_MakeTianTianQuanScene: no sugar shaker");
+            return;
+        }
+        sugarShake_->setDelegate(this);
+        sugarShake_->setTouchEnabled(false);
+        sugarShake_->setPosition(spot);
+        toolLayer_->addChild(sugarShake_, 2);
+        sugarShake_->setAccelerometerEnabled(false);
+        sugarShake_->setVisible(false);
+        return;
+    }
+    LMPourOutAccelerateSprite* pour =
+        LMPourOutAccelerateSprite::spriteWithFileName(index == kFlourBag ? "mianfendai2.png" : "milk2.png");
+    if (pour == nullptr) {
+        engine::log("VO_MakeTianTianQuanScene: no pour sprite");
+        return;
+    }
+    toolLayer_->addChild(pour, 4);
+    pour->setPourOutAngleRange(0.f, -120.f, 0.f);
+    pour->setPosition(spot);
+    pour->setAccelerometerEnabled(false);
+    pour->setDelegate(this);
+    pour->setVisible(false);
+    pour->setTouchEnabled(false);
+    (index == kFlourBag ? flourPour_ : milkPour_) = pour;
+}
+
+void VO_MakeTianTianQuanScene::toolMoveToTargetCallback(engine::Node* node) {
+    const auto wake = [this, node](auto* gesture) {
+        if (gesture == nullptr) {
+            // Without its gesture sprite the step is taken as done, so that the dish goes on.
+            engine::log("VO_MakeTianTianQuanScene: no gesture sprite; the tool goes home");
+            returnTool(indexOfTool(node));
+            return;
+        }
+        gesture->setVisible(true);
+        gesture->startAccelerateTipAction();
+        gesture->setAccelerometerEnabled(true);
+        gesture->setTouchEnabled(true);
+        node->setVisible(false);
+    };
+    if (node == getTool(kFlourBag)) {
+        wake(flourPour_);
+    } else if (node == getTool(kMilk)) {
+        wake(milkPour_);
+    } else if (node == getTool(kSugar)) {
+        wake(sugarShake_);
+    }
+}
+
+void VO_MakeTianTianQuanScene::didEndMovingSprite(LMTouchableSprite* sprite) {
+    if (sprite == nullptr) {
+        return;
+    }
+    hiddenToolTip(sprite->getTag());
+    sprite->setTouchEnabled(false);
+    sprite->runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.2f, getHomePosition(indexOfTool(sprite))),
+        engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::toolMoveBackDesk)));
+}
+
+void VO_MakeTianTianQuanScene::toolMoveBackDesk(engine::Node* node) {
+    busy_ = false;
+    currentTool_ = -1;
+    auto* tool = dynamic_cast<LMTouchableSprite*>(node);
+    const int index = indexOfTool(node);
+    if (tool == nullptr || index < 0) {
+        return;
+    }
+    tool->setScale(1.f);
+    tool->getParent()->reorderChild(tool, 2);
+    if (index == kMilk) {
+        tool->setTexture("niunaiD.png");
+    }
+    if (!isToolDone(index)) {
+        tool->setTouchEnabled(true);
+        return;
+    }
+    tool->setTouchEnabled(false);
+    if (index == kEggs) {
+        moveInPageTool(2);
+    } else if (index == kMilk) {
+        moveInPageTool(3);
+    }
+    if (index < kToolCount - 1) {
+        makeToolLive(getTool(index + 1));
+        return;
+    }
+    eatLayer_ = VO_EatAndDrinkLayer::create(this);
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (eatLayer_ == nullptr || running == nullptr) {
+        engine::log("VO_MakeTianTianQuanScene: the eat layer could not be opened");
+        return;
+    }
+    running->addChild(eatLayer_, 160);
+}
+
+void VO_MakeTianTianQuanScene::moveInPageTool(int page) {
+    const auto slide = [this](int index, engine::Vec2 to, bool callBack) {
+        LMTouchableSprite* tool = getTool(index);
+        if (tool == nullptr) {
+            return;
+        }
+        tool->runAction(engine::Sequence::create(
+            engine::MoveTo::create(0.3f, to),
+            callBack ? engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::moveInPageCallBack)
+                     : nullptr));
+    };
+    const auto out = [this](int index) { return getHomePosition(index) - engine::Vec2(window_.width, 0.f); };
+    if (page == 2) {
+        for (int index : {kBowl, kFlourBag, kEggs}) {
+            slide(index, out(index), false);
+        }
+        slide(kSugar, getHomePosition(kSugar), true);
+        for (int index : {kButter, kVanilla, kMilk}) {
+            slide(index, getHomePosition(index), false);
+        }
+    } else if (page == 3) {
+        for (int index : {kSugar, kButter, kVanilla, kMilk}) {
+            slide(index, out(index), false);
+        }
+        for (int index : {kRollingPin, kMould, kGlaze}) {
+            slide(index, getHomePosition(index), false);
+        }
+        slide(kWhisk, getHomePosition(kWhisk), true);
+    }
+}
+
+void VO_MakeTianTianQuanScene::moveInPageCallBack(engine::Node* node) {
+    if (node != nullptr && (node == getTool(kSugar) || node == getTool(kWhisk))) {
+        makeToolLive(node);
+    }
+}
+
+void VO_MakeTianTianQuanScene::showFingerSwipe(engine::Vec2 start, engine::Vec2 end) {
+    finger_->setAnchorPoint(engine::Vec2(0.f, 1.f));
+    finger_->setPosition(start);
+    finger_->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::RotateBy::create(0.2f, kFingerTilt), engine::DelayTime::create(0.1f),
+        engine::MoveTo::create(0.3f, end), engine::DelayTime::create(0.1f),
+        engine::Spawn::create(engine::RotateTo::create(0.05f, 0.f), engine::MoveTo::create(0.05f, start)),
+        engine::DelayTime::create(0.1f))));
+}
+
+void VO_MakeTianTianQuanScene::HomeShowPrompt(engine::Node* tool) {
+    if (tool == nullptr || (tool != getTool(kRollingPin) && tool != getTool(kMould))) {
+        return;
+    }
+    // One finger at a time: a new hint replaces the one on screen.
+    HomeChangePrompt();
+    finger_ = VO_PromptSp::spriteWithFileName("common/ui_finger.png");
+    if (finger_ == nullptr) {
+        engine::log("VO_MakeTianTianQuanScene: no hint finger picture");
+        return;
+    }
+    toolLayer_->addChild(finger_, 30);
+    if (tool == getTool(kRollingPin)) {
+        finger_->setAnchorPoint(engine::Vec2(0.f, 1.f));
+        const engine::Vec2 a = bonePoint("bone4", engine::Vec2(0.f, 20.f));
+        const engine::Vec2 b = bonePoint("bone4", engine::Vec2(0.f, -50.f));
+        finger_->setPosition(a);
+        finger_->promptPlayMoveAnimaton(b, a);
+        return;
+    }
+    finger_->setRotation(0.f);
+    const engine::Vec2 dropStart = bonePoint("bone5", engine::Vec2(0.f, -50.f));
+    const engine::Vec2 dropEnd = bonePoint("bone2", engine::Vec2(0.f, -10.f));
+    switch (fryingPhase_) {
+    case kOilPotShown: {
+        finger_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        const engine::Vec2 hand = bonePoint("nv1_shou2_1", engine::Vec2(-10.f, -10.f));
+        const engine::Size size = finger_->getContentSize();
+        finger_->setPosition(hand.x + 0.5f * size.width, hand.y - 0.35f * size.height);
+        finger_->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::RotateBy::create(0.2f, kFingerTilt),
+                                     engine::DelayTime::create(1.f), engine::RotateTo::create(0.05f, 0.f))));
+        break;
+    }
+    case kAwaitingDrop:
+        showFingerSwipe(dropStart, dropEnd);
+        break;
+    case kFrying:
+        showFingerSwipe(dropEnd, dropStart);
+        break;
+    default:
+        break;
+    }
+}
+
+void VO_MakeTianTianQuanScene::HomeChangePrompt() {
+    if (finger_ != nullptr) {
+        finger_->removeFromParent();
+        finger_ = nullptr;
+    }
+}
+
+// ---- Step machine ------------------------------------------------------------------------------
+
+void VO_MakeTianTianQuanScene::Skeleton_2_AnimationStartListener(int) {}
+
+void VO_MakeTianTianQuanScene::Skeleton_2_AnimationEndListener(int) {}
+
+void VO_MakeTianTianQuanScene::Skeleton_2_AnimationCompleteListener(int track, int) {
+    engine::spine::TrackEntry* entry = cook_ != nullptr ? cook_->getCurrent(track) : nullptr;
+    if (entry == nullptr) {
+        return;
+    }
+    const std::string& name = entry->getAnimationName();
+    for (const StepRule& rule : kStepRules) {
+        if (name == rule.animation && (!rule.needsBusy || busy_)) {
+            (this->*rule.action)();
+            return;
+        }
+    }
+}
+
+void VO_MakeTianTianQuanScene::Skeleton_2_AnimationEventListener(int track,
+                                                                 const engine::spine::Event& event) {
+    engine::spine::TrackEntry* entry = cook_ != nullptr ? cook_->getCurrent(track) : nullptr;
+    if (entry != nullptr && entry->getAnimationName() == "G_moju02_11" && event.getName() == "moju") {
+        playOnce("cut.mp3");
+    }
+}
+
+void VO_MakeTianTianQuanScene::finishTool(int index) {
+    if (index < 0 || index >= kToolCount) {
+        return;
+    }
+    done_[static_cast<std::size_t>(index)] = true;
+    toolMoveBackDesk(getTool(index));
+}
+
+void VO_MakeTianTianQuanScene::returnTool(int index) {
+    LMTouchableSprite* tool = getTool(index);
+    if (tool == nullptr) {
+        return;
+    }
+    tool->setVisible(true);
+    done_[static_cast<std::size_t>(index)] = true;
+    tool->runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.2f, getHomePosition(index)),
+        engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::toolMoveBackDesk)));
+}
+
+void VO_MakeTianTianQuanScene::startPageFlash(void (VO_MakeTianTianQuanScene::*peak)()) {
+    pageFlash_ = engine::LayerColor::create(engine::Color4B(255, 255, 255, 0), window_.width, window_.height);
+    pageFlash_->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    pageFlash_->setPosition(0.f, 0.f);
+    buttonLayer_->addChild(pageFlash_, 30);
+    pageFlash_->runAction(engine::Sequence::create(
+        engine::FadeTo::create(0.2f, 255), engine::CallFunc::create(this, peak),
+        engine::DelayTime::create(1.f), engine::FadeTo::create(0.2f, 0),
+        engine::CallFuncN::create([this](engine::Node* node) { removPhotoLightLayer(node); })));
+}
+
+void VO_MakeTianTianQuanScene::removPhotoLightLayer(engine::Ref*) {
+    if (pageFlash_ != nullptr) {
+        pageFlash_->removeFromParent();
+        pageFlash_ = nullptr;
+    }
+}
+
+void VO_MakeTianTianQuanScene::apronDone() {
+    playCook("G_wenqun02_1", true, false);
+    finishTool(kApron);
+}
+
+void VO_MakeTianTianQuanScene::bowlDone() {
+    playCook("G_dangaopen02_2", true, true);
+    finishTool(kBowl);
+}
+
+void VO_MakeTianTianQuanScene::flourPoured() {
+    playCook("G_daomianfen02_3", true, true);
+}
+
+void VO_MakeTianTianQuanScene::eggsDone() {
+    playCook("G_dajidan02_4", true, true);
+    finishTool(kEggs);
+}
+
+void VO_MakeTianTianQuanScene::butterDone() {
+    playCook("G_naillao02_6", true, true);
+    busy_ = false;
+    finishTool(kButter);
+}
+
+void VO_MakeTianTianQuanScene::vanillaDone() {
+    playCook("G_naillao02_6", true, true);
+    busy_ = false;
+    returnTool(kVanilla);
+}
+
+void VO_MakeTianTianQuanScene::milkPoured() {
+    playCook("G_daoniunai02_8", true, true);
+}
+
+void VO_MakeTianTianQuanScene::openStirringDial() {
+    if (cook_ == nullptr) {
+        return;
+    }
+    cook_->clearTracks();
+    cook_->setToSetupPose();
+    busy_ = false;
+    cook_->unscheduleUpdate();
+    playCook("G_jiaoban02_9", false, false);
+    engine::spine::TrackEntry* entry = cook_->getCurrent(0);
+    turnDuration_ = entry != nullptr ? entry->getDuration() / 2 : 0.f;
+    initProcessBar();
+    initAnimationSliderController();
+    showSliderMovingTip(kFitnessSliderMoveToMaximum, true);
+}
+
+void VO_MakeTianTianQuanScene::whiskingFollowUp() {
+    if (cook_ != nullptr) {
+        cook_->clearTracks();
+    }
+    playCook("G_jiaoban03_9", true, false);
+}
+
+void VO_MakeTianTianQuanScene::showRollingHint() {
+    if (cook_ != nullptr) {
+        cook_->clearTracks();
+    }
+    playCook("G_miantuan07_10", true, false);
+    HomeShowPrompt(getTool(kRollingPin));
+}
+
+void VO_MakeTianTianQuanScene::rollingSecond() {
+    playCook("G_miantuan04_10", false, false);
+}
+
+void VO_MakeTianTianQuanScene::rollingDone() {
+    playCook("G_miantuan05_10", true, true);
+    finishTool(kRollingPin);
+}
+
+void VO_MakeTianTianQuanScene::mouldCut() {
+    playCook("G_moju02_11", false, true);
+}
+
+void VO_MakeTianTianQuanScene::mouldLifted() {
+    playCook("G_moju03_11", false, true);
+}
+
+void VO_MakeTianTianQuanScene::openOilPot() {
+    startPageFlash(&VO_MakeTianTianQuanScene::youGuoDisplay);
+}
+
+void VO_MakeTianTianQuanScene::startFrying() {
+    fryingPhase_ = kFrying;
+    initZhaTianTianQunProgress();
+    playCook("G_youguo03_1_2_13", true, false);
+    playJianZhaMusic(0.f);
+    schedule(&VO_MakeTianTianQuanScene::playJianZhaMusic, 2.f);
+}
+
+void VO_MakeTianTianQuanScene::fryingDone() {
+    playCook("G_youguo03_1_4_13", true, false);
+}
+
+void VO_MakeTianTianQuanScene::fryingBurnt() {
+    playCook("G_youguo03_1_3_13", true, false);
+}
+
+void VO_MakeTianTianQuanScene::takenOutDone() {
+    startPageFlash(&VO_MakeTianTianQuanScene::cookSucessDisplay);
+}
+
+void VO_MakeTianTianQuanScene::takenOutBurnt() {
+    AlertToReplay();
+}
+
+void VO_MakeTianTianQuanScene::glazeSecond() {
+    playCook("G_mojiang03_14", false, true);
+}
+
+void VO_MakeTianTianQuanScene::glazeDone() {
+    playCook("G_mojiang04_14", true, true);
+    returnTool(kGlaze);
+}
+
+// ---- Pouring and shaking -----------------------------------------------------------------------
+
+void VO_MakeTianTianQuanScene::didCheckPourOutSpriteAngle(float) {}
+
+void VO_MakeTianTianQuanScene::startPourOut(LMPourOutAccelerateSprite* sprite) {
+    if (sprite == nullptr) {
+        return;
+    }
+    sprite->setTouchEnabled(false);
+    sprite->setAccelerometerEnabled(false);
+    sprite->stopAccelerateTipAction();
+    if (sprite == flourPour_) {
+        startPourMianFeiAnimation();
+    } else {
+        startPourWaterAnimation();
+    }
+}
+
+engine::Sprite* VO_MakeTianTianQuanScene::addStream(const char* picture,
+                                                    const std::array<const char*, 4>& frames,
+                                                    engine::Node* parent, engine::Vec2 position,
+                                                    engine::Vec2 anchor,
+                                                    void (VO_MakeTianTianQuanScene::*end)(engine::Node*)) {
+    engine::Sprite* stream = engine::Sprite::create(picture);
+    if (stream == nullptr) {
+        engine::logFormat("VO_MakeTianTianQuanScene: no stream picture %s", picture);
+        stream = engine::Sprite::create();
+    }
+    parent->addChild(stream, 5);
+    stream->setPosition(position);
+    stream->setAnchorPoint(anchor);
+    engine::Animation* animation = engine::Animation::create();
+    for (const char* frame : frames) {
+        animation->addSpriteFrameWithFile(frame);
+    }
+    animation->setDelayPerUnit(kPourFrameDelay);
+    animation->setLoops(kStreamLoops);
+    engine::Animate* play = engine::Animate::create(animation);
+    if (end != nullptr) {
+        stream->runAction(engine::Sequence::create(play, engine::CallFuncN::create(this, end)));
+    } else {
+        stream->runAction(play);
+    }
+    return stream;
+}
+
+void VO_MakeTianTianQuanScene::startPourMianFeiAnimation() {
+    if (flourPour_ == nullptr) {
+        return;
+    }
+    const engine::Vec2 spout = nodePointIn(flourPour_, engine::Vec2(12.f, 255.f), toolLayer_);
+    addStream("mianfendai3.png", {"mianfendai3.png", "mianfendai4.png", "mianfendai3.png", "mianfendai4.png"},
+              toolLayer_, engine::Vec2(spout.x - 86.f, spout.y), engine::Vec2(0.f, 0.8761905f),
+              &VO_MakeTianTianQuanScene::mianFeiPourEndCallback);
+    scheduleOnce(&VO_MakeTianTianQuanScene::mianFeiSpineStartSchedule, 0.4f);
+}
+
+void VO_MakeTianTianQuanScene::startPourWaterAnimation() {
+    if (milkPour_ == nullptr) {
+        return;
+    }
+    const engine::Vec2 spout = nodePointIn(milkPour_, engine::Vec2(30.f, 194.f), toolLayer_);
+    addStream("milk2_1.png", {"milk2_2.png", "milk2_3.png", "milk2_2.png", "milk2_3.png"}, toolLayer_,
+              engine::Vec2(spout.x + 4.f, spout.y), engine::Vec2(1.f, 1.f),
+              &VO_MakeTianTianQuanScene::waterPourEndCallback);
+    scheduleOnce(&VO_MakeTianTianQuanScene::waterSpineStartSchedule, 0.4f);
+    soundId_ = playOnce("pour_water.mp3");
+    schedule(&VO_MakeTianTianQuanScene::playDaoShuiMusic, 4.f);
+}
+
+void VO_MakeTianTianQuanScene::mianFeiSpineStartSchedule(float) {
+    playCook("G_daomianfen01_3", false, false);
+}
+
+void VO_MakeTianTianQuanScene::waterSpineStartSchedule(float) {
+    playCook("G_daoniunai01_8", false, false);
+}
+
+void VO_MakeTianTianQuanScene::tangFeiSpineStartSchedule(float) {
+    playCook("G_tangfen01_5", true, false);
+}
+
+void VO_MakeTianTianQuanScene::endPour(LMPourOutAccelerateSprite*& pour, engine::Node* stream) {
+    if (stream != nullptr) {
+        stream->removeFromParent();
+    }
+    if (pour != nullptr) {
+        pour->removeFromParent();
+        pour = nullptr;
+    }
+}
+
+void VO_MakeTianTianQuanScene::mianFeiPourEndCallback(engine::Node* stream) {
+    endPour(flourPour_, stream);
+    returnTool(kFlourBag);
+}
+
+void VO_MakeTianTianQuanScene::waterPourEndCallback(engine::Node* stream) {
+    stopLoopSound(&VO_MakeTianTianQuanScene::playDaoShuiMusic);
+    endPour(milkPour_, stream);
+    returnTool(kMilk);
+}
+
+void VO_MakeTianTianQuanScene::startOrResumeShakeOutFlour(LMShakeAccelerateSprite* sprite) {
+    LMTouchableSprite* sugar = getTool(kSugar);
+    if (sprite == nullptr || sprite != sugarShake_ || sugarShakeStarted_ || sugar == nullptr) {
+        return;
+    }
+    sugarShakeStarted_ = true;
+    sprite->setTouchEnabled(false);
+    sprite->setAccelerometerEnabled(false);
+    sprite->stopAccelerateTipAction();
+    sprite->setVisible(false);
+    sugar->setVisible(true);
+    addStream("tangfen2.png", {"tangfen2.png", "tangfen3.png", "tangfen2.png", "tangfen3.png"}, sugar,
+              engine::Vec2(sugar->getContentSize().width * 0.5f, 0.f), engine::Vec2(0.5f, 0.78431374f),
+              nullptr);
+    engine::FiniteTimeAction* shake =
+        engine::Sequence::create(engine::MoveBy::create(0.2f, engine::Vec2(0.f, 50.f)),
+                                 engine::MoveBy::create(0.2f, engine::Vec2(0.f, -50.f)),
+                                 engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::playTangFenMusic));
+    sugar->runAction(engine::Sequence::create(
+        engine::Repeat::create(shake, 3),
+        engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::tangFeiPourEndCallback)));
+    scheduleOnce(&VO_MakeTianTianQuanScene::tangFeiSpineStartSchedule, 0.4f);
+}
+
+void VO_MakeTianTianQuanScene::tangFeiPourEndCallback(engine::Node* tool) {
+    if (sugarShake_ != nullptr) {
+        sugarShake_->removeFromParent();
+        sugarShake_ = nullptr;
+    }
+    if (tool == nullptr) {
+        return;
+    }
+    tool->removeAllChildren();
+    done_[kSugar] = true;
+    tool->runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.2f, getHomePosition(kSugar)),
+        engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::toolMoveBackDesk)));
+}
+
+// ---- Stirring dial -----------------------------------------------------------------------------
+
+void VO_MakeTianTianQuanScene::initProcessBar() {
+    stirredTime_ = 0.f;
+    barFrame_ = engine::Sprite::create("jindutiao1_1.png");
+    engine::Sprite* fill = engine::Sprite::create("jindutiao2_1.png");
+    stirProgress_ = fill != nullptr ? engine::ProgressTimer::create(fill) : nullptr;
+    if (barFrame_ == nullptr || stirProgress_ == nullptr) {
+        engine::log("VO_MakeTianTianQuanScene: no stirring bar pictures");
+        barFrame_ = nullptr;
+        stirProgress_ = nullptr;
+        return;
+    }
+    barFrame_->setPosition(window_.width * 0.5f, window_.height * 0.852f);
+    overlayLayer_->addChild(barFrame_, 1);
+    stirProgress_->setType(engine::ProgressTimer::Type::BAR);
+    stirProgress_->setMidpoint(engine::Vec2(0.f, 0.f));
+    stirProgress_->setBarChangeRate(engine::Vec2(1.f, 0.f));
+    stirProgress_->setPosition(barFrame_->getContentSize().width / 2, barFrame_->getContentSize().height / 2);
+    stirProgress_->setPercentage(0.f);
+    barFrame_->addChild(stirProgress_, 1);
+}
+
+void VO_MakeTianTianQuanScene::initAnimationSliderController() {
+    dial_ = engine::Sprite::create("ui_lmdc_0.png");
+    dialHandle_ = engine::Sprite::create("ui_ht.png");
+    if (dial_ == nullptr || dialHandle_ == nullptr) {
+        engine::log("VO_MakeTianTianQuanScene: no stirring dial pictures");
+        dial_ = nullptr;
+        dialHandle_ = nullptr;
+        return;
+    }
+    dial_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    dial_->setPosition(window_.width - dial_->getContentSize().width * 0.55f, window_.height * 0.3f);
+    overlayLayer_->addChild(dial_, 2);
+    dialHandle_->setPosition(kDialHandleHome);
+    dialHandle_->setRotation(0.f);
+    dial_->addChild(dialHandle_, 2);
+    dialActive_ = true;
+    dialRadius_ = kDialRadius;
+    stirredTime_ = 0.f;
+    dialCentre_ = engine::Vec2(dial_->getContentSize().width / 2, dial_->getContentSize().height / 2);
+}
+
+void VO_MakeTianTianQuanScene::showSliderMovingTip(FitnessSliderMoveState, bool) {
+    if (dial_ == nullptr) {
+        return;
+    }
+    if (arrows_[0] == nullptr) {
+        const std::array<engine::Vec2, 3> positions{{{54.f, 174.f}, {54.f, 84.f}, {129.f, 41.f}}};
+        const std::array<float, 3> rotations{{-44.f, 44.f, 0.f}};
+        for (std::size_t i = 0; i < arrows_.size(); ++i) {
+            engine::Sprite* arrow = engine::Sprite::create("ui_hdt_n1.png");
+            if (arrow == nullptr) {
+                engine::log("VO_MakeTianTianQuanScene: no hint arrow picture");
+                arrow = engine::Sprite::create();
+            }
+            dial_->addChild(arrow, 0, kArrowTags[i]);
+            arrow->setScale(0.8f);
+            arrow->setPosition(positions[i]);
+            arrow->setRotation(rotations[i]);
+            arrows_[i] = arrow;
+        }
+        arrows_[0]->setScaleX(-1.f);
+    }
+    const auto light = [this] {
+        return engine::CallFuncN::create([this](engine::Node* node) { changeSliderMovingTipLight(node); });
+    };
+    const auto normal = [this] {
+        return engine::CallFuncN::create([this](engine::Node* node) { changeSliderMovingTipNormal(node); });
+    };
+    const auto wait = [](float seconds) { return engine::DelayTime::create(seconds); };
+    arrows_[0]->runAction(
+        engine::RepeatForever::create(engine::Sequence::create(light(), wait(0.5f), normal(), wait(1.f))));
+    arrows_[1]->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(wait(0.5f), light(), wait(0.5f), normal(), wait(0.5f))));
+    arrows_[2]->runAction(
+        engine::RepeatForever::create(engine::Sequence::create(wait(1.f), light(), wait(0.5f), normal())));
+}
+
+void VO_MakeTianTianQuanScene::changeSliderMovingTipLight(engine::Ref* arrow) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(arrow)) {
+        sprite->setTexture(engine::TextureCache::getInstance()->addImage("ui_hdt_n2.png"));
+    }
+}
+
+void VO_MakeTianTianQuanScene::changeSliderMovingTipNormal(engine::Ref* arrow) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(arrow)) {
+        sprite->setTexture(engine::TextureCache::getInstance()->addImage("ui_hdt_n1.png"));
+    }
+}
+
+engine::Rect VO_MakeTianTianQuanScene::getSliderRect(engine::Sprite* handle) {
+    const float m = shouldShowHighRetinaImages() ? 100.f : 50.f;
+    const engine::Size size = handle->getContentSize();
+    const float width = std::max(size.width, m);
+    const float height = std::max(size.height, m);
+    return engine::Rect(-(width - size.width) / 2, -(height - size.height) / 2, width, height);
+}
+
+bool VO_MakeTianTianQuanScene::dialCounts() const {
+    return dialHandle_ != nullptr && dialActive_ && isToolDone(kMilk) && !isToolDone(kWhisk);
+}
+
+void VO_MakeTianTianQuanScene::grabDial(engine::Touch* touch) {
+    if (!dialCounts()) {
+        return;
+    }
+    const engine::Vec2 inHandle = KXUtilities::getPointInParentNode(touch, dialHandle_);
+    if (!getSliderRect(dialHandle_).containsPoint(inHandle)) {
+        return;
+    }
+    handleGrabbed_ = true;
+    lastTouch_ = KXUtilities::getPointInParentNode(touch, dial_);
+    lastHandlePosition_ = dialHandle_->getPosition();
+}
+
+void VO_MakeTianTianQuanScene::turnDial(engine::Touch* touch) {
+    if (!dialCounts() || !handleGrabbed_) {
+        return;
+    }
+    const engine::Vec2 point = KXUtilities::getPointInParentNode(touch, dial_);
+    dialHandle_->setPosition(dialHandle_->getPosition() + (point - lastTouch_));
+    const engine::Vec2 a = unit(lastHandlePosition_ - dialCentre_);
+    const engine::Vec2 b = unit(dialHandle_->getPosition() - dialCentre_);
+    const engine::Vec2 c = unit(lastTouch_ - dialCentre_);
+    const engine::Vec2 d = unit(point - dialCentre_);
+    const float handleAngle = signedAngle(a, b);
+    const float touchAngle = signedAngle(c, d);
+    if (handleAngle > 0.f && touchAngle > 0.f) {
+        dialHandle_->setPosition(dialCentre_ + b * dialRadius_);
+        float degrees = handleAngle * kDegreesPerRadian;
+        turnedDegrees_ += degrees;
+        if (turnedDegrees_ >= kFullCircle) {
+            degrees -= turnedDegrees_ - 360.f;
+            turnedDegrees_ = 0.f;
+        }
+        const float fraction = degrees / 360.f;
+        const float advance = turnDuration_ * fraction;
+        if (cook_ != nullptr) {
+            cook_->update(advance);
+        }
+        if (!rollSoundGate_ && fraction >= 0.0001f) {
+            rollSoundGate_ = true;
+            playJiaoBanMusic(0.f);
+            runAction(engine::Sequence::create(
+                engine::DelayTime::create(1.f),
+                engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::playJiaoBanCallBack)));
+        }
+        stirredTime_ += advance;
+        // The cook's update above may have ended the step; the bar is gone only with the dial.
+        if (stirProgress_ != nullptr) {
+            const float full = turnDuration_ * 8.f;
+            stirProgress_->setPercentage(full > 0.f ? stirredTime_ / full * 100.f : 100.f);
+        }
+        const float percentage = stirProgress_ != nullptr ? stirProgress_->getPercentage() : 100.f;
+        if (percentage >= kFullBar && dialHandle_ != nullptr) {
+            if (rollSoundGate_) {
+                rollSoundGate_ = false;
+                audio()->stopEffect(soundId_);
+            }
+            if (stirProgress_ != nullptr) {
+                stirProgress_->setPercentage(100.f);
+            }
+            dialActive_ = false;
+            dialHandle_->setPosition(kDialHandleHome);
+            dialHandle_->setRotation(0.f);
+            spinAnimationComplete();
+        }
+    } else {
+        dialHandle_->setPosition(dialCentre_ + a * dialRadius_);
+    }
+    lastTouch_ = point;
+    lastHandlePosition_ = dialHandle_->getPosition();
+}
+
+void VO_MakeTianTianQuanScene::releaseDial() {
+    if (!handleGrabbed_) {
+        return;
+    }
+    rollSoundGate_ = false;
+    handleGrabbed_ = false;
+    audio()->stopEffect(soundId_);
+}
+
+void VO_MakeTianTianQuanScene::spinAnimationComplete() {
+    if (cook_ != nullptr) {
+        cook_->clearTracks();
+        cook_->setToSetupPose();
+        cook_->scheduleUpdate();
+        cook_->setAnimation(0, "G_jiaoban04_9", false);
+    }
+    for (engine::Sprite* arrow : arrows_) {
+        if (arrow != nullptr) {
+            arrow->setVisible(false);
+            arrow->stopAllActions();
+        }
+    }
+    if (dial_ != nullptr) {
+        dial_->runAction(engine::Sequence::create(
+            engine::MoveTo::create(0.3f, engine::Vec2(window_.width * 1.5f, dial_->getPositionY())),
+            engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::spinAnimationCompleteCallBack)));
+    }
+    startPageFlash(&VO_MakeTianTianQuanScene::mianTuanDisplay);
+}
+
+void VO_MakeTianTianQuanScene::clearDial() {
+    // The handle and the arrows go with the dial: nothing may reach them afterwards.
+    if (dial_ != nullptr) {
+        dial_->removeFromParent();
+    }
+    dial_ = nullptr;
+    dialHandle_ = nullptr;
+    arrows_.fill(nullptr);
+    dialActive_ = false;
+    handleGrabbed_ = false;
+    if (barFrame_ != nullptr) {
+        barFrame_->removeFromParent();
+    }
+    barFrame_ = nullptr;
+    stirProgress_ = nullptr;
+}
+
+void VO_MakeTianTianQuanScene::spinAnimationCompleteCallBack() {
+    clearDial();
+}
+
+void VO_MakeTianTianQuanScene::mianTuanDisplay() {
+    playCook("G_miantuan01_10", true, true);
+    done_[kWhisk] = true;
+    toolMoveBackDesk(getTool(kWhisk));
+}
+
+// ---- Touches -----------------------------------------------------------------------------------
+
+bool VO_MakeTianTianQuanScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (busy_) {
+        return true;
+    }
+    if (fryingPhase_ == kOilPotShown) {
+        testHandTap(touch);
+    }
+    grabDial(touch);
+    return true;
+}
+
+void VO_MakeTianTianQuanScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    turnDial(touch);
+    if (isToolDone(kWhisk) && !isToolDone(kRollingPin)) {
+        if (finger_ != nullptr && !rolled_) {
+            testRollingSwipe(touch);
+        }
+        return;
+    }
+    if (fryingPhase_ == kAwaitingDrop) {
+        testDropSwipe(touch);
+        return;
+    }
+    if (fryingPhase_ == kFrying && cookState_ >= kDone) {
+        testTakeOutSwipe(touch);
+    }
+}
+
+void VO_MakeTianTianQuanScene::onTouchEnded(engine::Touch*, engine::Event*) {
+    releaseDial();
+}
+
+void VO_MakeTianTianQuanScene::onTouchCancelled(engine::Touch*, engine::Event*) {
+    releaseDial();
+}
+
+// ---- Rolling, cutting and frying ---------------------------------------------------------------
+
+void VO_MakeTianTianQuanScene::testRollingSwipe(engine::Touch* touch) {
+    const engine::Vec2 p = bonePoint("bone4", engine::Vec2(0.f, -20.f));
+    if (!engine::Rect(p.x, p.y, 50.f, 80.f)
+             .containsPoint(KXUtilities::getPointInParentNode(touch, toolLayer_))) {
+        return;
+    }
+    rolled_ = true;
+    HomeChangePrompt();
+    if (cook_ != nullptr) {
+        cook_->setToSetupPose();
+    }
+    playCook("G_miantuan03_10", false, false);
+}
+
+void VO_MakeTianTianQuanScene::youGuoDisplay() {
+    playCook("G_youguo01_12", false, true);
+    busy_ = false;
+    fryingPhase_ = kOilPotShown;
+    HomeShowPrompt(getTool(kMould));
+}
+
+void VO_MakeTianTianQuanScene::testHandTap(engine::Touch* touch) {
+    const engine::Vec2 p = bonePoint("nv1_shou2_1", engine::Vec2(-10.f, -10.f));
+    if (!engine::Rect(p.x - 30.f, p.y - 30.f, 60.f, 60.f)
+             .containsPoint(KXUtilities::getPointInParentNode(touch, toolLayer_))) {
+        return;
+    }
+    HomeChangePrompt();
+    playCook("G_youguo02_12", true, false);
+    fryingPhase_ = kAwaitingDrop;
+    HomeShowPrompt(getTool(kMould));
+}
+
+void VO_MakeTianTianQuanScene::testDropSwipe(engine::Touch* touch) {
+    const engine::Vec2 p = bonePoint("bone5", engine::Vec2(0.f, -50.f));
+    if (!engine::Rect(p.x - 60.f, p.y - 60.f, 120.f, 120.f)
+             .containsPoint(KXUtilities::getPointInParentNode(touch, toolLayer_))) {
+        return;
+    }
+    HomeChangePrompt();
+    fryingPhase_ = kDropping;
+    if (cook_ != nullptr) {
+        cook_->setToSetupPose();
+    }
+    playCook("G_youguo03_2_1_13", false, false);
+}
+
+void VO_MakeTianTianQuanScene::testTakeOutSwipe(engine::Touch* touch) {
+    const engine::Vec2 p = bonePoint("bone2", engine::Vec2(0.f, -10.f));
+    if (!engine::Rect(p.x - 4.f, p.y - 40.f, 80.f, 80.f)
+             .containsPoint(KXUtilities::getPointInParentNode(touch, toolLayer_))) {
+        return;
+    }
+    HomeChangePrompt();
+    stopFryingSound();
+    fryingPhase_ = kTakenOut;
+    if (marker_ != nullptr) {
+        marker_->stopAllActions();
+    }
+    if (cook_ != nullptr) {
+        cook_->setToSetupPose();
+    }
+    playCook(cookState_ == kDone ? "G_youguo03_2_2_13" : "G_youguo03_2_3_13", false, false);
+}
+
+void VO_MakeTianTianQuanScene::stopFryingSound() {
+    stopLoopSound(&VO_MakeTianTianQuanScene::playJianZhaMusic);
+}
+
+void VO_MakeTianTianQuanScene::initZhaTianTianQunProgress() {
+    removeBarFrame();
+    barFrame_ = engine::Sprite::create("jindutiao1.png");
+    engine::Sprite* bar = engine::Sprite::create("jindutiao2.png");
+    marker_ = engine::Sprite::create("f01.png");
+    if (barFrame_ == nullptr || bar == nullptr || marker_ == nullptr) {
+        engine::log("VO_MakeTianTianQuanScene: no cook bar pictures");
+        barFrame_ = nullptr;
+        marker_ = nullptr;
+        return;
+    }
+    barFrame_->setPosition(window_.width * 0.5f, window_.height * 0.852f);
+    toolLayer_->addChild(barFrame_, 1);
+    bar->setPosition(barFrame_->getContentSize().width / 2, barFrame_->getContentSize().height / 2);
+    barFrame_->addChild(bar);
+    marker_->setPosition(28.f, bar->getContentSize().height * 0.5f);
+    bar->addChild(marker_);
+    const engine::Vec2 step(160.f, 0.f);
+    marker_->runAction(engine::Sequence::create(
+        engine::MoveBy::create(2.5f, step),
+        engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::BarPositionToOkCooking),
+        engine::MoveBy::create(3.f, step),
+        engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::BarPositionToBadCooking),
+        engine::MoveBy::create(2.5f, step),
+        engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::BarEndBadCooking)));
+}
+
+void VO_MakeTianTianQuanScene::removeBarFrame() {
+    if (barFrame_ != nullptr) {
+        barFrame_->removeFromParent();
+    }
+    barFrame_ = nullptr;
+    stirProgress_ = nullptr;
+    marker_ = nullptr;
+}
+
+void VO_MakeTianTianQuanScene::BarPositionToOkCooking() {
+    if (marker_ != nullptr) {
+        marker_->setTexture(engine::TextureCache::getInstance()->addImage("f02.png"));
+    }
+    cookState_ = kDone;
+    playCook("G_youguo03_1_1_13", false, false);
+    HomeShowPrompt(getTool(kMould));
+}
+
+void VO_MakeTianTianQuanScene::BarPositionToBadCooking() {
+    if (marker_ != nullptr) {
+        marker_->setTexture(engine::TextureCache::getInstance()->addImage("f03.png"));
+    }
+    cookState_ = kBurnt;
+    playCook("G_youguo03_1_5_13", false, false);
+}
+
+void VO_MakeTianTianQuanScene::BarEndBadCooking() {
+    HomeChangePrompt();
+    stopFryingSound();
+    AlertToReplay();
+}
+
+engine::Vec2 VO_MakeTianTianQuanScene::alertOrigin() const {
+    return engine::Vec2(0.f, kSizeDevice.height - kSizeDevice.width * window_.height / window_.width);
+}
+
+void VO_MakeTianTianQuanScene::AlertToReplay() {
+    busy_ = false;
+    KXUI::KXPopLayer* pop = KXUI::KXPopLayer::create();
+    engine::LayerColor* shade =
+        engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), window_.width, window_.height);
+    engine::Sprite* frame = engine::Sprite::create("tanchukuang1.png");
+    replayButton_ = engine::MenuItemImage::create(
+        "ok1.png", "ok2.png", this, engine::menuSelector(&VO_MakeTianTianQuanScene::ClickBtToReplay));
+    if (pop == nullptr || shade == nullptr || frame == nullptr || replayButton_ == nullptr) {
+        engine::log("VO_MakeTianTianQuanScene: the replay alert could not be built");
+        replayButton_ = nullptr;
+        return;
+    }
+    pop->setIsSelfDismiss(false);
+    shade->setPosition(alertOrigin());
+    shade->runAction(engine::FadeTo::create(0.2f, 150));
+    pop->addChild(shade);
+    frame->setPosition(window_.width * 0.5f, window_.height * 0.45f);
+    pop->addChild(frame);
+    if (engine::Sprite* text = engine::Sprite::create("tishizi.png")) {
+        text->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
+        frame->addChild(text);
+    } else {
+        engine::log("VO_MakeTianTianQuanScene: no replay text picture");
+    }
+    engine::Menu* menu = engine::Menu::create(replayButton_, nullptr);
+    menu->setPosition(window_.width * 0.5f, frame->getPositionY() - frame->getContentSize().height * 0.5f -
+                                                replayButton_->getContentSize().height * 0.5f);
+    pop->addChild(menu);
+    overlayLayer_->addChild(pop);
+}
+
+void VO_MakeTianTianQuanScene::ClickBtToReplay(engine::Ref*) {
+    playOnce("sub_button.mp3");
+    overlayLayer_->removeAllChildren();
+    replayButton_ = nullptr;
+    engine::LayerColor* flash =
+        engine::LayerColor::create(engine::Color4B(255, 255, 255, 100), window_.width, window_.height);
+    flash->setPosition(alertOrigin());
+    overlayLayer_->addChild(flash);
+    flash->runAction(engine::Sequence::create(
+        engine::FadeTo::create(0.2f, 255),
+        engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::cookFailedResetDisplay),
+        engine::DelayTime::create(0.4f), engine::FadeOut::create(0.4f),
+        engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::StartNewCooking)));
+}
+
+void VO_MakeTianTianQuanScene::cookFailedResetDisplay() {
+    removeBarFrame();
+    playCook("G_youguo02_12", true, true);
+    fryingPhase_ = kAwaitingDrop;
+    HomeShowPrompt(getTool(kMould));
+    cookState_ = kRaw;
+}
+
+void VO_MakeTianTianQuanScene::StartNewCooking() {}
+
+void VO_MakeTianTianQuanScene::cookSucessDisplay() {
+    removeBarFrame();
+    done_[kMould] = true;
+    toolMoveBackDesk(getTool(kMould));
+    playCook("G_mojiang01_14", true, true);
+}

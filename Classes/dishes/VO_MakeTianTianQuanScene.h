@@ -1,0 +1,361 @@
+#pragma once
+// The donut's make scene (dish 3): the cook at her work top, a shelf of twelve tools on three
+// pages of which only the next is live, a blinking target arrow on the cook, and a step machine
+// driven by the cook skeleton's animation-complete events. Pouring, shaking, a stirring dial, a
+// rolling swipe, the oil-pot tap and frying against a cook bar are the steps' gestures; after the
+// glaze the eat layer, the balloons and the display scene follow, and the donut's pass flag is
+// stored.
+//
+// Ownership: createScene puts the layer at z 4 and its six sub-layers (bottom 0, spare 2, tool 3,
+// mini-game button 5, ad strip 6, overlay 7) on the scene itself; the layer holds the sub-layers
+// only until then and holds the tool array until it is destroyed. Every other node is owned by its
+// parent; the pointers below are cleared when their node is removed. Frame loop only.
+//
+// The step-busy flag is set from a tool's hit on its target until the step is over; while it is
+// set no tool can be picked up or hit, and the touches on the cook and the dial's grab are ignored.
+#include "engine/Types.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Vector.h"
+#include "engine/render/LayerColor.h"
+#include "engine/render/MenuItem.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
+#include "engine/spine/SkeletonAnimation.h"
+#include "shell/UI_CheerfulBalloon.h"
+#include "shell/VO_EatAndDrinkLayer.h"
+#include "template/KXIAPScene.h"
+#include "template/LMPourOutAccelerateSprite.h"
+#include "template/LMShakeAccelerateSprite.h"
+#include "template/LMTouchableSprite.h"
+
+#include <array>
+#include <vector>
+
+class VO_PromptSp;
+
+namespace engine {
+class Scene;
+}
+
+// The direction argument of the stirring dial's hint arrows; the donut passes 0, and the value
+// changes nothing that is shown.
+enum FitnessSliderMoveState : int;
+
+class VO_MakeTianTianQuanScene : public KXIAPScene,
+                                 public LMTouchableSpriteDelegate,
+                                 public LMPourOutAccelerateSpriteDelegate,
+                                 public LMShakeAccelerateSpriteDelegate,
+                                 public UI_CheerfulBalloonDelegate,
+                                 public VO_EatAndDrinkLayerDelegate {
+public:
+    static constexpr int kDishNumber = 3;
+    static constexpr int kToolCount = 12;
+    // The sticky banner's position asked for on entering; on leaving it is hidden with 2.
+    static constexpr int kStickeeEnterPosition = 5;
+    static constexpr int kStickeeExitPosition = 2;
+    // Tool indices in the tool array, in step order.
+    enum ToolIndex : int {
+        kApron = 0,
+        kBowl,
+        kFlourBag,
+        kEggs,
+        kSugar,
+        kButter,
+        kVanilla,
+        kMilk,
+        kWhisk,
+        kRollingPin,
+        kMould,
+        kGlaze,
+    };
+    // Frying phases (the mould's steps 12 and 13).
+    enum FryingPhase : int {
+        kNoFrying = -1,
+        kOilPotShown = 0,
+        kAwaitingDrop = 1,
+        kDropping = 2,
+        kFrying = 3,
+        kTakenOut = 4,
+    };
+    // Cook states of the cook bar.
+    enum CookState : int {
+        kRaw = 0,
+        kDone = 2,
+        kBurnt = 3,
+    };
+    static constexpr int kArrowTags[3] = {1001, 1002, 1003};
+    static constexpr float kDialRadius = 89.f;
+    static constexpr float kShelfY = 75.f;
+
+    // One shelf tool: picture, tag, start and home x as fractions of the window width, the page it
+    // belongs to, and what its hit starts on the cook: the step animation (null for the pour and
+    // shake tools, which hand over to their gesture sprites) and whether the cook's tracks are
+    // cleared and her pose reset first.
+    struct Tool {
+        const char* picture;
+        int tag;
+        float startX;
+        float homeX;
+        int page;
+        const char* hitAnimation;
+        bool resetOnHit;
+    };
+    static const std::array<Tool, kToolCount> kTools;
+
+    // The make scene at z 4 and its six layers on a new scene; null (with a log line) when the make
+    // scene cannot be created.
+    static engine::Scene* createScene();
+    static VO_MakeTianTianQuanScene* create() { return engine::createWithInit<VO_MakeTianTianQuanScene>(); }
+    ~VO_MakeTianTianQuanScene() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    // ---- Touches: frying gestures, the rolling swipe and the stirring dial ------------------------
+    // Always true, busy or not, so that every touch delivers its moves.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+
+    // ---- Widget callbacks ---------------------------------------------------------------------
+    void didStartMovingSprite(LMTouchableSprite* sprite) override;
+    void didMoveSprite(LMTouchableSprite* sprite) override;
+    void didEndMovingSprite(LMTouchableSprite* sprite) override;
+    void CheerfulBalloonActionEnd() override;
+    // Changes nothing: only startPourOut starts a pour.
+    void didCheckPourOutSpriteAngle(float angle) override;
+    void startPourOut(LMPourOutAccelerateSprite* sprite) override;
+    // Acts on the first report of a sugar step only: the shaker can report again (its 3 s check
+    // after a touch or a shake), and a second report must not rerun the sprinkle.
+    void startOrResumeShakeOutFlour(LMShakeAccelerateSprite* sprite) override;
+    void makeFinish() override;
+
+    // ---- Assembly and life cycle (loop sounds, blink, first tool) ------------------------------
+    void initScene_2();
+    void womanSpeakFinish();
+    void Schedule_Zhayan(float dt);
+    void playDaoShuiMusic(float dt);
+    void playJiaoBanMusic(float dt);
+    void playJianZhaMusic(float dt);
+    void playTangFenMusic();
+    void playJiaoBanCallBack();
+    [[nodiscard]] static bool shouldShowHighRetinaImages();
+
+    // ---- Tool shelf, dragging and hints --------------------------------------------------------
+    void initTools();
+    void playToolAnimation(engine::Node* node);
+    void showToolTip(int tag);
+    void hiddenToolTip(int tag);
+    void toolMoveToTargetCallback(engine::Node* node);
+    void toolMoveBackDesk(engine::Node* node);
+    void moveInPageTool(int page);
+    void moveInPageCallBack(engine::Node* node);
+    void HomeShowPrompt(engine::Node* tool);
+    void HomeChangePrompt();
+
+    // ---- Step machine --------------------------------------------------------------------------
+    void Skeleton_2_AnimationStartListener(int track);
+    void Skeleton_2_AnimationEndListener(int track);
+    void Skeleton_2_AnimationCompleteListener(int track, int loopCount);
+    void Skeleton_2_AnimationEventListener(int track, const engine::spine::Event& event);
+
+    // ---- Pouring and shaking -------------------------------------------------------------------
+    void startPourMianFeiAnimation();
+    void startPourWaterAnimation();
+    void mianFeiSpineStartSchedule(float dt);
+    void waterSpineStartSchedule(float dt);
+    void tangFeiSpineStartSchedule(float dt);
+    void mianFeiPourEndCallback(engine::Node* stream);
+    void waterPourEndCallback(engine::Node* stream);
+    void tangFeiPourEndCallback(engine::Node* tool);
+
+    // ---- Stirring dial -------------------------------------------------------------------------
+    void initProcessBar();
+    void initAnimationSliderController();
+    void showSliderMovingTip(FitnessSliderMoveState state, bool flag);
+    void changeSliderMovingTipLight(engine::Ref* arrow);
+    void changeSliderMovingTipNormal(engine::Ref* arrow);
+    // The handle's grab box in its own space: its bounds grown to at least m x m about its centre
+    // (m = 100 with high-resolution pictures, else 50).
+    [[nodiscard]] static engine::Rect getSliderRect(engine::Sprite* handle);
+    void spinAnimationComplete();
+    void spinAnimationCompleteCallBack();
+    void mianTuanDisplay();
+    void removPhotoLightLayer(engine::Ref* ref);
+
+    // ---- Rolling, cutting and frying -----------------------------------------------------------
+    void youGuoDisplay();
+    void initZhaTianTianQunProgress();
+    void BarPositionToOkCooking();
+    void BarPositionToBadCooking();
+    void BarEndBadCooking();
+    void AlertToReplay();
+    void ClickBtToReplay(engine::Ref* sender);
+    void cookSucessDisplay();
+    void cookFailedResetDisplay();
+    void StartNewCooking();
+
+    // ---- State for tests and the display scene ---------------------------------------------------
+    [[nodiscard]] engine::Layer* getBottomLayer() const { return bottomLayer_; }
+    [[nodiscard]] engine::Layer* getToolLayer() const { return toolLayer_; }
+    [[nodiscard]] engine::Layer* getOverlayLayer() const { return overlayLayer_; }
+    [[nodiscard]] engine::Layer* getButtonLayer() const { return buttonLayer_; }
+    [[nodiscard]] engine::spine::SkeletonAnimation* getCook() const { return cook_.get(); }
+    [[nodiscard]] bool isStepBusy() const { return busy_; }
+    [[nodiscard]] int getCurrentToolIndex() const { return currentTool_; }
+    [[nodiscard]] int getFryingPhase() const { return fryingPhase_; }
+    [[nodiscard]] int getCookState() const { return cookState_; }
+    [[nodiscard]] bool isRolled() const { return rolled_; }
+    [[nodiscard]] LMTouchableSprite* getTool(int index) const;
+    [[nodiscard]] bool isToolDone(int index) const;
+    [[nodiscard]] engine::Vec2 getHomePosition(int index) const;
+    [[nodiscard]] engine::Sprite* getTargetArrow() const { return arrow_; }
+    [[nodiscard]] VO_PromptSp* getHintFinger() const { return finger_; }
+    [[nodiscard]] engine::LayerColor* getPageFlash() const { return pageFlash_; }
+    [[nodiscard]] VO_EatAndDrinkLayer* getEatLayer() const { return eatLayer_; }
+    [[nodiscard]] LMPourOutAccelerateSprite* getFlourPour() const { return flourPour_; }
+    [[nodiscard]] LMPourOutAccelerateSprite* getMilkPour() const { return milkPour_; }
+    [[nodiscard]] LMShakeAccelerateSprite* getSugarShake() const { return sugarShake_; }
+    [[nodiscard]] engine::Sprite* getBarFrame() const { return barFrame_; }
+    [[nodiscard]] engine::ProgressTimer* getStirProgress() const { return stirProgress_; }
+    [[nodiscard]] engine::Sprite* getDial() const { return dial_; }
+    [[nodiscard]] engine::Sprite* getDialHandle() const { return dialHandle_; }
+    [[nodiscard]] bool isDialActive() const { return dialActive_; }
+    [[nodiscard]] engine::Sprite* getHintArrow(int i) const { return arrows_[static_cast<std::size_t>(i)]; }
+    [[nodiscard]] float getTurnDuration() const { return turnDuration_; }
+    [[nodiscard]] engine::Sprite* getCookBarMarker() const { return marker_; }
+    [[nodiscard]] float getBlinkInterval() const { return blinkInterval_; }
+    [[nodiscard]] engine::MenuItemImage* getMiniGameButton() const { return miniGameButton_; }
+    [[nodiscard]] engine::MenuItemImage* getReplayButton() const { return replayButton_; }
+    // The bone's world position plus `offset` (skeleton space) in the tool layer's space, where the
+    // make scene tests its gestures; the offset alone, with a log line, for a bone the cook lacks.
+    [[nodiscard]] engine::Vec2 bonePoint(const char* bone, engine::Vec2 offset = {0.f, 0.f}) const;
+
+protected:
+    VO_MakeTianTianQuanScene() = default;
+    friend struct engine::Construction;
+
+private:
+    // One row of the step machine: the animation whose completion it answers, whether it runs
+    // only while the step-busy flag is set, and what it does.
+    struct StepRule {
+        const char* animation;
+        bool needsBusy;
+        void (VO_MakeTianTianQuanScene::*action)();
+    };
+    static const StepRule kStepRules[];
+
+    engine::Layer* makeHeldLayer();
+    void addLayersTo(engine::Scene* scene);
+    [[nodiscard]] static engine::Vec2 nodePointIn(engine::Node* node, engine::Vec2 point,
+                                                  engine::Node* space);
+    [[nodiscard]] int indexOfTool(engine::Node* tool) const;
+    void makeToolLive(engine::Node* tool);
+    // Sets an animation on track 0, after clearing the tracks and resetting the pose when asked,
+    // and applies it at once. Does nothing without a cook.
+    void playCook(const char* animation, bool loop, bool reset);
+    void finishTool(int index);
+    void returnTool(int index);
+    void startPageFlash(void (VO_MakeTianTianQuanScene::*peak)());
+    void stopLoopSound(void (VO_MakeTianTianQuanScene::*loop)(float));
+    [[nodiscard]] bool hitsTarget(LMTouchableSprite* tool) const;
+    void startPlainStep(int index);
+    void startGestureStep(int index);
+    engine::Sprite* addStream(const char* picture, const std::array<const char*, 4>& frames,
+                              engine::Node* parent, engine::Vec2 position, engine::Vec2 anchor,
+                              void (VO_MakeTianTianQuanScene::*end)(engine::Node*));
+    void endPour(LMPourOutAccelerateSprite*& pour, engine::Node* stream);
+    void grabDial(engine::Touch* touch);
+    void turnDial(engine::Touch* touch);
+    void releaseDial();
+    [[nodiscard]] bool dialCounts() const;
+    void clearDial();
+    void testRollingSwipe(engine::Touch* touch);
+    void testHandTap(engine::Touch* touch);
+    void testDropSwipe(engine::Touch* touch);
+    void testTakeOutSwipe(engine::Touch* touch);
+    void removeBarFrame();
+    void stopFryingSound();
+    void showFingerSwipe(engine::Vec2 start, engine::Vec2 end);
+    [[nodiscard]] engine::Vec2 alertOrigin() const;
+
+    // Step-machine actions, one per row of kStepRules.
+    void apronDone();
+    void bowlDone();
+    void flourPoured();
+    void eggsDone();
+    void butterDone();
+    void vanillaDone();
+    void milkPoured();
+    void openStirringDial();
+    void whiskingFollowUp();
+    void showRollingHint();
+    void rollingSecond();
+    void rollingDone();
+    void mouldCut();
+    void mouldLifted();
+    void openOilPot();
+    void startFrying();
+    void fryingDone();
+    void fryingBurnt();
+    void takenOutDone();
+    void takenOutBurnt();
+    void glazeSecond();
+    void glazeDone();
+
+    // ---- Assembly ----
+    std::vector<engine::RefPtr<engine::Layer>> heldLayers_; // until createScene
+    engine::Layer* bottomLayer_ = nullptr;
+    engine::Layer* adLayer_ = nullptr;
+    engine::Layer* buttonLayer_ = nullptr;
+    engine::Layer* toolLayer_ = nullptr;
+    engine::Layer* spareLayer_ = nullptr;
+    engine::Layer* overlayLayer_ = nullptr;
+    VO_PromptSp* finger_ = nullptr;
+    engine::LayerColor* pageFlash_ = nullptr;
+    VO_EatAndDrinkLayer* eatLayer_ = nullptr;
+    engine::Size window_;
+    // Held: the cook moves on to the display scene with the bottom layer.
+    engine::RefPtr<engine::spine::SkeletonAnimation> cook_;
+    engine::MenuItemImage* miniGameButton_ = nullptr;
+    bool busy_ = false;
+    int currentTool_ = -1;
+    engine::Vector<LMTouchableSprite*> tools_;
+    std::vector<engine::Vec2> homes_;
+    std::vector<bool> done_;
+    engine::Sprite* arrow_ = nullptr;
+    int fryingPhase_ = kNoFrying;
+    LMPourOutAccelerateSprite* flourPour_ = nullptr;
+    LMPourOutAccelerateSprite* milkPour_ = nullptr;
+    LMShakeAccelerateSprite* sugarShake_ = nullptr;
+    // Set by the first report of the current sugar step's shaker; cleared when a sugar step starts.
+    bool sugarShakeStarted_ = false;
+    // Effect ids start at 0, which stopping ignores.
+    unsigned int soundId_ = 0;
+    float turnDuration_ = 0.f;
+    bool rollSoundGate_ = false;
+    float blinkInterval_ = 4.f;
+
+    // ---- Stirring dial ----
+    engine::Sprite* barFrame_ = nullptr;
+    engine::ProgressTimer* stirProgress_ = nullptr;
+    engine::Sprite* dial_ = nullptr;
+    engine::Sprite* dialHandle_ = nullptr;
+    bool dialActive_ = false;
+    bool handleGrabbed_ = false;
+    engine::Vec2 dialCentre_;
+    float dialRadius_ = kDialRadius;
+    engine::Vec2 lastTouch_;
+    engine::Vec2 lastHandlePosition_;
+    float turnedDegrees_ = 0.f;
+    float stirredTime_ = 0.f;
+    std::array<engine::Sprite*, 3> arrows_{};
+
+    // ---- Rolling and frying ----
+    bool rolled_ = false;
+    int cookState_ = kRaw;
+    engine::Sprite* marker_ = nullptr;
+    engine::MenuItemImage* replayButton_ = nullptr;
+};
