@@ -308,12 +308,17 @@ void VO_MakeTianTianQuanScene::CheerfulBalloonActionEnd() {
 // ---- Helpers -----------------------------------------------------------------------------------
 
 engine::Vec2 VO_MakeTianTianQuanScene::bonePoint(const char* bone, engine::Vec2 offset) const {
-    engine::spine::Bone* found = cook_ != nullptr ? cook_->findBone(bone) : nullptr;
-    if (found == nullptr) {
-        engine::logFormat("VO_MakeTianTianQuanScene: the cook has no bone %s", bone);
+    if (cook_ == nullptr) {
+        engine::logFormat("VO_MakeTianTianQuanScene: no cook for the bone %s", bone);
         return offset;
     }
-    const engine::Vec2 point = engine::Vec2(found->getWorldX(), found->getWorldY()) + offset;
+    engine::spine::Bone* found = cook_->findBone(bone);
+    if (found == nullptr) {
+        engine::logFormat("VO_MakeTianTianQuanScene: the cook has no bone %s", bone);
+    }
+    const engine::Vec2 point =
+        (found != nullptr ? engine::Vec2(found->getWorldX(), found->getWorldY()) : engine::Vec2(0.f, 0.f)) +
+        offset;
     return toolLayer_->convertToNodeSpace(cook_->convertToWorldSpace(point));
 }
 

@@ -230,7 +230,8 @@ public:
     [[nodiscard]] engine::MenuItemImage* getMiniGameButton() const { return miniGameButton_; }
     [[nodiscard]] engine::MenuItemImage* getReplayButton() const { return replayButton_; }
     // The bone's world position plus `offset` (skeleton space) in the tool layer's space, where the
-    // make scene tests its gestures; the offset alone, with a log line, for a bone the cook lacks.
+    // make scene tests its gestures. A bone the cook lacks stands at her origin, with a log line;
+    // without a cook the offset alone is answered.
     [[nodiscard]] engine::Vec2 bonePoint(const char* bone, engine::Vec2 offset = {0.f, 0.f}) const;
 
 protected:

@@ -1,10 +1,11 @@
-// The cake's busiest frame, update plus render at 640 x 960 on one core: the cook skeleton driven
-// by the stirring dial, the shelf with its tools, the dial with its handle, arrows and bar, and a
-// tool's sparkles, each frame a move of the finger along the dial. Printed next to the render
+// The cake's and the donut's busiest frames, update plus render at 640 x 960 on one core: the cook
+// skeleton driven by the stirring dial, the shelf with its tools, the dial with its handle, arrows
+// and bar, and a tool's sparkles, each frame a move of the finger along the dial. Printed next to the render
 // benchmark's draw list (bench/render/BenchmarkList.h) drawn by the same renderer in the same
 // run, as a ratio, so a busy machine shows in both.
 #include "../render/BenchmarkList.h"
 #include "CakePlayer.h"
+#include "DonutPlayer.h"
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/FrameDriver.h"
@@ -81,12 +82,62 @@ void BM_CakeStirringFrame(benchmark::State& state) {
     driver.touchEnded(point);
 }
 
+void BM_DonutStirringFrame(benchmark::State& state) {
+    engine::testing::DriverOptions options;
+    options.resourceRoot = std::string(COOK_RESOURCE_DIR) + "/";
+    options.installRenderer = true;
+    engine::testing::FrameDriver driver(options);
+    engine::Director::getInstance()->setContentScaleFactor(0.5f);
+    engine::Scene* built = VO_MakeSceneEntry::createScene(VO_MakeTianTianQuanScene::kDishNumber);
+    VO_MakeTianTianQuanScene* donut = nullptr;
+    if (built != nullptr) {
+        driver.runScene(built);
+        for (engine::Node* child : built->getChildren()) {
+            donut = donut != nullptr ? donut : dynamic_cast<VO_MakeTianTianQuanScene*>(child);
+        }
+    }
+    if (donut == nullptr) {
+        state.SkipWithError("no donut scene");
+        return;
+    }
+    cooktest::DonutPlayer player(
+        driver, [&driver](int frames) { driver.step(frames); }, donut);
+    player.playToStirringDial();
+    engine::Sprite* handle = donut->getDialHandle();
+    if (handle == nullptr || !donut->isDialActive()) {
+        state.SkipWithError("the stirring dial did not open");
+        return;
+    }
+    const engine::Vec2 centre = cooktest::DonutPlayer::worldCentre(donut->getDial());
+    engine::Vec2 point = cooktest::DonutPlayer::worldPosition(handle);
+    const float radius = std::hypot(point.x - centre.x, point.y - centre.y);
+    float angle = std::atan2(point.y - centre.y, point.x - centre.x);
+    driver.touchBegan(point);
+    driver.step();
+    int frame = 0;
+    for (auto _ : state) {
+        // A quarter of a degree a frame: eight turns take 11520 frames, more than a run measures.
+        angle += 0.25f / 57.29578f;
+        point = centre + engine::Vec2(std::cos(angle), std::sin(angle)) * radius;
+        driver.touchMoved(point);
+        if (frame++ % 20 == 0) {
+            state.PauseTiming();
+            donut->playToolAnimation(donut->getTool(VO_MakeTianTianQuanScene::kRollingPin));
+            state.ResumeTiming();
+        }
+        driver.step();
+        benchmark::DoNotOptimize(engine::Renderer::getInstance()->getFrame().data());
+    }
+    driver.touchEnded(point);
+}
+
 double fastest(const std::vector<double>& times) {
     return *std::min_element(times.begin(), times.end());
 }
 
 BENCHMARK(BM_RenderBenchDrawList)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_CakeStirringFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_DonutStirringFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 // Console output plus each benchmark's fastest time per frame, for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -117,6 +168,11 @@ int main(int argc, char** argv) {
         std::printf("render benchmark draw list: %7.3f ms per frame (fastest)\n", list);
         std::printf("cake stirring frame:        %7.3f ms per frame (fastest; goal under 2 ms)\n", cake);
         std::printf("cake / draw list:           %7.2f\n", cake / list);
+    }
+    const double donut = reporter.fastestMs["BM_DonutStirringFrame"];
+    if (list > 0.0 && donut > 0.0) {
+        std::printf("donut stirring frame:       %7.3f ms per frame (fastest; goal under 2 ms)\n", donut);
+        std::printf("donut / draw list:          %7.2f\n", donut / list);
     }
     benchmark::Shutdown();
     return 0;

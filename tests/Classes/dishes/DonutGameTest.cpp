@@ -114,4 +114,20 @@ TEST(DonutGameTest, BackKeyAsksForTheExitDialogAndTheMiniGameButtonPushesTheSele
     EXPECT_EQ(game.screen<Scene>(), nullptr) << "the selection page runs above the donut";
 }
 
+// The donut asks for the sticky banner at position 5 when it comes on screen (make scenes
+// elsewhere pass 2) and hides it with 2 when it goes.
+TEST(DonutGameTest, TheStickyBannerShowsAtFiveOnEnteringAndHidesOnLeaving) {
+    cooktest::GameDriverOptions options = cakeMade();
+    options.appConfig = R"({"show_stickee":true})";
+    cooktest::GameDriver game(options);
+    game.clearJavaCalls();
+    Scene* donut = openDonut(game);
+    ASSERT_NE(donut, nullptr);
+    EXPECT_THAT(game.javaCalls("ZBJni.showMCAdStickee"), Contains("ZBJni.showMCAdStickee(true, 5)"));
+    game.clearJavaCalls();
+    ASSERT_TRUE(tapItem(game, donut->getMiniGameButton()));
+    game.step(2);
+    EXPECT_THAT(game.javaCalls("ZBJni.showMCAdStickee"), Contains("ZBJni.showMCAdStickee(false, 2)"));
+}
+
 } // namespace

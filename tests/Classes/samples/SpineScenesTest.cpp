@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -132,6 +133,55 @@ TEST_F(SpineScenes, EveryScenePlaysItsSkeletonAndOpensByName) {
             EXPECT_FLOAT_EQ(trackTime(node), 0.f) << "only the player's gesture advances it";
         }
         EXPECT_TRUE(driver->logContains(std::string("0 start: ") + c.animation));
+    }
+}
+
+TEST_F(SpineScenes, AMissingSkeletonLeavesAnEmptySceneWithALogLine) {
+    const std::string empty = driver->writablePath() + "no-assets/";
+    std::filesystem::create_directories(empty);
+    engine::testing::DriverOptions options;
+    options.resourceRoot = empty;
+    driver.reset();
+    driver = std::make_unique<engine::testing::FrameDriver>(options);
+    struct Case {
+        const char* name;
+        const char* file;
+    };
+    for (const Case& c :
+         {Case{"SpineTestA", "ipad/armature/spineboy.json"},
+          Case{"SpineTestB", "Skeletal_animation/swim/skeleton.json"},
+          Case{"SpineTestC", "ipad/armature/skeleton_2.json"}, Case{"SpineTestD", "armature/spineboy.json"},
+          Case{"SpineTestE", "armature/spineboy.json"}}) {
+        SCOPED_TRACE(c.name);
+        driver->clearLog();
+        engine::Scene* scene = samples::createSampleScene(c.name);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_TRUE(scene->getChildren().empty());
+        EXPECT_TRUE(
+            driver->logContains(std::string(c.name) + ": the skeleton " + c.file + " cannot be loaded"));
+        driver->runScene(scene);
+        driver->step(3);
+    }
+}
+
+TEST_F(SpineScenes, TheHandDrivenScenesShowTheFirstPoseOfRunBeforeAnyFrame) {
+    // "run" leans the chest 14 degrees forward from its first key on; the node's own update is off,
+    // so only the advance by 0 s in init can have put it there.
+    for (const char* name : {"SpineTestD", "SpineTestE"}) {
+        SCOPED_TRACE(name);
+        engine::Scene* scene = samples::createSampleScene(name);
+        ASSERT_EQ(scene->getChildren().size(), 1u);
+        SkeletonAnimation* node = nullptr;
+        if (auto* d = dynamic_cast<SpineTestD*>(scene->getChildren().at(0))) {
+            node = d->getSkeletonNode();
+        } else if (auto* e = dynamic_cast<SpineTestE*>(scene->getChildren().at(0))) {
+            node = e->getSkeletonNode();
+        }
+        ASSERT_NE(node, nullptr);
+        engine::spine::Bone* chest = node->findBone("chest");
+        ASSERT_NE(chest, nullptr);
+        EXPECT_NEAR(chest->rotation, chest->getData().rotation - 14.f, 1e-3f);
+        EXPECT_FLOAT_EQ(trackTime(node), 0.f);
     }
 }
 
@@ -359,6 +409,9 @@ TEST_F(SpineScenes, TestBButtonsShowTheStrokeNamesAndSwitchTheStroke) {
         EXPECT_TRUE(entry->isLooping());
         EXPECT_TRUE(driver->logContains(std::string("0 start: ") + buttons[i].stroke));
     }
+
+    driver->stepSeconds(0.3f);
+    EXPECT_TRUE(cooktest::saveScreen("samples-spine-test-b-butterfly"));
 
     // A sender with another tag only resets the pose.
     const TrackEntry* before = layer->getSkeletonNode()->getCurrent(0);

@@ -1,0 +1,1561 @@
+#include "dishes/VO_MakeCheeseBurgerScene.h"
+
+#include "engine/Log.h"
+#include "engine/core/ActionInstant.h"
+#include "engine/core/ActionInterval.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Animation.h"
+#include "engine/render/Menu.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/services/AudioEngine.h"
+#include "shell/GameSharedService.h"
+#include "shell/VO_DisplayScene.h"
+#include "shell/VO_MakeSceneEntry.h"
+#include "template/KXDesignSize.h"
+#include "template/KXPopLayer.h"
+#include "template/KXUtilities.h"
+#include "template/ZBAD.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr const char* kCookJson = "Skeletal_animation/HANBAOZHIZUO/HANBAOZHIZUO.json";
+constexpr const char* kCookAtlas = "Skeletal_animation/HANBAOZHIZUO/HANBAOZHIZUO.atlas";
+constexpr float kCookScale = 1.f;
+constexpr const char* kIdleAnimation = "G_wenqun03_1";
+constexpr float kBlinkInterval = 5.f;
+constexpr engine::Color3B kDark{50, 50, 50};
+constexpr engine::Color3B kWhite{255, 255, 255};
+constexpr float kPlateScale = 0.55f;
+// The fingertip of "common/ui_finger.png".
+constexpr engine::Vec2 kFingerTip{0.0876289f, 0.831395f};
+constexpr float kRawSeconds = 2.5f;
+constexpr float kDoneSeconds = 3.f;
+constexpr float kBurntSeconds = 2.5f;
+constexpr float kBarRun = 160.f;
+constexpr float kMarkerStartX = 28.f;
+constexpr float kAlertDelay = 2.f;
+constexpr int kPlateTag = VO_MakeCheeseBurgerScene::kFirstToolTag + VO_MakeCheeseBurgerScene::kPlate;
+
+// The registration the level tip reaches the burger through.
+const bool kRegistered = [] {
+    VO_MakeSceneEntry::setSceneBuilder(VO_MakeCheeseBurgerScene::kDishNumber,
+                                       &VO_MakeCheeseBurgerScene::createScene);
+    return true;
+}();
+
+engine::AudioEngine* audio() {
+    return engine::AudioEngine::getInstance();
+}
+
+std::uint32_t playOnce(const char* effect) {
+    return audio()->playEffect(effect, false, 1.f, 0.f, 1.f);
+}
+
+// Where the arrow stands for a tool: a bone plus an offset, a rotation when it turns, and
+// whether it is shown.
+struct ArrowPlace {
+    int firstTag;
+    int lastTag;
+    const char* bone;
+    engine::Vec2 offset;
+    bool turns;
+    float rotation;
+    bool shown;
+};
+constexpr std::array<ArrowPlace, 8> kArrowPlaces{{
+    {100, 100, "nv2_shen", {0.f, 50.f}, false, 0.f, true},
+    {101, 101, "GUO", {0.f, 0.f}, false, 0.f, true},
+    {102, 102, "nv2_shen", {70.f, 110.f}, false, 0.f, true},
+    {103, 104, "GUO", {0.f, 0.f}, false, 0.f, false},
+    {105, 105, "anniu", {0.f, 30.f}, false, 0.f, true},
+    {106, 106, "SL", {0.f, 0.f}, false, 0.f, true},
+    {107, 108, "SHUCAI", {-10.f, -10.f}, true, -90.f, true},
+    {109, 114, "MB3", {0.f, 50.f}, true, 0.f, true},
+}};
+
+// The assembly shelf: tools 109 to 114, with the ingredient icon standing in for a transparent one.
+struct AssemblyTool {
+    int index;
+    const char* picture; // null: the plate built at serving
+    const char* icon;
+    float startX;
+    float homeX;
+};
+constexpr std::array<AssemblyTool, 6> kAssemblyTools{{
+    {VO_MakeCheeseBurgerScene::kBun, "ico_mianbao.png", nullptr, 0.1f, 0.1f},
+    {VO_MakeCheeseBurgerScene::kPlate, nullptr, nullptr, 0.34f, 0.34f},
+    {VO_MakeCheeseBurgerScene::kTomatoSlices, "fanqie6.png", "ico_fanqie1.png", 0.59f, 0.59f},
+    {VO_MakeCheeseBurgerScene::kOnionSlices, "yangcong6.png", "ico_yangcong1.png", 0.86f, 0.86f},
+    {VO_MakeCheeseBurgerScene::kLettuce, "shengcai.png", "tbshengcai.png", 1.25f, 0.25f},
+    {VO_MakeCheeseBurgerScene::kSauce, "ico_shala.png", nullptr, 1.75f, 0.75f},
+}};
+constexpr float kAssemblyY = 0.6f;
+
+// Close-up places in the vegetable's own space: hand start, two hand places, knife start, two
+// knife places.
+struct CutPlaces {
+    engine::Vec2 handStart;
+    std::array<engine::Vec2, 2> hand;
+    engine::Vec2 knifeStart;
+    std::array<engine::Vec2, 2> knife;
+};
+constexpr CutPlaces kTomatoPlaces{
+    {85.f, 88.f}, {{{55.f, 88.f}, {40.f, 88.f}}}, {97.f, 58.f}, {{{74.f, 58.f}, {55.f, 58.f}}}};
+constexpr CutPlaces kOnionPlaces{
+    {130.f, 100.f}, {{{108.f, 100.f}, {80.f, 100.f}}}, {134.f, 65.f}, {{{115.f, 65.f}, {92.f, 65.f}}}};
+
+} // namespace
+
+const std::array<VO_MakeCheeseBurgerScene::ShelfTool, VO_MakeCheeseBurgerScene::kFirstShelfToolCount>
+    VO_MakeCheeseBurgerScene::kFirstShelfTools{{
+        {"ico_weiqun.png", 0.1f, 0.5f, 0.1f, 0.5f},
+        {"ico_guo.png", 0.3f, 0.6f, 0.3f, 0.6f},
+        {"ico_youping.png", 0.48f, 0.6f, 0.48f, 0.6f},
+        {"ico_niuroubing.png", 0.65f, 0.5f, 0.65f, 0.5f},
+        {"zhishi1.png", 0.89f, 0.5f, 0.89f, 0.5f},
+        {"anban.png", 1.2f, 0.7f, 0.2f, 0.7f},
+        {"ico_daozi.png", 1.4f, 0.8f, 0.4f, 0.8f},
+        {"ico_fanqie.png", 1.58f, 0.6f, 0.58f, 0.6f},
+        {"ico_yangcong.png", 1.85f, 0.6f, 0.85f, 0.6f},
+    }};
+
+// The step machine, compared in this order; the first match acts.
+const VO_MakeCheeseBurgerScene::StepRule VO_MakeCheeseBurgerScene::kStepRules[] = {
+    {"G_wenqun01_1", true, "G_wenqun02_1", true, &VO_MakeCheeseBurgerScene::apronDone},
+    {"G_pingpan01_2", true, "G_pingpan02_2", true, &VO_MakeCheeseBurgerScene::addStoveTapFinger},
+    {"G_dianhuo01_3", true, "G_dianhuo02_3", true, &VO_MakeCheeseBurgerScene::panDone},
+    {"G_daoyou01_4", true, "G_daoyou02_4", true, &VO_MakeCheeseBurgerScene::noEffect},
+    {"G_daoyou02_4", true, "G_daoyou03_4", true, &VO_MakeCheeseBurgerScene::oilHot},
+    {"G_shenniuroubing01_5", true, "G_shenniuroubing02_5", true, &VO_MakeCheeseBurgerScene::pattyOnPan},
+    {"G_shenniuroubing02_6", false, "G_shenniuroubing04_6", true,
+     &VO_MakeCheeseBurgerScene::addFlipTapFinger},
+    {"G_shenniuroubing03_5", false, "G_shenniuroubing04_5", true, &VO_MakeCheeseBurgerScene::pattyFlipped},
+    {"G_shenniuroubing05_5", false, "G_shenniuroubing06_5", true, &VO_MakeCheeseBurgerScene::noEffect},
+    {"G_zhishipian02_6", false, "G_zhishipian03_6", true, &VO_MakeCheeseBurgerScene::addCheeseTapFinger},
+    {"G_zhishipian04_6", false, "G_zhishipian05_6", true, &VO_MakeCheeseBurgerScene::noEffect},
+    {"G_anban01_7", false, "G_anban02_7", true, &VO_MakeCheeseBurgerScene::boardDone},
+    {"G_daozi01_8", false, "G_daozi02_8", true, &VO_MakeCheeseBurgerScene::knifeDone},
+    {"G_fanqie01_9", false, "G_fanqie02_9", true, &VO_MakeCheeseBurgerScene::openTomatoCloseUp},
+    {"G_chongtou01_10", false, "G_chongtou02_10", true, &VO_MakeCheeseBurgerScene::openOnionCloseUp},
+    {"G_mianbao01_11", false, "G_mianbao02_11", true, &VO_MakeCheeseBurgerScene::bunDone},
+    {"G_shengcai01_12", false, "G_shengcai02_12", true, &VO_MakeCheeseBurgerScene::lettuceDone},
+    {"G_shalajiang01_13", false, "G_shalajiang02_13", false, &VO_MakeCheeseBurgerScene::noEffect},
+    {"G_shalajiang02_13", false, nullptr, false, &VO_MakeCheeseBurgerScene::sauceDone},
+};
+
+// ---- Creation --------------------------------------------------------------------------------
+
+engine::Scene* VO_MakeCheeseBurgerScene::createScene() {
+    engine::RefPtr<VO_MakeCheeseBurgerScene> layer = create();
+    if (layer == nullptr) {
+        return nullptr;
+    }
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(layer.get(), 4);
+    layer->addSubLayers(scene);
+    return scene;
+}
+
+void VO_MakeCheeseBurgerScene::addSubLayers(engine::Scene* scene) {
+    scene->addChild(bottomLayer_, 0);
+    scene->addChild(adLayer_, 6);
+    scene->addChild(buttonLayer_, 5);
+    scene->addChild(topLayer_, 7);
+    scene->addChild(talkLayer_, 2);
+    scene->addChild(shelfLayer_, 3);
+    heldLayers_.clear();
+}
+
+engine::Layer* VO_MakeCheeseBurgerScene::makeHeldLayer() {
+    engine::Layer* layer = engine::Layer::create();
+    heldLayers_.emplace_back(layer);
+    return layer;
+}
+
+VO_MakeCheeseBurgerScene::~VO_MakeCheeseBurgerScene() {
+    unschedule(&VO_MakeCheeseBurgerScene::WomanZhayanSchedule);
+    unschedule(&VO_MakeCheeseBurgerScene::SoundJianzha_Schedule);
+    unschedule(&VO_MakeCheeseBurgerScene::SoundJianniurou_Schedule);
+    // The cook may live on in the display scene: its listeners must not reach this layer.
+    if (cook_ != nullptr) {
+        cook_->setStartListener(nullptr);
+        cook_->setEndListener(nullptr);
+        cook_->setCompleteListener(nullptr);
+        cook_->setEventListener(nullptr);
+    }
+}
+
+bool VO_MakeCheeseBurgerScene::init() {
+    if (!KXIAPScene::init()) {
+        return false;
+    }
+    ZBAD::showInmobi();
+    bottomLayer_ = makeHeldLayer();
+    adLayer_ = makeHeldLayer();
+    buttonLayer_ = makeHeldLayer();
+    shelfLayer_ = makeHeldLayer();
+    talkLayer_ = makeHeldLayer();
+    topLayer_ = makeHeldLayer();
+    screen_ = engine::Director::getInstance()->getWinSize();
+    GameSharedService::getGameInstance()->setSceneId(kDishNumber);
+
+    float adHeight = 0.f;
+    adStrip_ = engine::Sprite::create("common/ui_ad.png");
+    if (adStrip_ != nullptr) {
+        adStrip_->setAnchorPoint(engine::Vec2(0.f, 1.f));
+        adStrip_->setPosition(0.f, screen_.height);
+        adStrip_->setScaleX(screen_.width / adStrip_->getContentSize().width);
+        adLayer_->addChild(adStrip_, 5);
+        adHeight = adStrip_->getContentSize().height;
+    }
+    background_ = engine::Sprite::create("beijing1.png");
+    if (background_ != nullptr) {
+        const engine::Size size = background_->getContentSize();
+        background_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        background_->setPosition(screen_.width / 2, screen_.height / 2);
+        background_->setScale(screen_.width / size.width, screen_.height / size.height);
+        bottomLayer_->addChild(background_, 0);
+    }
+    InitGirl();
+    if (cook_ == nullptr) {
+        engine::log("VO_MakeCheeseBurgerScene: the cook could not be loaded");
+        return false;
+    }
+    initTools();
+    if (getToolCount() != kFirstShelfToolCount) {
+        engine::log("VO_MakeCheeseBurgerScene: a tool could not be loaded");
+        return false;
+    }
+
+    float doneHeight = 0.f;
+    doneItem_ =
+        engine::MenuItemImage::create("common/ui_done_3.png", "common/ui_done_4.png", this,
+                                      engine::menuSelector(&VO_MakeCheeseBurgerScene::doneMenuItemCallback));
+    if (doneItem_ != nullptr) {
+        engine::Menu* menu = engine::Menu::create(doneItem_, nullptr);
+        menu->setAnchorPoint(engine::Vec2(0.f, 0.f));
+        menu->setPosition(0.f, 0.f);
+        buttonLayer_->addChild(menu);
+        const engine::Size size = doneItem_->getContentSize();
+        doneHeight = size.height;
+        doneItem_->setPosition(screen_.width - size.width / 2,
+                               screen_.height - adHeight - 1.7f * size.height);
+        if (engine::Sprite* bobbing = engine::Sprite::create("common/jiantou 2.png")) {
+            bobbing->setAnchorPoint(engine::Vec2(0.5f, 1.f));
+            bobbing->setPosition(size.width / 2, 0.f);
+            bobbing->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                engine::MoveBy::create(0.1f, engine::Vec2(0.f, -15.f)), engine::DelayTime::create(0.1f),
+                engine::MoveBy::create(0.1f, engine::Vec2(0.f, 15.f)), engine::DelayTime::create(0.1f))));
+            doneItem_->addChild(bobbing, 5);
+        }
+        doneItem_->setVisible(false);
+    }
+    miniGameButton_ = addMiniGameButton(buttonLayer_);
+    if (miniGameButton_ != nullptr && miniGameButton_->getParent() != nullptr) {
+        const engine::Size size = miniGameButton_->getContentSize();
+        miniGameButton_->getParent()->setPosition(screen_.width - 0.55f * size.width,
+                                                  screen_.height - adHeight - 2.f * doneHeight);
+    }
+
+    // The listener must not swallow: it sits above the shelf, whose tools take their own drags.
+    setTouchMode(engine::Touch::DispatchMode::ONE_BY_ONE);
+    setSwallowsTouches(false);
+    setTouchEnabled(true);
+    return true;
+}
+
+void VO_MakeCheeseBurgerScene::InitGirl() {
+    engine::spine::SkeletonAnimation* cook =
+        engine::spine::SkeletonAnimation::create(kCookJson, kCookAtlas, kCookScale);
+    if (cook == nullptr) {
+        return;
+    }
+    cook_ = cook;
+    cook_->setPosition(0.5f * screen_.width, 20.f);
+    bottomLayer_->addChild(cook_.get(), 4);
+    cook_->setAnimation(0, kIdleAnimation, true);
+    cook_->scheduleUpdate();
+    cook_->update(0.f);
+    cook_->setStartListener([this](int track) { SkeletonAnimationStartListener(track); });
+    cook_->setEndListener([this](int track) { SkeletonAnimationEndListener(track); });
+    cook_->setCompleteListener(
+        [this](int track, int loopCount) { SkeletonAnimationCompleteListener(track, loopCount); });
+    cook_->setEventListener([this](int track, const engine::spine::Event& event) {
+        SkeletonAnimationEventListener(track, event);
+    });
+    schedule(&VO_MakeCheeseBurgerScene::WomanZhayanSchedule, kBlinkInterval);
+}
+
+engine::Vec2 VO_MakeCheeseBurgerScene::shelfPlace(float fx, float fy) const {
+    return engine::Vec2(fx * screen_.width, fy * shelfHeight_);
+}
+
+LMTouchableSprite* VO_MakeCheeseBurgerScene::addTool(const char* picture, int index, engine::Vec2 start,
+                                                     engine::Vec2 home) {
+    LMTouchableSprite* added = LMTouchableSprite::create(picture);
+    if (added == nullptr) {
+        engine::logFormat("VO_MakeCheeseBurgerScene: no tool picture %s", picture);
+        return nullptr;
+    }
+    added->setDelegate(this);
+    shelfLayer_->addChild(added, 2);
+    added->setTag(kFirstToolTag + index);
+    added->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    added->setTouchEnabled(false);
+    added->setPosition(start);
+    homes_.push_back(home);
+    tools_.pushBack(added);
+    return added;
+}
+
+engine::Sprite* VO_MakeCheeseBurgerScene::addIcon(const char* picture, engine::Vec2 at) {
+    engine::Sprite* icon = engine::Sprite::create(picture);
+    if (icon == nullptr) {
+        engine::logFormat("VO_MakeCheeseBurgerScene: no icon picture %s", picture);
+        icon = engine::Sprite::create();
+    }
+    icon->setPosition(at);
+    shelfLayer_->addChild(icon, 2);
+    return icon;
+}
+
+void VO_MakeCheeseBurgerScene::initTools() {
+    shelfBoard_ = engine::Sprite::create("diban.png");
+    if (shelfBoard_ == nullptr) {
+        shelfBoard_ = engine::Sprite::create();
+    }
+    shelfBoard_->setAnchorPoint(engine::Vec2(0.5f, 0.f));
+    shelfBoard_->setPosition(0.5f * screen_.width, -60.f);
+    const engine::Size board = shelfBoard_->getContentSize();
+    shelfBoard_->setScaleX((board.width > 0.f ? screen_.width / board.width : 1.f) + 0.5f);
+    shelfLayer_->addChild(shelfBoard_, 0);
+    shelfHeight_ = board.height - 60.f;
+
+    for (int i = 0; i < kFirstShelfToolCount; ++i) {
+        const ShelfTool& entry = kFirstShelfTools[static_cast<std::size_t>(i)];
+        if (i == kCheese) {
+            cheeseIcon_ = addIcon("ico_zhishi1.png", shelfPlace(entry.startX, entry.startY));
+        }
+        LMTouchableSprite* added = addTool(entry.picture, i, shelfPlace(entry.startX, entry.startY),
+                                           shelfPlace(entry.homeX, entry.homeY));
+        if (added == nullptr) {
+            return;
+        }
+        if (i == kCheese) {
+            added->setOpacity(0);
+        } else if (i != kApron) {
+            added->setColor(kDark);
+        }
+        done_.push_back(false);
+    }
+    cheeseIcon_->setColor(kDark);
+    tools_.at(kApron)->setTouchEnabled(true);
+
+    arrow_ = engine::Sprite::create("common/ui_mapjt_1.png");
+    if (arrow_ == nullptr) {
+        arrow_ = engine::Sprite::create();
+    }
+    cook_->addChild(arrow_, 5);
+    arrow_->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    arrow_->setPosition(bonePosition("nv2_shen") + engine::Vec2(0.f, 50.f));
+    arrow_->setOpacity(100);
+    arrow_->setScale(0.7f);
+    arrow_->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::FadeTo::create(0.5f, 255), engine::FadeTo::create(0.5f, 100))));
+    arrow_->setVisible(false);
+    playToolAnimation(tools_.at(kApron));
+}
+
+void VO_MakeCheeseBurgerScene::onEnter() {
+    KXIAPScene::onEnter();
+    ZBAD::showInmobi();
+    ZBAD::showStickee(true, 2);
+}
+
+void VO_MakeCheeseBurgerScene::onExit() {
+    KXIAPScene::onExit();
+    ZBAD::showStickee(false, 2);
+}
+
+// ---- Frame helpers ---------------------------------------------------------------------------
+
+engine::Vec2 VO_MakeCheeseBurgerScene::bonePosition(const char* bone) const {
+    engine::spine::Bone* found = cook_ != nullptr ? cook_->findBone(bone) : nullptr;
+    if (found == nullptr) {
+        engine::logFormat("VO_MakeCheeseBurgerScene: the cook has no bone %s", bone);
+        return engine::Vec2(0.f, 0.f);
+    }
+    return engine::Vec2(found->getWorldX(), found->getWorldY());
+}
+
+engine::Vec2 VO_MakeCheeseBurgerScene::boneIn(const char* bone, engine::Vec2 offset,
+                                              engine::Node* space) const {
+    return nodePointIn(cook_.get(), bonePosition(bone) + offset, space);
+}
+
+engine::Vec2 VO_MakeCheeseBurgerScene::nodePointIn(engine::Node* node, engine::Vec2 point,
+                                                   engine::Node* space) {
+    return space->convertToNodeSpace(node->convertToWorldSpace(point));
+}
+
+LMTouchableSprite* VO_MakeCheeseBurgerScene::getTool(int index) const {
+    return index >= 0 && index < static_cast<int>(tools_.size()) ? tools_.at(static_cast<std::size_t>(index))
+                                                                 : nullptr;
+}
+
+bool VO_MakeCheeseBurgerScene::isToolDone(int index) const {
+    return index >= 0 && index < static_cast<int>(done_.size()) && done_[static_cast<std::size_t>(index)];
+}
+
+engine::Vec2 VO_MakeCheeseBurgerScene::getHomePosition(int index) const {
+    return index >= 0 && index < static_cast<int>(homes_.size()) ? homes_[static_cast<std::size_t>(index)]
+                                                                 : engine::Vec2(0.f, 0.f);
+}
+
+int VO_MakeCheeseBurgerScene::indexOfTool(engine::Node* node) const {
+    for (std::size_t i = 0; i < tools_.size(); ++i) {
+        if (tools_.at(i) == node) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool VO_MakeCheeseBurgerScene::isTransparentTool(int tag) {
+    const int index = tag - kFirstToolTag;
+    return index == kCheese || index == kTomatoSlices || index == kOnionSlices || index == kLettuce;
+}
+
+engine::Sprite* VO_MakeCheeseBurgerScene::iconOf(int index) const {
+    switch (index) {
+    case kCheese:
+        return cheeseIcon_;
+    case kTomatoSlices:
+        return tomatoIcon_;
+    case kOnionSlices:
+        return onionIcon_;
+    case kLettuce:
+        return lettuceIcon_;
+    default:
+        return nullptr;
+    }
+}
+
+void VO_MakeCheeseBurgerScene::playCook(int track, const char* animation, bool loop) {
+    cook_->setAnimation(track, animation, loop);
+    cook_->update(0.f);
+}
+
+void VO_MakeCheeseBurgerScene::resetCook() {
+    cook_->clearTracks();
+    cook_->setToSetupPose();
+}
+
+void VO_MakeCheeseBurgerScene::emptySlots(std::initializer_list<const char*> slots) {
+    for (const char* slot : slots) {
+        cook_->setAttachment(slot, nullptr);
+    }
+}
+
+void VO_MakeCheeseBurgerScene::WomanZhayanSchedule(float) {
+    cook_->setAnimation(5, "G_zhayan", false);
+}
+
+void VO_MakeCheeseBurgerScene::playToolAnimation(engine::Node* target) {
+    const float scale = target->getScale();
+    target->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(0.3f, scale), engine::DelayTime::create(0.1f),
+                                 engine::ScaleTo::create(0.3f, scale - 0.3f))));
+    if (engine::ParticleSystem* sparkle = engine::ParticleSystem::create("jilu_ok.plist")) {
+        sparkle->setPosition(target->getContentSize().width / 2, target->getContentSize().height / 2);
+        sparkle->setAutoRemoveOnFinish(true);
+        target->addChild(sparkle, 11);
+    }
+}
+
+void VO_MakeCheeseBurgerScene::makeToolLive(engine::Node* target) {
+    playToolAnimation(target);
+    target->setColor(kWhite);
+    if (auto* touchable = dynamic_cast<LMTouchableSprite*>(target)) {
+        touchable->setTouchEnabled(true);
+    }
+}
+
+void VO_MakeCheeseBurgerScene::pulseIconInstead(int toolIndex) {
+    engine::Sprite* icon = iconOf(toolIndex);
+    LMTouchableSprite* transparent = tool(toolIndex);
+    if (icon == nullptr || transparent == nullptr) {
+        return;
+    }
+    icon->setColor(kWhite);
+    transparent->stopAllActions();
+    transparent->setScale(1.f);
+    playToolAnimation(icon);
+}
+
+void VO_MakeCheeseBurgerScene::showToolTip(int tag) {
+    for (const ArrowPlace& place : kArrowPlaces) {
+        if (tag < place.firstTag || tag > place.lastTag) {
+            continue;
+        }
+        arrow_->setPosition(bonePosition(place.bone) + place.offset);
+        if (place.turns) {
+            arrow_->setRotation(place.rotation);
+        }
+        arrow_->setVisible(place.shown);
+        return;
+    }
+}
+
+// ---- Drags -----------------------------------------------------------------------------------
+
+void VO_MakeCheeseBurgerScene::didStartMovingSprite(LMTouchableSprite* sprite) {
+    if (busy_) {
+        return;
+    }
+    sprite->stopAllActions();
+    sprite->setScale(sprite->getTag() == kPlateTag ? kPlateScale : 1.f);
+    showToolTip(sprite->getTag());
+    if (isTransparentTool(sprite->getTag())) {
+        // Shown beside its icon, under the finger: the drag keeps this offset.
+        sprite->setOpacity(255);
+        sprite->setPosition(sprite->getPosition() + engine::Vec2(-40.f, 40.f));
+        if (engine::Sprite* icon = iconOf(sprite->getTag() - kFirstToolTag)) {
+            icon->stopAllActions();
+            icon->setScale(1.f);
+        }
+    }
+}
+
+bool VO_MakeCheeseBurgerScene::hitsTarget(LMTouchableSprite* sprite) const {
+    const engine::Vec2 point = nodePointIn(sprite->getParent(), sprite->getPosition(), arrow_->getParent());
+    const engine::Rect target = arrow_->getBoundingBox();
+    const int index = sprite->getTag() - kFirstToolTag;
+    if (index != kCheese && index != kTomato) {
+        return target.containsPoint(point);
+    }
+    if (index == kCheese && burnt_) {
+        return false;
+    }
+    const engine::Size size = sprite->getContentSize();
+    const engine::Rect box(point.x - 0.6f * size.width, point.y - 0.6f * size.height, 1.2f * size.width,
+                           1.2f * size.height);
+    return box.intersectsRect(target);
+}
+
+void VO_MakeCheeseBurgerScene::didMoveSprite(LMTouchableSprite* sprite) {
+    if (busy_ || !hitsTarget(sprite)) {
+        return;
+    }
+    const int index = indexOfTool(sprite);
+    if (index < 0) {
+        return;
+    }
+    sprite->setTouchEnabled(false);
+    if (index != kPatty && index != kCheese) {
+        sprite->setVisible(false);
+    }
+    busy_ = true;
+    arrow_->setVisible(false);
+    currentTool_ = index;
+    startTool(sprite, index);
+}
+
+void VO_MakeCheeseBurgerScene::startTool(LMTouchableSprite* sprite, int index) {
+    switch (index) {
+    case kApron:
+        playCook(0, "G_wenqun01_1", false);
+        break;
+    case kPan:
+        playCook(1, "G_pingpan01_2", false);
+        break;
+    case kOilBottle:
+        startOilStep();
+        break;
+    case kPatty:
+        startPattyStep(sprite);
+        break;
+    case kCheese:
+        startCheeseStep(sprite);
+        break;
+    case kBoard:
+        playCook(1, "G_anban01_7", false);
+        break;
+    case kKnife:
+        resetCook();
+        playCook(1, "G_daozi01_8", false);
+        break;
+    case kTomato:
+        playCook(1, "G_fanqie01_9", false);
+        break;
+    case kOnion:
+        playCook(1, "G_chongtou01_10", false);
+        break;
+    case kBun:
+        done_[kBun] = true;
+        playCook(1, "G_mianbao01_11", false);
+        break;
+    case kPlate:
+        done_[kPlate] = true;
+        playCook(1, "G_shengcai01_12", false);
+        break;
+    case kTomatoSlices:
+    case kOnionSlices:
+    case kLettuce:
+        done_[static_cast<std::size_t>(index)] = true;
+        cook_->resume();
+        break;
+    case kSauce:
+        done_[kSauce] = true;
+        playCook(1, "G_shalajiang01_13", false);
+        break;
+    default:
+        break;
+    }
+}
+
+void VO_MakeCheeseBurgerScene::didEndMovingSprite(LMTouchableSprite* sprite) {
+    arrow_->setVisible(false);
+    sprite->setTouchEnabled(false);
+    sprite->setScale(sprite->getTag() == kPlateTag ? kPlateScale : 1.f);
+    sprite->runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.2f, getHomePosition(indexOfTool(sprite))),
+        engine::CallFuncN::create(this, &VO_MakeCheeseBurgerScene::toolMoveBackDesk)));
+}
+
+void VO_MakeCheeseBurgerScene::toolMoveBackDesk(engine::Node* node) {
+    busy_ = false;
+    currentTool_ = -1;
+    auto* back = dynamic_cast<LMTouchableSprite*>(node);
+    const int index = indexOfTool(node);
+    if (back == nullptr || index < 0) {
+        return;
+    }
+    if (!isToolDone(index)) {
+        back->setTouchEnabled(true);
+        if (isTransparentTool(back->getTag())) {
+            back->setOpacity(0);
+        }
+        return;
+    }
+    back->setTouchEnabled(false);
+    if (index >= getToolCount() - 1) {
+        eatLayer_ = VO_EatAndDrinkLayer::create(this);
+        if (eatLayer_ != nullptr) {
+            engine::Director::getInstance()->getRunningScene()->addChild(eatLayer_, 160);
+        }
+        return;
+    }
+    makeToolLive(tools_.at(static_cast<std::size_t>(index + 1)));
+    switch (index) {
+    case kPatty:
+        pulseIconInstead(kCheese);
+        break;
+    case kBun:
+        if (cookedPatty_ != nullptr) {
+            cookedPatty_->setColor(kWhite);
+        }
+        if (cheeseOnPatty_ != nullptr) {
+            cheeseOnPatty_->setColor(kWhite);
+        }
+        break;
+    case kPlate:
+        pulseIconInstead(kTomatoSlices);
+        break;
+    case kTomatoSlices:
+        pulseIconInstead(kOnionSlices);
+        break;
+    case kOnionSlices:
+        pulseIconInstead(kLettuce);
+        break;
+    default:
+        break;
+    }
+}
+
+void VO_MakeCheeseBurgerScene::homeAfter(int index, float seconds) {
+    LMTouchableSprite* waiting = tool(index);
+    if (waiting == nullptr) {
+        return;
+    }
+    waiting->runAction(engine::Sequence::create(
+        engine::DelayTime::create(seconds),
+        engine::CallFuncN::create(this, &VO_MakeCheeseBurgerScene::toolMoveBackDesk)));
+}
+
+// ---- Step machine ----------------------------------------------------------------------------
+
+void VO_MakeCheeseBurgerScene::SkeletonAnimationStartListener(int) {}
+
+void VO_MakeCheeseBurgerScene::SkeletonAnimationEndListener(int) {
+    engine::log("--- EndListener");
+}
+
+void VO_MakeCheeseBurgerScene::SkeletonAnimationCompleteListener(int track, int) {
+    engine::spine::TrackEntry* entry = cook_->getCurrent(track);
+    if (entry == nullptr) {
+        return;
+    }
+    const std::string name = entry->getAnimationName();
+    for (const StepRule& rule : kStepRules) {
+        if (name != rule.animation) {
+            continue;
+        }
+        if (rule.onlyWhileBusy && !busy_) {
+            return;
+        }
+        cook_->clearTrack(track);
+        if (rule.next != nullptr) {
+            playCook(track, rule.next, rule.loop);
+        }
+        (this->*rule.action)();
+        return;
+    }
+}
+
+void VO_MakeCheeseBurgerScene::apronDone() {
+    done_[kApron] = true;
+    homeAfter(kApron, 0.2f);
+}
+
+void VO_MakeCheeseBurgerScene::panDone() {
+    done_[kPan] = true;
+    homeAfter(kPan, 0.2f);
+}
+
+void VO_MakeCheeseBurgerScene::oilHot() {
+    startFryingLoop();
+    done_[kOilBottle] = true;
+    toolMoveBackDesk(tools_.at(kOilBottle));
+    TipMoveToCooking(tools_.at(kPatty));
+}
+
+void VO_MakeCheeseBurgerScene::pattyOnPan() {
+    ShowCookingStatusBar();
+}
+
+void VO_MakeCheeseBurgerScene::pattyFlipped() {
+    toolMoveBackDesk(tools_.at(kPatty));
+    TipMoveToCooking(tools_.at(kCheese));
+}
+
+void VO_MakeCheeseBurgerScene::boardDone() {
+    done_[kBoard] = true;
+    homeAfter(kBoard, 0.2f);
+}
+
+void VO_MakeCheeseBurgerScene::knifeDone() {
+    done_[kKnife] = true;
+    homeAfter(kKnife, 0.2f);
+}
+
+void VO_MakeCheeseBurgerScene::openTomatoCloseUp() {
+    ShowPopLayer(kTomatoCloseUp);
+}
+
+void VO_MakeCheeseBurgerScene::openOnionCloseUp() {
+    ShowPopLayer(kOnionCloseUp);
+}
+
+void VO_MakeCheeseBurgerScene::bunDone() {
+    homeAfter(kBun, 0.2f);
+}
+
+void VO_MakeCheeseBurgerScene::lettuceDone() {
+    homeAfter(kLettuce, 0.2f);
+}
+
+void VO_MakeCheeseBurgerScene::sauceDone() {
+    resetCook();
+    playCook(0, "G_shalajiang03_13", true);
+    homeAfter(kSauce, 1.f);
+}
+
+void VO_MakeCheeseBurgerScene::SkeletonAnimationEventListener(int track, const engine::spine::Event& event) {
+    engine::spine::TrackEntry* entry = cook_->getCurrent(track);
+    if (entry == nullptr) {
+        return;
+    }
+    const std::string& animation = entry->getAnimationName();
+    const std::string& name = event.getName();
+    if (busy_ && animation == "G_shenniuroubing03_5" && name == "G_fanniurou") {
+        if (currentTool_ >= 0 && currentTool_ < getToolCount()) {
+            done_[static_cast<std::size_t>(currentTool_)] = true;
+        }
+        if (bar_ != nullptr) {
+            bar_->setVisible(false);
+        }
+        return;
+    }
+    if (animation != "G_shengcai01_12") {
+        return;
+    }
+    if (name == "G_niurou") {
+        sendNextIngredient(kPlate);
+    } else if (name == "G_fanqie") {
+        sendNextIngredient(kTomatoSlices);
+    } else if (name == "G_chongtou") {
+        sendNextIngredient(kOnionSlices);
+    }
+}
+
+void VO_MakeCheeseBurgerScene::sendNextIngredient(int doneIndex) {
+    cook_->pause();
+    if (currentTool_ >= 0 && currentTool_ < getToolCount()) {
+        done_[static_cast<std::size_t>(currentTool_)] = true;
+    }
+    if (doneIndex != kOnionSlices) {
+        toolMoveBackDesk(tools_.at(static_cast<std::size_t>(doneIndex)));
+        return;
+    }
+    // The shelf slides one screen to the left and brings the lettuce and the sauce home.
+    const engine::Vec2 left(-screen_.width, 0.f);
+    const std::array<engine::Node*, 8> sliding{{tool(kBun), tool(kPlate), tool(kTomatoSlices), tomatoIcon_,
+                                                onionIcon_, tool(kLettuce), lettuceIcon_, tool(kSauce)}};
+    for (engine::Node* node : sliding) {
+        if (node != nullptr) {
+            node->runAction(engine::MoveBy::create(0.2f, left));
+        }
+    }
+    tools_.at(kOnionSlices)
+        ->runAction(engine::Sequence::create(
+            engine::MoveBy::create(0.2f, left), engine::DelayTime::create(0.1f),
+            engine::CallFuncN::create(this, &VO_MakeCheeseBurgerScene::toolMoveBackDesk)));
+}
+
+// ---- Page flash and finish -------------------------------------------------------------------
+
+engine::Vec2 VO_MakeCheeseBurgerScene::windowLayerPosition() const {
+    const float ratio = screen_.width > 0.f ? screen_.height / screen_.width : 0.f;
+    return engine::Vec2(0.f, kSizeDevice.height - kSizeDevice.width * ratio);
+}
+
+void VO_MakeCheeseBurgerScene::addFlash(void (VO_MakeCheeseBurgerScene::*behind)(),
+                                        void (VO_MakeCheeseBurgerScene::*after)()) {
+    engine::LayerColor* flash =
+        engine::LayerColor::create(engine::Color4B(255, 255, 255, 100), screen_.width, screen_.height);
+    flash->setPosition(windowLayerPosition());
+    topLayer_->addChild(flash);
+    flash->runAction(engine::Sequence::create(engine::FadeTo::create(0.2f, 255),
+                                              engine::CallFunc::create(this, behind),
+                                              engine::DelayTime::create(0.4f), engine::FadeOut::create(0.4f),
+                                              engine::CallFunc::create(this, after)));
+}
+
+void VO_MakeCheeseBurgerScene::doneMenuItemCallback(engine::Ref*) {
+    if (UI_CheerfulBalloon* balloons = UI_CheerfulBalloon::create()) {
+        balloons->setCheerfulBalloonDelegate(this);
+        adLayer_->addChild(balloons, 160);
+    }
+}
+
+void VO_MakeCheeseBurgerScene::showDoneButton(bool shown) {
+    if (doneItem_ != nullptr) {
+        doneItem_->setVisible(shown);
+    }
+}
+
+engine::Rect VO_MakeCheeseBurgerScene::getSliderRect(engine::Sprite* sprite) {
+    const float m = shouldShowHighRetinaImages() ? 100.f : 50.f;
+    const engine::Size size = sprite->getContentSize();
+    const float width = std::max(size.width, m);
+    const float height = std::max(size.height, m);
+    return engine::Rect(-(width - size.width) / 2, -(height - size.height) / 2, width, height);
+}
+
+bool VO_MakeCheeseBurgerScene::shouldShowHighRetinaImages() {
+    return KXUtilities::shouldShowHighRetinaImages();
+}
+
+void VO_MakeCheeseBurgerScene::makeFinish() {
+    resetCook();
+    playCook(0, "G_mianbao03_11", true);
+    UI_CheerfulBalloon* balloons = UI_CheerfulBalloon::create();
+    if (balloons == nullptr) {
+        return;
+    }
+    balloons->setCheerfulBalloonDelegate(this);
+    engine::Director::getInstance()->getRunningScene()->addChild(balloons, 160);
+}
+
+void VO_MakeCheeseBurgerScene::CheerfulBalloonActionEnd() {
+    audio()->resumeBackgroundMusic();
+    audio()->stopAllEffects();
+    GameSharedService* shared = GameSharedService::getGameInstance();
+    shared->setSceneId(kDishNumber);
+    shared->setIsPassLevelFirst(true, shared->getPeopleIndex());
+    engine::Director::getInstance()->replaceScene(VO_DisplayScene::scene(bottomLayer_, nullptr, eatLayer_));
+}
+
+// ---- Touches ---------------------------------------------------------------------------------
+
+bool VO_MakeCheeseBurgerScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (closeUpOpen_ || !busy_) {
+        return true;
+    }
+    const auto touches = [touch](engine::Sprite* finger) {
+        return finger->getBoundingBox().containsPoint(
+            KXUtilities::getPointInParentNode(touch, finger->getParent()));
+    };
+    if (stoveFinger_ != nullptr && stoveFinger_->isVisible() && touches(stoveFinger_)) {
+        removeFinger(stoveFinger_);
+        cook_->clearTrack(1);
+        playCook(1, "G_dianhuo01_3", false);
+        playOnce("switch.mp3");
+    }
+    if (flipFinger_ != nullptr && touches(flipFinger_)) {
+        removeFinger(flipFinger_);
+        resetCook();
+        playCook(2, "G_shenniuroubing03_5", false);
+        if (marker_ != nullptr) {
+            marker_->stopAllActions();
+        }
+        playOnce("fangroufanrou.mp3");
+    }
+    if (!burnt_ && cheeseFinger_ != nullptr && cheeseFinger_->isVisible() && touches(cheeseFinger_)) {
+        serveCheese();
+    }
+    return true;
+}
+
+void VO_MakeCheeseBurgerScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    if (!closeUpOpen_ || cutArrow_ == nullptr || cutFinger_ == nullptr || !cutArrow_->isVisible() ||
+        !cutFinger_->isVisible()) {
+        return;
+    }
+    const engine::Vec2 point = KXUtilities::getPointInParentNode(touch, cutArrow_->getParent());
+    if (cutArrow_->getBoundingBox().containsPoint(point)) {
+        cut();
+    }
+}
+
+void VO_MakeCheeseBurgerScene::onTouchEnded(engine::Touch*, engine::Event*) {}
+
+void VO_MakeCheeseBurgerScene::onTouchCancelled(engine::Touch*, engine::Event*) {}
+
+// ---- Frying ----------------------------------------------------------------------------------
+
+engine::Sprite* VO_MakeCheeseBurgerScene::makeTapFinger() {
+    engine::Sprite* finger = engine::Sprite::create("common/ui_finger.png");
+    if (finger == nullptr) {
+        finger = engine::Sprite::create();
+    }
+    finger->setAnchorPoint(kFingerTip);
+    finger->setRotation(-70.f);
+    finger->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(0.3f, 0.7f), engine::DelayTime::create(0.1f),
+                                 engine::ScaleTo::create(0.3f, 1.f))));
+    return finger;
+}
+
+void VO_MakeCheeseBurgerScene::removeFinger(engine::Sprite*& finger) {
+    if (finger == nullptr) {
+        return;
+    }
+    finger->setVisible(false);
+    finger->stopAllActions();
+    finger->removeFromParent();
+    finger = nullptr;
+}
+
+void VO_MakeCheeseBurgerScene::addStoveTapFinger() {
+    removeFinger(stoveFinger_);
+    stoveFinger_ = makeTapFinger();
+    stoveFinger_->setPosition(bonePosition("anniu"));
+    cook_->addChild(stoveFinger_, 0);
+}
+
+void VO_MakeCheeseBurgerScene::addFlipTapFinger() {
+    removeFinger(flipFinger_);
+    flipFinger_ = makeTapFinger();
+    flipFinger_->setPosition(boneIn("GUO", engine::Vec2(0.f, 0.f), shelfLayer_));
+    shelfLayer_->addChild(flipFinger_, 10);
+}
+
+void VO_MakeCheeseBurgerScene::addCheeseTapFinger() {
+    removeFinger(cheeseFinger_);
+    cheeseFinger_ = makeTapFinger();
+    cheeseFinger_->setPosition(boneIn("GUO", engine::Vec2(0.f, 0.f), shelfLayer_));
+    shelfLayer_->addChild(cheeseFinger_, 10);
+}
+
+void VO_MakeCheeseBurgerScene::startOilStep() {
+    pour_ = LMPourOutAccelerateSprite::spriteWithFileName("youping1.png");
+    if (pour_ == nullptr) {
+        return;
+    }
+    shelfLayer_->addChild(pour_, 4);
+    pour_->setPosition(nodePointIn(arrow_->getParent(), arrow_->getPosition(), shelfLayer_));
+    pour_->setPourOutAngleRange(0.f, -60.f, 0.f);
+    pour_->setDelegate(this);
+    pour_->startAccelerateTipAction();
+    pour_->setAccelerometerEnabled(true);
+    pour_->setTouchEnabled(true);
+}
+
+void VO_MakeCheeseBurgerScene::didCheckPourOutSpriteAngle(float) {}
+
+void VO_MakeCheeseBurgerScene::startPourOut(LMPourOutAccelerateSprite* sprite) {
+    if (sprite == nullptr || sprite != pour_) {
+        return;
+    }
+    sprite->setAccelerometerEnabled(false);
+    sprite->stopAccelerateTipAction();
+    sprite->setRotation(-10.f);
+    sprite->setTexture("youping2.png");
+    engine::Sprite* stream = engine::Sprite::create("youping3.png");
+    if (stream == nullptr) {
+        stream = engine::Sprite::create();
+    }
+    stream->setAnchorPoint(engine::Vec2(1.f, 1.f));
+    stream->setPosition(2.f, 85.f);
+    stream->setRotation(-78.f);
+    sprite->addChild(stream);
+    engine::Animation* frames = engine::Animation::create();
+    frames->addSpriteFrameWithFile("youping3.png");
+    frames->addSpriteFrameWithFile("youping4.png");
+    frames->setDelayPerUnit(0.15f);
+    frames->setRestoreOriginalFrame(false);
+    stream->runAction(
+        engine::Sequence::create(engine::Repeat::create(engine::Animate::create(frames), 4),
+                                 engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::EnddaoyouAction)));
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.3f),
+        engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::StartguoyouSpine)));
+    pourSound_ = playOnce("pour_water.mp3");
+}
+
+void VO_MakeCheeseBurgerScene::StartguoyouSpine() {
+    playCook(2, "G_daoyou01_4", false);
+}
+
+void VO_MakeCheeseBurgerScene::EnddaoyouAction() {
+    if (pour_ != nullptr) {
+        pour_->stopAllActions();
+        pour_->removeFromParent();
+        pour_ = nullptr;
+    }
+    audio()->stopEffect(pourSound_);
+    pourSound_ = kNoSound;
+    LMTouchableSprite* bottle = tools_.at(kOilBottle);
+    bottle->setVisible(true);
+    bottle->setTouchEnabled(false);
+    bottle->runAction(engine::MoveTo::create(0.2f, getHomePosition(kOilBottle)));
+}
+
+void VO_MakeCheeseBurgerScene::TipMoveToCooking(engine::Sprite* target) {
+    removeFinger(guideFinger_);
+    const int index = indexOfTool(target);
+    if (index < 0) {
+        return;
+    }
+    guideFinger_ = engine::Sprite::create("common/ui_finger.png");
+    if (guideFinger_ == nullptr) {
+        guideFinger_ = engine::Sprite::create();
+    }
+    guideFinger_->setAnchorPoint(kFingerTip);
+    guideFinger_->setRotation(-70.f);
+    const engine::Vec2 home = getHomePosition(index);
+    guideFinger_->setPosition(home);
+    shelfLayer_->addChild(guideFinger_, 10);
+    const engine::Vec2 pan = boneIn("GUO", engine::Vec2(0.f, 0.f), shelfLayer_);
+    guideFinger_->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::MoveTo::create(1.f, pan), engine::DelayTime::create(0.1f),
+                                 engine::MoveTo::create(0.f, home))));
+}
+
+void VO_MakeCheeseBurgerScene::startPattyStep(LMTouchableSprite* patty) {
+    removeFinger(guideFinger_);
+    patty->setTexture("ico_niuroubing1.png");
+    const engine::Vec2 home = getHomePosition(kPatty);
+    patty->runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.2f, engine::Vec2(-0.1f * screen_.width, patty->getPositionY() - 20.f)),
+        engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::PutNewNR),
+        engine::MoveTo::create(0.f, engine::Vec2(home.x, -150.f)), engine::MoveTo::create(0.1f, home)));
+    cook_->clearTrack(2);
+    playCook(2, "G_shenniuroubing01_5", false);
+    emptySlots({"reyou1", "reyou2", "reyou3"});
+    stopFryingLoop();
+    startPattyLoop();
+    playOnce("fangroufanrou.mp3");
+}
+
+void VO_MakeCheeseBurgerScene::PutNewNR() {
+    tools_.at(kPatty)->setTexture("ico_niuroubing.png");
+}
+
+void VO_MakeCheeseBurgerScene::startCheeseStep(LMTouchableSprite* cheese) {
+    if (marker_ != nullptr) {
+        marker_->stopAllActions();
+    }
+    burnt_ = false;
+    removeCookBar();
+    ShowCookingStatusBar();
+    removeFinger(guideFinger_);
+    cheese->stopAllActions();
+    cheese->setPosition(getHomePosition(kCheese));
+    playCook(2, "G_zhishipian06_6", true);
+}
+
+void VO_MakeCheeseBurgerScene::removeCookBar() {
+    if (marker_ != nullptr) {
+        marker_->stopAllActions();
+    }
+    if (bar_ != nullptr) {
+        bar_->removeFromParent();
+    }
+    bar_ = nullptr;
+    marker_ = nullptr;
+}
+
+void VO_MakeCheeseBurgerScene::ShowCookingStatusBar() {
+    bar_ = engine::Sprite::create("jindutiao2.png");
+    if (bar_ == nullptr) {
+        bar_ = engine::Sprite::create();
+    }
+    const float adHeight = adStrip_ != nullptr ? adStrip_->getContentSize().height : 0.f;
+    bar_->setPosition(0.5f * screen_.width, screen_.height - 1.5f * adHeight);
+    buttonLayer_->addChild(bar_);
+    engine::Sprite* inner = engine::Sprite::create("jindutiao2.png");
+    if (inner == nullptr) {
+        inner = engine::Sprite::create();
+    }
+    inner->setPosition(bar_->getContentSize().width / 2, bar_->getContentSize().height / 2);
+    bar_->addChild(inner);
+    marker_ = engine::Sprite::create("f01.png");
+    if (marker_ == nullptr) {
+        marker_ = engine::Sprite::create();
+    }
+    marker_->setPosition(kMarkerStartX, inner->getContentSize().height / 2);
+    inner->addChild(marker_);
+    const engine::Vec2 run(kBarRun, 0.f);
+    marker_->runAction(engine::Sequence::create(
+        engine::MoveBy::create(kRawSeconds, run),
+        engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::BarPositionToOkCooking),
+        engine::MoveBy::create(kDoneSeconds, run),
+        engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::BarPositionToBadCooking),
+        engine::MoveBy::create(kBurntSeconds, run)));
+}
+
+void VO_MakeCheeseBurgerScene::BarPositionToOkCooking() {
+    if (marker_ != nullptr) {
+        marker_->setTexture("f02.png");
+    }
+    cook_->clearTrack(2);
+    playCook(2, currentTool_ == kCheese ? "G_zhishipian02_6" : "G_shenniuroubing02_6", false);
+}
+
+void VO_MakeCheeseBurgerScene::BarPositionToBadCooking() {
+    burnt_ = true;
+    if (marker_ != nullptr) {
+        marker_->setTexture("f03.png");
+    }
+    cook_->clearTrack(2);
+    if (currentTool_ == kCheese) {
+        playCook(2, "G_zhishipian04_6", false);
+        removeFinger(cheeseFinger_);
+    } else {
+        removeFinger(flipFinger_);
+        resetCook();
+        playCook(2, "G_shenniuroubing05_5", false);
+        cheeseIcon_->stopAllActions();
+        cheeseIcon_->setScale(1.f);
+        LMTouchableSprite* cheese = tools_.at(kCheese);
+        cheese->setTouchEnabled(false);
+        cheese->runAction(engine::Spawn::create(engine::MoveTo::create(0.1f, getHomePosition(kCheese)),
+                                                engine::FadeOut::create(0.1f)));
+    }
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(kAlertDelay),
+                                 engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::AlertToReplay)));
+}
+
+void VO_MakeCheeseBurgerScene::AlertToReplay() {
+    busy_ = false;
+    done_[kPatty] = false;
+    done_[kCheese] = false;
+    KXUI::KXPopLayer* alert = KXUI::KXPopLayer::create();
+    if (alert == nullptr) {
+        return;
+    }
+    alert->setIsSelfDismiss(false);
+    engine::LayerColor* shade =
+        engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), screen_.width, screen_.height);
+    shade->setPosition(windowLayerPosition());
+    shade->runAction(engine::FadeTo::create(0.2f, 150));
+    alert->addChild(shade);
+    engine::Sprite* frame = engine::Sprite::create("tanchukuang1.png");
+    if (frame == nullptr) {
+        frame = engine::Sprite::create();
+    }
+    frame->setPosition(0.5f * screen_.width, 0.45f * screen_.height);
+    alert->addChild(frame);
+    if (engine::Sprite* text = engine::Sprite::create("tishizi.png")) {
+        text->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
+        frame->addChild(text);
+    }
+    engine::MenuItemImage* ok = engine::MenuItemImage::create(
+        "ok1.png", "ok2.png", this, engine::menuSelector(&VO_MakeCheeseBurgerScene::ClickBtToReplay));
+    if (ok != nullptr) {
+        engine::Menu* menu = engine::Menu::create(ok, nullptr);
+        menu->setPosition(0.5f * screen_.width, frame->getPositionY() - frame->getContentSize().height / 2 -
+                                                    ok->getContentSize().height / 2);
+        ok->setPosition(0.f, 0.f);
+        alert->addChild(menu);
+    }
+    topLayer_->addChild(alert);
+}
+
+void VO_MakeCheeseBurgerScene::ClickBtToReplay(engine::Ref*) {
+    playOnce("sub_button.mp3");
+    topLayer_->removeAllChildrenWithCleanup(true);
+    addFlash(&VO_MakeCheeseBurgerScene::ResetGirlStatus, &VO_MakeCheeseBurgerScene::StartNewCooking);
+}
+
+void VO_MakeCheeseBurgerScene::ResetGirlStatus() {
+    burnt_ = false;
+    removeCookBar();
+    removeFinger(cheeseFinger_);
+    removeFinger(guideFinger_);
+    cheeseIcon_->setColor(kDark);
+    tools_.at(kPatty)->setTouchEnabled(false);
+    LMTouchableSprite* cheese = tools_.at(kCheese);
+    cheese->setTouchEnabled(false);
+    cheese->setOpacity(0);
+    resetCook();
+    playCook(2, "G_daoyou03_4", true);
+    stopPattyLoop();
+    audio()->stopAllEffects();
+    startFryingLoop();
+}
+
+void VO_MakeCheeseBurgerScene::StartNewCooking() {
+    topLayer_->removeAllChildren();
+    busy_ = false;
+    tools_.at(kPatty)->setTouchEnabled(true);
+    TipMoveToCooking(tools_.at(kPatty));
+}
+
+void VO_MakeCheeseBurgerScene::serveCheese() {
+    if (marker_ != nullptr) {
+        marker_->stopAllActions();
+    }
+    removeCookBar();
+    removeFinger(cheeseFinger_);
+    busy_ = false;
+    done_[kCheese] = true;
+    cook_->pause();
+    emptySlots({"zhishi3", "niurou1", "niurouyan1", "niurouyan2"});
+
+    cookedPatty_ = engine::Sprite::create("niurou5.png");
+    if (cookedPatty_ == nullptr) {
+        cookedPatty_ = engine::Sprite::create();
+    }
+    cookedPatty_->setPosition(boneIn("GUO", engine::Vec2(10.f, 20.f), shelfLayer_));
+    shelfLayer_->addChild(cookedPatty_, 3);
+    cheeseOnPatty_ = engine::Sprite::create("zhishi3.png");
+    if (cheeseOnPatty_ == nullptr) {
+        cheeseOnPatty_ = engine::Sprite::create();
+    }
+    cheeseOnPatty_->setPosition(cookedPatty_->getContentSize().width / 2,
+                                cookedPatty_->getContentSize().height / 2);
+    cookedPatty_->addChild(cheeseOnPatty_);
+
+    plate_ = LMTouchableSprite::create("canpan.png");
+    if (plate_ == nullptr) {
+        engine::log("VO_MakeCheeseBurgerScene: no plate picture");
+        return;
+    }
+    plate_->setDelegate(this);
+    shelfLayer_->addChild(plate_, 2);
+    plate_->setTouchEnabled(false);
+    plate_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    const float row = 1.3f * shelfHeight_;
+    plate_->setPosition(1.2f * screen_.width, row);
+    const float x = screen_.width - 0.6f * plate_->getContentSize().width;
+    plate_->runAction(engine::MoveTo::create(0.2f, engine::Vec2(x, row)));
+    cookedPatty_->runAction(engine::Sequence::create(
+        engine::JumpTo::create(0.3f, engine::Vec2(x, row + 20.f), 50.f, 1), engine::DelayTime::create(0.2f),
+        engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::ReadyToVegetables)));
+}
+
+void VO_MakeCheeseBurgerScene::ReadyToVegetables() {
+    if (cookedPatty_ != nullptr && plate_ != nullptr) {
+        const engine::RefPtr<engine::Sprite> keep = cookedPatty_;
+        const engine::Vec2 onPlate = nodePointIn(shelfLayer_, cookedPatty_->getPosition(), plate_);
+        cookedPatty_->removeFromParentAndCleanup(false);
+        cookedPatty_->setPosition(onPlate);
+        plate_->addChild(cookedPatty_);
+    }
+    addFlash(&VO_MakeCheeseBurgerScene::InitMyVegetablesTools,
+             &VO_MakeCheeseBurgerScene::StartCookingVegetables);
+}
+
+void VO_MakeCheeseBurgerScene::startFryingLoop() {
+    fryingSound_ = playOnce("jianzha.mp3");
+    schedule(&VO_MakeCheeseBurgerScene::SoundJianzha_Schedule, 2.f);
+}
+
+void VO_MakeCheeseBurgerScene::stopFryingLoop() {
+    unschedule(&VO_MakeCheeseBurgerScene::SoundJianzha_Schedule);
+    audio()->stopEffect(fryingSound_);
+    fryingSound_ = kNoSound;
+}
+
+void VO_MakeCheeseBurgerScene::startPattyLoop() {
+    pattySound_ = playOnce("xunhuanyoujian.wav");
+    schedule(&VO_MakeCheeseBurgerScene::SoundJianniurou_Schedule, 3.f);
+}
+
+void VO_MakeCheeseBurgerScene::stopPattyLoop() {
+    unschedule(&VO_MakeCheeseBurgerScene::SoundJianniurou_Schedule);
+    audio()->stopEffect(pattySound_);
+    pattySound_ = kNoSound;
+}
+
+void VO_MakeCheeseBurgerScene::SoundJianzha_Schedule(float) {
+    fryingSound_ = playOnce("jianzha.mp3");
+}
+
+void VO_MakeCheeseBurgerScene::SoundJianniurou_Schedule(float) {
+    pattySound_ = playOnce("xunhuanyoujian.wav");
+}
+
+// ---- Vegetables ------------------------------------------------------------------------------
+
+void VO_MakeCheeseBurgerScene::InitMyVegetablesTools() {
+    stopPattyLoop();
+    resetCook();
+    playCook(0, "G_anban03_7", false);
+    cook_->resume();
+    if (plate_ != nullptr) {
+        plate_->setPosition(shelfPlace(1.5f, 0.7f));
+    }
+    for (int i = kBoard; i <= kOnion; ++i) {
+        tools_.at(static_cast<std::size_t>(i))->setPosition(getHomePosition(i));
+    }
+    for (int i = kApron; i <= kCheese; ++i) {
+        const ShelfTool& entry = kFirstShelfTools[static_cast<std::size_t>(i)];
+        tools_.at(static_cast<std::size_t>(i))->setPosition(shelfPlace(-entry.startX, entry.startY));
+    }
+    const ShelfTool& cheese = kFirstShelfTools[kCheese];
+    cheeseIcon_->setPosition(shelfPlace(-cheese.startX, cheese.startY));
+}
+
+void VO_MakeCheeseBurgerScene::StartCookingVegetables() {
+    topLayer_->removeAllChildren();
+    toolMoveBackDesk(tools_.at(kCheese));
+}
+
+void VO_MakeCheeseBurgerScene::ShowPopLayer(int kind) {
+    closeUpOpen_ = true;
+    if (miniGameButton_ != nullptr) {
+        miniGameButton_->setEnabled(false);
+    }
+    closeUpKind_ = kind;
+    handPlaces_.clear();
+    knifePlaces_.clear();
+    const CutPlaces& places = kind == kTomatoCloseUp ? kTomatoPlaces : kOnionPlaces;
+
+    engine::LayerColor* shade =
+        engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), screen_.width, screen_.height);
+    shade->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    shade->setPosition(0.f, 0.f);
+    topLayer_->addChild(shade);
+    shade->runAction(engine::FadeTo::create(0.2f, 100));
+
+    const auto picture = [](const char* file) {
+        engine::Sprite* sprite = engine::Sprite::create(file);
+        return sprite != nullptr ? sprite : engine::Sprite::create();
+    };
+    closeUpBoard_ = picture("texie1.png");
+    closeUpBoard_->setPosition(screen_.width / 2, screen_.height / 2);
+    topLayer_->addChild(closeUpBoard_, 1);
+    vegetable_ = picture(kind == kTomatoCloseUp ? "fanqie1.png" : "yangcong1.png");
+    vegetable_->setPosition(324.f, 390.f);
+    closeUpBoard_->addChild(vegetable_);
+    const auto onBoard = [this](engine::Vec2 point) { return nodePointIn(vegetable_, point, closeUpBoard_); };
+
+    hand_ = picture("texieshou.png");
+    hand_->setAnchorPoint(engine::Vec2(1.f, 0.48f));
+    hand_->setPosition(onBoard(places.handStart));
+    closeUpBoard_->addChild(hand_);
+    for (const engine::Vec2 place : places.hand) {
+        handPlaces_.push_back(onBoard(place));
+    }
+    knife_ = picture("texiedao.png");
+    knife_->setAnchorPoint(engine::Vec2(0.308411f, 0.844221f));
+    knife_->setPosition(onBoard(places.knifeStart));
+    closeUpBoard_->addChild(knife_);
+    for (const engine::Vec2 place : places.knife) {
+        knifePlaces_.push_back(onBoard(place));
+    }
+
+    cutArrow_ = picture("jiantou.png");
+    cutArrow_->setPosition(100.f, 476.f);
+    cutArrow_->setOpacity(100);
+    cutArrow_->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::FadeIn::create(0.5f), engine::FadeTo::create(0.5f, 100))));
+    knife_->addChild(cutArrow_);
+
+    cutFinger_ = picture("common/ui_finger.png");
+    cutFinger_->setAnchorPoint(kFingerTip);
+    cutFinger_->setRotation(-40.f);
+    const engine::Vec2 arrow = cutArrow_->getPosition();
+    const float half = cutArrow_->getContentSize().height / 2;
+    const engine::Vec2 top(arrow.x, arrow.y + half);
+    cutFinger_->setPosition(top);
+    cutFinger_->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::MoveTo::create(1.f, engine::Vec2(arrow.x, arrow.y - half)),
+                                 engine::DelayTime::create(0.1f), engine::MoveTo::create(0.f, top))));
+    knife_->addChild(cutFinger_, 10);
+}
+
+void VO_MakeCheeseBurgerScene::cut() {
+    cutArrow_->setVisible(false);
+    cutFinger_->setVisible(false);
+    ++cutCount_;
+    const auto call = [this](void (VO_MakeCheeseBurgerScene::*step)()) {
+        return engine::CallFunc::create(this, step);
+    };
+    if (cutCount_ <= 1) {
+        const engine::Vec2 next = knifePlaces_[static_cast<std::size_t>(cutCount_)];
+        knife_->runAction(engine::Sequence::create(
+            engine::ScaleTo::create(0.15f, 0.9f), call(&VO_MakeCheeseBurgerScene::SoundQiecaiAction),
+            call(&VO_MakeCheeseBurgerScene::QieshucaiAction), engine::DelayTime::create(0.1f),
+            engine::ScaleTo::create(0.2f, 1.f), call(&VO_MakeCheeseBurgerScene::MoveLeftHand),
+            engine::DelayTime::create(0.1f), engine::MoveTo::create(0.3f, next),
+            call(&VO_MakeCheeseBurgerScene::NewCutAction)));
+        return;
+    }
+    knife_->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(0.15f, 0.9f), call(&VO_MakeCheeseBurgerScene::SoundQiecaiAction),
+        call(&VO_MakeCheeseBurgerScene::QieshucaiAction), engine::DelayTime::create(0.1f),
+        call(&VO_MakeCheeseBurgerScene::CutEndAction)));
+}
+
+void VO_MakeCheeseBurgerScene::SoundQiecaiAction() {
+    playOnce("cut.mp3");
+}
+
+void VO_MakeCheeseBurgerScene::QieshucaiAction() {
+    if (!closeUpOpen_ || vegetable_ == nullptr) {
+        return;
+    }
+    const std::string picture = std::string(closeUpKind_ == kTomatoCloseUp ? "fanqie" : "yangcong") +
+                                std::to_string(cutCount_ + 2) + ".png";
+    vegetable_->setTexture(picture);
+}
+
+void VO_MakeCheeseBurgerScene::MoveLeftHand() {
+    if (!closeUpOpen_ || cutCount_ < 0 || cutCount_ >= static_cast<int>(handPlaces_.size())) {
+        return;
+    }
+    hand_->runAction(engine::MoveTo::create(0.2f, handPlaces_[static_cast<std::size_t>(cutCount_)]));
+}
+
+void VO_MakeCheeseBurgerScene::NewCutAction() {
+    if (!closeUpOpen_) {
+        return;
+    }
+    cutArrow_->setVisible(true);
+    cutFinger_->setVisible(true);
+}
+
+void VO_MakeCheeseBurgerScene::CutEndAction() {
+    ++cutCount_;
+    knife_->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(0.4f, 1.f),
+        engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::QieshucaiAction),
+        engine::DelayTime::create(0.2f), engine::FadeOut::create(0.5f), engine::DelayTime::create(0.2f),
+        engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::EndTxAction)));
+    hand_->runAction(
+        engine::Sequence::create(engine::DelayTime::create(0.6f), engine::FadeOut::create(0.5f)));
+}
+
+void VO_MakeCheeseBurgerScene::EndTxAction() {
+    closeUpOpen_ = false;
+    cutCount_ = -1;
+    if (miniGameButton_ != nullptr) {
+        miniGameButton_->setEnabled(true);
+    }
+    topLayer_->removeAllChildren();
+    closeUpBoard_ = vegetable_ = hand_ = knife_ = cutArrow_ = cutFinger_ = nullptr;
+    resetCook();
+    playCook(0, "G_daozi02_8", true);
+    if (currentTool_ < 0 || currentTool_ >= getToolCount()) {
+        return;
+    }
+    done_[static_cast<std::size_t>(currentTool_)] = true;
+    LMTouchableSprite* vegetable = tools_.at(static_cast<std::size_t>(currentTool_));
+    const bool tomato = currentTool_ == kTomato;
+    vegetable->setTexture(tomato ? "ico_fanqie1.png" : "ico_yangcong1.png");
+    vegetable->setVisible(true);
+    vegetable->runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.2f, getHomePosition(currentTool_)),
+        tomato ? static_cast<engine::FiniteTimeAction*>(
+                     engine::CallFuncN::create(this, &VO_MakeCheeseBurgerScene::toolMoveBackDesk))
+               : engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::ReadyToHamburger)));
+}
+
+void VO_MakeCheeseBurgerScene::ReadyToHamburger() {
+    addFlash(&VO_MakeCheeseBurgerScene::InitMyHamburgerTools,
+             &VO_MakeCheeseBurgerScene::StartCookingHamburger);
+}
+
+// ---- Assembly --------------------------------------------------------------------------------
+
+void VO_MakeCheeseBurgerScene::InitMyHamburgerTools() {
+    resetCook();
+    playCook(0, "G_mianbao03_11", true);
+    for (int i = kBoard; i <= kOnion; ++i) {
+        const ShelfTool& entry = kFirstShelfTools[static_cast<std::size_t>(i)];
+        tools_.at(static_cast<std::size_t>(i))->setPosition(shelfPlace(-entry.homeX, entry.homeY));
+    }
+    for (const AssemblyTool& entry : kAssemblyTools) {
+        const engine::Vec2 start = shelfPlace(entry.startX, kAssemblyY);
+        const engine::Vec2 home = shelfPlace(entry.homeX, kAssemblyY);
+        engine::Sprite* icon = entry.icon != nullptr ? addIcon(entry.icon, start) : nullptr;
+        if (entry.index == kTomatoSlices) {
+            tomatoIcon_ = icon;
+        } else if (entry.index == kOnionSlices) {
+            onionIcon_ = icon;
+        } else if (entry.index == kLettuce) {
+            lettuceIcon_ = icon;
+        }
+        if (entry.picture == nullptr) {
+            if (plate_ == nullptr) {
+                engine::log("VO_MakeCheeseBurgerScene: no plate for the assembly shelf");
+                return;
+            }
+            plate_->setTag(kPlateTag);
+            plate_->setScale(kPlateScale);
+            plate_->setTouchEnabled(false);
+            plate_->setPosition(start);
+            homes_.push_back(home);
+            tools_.pushBack(plate_);
+        } else if (LMTouchableSprite* added = addTool(entry.picture, entry.index, start, home)) {
+            if (icon != nullptr) {
+                added->setOpacity(0);
+            }
+        } else {
+            return;
+        }
+    }
+    for (engine::Node* dark :
+         std::array<engine::Node*, 8>{{tomatoIcon_, onionIcon_, lettuceIcon_, tool(kBun), plate_,
+                                       cookedPatty_, cheeseOnPatty_, tool(kSauce)}}) {
+        if (dark != nullptr) {
+            dark->setColor(kDark);
+        }
+    }
+    done_.resize(static_cast<std::size_t>(getToolCount()), false);
+}
+
+void VO_MakeCheeseBurgerScene::StartCookingHamburger() {
+    toolMoveBackDesk(tools_.at(kOnion));
+}

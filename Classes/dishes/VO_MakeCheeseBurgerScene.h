@@ -1,0 +1,344 @@
+#pragma once
+// The cheese burger's make scene (dish 1): the cook at her work top and a shelf of fifteen tools
+// in three phases swapped behind a white page flash. Cooking: apron, pan (a tap lights the
+// stove), oil (poured by tilting), patty and cheese fried against the cook bar and taken off by a
+// tap inside its done window; a burnt patty or cheese brings the replay alert. Vegetables: board,
+// knife, and a tomato and an onion cut three times each in a close-up. Assembly: bun, plate and
+// the ingredients dropped on the cook while one long animation stops at three of its events,
+// then the sauce; the eat layer, the balloons and the display scene follow, and dish 1's pass
+// flag is stored.
+//
+// Ownership: createScene puts the layer at z 4 and its six sub-layers (bottom 0, talk 2, shelf 3,
+// button 5, ad 6, top 7) on the scene itself; the layer holds the sub-layers only until then and
+// holds the tool array until it is destroyed. Every other node is owned by its parent; the
+// pointers below are cleared when their node is removed, and the close-up's pointers are used
+// only while the close-up is open. Frame loop only.
+//
+// Unlike the cake, the frying taps work only while the step busy flag is set, and the target
+// arrow is a child of the cook skeleton, tested even while hidden (the patty and the cheese).
+#include "engine/Types.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Vector.h"
+#include "engine/render/LayerColor.h"
+#include "engine/render/MenuItem.h"
+#include "engine/render/Sprite.h"
+#include "engine/spine/SkeletonAnimation.h"
+#include "shell/UI_CheerfulBalloon.h"
+#include "shell/VO_EatAndDrinkLayer.h"
+#include "template/KXIAPScene.h"
+#include "template/LMPourOutAccelerateSprite.h"
+#include "template/LMTouchableSprite.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+
+class VO_MakeCheeseBurgerScene : public KXIAPScene,
+                                 public LMTouchableSpriteDelegate,
+                                 public UI_CheerfulBalloonDelegate,
+                                 public LMPourOutAccelerateSpriteDelegate,
+                                 public VO_EatAndDrinkLayerDelegate {
+public:
+    static constexpr int kDishNumber = 1;
+    // Tools of the cooking and vegetable phases, then of the assembly phase.
+    static constexpr int kFirstShelfToolCount = 9;
+    static constexpr int kToolCount = 15;
+    static constexpr int kFirstToolTag = 100;
+    // An effect id that stopping ignores: the sound ids hold it while no sound plays.
+    static constexpr std::uint32_t kNoSound = static_cast<std::uint32_t>(-1);
+    // Tool indices in the tool array; a tool's tag is kFirstToolTag + its index.
+    enum ToolIndex : int {
+        kApron = 0,
+        kPan,
+        kOilBottle,
+        kPatty,
+        kCheese,
+        kBoard,
+        kKnife,
+        kTomato,
+        kOnion,
+        kBun,
+        kPlate,
+        kTomatoSlices,
+        kOnionSlices,
+        kLettuce,
+        kSauce,
+    };
+    // Which vegetable the cutting close-up shows.
+    enum CloseUpKind : int {
+        kNoCloseUp = 0,
+        kTomatoCloseUp = 1,
+        kOnionCloseUp = 2,
+    };
+
+    // One shelf tool: its picture, where it starts and where it rests, as fractions of the screen
+    // width and the shelf height.
+    struct ShelfTool {
+        const char* picture;
+        float startX;
+        float startY;
+        float homeX;
+        float homeY;
+    };
+    static const std::array<ShelfTool, kFirstShelfToolCount> kFirstShelfTools;
+
+    // The main layer at z 4 and the six sub-layers on a new scene; null when creation fails.
+    static engine::Scene* createScene();
+    static VO_MakeCheeseBurgerScene* create() { return engine::createWithInit<VO_MakeCheeseBurgerScene>(); }
+    ~VO_MakeCheeseBurgerScene() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    // ---- Widget callbacks ---------------------------------------------------------------------
+    void didStartMovingSprite(LMTouchableSprite* sprite) override;
+    void didMoveSprite(LMTouchableSprite* sprite) override;
+    void didEndMovingSprite(LMTouchableSprite* sprite) override;
+    void CheerfulBalloonActionEnd() override;
+    // Does nothing.
+    void didCheckPourOutSpriteAngle(float angle) override;
+    void startPourOut(LMPourOutAccelerateSprite* sprite) override;
+    void makeFinish() override;
+
+    // ---- Touches: the frying taps (began) and the cutting swipe (moved) ---------------------
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+
+    // ---- Cook skeleton listeners ---------------------------------------------------------------
+    void SkeletonAnimationStartListener(int track);
+    void SkeletonAnimationEndListener(int track);
+    // The step machine.
+    void SkeletonAnimationCompleteListener(int track, int loopCount);
+    void SkeletonAnimationEventListener(int track, const engine::spine::Event& event);
+
+    // ---- Frame --------------------------------------------------------------------------------
+    void InitGirl();
+    void initTools();
+    void WomanZhayanSchedule(float dt);
+    void playToolAnimation(engine::Node* tool);
+    void showToolTip(int tag);
+    void toolMoveBackDesk(engine::Node* tool);
+    void doneMenuItemCallback(engine::Ref* sender);
+
+    // ---- Frying ---------------------------------------------------------------------------------
+    void StartguoyouSpine();
+    void EnddaoyouAction();
+    void TipMoveToCooking(engine::Sprite* tool);
+    void PutNewNR();
+    void ShowCookingStatusBar();
+    void BarPositionToOkCooking();
+    void BarPositionToBadCooking();
+    void AlertToReplay();
+    void ClickBtToReplay(engine::Ref* sender);
+    void ResetGirlStatus();
+    void StartNewCooking();
+    void ReadyToVegetables();
+    void SoundJianzha_Schedule(float dt);
+    void SoundJianniurou_Schedule(float dt);
+
+    // ---- Vegetables, close-up and assembly --------------------------------------------------------
+    void InitMyVegetablesTools();
+    void StartCookingVegetables();
+    void ShowPopLayer(int kind);
+    void SoundQiecaiAction();
+    void QieshucaiAction();
+    void MoveLeftHand();
+    void NewCutAction();
+    void CutEndAction();
+    void EndTxAction();
+    void ReadyToHamburger();
+    void InitMyHamburgerTools();
+    void StartCookingHamburger();
+
+    // Offered, not called by the flow.
+    void PutNewZS() {}
+    void showDoneButton(bool shown);
+    // A touch box in the sprite's own space about its centre, at least m x m (m = 100 on
+    // high-resolution iOS screens, else 50).
+    [[nodiscard]] static engine::Rect getSliderRect(engine::Sprite* sprite);
+    [[nodiscard]] static bool shouldShowHighRetinaImages();
+
+    // ---- State for tests and the display scene ---------------------------------------------------
+    [[nodiscard]] engine::Layer* getBottomLayer() const { return bottomLayer_; }
+    [[nodiscard]] engine::Layer* getShelfLayer() const { return shelfLayer_; }
+    [[nodiscard]] engine::Layer* getButtonLayer() const { return buttonLayer_; }
+    [[nodiscard]] engine::Layer* getTopLayer() const { return topLayer_; }
+    [[nodiscard]] engine::spine::SkeletonAnimation* getCook() const { return cook_.get(); }
+    [[nodiscard]] bool isStepBusy() const { return busy_; }
+    [[nodiscard]] bool isBurnt() const { return burnt_; }
+    [[nodiscard]] bool isCloseUpOpen() const { return closeUpOpen_; }
+    [[nodiscard]] int getCurrentToolIndex() const { return currentTool_; }
+    [[nodiscard]] LMTouchableSprite* getTool(int index) const;
+    [[nodiscard]] int getToolCount() const { return static_cast<int>(tools_.size()); }
+    [[nodiscard]] bool isToolDone(int index) const;
+    [[nodiscard]] engine::Vec2 getHomePosition(int index) const;
+    [[nodiscard]] float getShelfHeight() const { return shelfHeight_; }
+    [[nodiscard]] engine::Sprite* getTargetArrow() const { return arrow_; }
+    [[nodiscard]] engine::Sprite* getCheeseIcon() const { return cheeseIcon_; }
+    [[nodiscard]] engine::Sprite* getTomatoIcon() const { return tomatoIcon_; }
+    [[nodiscard]] engine::Sprite* getOnionIcon() const { return onionIcon_; }
+    [[nodiscard]] engine::Sprite* getLettuceIcon() const { return lettuceIcon_; }
+    [[nodiscard]] engine::Sprite* getStoveTapFinger() const { return stoveFinger_; }
+    [[nodiscard]] engine::Sprite* getFlipTapFinger() const { return flipFinger_; }
+    [[nodiscard]] engine::Sprite* getCheeseTapFinger() const { return cheeseFinger_; }
+    [[nodiscard]] engine::Sprite* getGuideFinger() const { return guideFinger_; }
+    [[nodiscard]] LMPourOutAccelerateSprite* getPourSprite() const { return pour_; }
+    [[nodiscard]] engine::Sprite* getCookBar() const { return bar_; }
+    [[nodiscard]] engine::Sprite* getBarMarker() const { return marker_; }
+    [[nodiscard]] LMTouchableSprite* getPlate() const { return plate_; }
+    [[nodiscard]] engine::Sprite* getCookedPatty() const { return cookedPatty_; }
+    [[nodiscard]] engine::Sprite* getCloseUpVegetable() const { return closeUpOpen_ ? vegetable_ : nullptr; }
+    [[nodiscard]] engine::Sprite* getCloseUpKnife() const { return closeUpOpen_ ? knife_ : nullptr; }
+    [[nodiscard]] engine::Sprite* getCloseUpArrow() const { return closeUpOpen_ ? cutArrow_ : nullptr; }
+    [[nodiscard]] engine::Sprite* getCloseUpHand() const { return closeUpOpen_ ? hand_ : nullptr; }
+    [[nodiscard]] int getCutCount() const { return cutCount_; }
+    [[nodiscard]] engine::MenuItemImage* getDoneItem() const { return doneItem_; }
+    [[nodiscard]] engine::MenuItemImage* getMiniGameButton() const { return miniGameButton_; }
+    [[nodiscard]] VO_EatAndDrinkLayer* getEatLayer() const { return eatLayer_; }
+    [[nodiscard]] std::uint32_t getPourSoundId() const { return pourSound_; }
+    [[nodiscard]] std::uint32_t getFryingSoundId() const { return fryingSound_; }
+    [[nodiscard]] std::uint32_t getPattySoundId() const { return pattySound_; }
+    // The world position of a cook bone in the skeleton's space; (0, 0) with a log line when the
+    // skeleton has no such bone.
+    [[nodiscard]] engine::Vec2 bonePosition(const char* bone) const;
+
+protected:
+    VO_MakeCheeseBurgerScene() = default;
+    friend struct engine::Construction;
+
+private:
+    // One row of the step machine: the animation whose completion it answers, whether it applies
+    // only while the busy flag is set, the follow-up set on the finished track (none: the action
+    // sets its own) and what it does then.
+    struct StepRule {
+        const char* animation;
+        bool onlyWhileBusy;
+        const char* next;
+        bool loop;
+        void (VO_MakeCheeseBurgerScene::*action)();
+    };
+    static const StepRule kStepRules[];
+
+    void addSubLayers(engine::Scene* scene);
+    engine::Layer* makeHeldLayer();
+    [[nodiscard]] engine::Vec2 shelfPlace(float fx, float fy) const;
+    // A bone's point plus an offset (skeleton space) in the node's space.
+    [[nodiscard]] engine::Vec2 boneIn(const char* bone, engine::Vec2 offset, engine::Node* space) const;
+    [[nodiscard]] static engine::Vec2 nodePointIn(engine::Node* node, engine::Vec2 point,
+                                                  engine::Node* space);
+    [[nodiscard]] int indexOfTool(engine::Node* tool) const;
+    [[nodiscard]] LMTouchableSprite* tool(int index) const { return getTool(index); }
+    [[nodiscard]] static bool isTransparentTool(int tag);
+    [[nodiscard]] engine::Sprite* iconOf(int index) const;
+    LMTouchableSprite* addTool(const char* picture, int index, engine::Vec2 start, engine::Vec2 home);
+    engine::Sprite* addIcon(const char* picture, engine::Vec2 at);
+    void makeToolLive(engine::Node* tool);
+    void pulseIconInstead(int toolIndex);
+    // Sets an animation on a track and applies it at once.
+    void playCook(int track, const char* animation, bool loop);
+    void resetCook();
+    void homeAfter(int index, float seconds);
+    void startTool(LMTouchableSprite* tool, int index);
+    [[nodiscard]] bool hitsTarget(LMTouchableSprite* tool) const;
+    engine::Sprite* makeTapFinger();
+    void removeFinger(engine::Sprite*& finger);
+    void addFlash(void (VO_MakeCheeseBurgerScene::*behind)(), void (VO_MakeCheeseBurgerScene::*after)());
+    [[nodiscard]] engine::Vec2 windowLayerPosition() const;
+    void startFryingLoop();
+    void stopFryingLoop();
+    void startPattyLoop();
+    void stopPattyLoop();
+    void removeCookBar();
+    void emptySlots(std::initializer_list<const char*> slots);
+    void startOilStep();
+    void startPattyStep(LMTouchableSprite* patty);
+    void startCheeseStep(LMTouchableSprite* cheese);
+    void serveCheese();
+    void cut();
+    void sendNextIngredient(int doneIndex);
+
+    // Step-machine actions, one per row of kStepRules.
+    void apronDone();
+    void addStoveTapFinger();
+    void panDone();
+    void oilHot();
+    void pattyOnPan();
+    void addFlipTapFinger();
+    void pattyFlipped();
+    void addCheeseTapFinger();
+    void boardDone();
+    void knifeDone();
+    void openTomatoCloseUp();
+    void openOnionCloseUp();
+    void bunDone();
+    void lettuceDone();
+    void sauceDone();
+    void noEffect() {}
+
+    // ---- Frame state ----
+    std::vector<engine::RefPtr<engine::Layer>> heldLayers_; // until createScene
+    engine::Layer* bottomLayer_ = nullptr;
+    engine::Layer* adLayer_ = nullptr;
+    engine::Layer* buttonLayer_ = nullptr;
+    engine::Layer* shelfLayer_ = nullptr;
+    engine::Layer* talkLayer_ = nullptr;
+    engine::Layer* topLayer_ = nullptr;
+    engine::Size screen_;
+    engine::Sprite* adStrip_ = nullptr;
+    engine::Sprite* background_ = nullptr;
+    // Held: the cook moves on to the display scene with the bottom layer.
+    engine::RefPtr<engine::spine::SkeletonAnimation> cook_;
+    engine::MenuItemImage* doneItem_ = nullptr;
+    engine::MenuItemImage* miniGameButton_ = nullptr;
+    bool closeUpOpen_ = false;
+    bool busy_ = false;
+    int currentTool_ = -1;
+    engine::Vector<LMTouchableSprite*> tools_;
+    std::vector<engine::Vec2> homes_;
+    std::vector<bool> done_;
+    engine::Sprite* arrow_ = nullptr;
+    engine::Sprite* shelfBoard_ = nullptr;
+    float shelfHeight_ = 0.f;
+    engine::Sprite* cheeseIcon_ = nullptr;
+
+    // ---- Frying ----
+    engine::Sprite* stoveFinger_ = nullptr;
+    LMPourOutAccelerateSprite* pour_ = nullptr;
+    engine::Sprite* guideFinger_ = nullptr;
+    std::uint32_t pourSound_ = kNoSound;
+    std::uint32_t fryingSound_ = kNoSound;
+    std::uint32_t pattySound_ = kNoSound;
+    engine::Sprite* bar_ = nullptr;
+    engine::Sprite* marker_ = nullptr;
+    bool burnt_ = false;
+    engine::Sprite* cheeseFinger_ = nullptr;
+    engine::Sprite* flipFinger_ = nullptr;
+    LMTouchableSprite* plate_ = nullptr;
+    engine::Sprite* cookedPatty_ = nullptr;
+    engine::Sprite* cheeseOnPatty_ = nullptr;
+
+    // ---- Close-up ----
+    engine::Sprite* closeUpBoard_ = nullptr;
+    int closeUpKind_ = kNoCloseUp;
+    int cutCount_ = -1;
+    engine::Sprite* vegetable_ = nullptr;
+    engine::Sprite* hand_ = nullptr;
+    engine::Sprite* knife_ = nullptr;
+    engine::Sprite* cutArrow_ = nullptr;
+    engine::Sprite* cutFinger_ = nullptr;
+    std::vector<engine::Vec2> handPlaces_;
+    std::vector<engine::Vec2> knifePlaces_;
+
+    // ---- Assembly ----
+    engine::Sprite* tomatoIcon_ = nullptr;
+    engine::Sprite* onionIcon_ = nullptr;
+    engine::Sprite* lettuceIcon_ = nullptr;
+    VO_EatAndDrinkLayer* eatLayer_ = nullptr;
+};
