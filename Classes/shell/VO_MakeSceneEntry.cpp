@@ -26,7 +26,11 @@ void VO_MakeSceneEntry::setSceneBuilder(int dish, SceneBuilder builder) {
 }
 
 bool VO_MakeSceneEntry::hasSceneBuilder(int dish) {
-    return isDish(dish) && builders()[static_cast<std::size_t>(dish - kFirstDish)] != nullptr;
+    return sceneBuilder(dish) != nullptr;
+}
+
+VO_MakeSceneEntry::SceneBuilder VO_MakeSceneEntry::sceneBuilder(int dish) {
+    return isDish(dish) ? builders()[static_cast<std::size_t>(dish - kFirstDish)] : nullptr;
 }
 
 engine::Scene* VO_MakeSceneEntry::createScene(int dish) {
@@ -34,5 +38,5 @@ engine::Scene* VO_MakeSceneEntry::createScene(int dish) {
         engine::logFormat("VO_MakeSceneEntry: no make scene for dish %d", dish);
         return nullptr;
     }
-    return builders()[static_cast<std::size_t>(dish - kFirstDish)]();
+    return sceneBuilder(dish)();
 }

@@ -24,6 +24,8 @@ public:
     // registration replaces the first.
     static void setSceneBuilder(int dish, SceneBuilder builder);
     [[nodiscard]] static bool hasSceneBuilder(int dish);
+    // The registered builder, or null (outside 1..4 too).
+    [[nodiscard]] static SceneBuilder sceneBuilder(int dish);
     // The registered builder's scene; null with a log line for a dish without one.
     [[nodiscard]] static engine::Scene* createScene(int dish);
 };

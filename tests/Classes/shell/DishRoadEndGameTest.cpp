@@ -3,6 +3,7 @@
 // Share opens the share sheet with the screenshot in the game's writable folder and comes back
 // when the app returns to the foreground; Done leads to a hall in which the next dish is open.
 #include "GameDriver.h"
+#include "ScopedSceneBuilder.h"
 #include "StandInDish.h"
 
 #include "engine/render/MenuItem.h"
@@ -29,8 +30,7 @@ engine::Scene* standInBurgerScene() {
 
 class DishRoadEndGameTest : public ::testing::Test {
 protected:
-    void SetUp() override { VO_MakeSceneEntry::setSceneBuilder(1, &standInBurgerScene); }
-    void TearDown() override { VO_MakeSceneEntry::setSceneBuilder(1, nullptr); }
+    shelltest::ScopedSceneBuilder standIn_{1, &standInBurgerScene};
 };
 
 TEST_F(DishRoadEndGameTest, AFinishedDishIsSharedAndLeadsBackToAHallWithTheNextDishOpen) {

@@ -1,6 +1,7 @@
 // The title, the hall, the native-ad pause layer and the level tip played through the
 // whole-game driver.
 #include "GameDriver.h"
+#include "ScopedSceneBuilder.h"
 
 #include "engine/core/Director.h"
 #include "engine/render/MenuItem.h"
@@ -245,7 +246,7 @@ engine::Scene* stubMakeScene() {
 }
 
 TEST(GameScreensTest, LevelTipStartOpensTheDishSceneSixTenthsOfASecondLaterAndOnlyOnce) {
-    VO_MakeSceneEntry::setSceneBuilder(1, &stubMakeScene);
+    const shelltest::ScopedSceneBuilder stub(1, &stubMakeScene);
     madeScenes = 0;
     cooktest::GameDriver game;
     goToHall(game);
@@ -269,10 +270,10 @@ TEST(GameScreensTest, LevelTipStartOpensTheDishSceneSixTenthsOfASecondLaterAndOn
     game.step(); // the replacement holds from the next frame
     EXPECT_NE(game.runningScene(), tipScene);
     EXPECT_EQ(madeScenes, 1);
-    VO_MakeSceneEntry::setSceneBuilder(1, nullptr);
 }
 
 TEST(GameScreensTest, LevelTipOfADishWithoutItsSceneLogsAndStaysAndBackReturnsToTheHall) {
+    const shelltest::ScopedSceneBuilder withoutDishThree(3, nullptr);
     cooktest::GameDriverOptions options;
     options.storedValues = {{GameSharedService::passLevelKey(4, 1), engine::Value(true)}};
     cooktest::GameDriver game(options);

@@ -16,6 +16,7 @@
 #include "minigames/framework/MiniGameUtil.h"
 
 #include "engine/core/Director.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/UserDefault.h"
 #include "engine/testing/FrameDriver.h"
@@ -260,7 +261,7 @@ TEST_F(JumpRulesTest, APlatformTouchedIsConsumedAndRenewsTheBounce) {
 
     // Rising faster than the bounce speed: consumed, the speed unchanged.
     driver->clearAudioCalls();
-    GameElement* early = placePlatform(nextPosition());
+    const engine::RefPtr<GameElement> early = placePlatform(nextPosition()); // held past its removal
     const float fast = jumper->getVerticalSpeed() - 0.5f;
     driver->step();
     EXPECT_EQ(early->getParent(), nullptr);
@@ -321,7 +322,7 @@ TEST_F(JumpRulesTest, TheTouchBoxesAreThePicturesAndFarPlatformsAreDropped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameElement* element = placePlatform(nextPosition() + c.offset);
+        const engine::RefPtr<GameElement> element = placePlatform(nextPosition() + c.offset);
         driver->step();
         EXPECT_EQ(element->getParent() == nullptr, c.touched);
         clearPlatforms();
@@ -330,7 +331,7 @@ TEST_F(JumpRulesTest, TheTouchBoxesAreThePicturesAndFarPlatformsAreDropped) {
     while (jumper->getPositionY() < 0.9f * H) {
         driver->step();
     }
-    GameElement* far = placePlatform(nextPosition() - engine::Vec2(0.f, 0.8f * H + 1.f));
+    const engine::RefPtr<GameElement> far = placePlatform(nextPosition() - engine::Vec2(0.f, 0.8f * H + 1.f));
     GameElement* near = placePlatform(nextPosition() - engine::Vec2(0.f, 0.8f * H - 1.f));
     const float speed = jumper->getVerticalSpeed() - 0.5f;
     driver->step();
