@@ -1,9 +1,10 @@
-// The cake's and the donut's busiest frames, update plus render at 640 x 960 on one core: the cook
-// skeleton driven by the stirring dial, the shelf with its tools, the dial with its handle, arrows
-// and bar, and a tool's sparkles, each frame a move of the finger along the dial. Printed next to the render
-// benchmark's draw list (bench/render/BenchmarkList.h) drawn by the same renderer in the same
-// run, as a ratio, so a busy machine shows in both.
+// The cake's, the cheese burger's and the donut's busiest frames, update plus render at 640 x 960 on one
+// core: the cook skeleton driven by the stirring dial, the shelf with its tools, the dial with its handle,
+// arrows and bar, and a tool's sparkles, each frame a move of the finger along the dial. Printed next to the
+// render benchmark's draw list (bench/render/BenchmarkList.h) drawn by the same renderer in the same run, as
+// a ratio, so a busy machine shows in both.
 #include "../render/BenchmarkList.h"
+#include "BurgerPlayer.h"
 #include "CakePlayer.h"
 #include "DonutPlayer.h"
 #include "engine/core/Director.h"
@@ -29,6 +30,59 @@ void BM_RenderBenchDrawList(benchmark::State& state) {
     for (auto _ : state) {
         renderer->render(scene.get(), nullptr);
         benchmark::DoNotOptimize(renderer->getFrame().data());
+    }
+}
+
+// The cheese burger's frying frame: the cook on three tracks (idle, flame, melting cheese), the
+// cook bar with its running marker, the tap finger in the done window, the shelf, the sound
+// loop's timer and a tool's sparkles. The bar is built anew every 4 s, before its burnt zone, so
+// the frame keeps frying.
+void BM_BurgerFryingFrame(benchmark::State& state) {
+    engine::testing::DriverOptions options;
+    options.resourceRoot = std::string(COOK_RESOURCE_DIR) + "/";
+    options.installRenderer = true;
+    engine::testing::FrameDriver driver(options);
+    engine::Director::getInstance()->setContentScaleFactor(0.5f);
+    engine::Scene* built = VO_MakeSceneEntry::createScene(VO_MakeCheeseBurgerScene::kDishNumber);
+    VO_MakeCheeseBurgerScene* burger = nullptr;
+    if (built != nullptr) {
+        driver.runScene(built);
+        for (engine::Node* child : built->getChildren()) {
+            burger = burger != nullptr ? burger : dynamic_cast<VO_MakeCheeseBurgerScene*>(child);
+        }
+    }
+    if (burger == nullptr) {
+        state.SkipWithError("no cheese burger scene");
+        return;
+    }
+    cooktest::BurgerPlayer player(
+        driver, [&driver](int frames) { driver.step(frames); }, burger);
+    player.playToPattyOnPan();
+    if (!player.tapWhenShown(&VO_MakeCheeseBurgerScene::getFlipTapFinger) ||
+        !player.waitForLiveTool(VO_MakeCheeseBurgerScene::kCheese)) {
+        state.SkipWithError("the patty was not flipped");
+        return;
+    }
+    player.dragToolOntoArrow(VO_MakeCheeseBurgerScene::kCheese);
+    if (!player.waitUntil([&] { return burger->getCheeseTapFinger() != nullptr; })) {
+        state.SkipWithError("the cheese's done window did not open");
+        return;
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % 240 == 0) {
+            state.PauseTiming();
+            burger->getCookBar()->removeFromParent();
+            burger->ShowCookingStatusBar();
+            state.ResumeTiming();
+        }
+        if (frame % 20 == 0) {
+            state.PauseTiming();
+            burger->playToolAnimation(burger->getTool(VO_MakeCheeseBurgerScene::kBoard));
+            state.ResumeTiming();
+        }
+        driver.step();
+        benchmark::DoNotOptimize(engine::Renderer::getInstance()->getFrame().data());
     }
 }
 
@@ -136,6 +190,7 @@ double fastest(const std::vector<double>& times) {
 }
 
 BENCHMARK(BM_RenderBenchDrawList)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_BurgerFryingFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_CakeStirringFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_DonutStirringFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
@@ -168,6 +223,11 @@ int main(int argc, char** argv) {
         std::printf("render benchmark draw list: %7.3f ms per frame (fastest)\n", list);
         std::printf("cake stirring frame:        %7.3f ms per frame (fastest; goal under 2 ms)\n", cake);
         std::printf("cake / draw list:           %7.2f\n", cake / list);
+    }
+    const double burger = reporter.fastestMs["BM_BurgerFryingFrame"];
+    if (list > 0.0 && burger > 0.0) {
+        std::printf("burger frying frame:        %7.3f ms per frame (fastest; goal under 2 ms)\n", burger);
+        std::printf("burger / draw list:         %7.2f\n", burger / list);
     }
     const double donut = reporter.fastestMs["BM_DonutStirringFrame"];
     if (list > 0.0 && donut > 0.0) {
