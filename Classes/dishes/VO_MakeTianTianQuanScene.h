@@ -112,13 +112,6 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // ---- Touches: frying gestures, the rolling swipe and the stirring dial ------------------------
-    // Always true, busy or not, so that every touch delivers its moves.
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
-
     // ---- Widget callbacks ---------------------------------------------------------------------
     void didStartMovingSprite(LMTouchableSprite* sprite) override;
     void didMoveSprite(LMTouchableSprite* sprite) override;
@@ -131,6 +124,13 @@ public:
     // after a touch or a shake), and a second report must not rerun the sprinkle.
     void startOrResumeShakeOutFlour(LMShakeAccelerateSprite* sprite) override;
     void makeFinish() override;
+
+    // ---- Touches: frying gestures, the rolling swipe and the stirring dial ------------------------
+    // Always true, busy or not, so that every touch delivers its moves.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     // ---- Assembly and life cycle (loop sounds, blink, first tool) ------------------------------
     void initScene_2();

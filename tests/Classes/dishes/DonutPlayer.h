@@ -195,6 +195,8 @@ public:
         ASSERT_FALSE(scene_->isDialActive());
         ASSERT_TRUE(
             waitUntil([&] { return scene_->isToolDone(Scene::kWhisk) && scene_->getDial() == nullptr; }));
+        // The next tool is live under the white page flash; a player waits until it has faded.
+        ASSERT_TRUE(waitUntil([&] { return scene_->getPageFlash() == nullptr; }));
 
         ASSERT_TRUE(waitForLiveTool(Scene::kRollingPin));
         dragToolOntoArrow(Scene::kRollingPin);
@@ -236,6 +238,7 @@ public:
         swipeDonutOut();
         ASSERT_EQ(scene_->getFryingPhase(), Scene::kTakenOut);
         ASSERT_TRUE(waitUntil([&] { return scene_->isToolDone(Scene::kMould) && !scene_->isStepBusy(); }));
+        ASSERT_TRUE(waitUntil([&] { return scene_->getPageFlash() == nullptr; }));
 
         ASSERT_NO_FATAL_FAILURE(simpleStep(Scene::kGlaze, "14-glaze", done));
         ASSERT_TRUE(waitUntil([&] { return scene_->getEatLayer() != nullptr; }));

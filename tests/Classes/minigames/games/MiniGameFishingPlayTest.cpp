@@ -40,7 +40,9 @@ Played playGame(cooktest::GameDriver& game) {
     EXPECT_NE(gamestest::gameOverShown(game), nullptr) << "the overlay comes in the frame of the end";
     // Catches in flight at the end still land while the overlay is up.
     player.watch(130);
-    EXPECT_EQ(layer->getFrames(), MiniGameFishingScene::kFrameLimit) << "the clock stopped";
+    // The clock stopped (a special fish swimming into a hook left out may still take 300 off).
+    EXPECT_LE(layer->getFrames(), MiniGameFishingScene::kFrameLimit);
+    EXPECT_EQ(layer->getPlayState(), MiniGameFishingScene::kEnded);
     played.tally = player.tally();
     EXPECT_EQ(layer->getScore(), played.tally.landedPoints) << "2 or 5 a fish by its kind, 10 a shell";
     played.score = layer->getScore();
@@ -91,6 +93,24 @@ TEST(MiniGameFishingPlay, PlayedFromTheSelectionPageToTheResultAndBack) {
     EXPECT_GT(all.landedFive, 0) << "fish worth 5 landed";
     EXPECT_GT(all.landedShells, 0) << "shells worth 10 landed";
     EXPECT_GT(all.bonusesSeen, 0) << "a special fish moved the clock 300 frames back";
+}
+
+TEST(MiniGameFishingPlay, TheCountDownKeepsTouchesFromTheStillHook) {
+    cooktest::GameDriver game;
+    ASSERT_TRUE(game.launched());
+    auto* layer = gamestest::openGame<MiniGameFishingScene>(game, MiniGameFishingScene::kGameId,
+                                                            MiniGameFishingScene::kWaiting);
+    ASSERT_NE(layer, nullptr);
+    const engine::Vec2 rest = layer->getHook()->getPosition();
+    game.tapAt({320.f, 300.f});
+    game.step(30);
+    EXPECT_EQ(layer->getHookState(), MiniGameFishingScene::kSwingRising);
+    EXPECT_TRUE(layer->getHook()->getPosition() == rest) << "the hook hangs still while waiting";
+    EXPECT_TRUE(layer->getFish().empty());
+    ASSERT_TRUE(game.waitUntil([&] { return layer->getPlayState() == MiniGameFishingScene::kRunning; }, 300));
+    EXPECT_EQ(layer->getFish().size(), 5u);
+    game.tapAt({320.f, 300.f});
+    EXPECT_EQ(layer->getHookState(), MiniGameFishingScene::kShooting) << "once started, a touch shoots";
 }
 
 TEST(MiniGameFishingPlay, APauseDuringACatchBringsTheReelSoundBack) {

@@ -110,6 +110,23 @@ protected:
     }
     // One game without a touch, watching the shells come and go; adds the lifetimes seen.
     void playShells(std::set<int>& lifetimes);
+    // Waits for a shell to open, shoots and holds it at the hook until it is hooked; null when
+    // none comes.
+    ShellTag* hookShell() {
+        if (!stepUntil([&] { return !layer->getShells().empty(); }, 600)) {
+            return nullptr;
+        }
+        ShellTag* shell = layer->getShells().front();
+        driver->step(ShellTag::kOpenFrame + 1 - shell->getCounter());
+        for (int frame = 0; frame < 60 && shell->getState() == ShellTag::kLying; ++frame) {
+            if (layer->getHookState() < Fishing::kShooting) {
+                touch();
+            }
+            shell->setPosition(layer->getHook()->getPosition());
+            driver->step();
+        }
+        return shell->getState() == ShellTag::kOnHook ? shell : nullptr;
+    }
     [[nodiscard]] int gameOvers() const {
         int n = 0;
         for (engine::Node* child : layer->getParent()->getChildren()) {
@@ -335,23 +352,97 @@ TEST_F(FishingRulesTest, TheCatchFlightEndsExactlyOnTheBoatTarget) {
 }
 
 TEST_F(FishingRulesTest, AFlightKeptOffTheBoatTargetStillLandsOnceAtItsEnd) {
+    for (const bool shell : {false, true}) {
+        SCOPED_TRACE(shell ? "shell" : "fish");
+        start();
+        driver->clearAudioCalls();
+        engine::RefPtr<engine::Sprite> caught;
+        if (shell) {
+            ShellTag* tag = hookShell();
+            ASSERT_NE(tag, nullptr);
+            caught = tag;
+            ASSERT_TRUE(stepUntil([&] { return tag->getState() == ShellTag::kFlying; }, 400));
+        } else {
+            FishTag* tag = hookFish(3, 10);
+            caught = tag;
+            ASSERT_TRUE(stepUntil([&] { return tag->getCatchState() == FishTag::kFlying; }, 400));
+        }
+        const int points = shell ? ShellTag::kPoints : 2;
+        const std::size_t fish = layer->getFish().size();
+        // Something else moves the catch during the flight's second half: that move ends off
+        // its target.
+        driver->step(70);
+        caught->setPositionX(caught->getPositionX() + 0.25f);
+        driver->step(55);
+        EXPECT_EQ(caught->getParent(), nullptr);
+        EXPECT_EQ(layer->getScore(), points);
+        EXPECT_EQ(layer->getFish().size(), fish) << "a landed fish is replaced one for one";
+        EXPECT_EQ(layer->getShellsOnScreen(), static_cast<int>(layer->getShells().size()));
+        EXPECT_EQ(effectsPlayed(Fishing::kLandingSound), 1);
+        driver->step(60);
+        EXPECT_EQ(layer->getScore(), points) << "it lands once";
+        EXPECT_EQ(effectsPlayed(Fishing::kLandingSound), 1);
+        EXPECT_EQ(layer->getShellsOnScreen(), static_cast<int>(layer->getShells().size()));
+        layer->removeFromParent();
+    }
+}
+
+TEST_F(FishingRulesTest, EveryFishPictureHasOneSizeThatFitsUnderTheWaterLine) {
+    // A special fish keeps the box of its kind while its picture and frames change, and the
+    // height range of a new fish is never empty.
+    start();
+    std::vector<std::string> pictures;
+    for (int kind = 1; kind <= 16; ++kind) {
+        pictures.push_back("y" + std::to_string(kind) + ".png");
+    }
+    for (int n = 11; n <= 12; ++n) {
+        for (int frame = 1; frame <= 4; ++frame) {
+            pictures.push_back("y" + std::to_string(n) + "_" + std::to_string(frame) + ".png");
+        }
+    }
+    for (const std::string& picture : pictures) {
+        SCOPED_TRACE(picture);
+        engine::Sprite* sprite = engine::Sprite::create(MiniGameUtil::getFishingPath(picture));
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getContentSize(), engine::Size(100.f, kFishHeight));
+        EXPECT_LE(2.f * sprite->getContentSize().height, layer->getWaterLine() - 96.f);
+    }
+}
+
+TEST_F(FishingRulesTest, TwoCatchesCanBeInFlightAtOnceAndEachLandsWithItsOwnPopUp) {
     start();
     driver->clearAudioCalls();
-    FishTag* fish = hookFish(3, 10);
-    ASSERT_TRUE(stepUntil([&] { return fish->getCatchState() == FishTag::kFlying; }, 400));
-    // Something else moves the fish during the flight's second half: that move ends off its
-    // target.
-    driver->step(70);
-    fish->setPositionX(fish->getPositionX() + 0.25f);
-    engine::RefPtr<FishTag> held(fish);
-    driver->step(55);
-    EXPECT_EQ(fish->getParent(), nullptr);
-    EXPECT_EQ(layer->getScore(), 2);
-    EXPECT_EQ(layer->getFish().size(), 1u);
-    EXPECT_EQ(effectsPlayed(Fishing::kLandingSound), 1);
-    driver->step(60);
-    EXPECT_EQ(layer->getScore(), 2);
-    EXPECT_EQ(layer->getFish().size(), 1u);
+    FishTag* first = hookFish(2, 5);
+    ASSERT_TRUE(stepUntil([&] { return first->getCatchState() == FishTag::kFlying; }, 200));
+    FishTag* second = hookFish(9);
+    ASSERT_TRUE(stepUntil([&] { return second->getCatchState() == FishTag::kFlying; }, 200));
+    EXPECT_EQ(first->getCatchState(), FishTag::kFlying) << "both fly to the boat";
+    engine::RefPtr<FishTag> heldFirst(first);
+    engine::RefPtr<FishTag> heldSecond(second);
+    driver->step(125);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(second->getParent(), nullptr);
+    EXPECT_EQ(layer->getScore(), 2 + 5);
+    EXPECT_EQ(effectsPlayed(Fishing::kLandingSound), 2);
+    EXPECT_EQ(popUps("j2.png"), 1);
+    EXPECT_EQ(popUps("j5.png"), 1);
+    EXPECT_EQ(layer->getFish().size(), 2u);
+}
+
+TEST_F(FishingRulesTest, AFadingShellCannotBeHooked) {
+    start();
+    ASSERT_TRUE(stepUntil([&] { return !layer->getShells().empty(); }, 600));
+    ShellTag* shell = layer->getShells().front();
+    ASSERT_TRUE(stepUntil([&] { return shell->getState() == ShellTag::kFading; }, 400));
+    for (int frame = 0; frame < 60; ++frame) {
+        if (layer->getHookState() < Fishing::kShooting) {
+            touch();
+        }
+        shell->setPosition(layer->getHook()->getPosition());
+        driver->step();
+        ASSERT_EQ(shell->getState(), ShellTag::kFading);
+    }
+    EXPECT_FALSE(layer->isCatching());
 }
 
 TEST_F(FishingRulesTest, AFishHookedByAnEmptyReelingHookIsCaught) {

@@ -1,0 +1,1388 @@
+#include "dishes/VO_MakeMilkShake.h"
+
+#include "dishes/VO_MakeCakeScene.h"
+
+#include "engine/Log.h"
+#include "engine/core/ActionInstant.h"
+#include "engine/core/ActionInterval.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListener.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Animation.h"
+#include "engine/render/Menu.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
+#include "engine/services/AudioEngine.h"
+#include "shell/GameSharedService.h"
+#include "shell/VO_DisplayScene.h"
+#include "shell/VO_MakeSceneEntry.h"
+#include "shell/VO_PromptSp.h"
+#include "template/KXUtilities.h"
+#include "template/ZBAD.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr const char* kCookJson = "Skeletal_animation/NAIXIZHIZUO/NAIXIZHIZUO.json";
+constexpr const char* kCookAtlas = "Skeletal_animation/NAIXIZHIZUO/NAIXIZHIZUO.atlas";
+constexpr float kCookScale = 0.9f;
+constexpr float kCookY = 110.f;
+constexpr const char* kIdleAnimation = "G_wenqun03_1";
+constexpr const char* kScooping = "G_bingjilinshaozi02_4";
+constexpr const char* kFinger = "common/ui_finger.png";
+constexpr engine::Color3B kDark{50, 50, 50};
+constexpr engine::Color3B kWhite{255, 255, 255};
+constexpr engine::Vec2 kHandleHome{129.f, 218.f};
+constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+constexpr float kShelfY = 100.f;
+constexpr float kApronY = 84.f;
+constexpr float kDegreesPerRadian = 57.29578f;
+// A turn made of many small moves sums to a hair under 360 degrees in float arithmetic, and five
+// of them to a hair under the full bar; both still count as complete.
+constexpr float kFullTurn = 360.f - 1e-3f;
+constexpr float kFullBar = 100.f - 1e-3f;
+
+// The registration the level tip reaches the milk shake through.
+const bool kRegistered = [] {
+    VO_MakeSceneEntry::setSceneBuilder(VO_MakeMilkShake::kDishNumber, &VO_MakeMilkShake::scene);
+    return true;
+}();
+
+engine::Animate* framesAnimation(const std::vector<const char*>& pictures, float delay, unsigned int loops) {
+    engine::Animation* animation = engine::Animation::create();
+    for (const char* picture : pictures) {
+        animation->addSpriteFrameWithFile(picture);
+    }
+    animation->setDelayPerUnit(delay);
+    animation->setLoops(loops);
+    return engine::Animate::create(animation);
+}
+
+// The engine's two-vector angle: positive counter-clockwise, 0 below the float epsilon.
+float signedAngle(engine::Vec2 from, engine::Vec2 to) {
+    const float angle = std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y);
+    return std::fabs(angle) < std::numeric_limits<float>::epsilon() ? 0.f : angle;
+}
+
+engine::Vec2 unit(engine::Vec2 v) {
+    const float length = std::sqrt(v.x * v.x + v.y * v.y);
+    return length > 0.f ? engine::Vec2(v.x / length, v.y / length) : engine::Vec2(0.f, 0.f);
+}
+
+engine::AudioEngine* audio() {
+    return engine::AudioEngine::getInstance();
+}
+
+std::uint32_t playOnce(const char* file) {
+    return audio()->playEffect(file, false, 1.f, 0.f, 1.f);
+}
+
+engine::Vec2 nodePointIn(const engine::Node* node, engine::Vec2 point, const engine::Node* space) {
+    return space->convertToNodeSpace(node->convertToWorldSpace(point));
+}
+
+} // namespace
+
+const std::array<VO_MakeMilkShake::Tool, VO_MakeMilkShake::kToolCount> VO_MakeMilkShake::kTools{{
+    {"tbweiqun.png", nullptr, 0.5f, 0.5f, "G_wenqun01_1", true, "nv3_shen2", nullptr, {-20.f, 0.f}},
+    {"TuBiao1.png", "tiehe1.png", 0.1f, 0.1f, "G_bingqilinhezi01_2", true, nullptr, "tiehe1", {0.f, 100.f}},
+    {"TuBiao2.png", "jiaobanji.png", 0.3f, 0.3f, "G_bingshaji01_3", true, nullptr, "beizi02", {0.f, 0.f}},
+    {"TuBiao3.png",
+     "shaozi.png",
+     0.5f,
+     0.5f,
+     "G_bingjilinshaozi01_4",
+     false,
+     nullptr,
+     "shaozi",
+     {-35.f, -30.f}},
+    {"TuBiao4.png", "niunai.png", 0.7f, 0.7f, nullptr, false, "nv3_shen2", nullptr, {0.f, -100.f}},
+    {"tbtangfen.png", "baitang.png", 0.9f, 0.9f, nullptr, false, nullptr, "beizi02", {0.f, 100.f}},
+    {"TuBiao6.png", "beizi.png", 1.5f, 0.5f, "G_beizi01_8", true, nullptr, "beizi", {0.f, 100.f}},
+    {"TuBiao7.png",
+     "jiaoban1.png",
+     1.5f,
+     0.2f,
+     "G_jiaobanbang01_9",
+     false,
+     "nv4_zshou1",
+     nullptr,
+     {60.f, 20.f}},
+    {"TuBiao8.png", nullptr, 1.5f, 0.5f, "G_jinaiyou01_10", true, "nv4_zshou1", nullptr, {60.f, 20.f}},
+    {"TuBiao9.png", nullptr, 1.5f, 0.8f, "G_xiguan01_11", true, "nv4_zshou1", nullptr, {60.f, 20.f}},
+}};
+
+// The step machine, compared in this order; the first match acts.
+const VO_MakeMilkShake::StepRule VO_MakeMilkShake::kStepRules[] = {
+    {"G_wenqun01_1", &VO_MakeMilkShake::apronDone},
+    {"G_bingqilinhezi01_2", &VO_MakeMilkShake::iceCreamBoxDone},
+    {"G_bingshaji01_3", &VO_MakeMilkShake::blenderDone},
+    {"G_bingjilinshaozi01_4", &VO_MakeMilkShake::scoopReady},
+    {kScooping, &VO_MakeMilkShake::scoopDone},
+    {"G_daoniunai01_5", &VO_MakeMilkShake::milkDone},
+    {"G_jiaoban01_7", &VO_MakeMilkShake::blendingStopped},
+    {"G_jiaoban03_7", &VO_MakeMilkShake::blendingDone},
+    {"G_beizi01_8", &VO_MakeMilkShake::cupPouring},
+    {"G_beizi02_8", &VO_MakeMilkShake::cupDone},
+    {"G_jiaobanbang01_9", &VO_MakeMilkShake::openStirring},
+    {"G_jinaiyou01_10", &VO_MakeMilkShake::creamSqueezing},
+    {"G_jinaiyou02_10", &VO_MakeMilkShake::creamDone},
+    {"G_xiguan01_11", &VO_MakeMilkShake::strawDone},
+};
+
+// ---- Creation --------------------------------------------------------------------------------
+
+engine::Scene* VO_MakeMilkShake::scene() {
+    engine::RefPtr<VO_MakeMilkShake> layer = create();
+    if (layer == nullptr) {
+        return nullptr;
+    }
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(layer.get(), 1);
+    layer->addSubLayers(scene);
+    return scene;
+}
+
+void VO_MakeMilkShake::addSubLayers(engine::Scene* scene) {
+    scene->addChild(backgroundLayer_, 0);
+    scene->addChild(cookLayer_, 2);
+    scene->addChild(buttonLayer_, 3);
+    scene->addChild(shelfLayer_, 5);
+    scene->addChild(dialLayer_, 6);
+    scene->addChild(adLayer_, 8);
+    heldLayers_.clear();
+}
+
+engine::Layer* VO_MakeMilkShake::makeHeldLayer(engine::Layer* layer) {
+    if (layer == nullptr) {
+        layer = engine::Layer::create();
+    }
+    heldLayers_.emplace_back(layer);
+    return layer;
+}
+
+VO_MakeMilkShake::~VO_MakeMilkShake() {
+    // The cook lives on in the display scene: her listeners must not reach this layer.
+    if (cook_ != nullptr) {
+        cook_->setStartListener(nullptr);
+        cook_->setEndListener(nullptr);
+        cook_->setCompleteListener(nullptr);
+        cook_->setEventListener(nullptr);
+    }
+}
+
+bool VO_MakeMilkShake::init() {
+    if (!KXIAPScene::init()) {
+        return false;
+    }
+    ZBAD::showInmobi();
+    cookLayer_ = makeHeldLayer(nullptr);
+    KXBgLayer* background = KXBgLayer::layerWithFile("beijing4.png");
+    backgroundLayer_ = background;
+    makeHeldLayer(background);
+    if (backgroundLayer_ == nullptr) {
+        return false;
+    }
+    shelfLayer_ = makeHeldLayer(nullptr);
+    adLayer_ = makeHeldLayer(nullptr);
+    buttonLayer_ = makeHeldLayer(nullptr);
+    dialLayer_ = makeHeldLayer(nullptr);
+    screen_ = engine::Director::getInstance()->getWinSize();
+
+    // The listener swallows: it sits at z 1, under the shelf whose tools take their own drags.
+    engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
+        return onTouchBegan(touch, event);
+    };
+    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
+        onTouchMoved(touch, event);
+    };
+    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
+        onTouchEnded(touch, event);
+    };
+    listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) {
+        onTouchCancelled(touch, event);
+    };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+
+    float adHeight = 0.f;
+    adStrip_ = engine::Sprite::create("common/ui_ad.png");
+    if (adStrip_ != nullptr) {
+        adStrip_->setAnchorPoint(engine::Vec2(0.f, 1.f));
+        adStrip_->setPosition(0.f, screen_.height);
+        adStrip_->setScaleX(screen_.width / adStrip_->getContentSize().width);
+        adLayer_->addChild(adStrip_);
+        adHeight = adStrip_->getContentSize().height;
+    }
+
+    miniGameButton_ = addMiniGameButton(buttonLayer_);
+    if (miniGameButton_ != nullptr && miniGameButton_->getParent() != nullptr) {
+        miniGameButton_->getParent()->setPosition(0.5f * miniGameButton_->getContentSize().width,
+                                                  screen_.height - 2.f * adHeight);
+    }
+
+    doneItem_ = engine::MenuItemImage::create("common/ui_done_3.png", "common/ui_done_4.png",
+                                              [this](engine::Ref* sender) { doneItemCallBack(sender); });
+    if (doneItem_ != nullptr) {
+        engine::Menu* menu = engine::Menu::createWithItem(doneItem_);
+        menu->setPosition(0.f, 0.f);
+        adLayer_->addChild(menu);
+        const engine::Size item = doneItem_->getContentSize();
+        doneItem_->setPosition(screen_.width - 0.5f * item.width,
+                               screen_.height - adHeight - 0.5f * item.height - 12.f);
+        doneItem_->setVisible(false);
+    }
+
+    initBodyAnimation();
+    if (cook_ == nullptr) {
+        engine::log("VO_MakeMilkShake: the cook could not be loaded");
+        return false;
+    }
+
+    if (doneItem_ != nullptr) {
+        doneArrow_ = engine::Sprite::create("common/jiantou 2.png");
+        if (doneArrow_ != nullptr) {
+            doneItem_->addChild(doneArrow_, 5);
+            doneArrow_->setAnchorPoint(engine::Vec2(0.5f, 1.f));
+            doneArrow_->setPosition(0.5f * doneItem_->getContentSize().width, 0.f);
+            doneArrow_->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                engine::MoveBy::create(0.1f, engine::Vec2(0.f, -15.f)), engine::DelayTime::create(0.1f),
+                engine::MoveBy::create(0.1f, engine::Vec2(0.f, 15.f)), engine::DelayTime::create(0.1f))));
+            doneArrow_->setVisible(false);
+        }
+    }
+    return true;
+}
+
+void VO_MakeMilkShake::initBodyAnimation() {
+    engine::Node* holder = engine::Node::create();
+    holder->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    holder->setPosition(0.f, 0.f);
+    cookLayer_->addChild(holder);
+
+    engine::spine::SkeletonAnimation* cook =
+        engine::spine::SkeletonAnimation::create(kCookJson, kCookAtlas, kCookScale);
+    if (cook == nullptr) {
+        return;
+    }
+    cook_ = cook;
+    holder->addChild(cook_.get());
+    cook_->setPosition(0.5f * screen_.width, kCookY);
+    cook_->setStartListener([this](int track) { SkeletonAnimationStartListener(track); });
+    cook_->setEndListener([this](int track) { SkeletonAnimationEndListener(track); });
+    cook_->setCompleteListener(
+        [this](int track, int loopCount) { SkeletonAnimationCompleteListener(track, loopCount); });
+    cook_->setEventListener([this](int track, const engine::spine::Event& event) {
+        SkeletonAnimationEventListener(track, event);
+    });
+    cook_->setAnimation(1, kIdleAnimation, true);
+    cook_->scheduleUpdate();
+    runAction(engine::Sequence::create(engine::DelayTime::create(0.3f),
+                                       engine::CallFunc::create(this, &VO_MakeMilkShake::afterTalk)));
+}
+
+void VO_MakeMilkShake::onEnter() {
+    KXIAPScene::onEnter();
+    ZBAD::showInmobi();
+    ZBAD::showStickee(true, 5);
+}
+
+void VO_MakeMilkShake::onExit() {
+    KXIAPScene::onExit();
+    ZBAD::showStickee(false, 2);
+}
+
+// ---- Factories -------------------------------------------------------------------------------
+
+LMTouchableSprite* VO_MakeMilkShake::lmtouchableSpriteInitFunc(engine::Node* parent, const char* file,
+                                                               engine::Vec2 position, int z, int tag,
+                                                               float scale, engine::Vec2 anchor) {
+    LMTouchableSprite* sprite = LMTouchableSprite::create(file);
+    if (sprite == nullptr) {
+        engine::logFormat("VO_MakeMilkShake: no tool picture %s", file != nullptr ? file : "(null)");
+        return nullptr;
+    }
+    sprite->setDelegate(this);
+    sprite->setTouchEnabled(false);
+    sprite->setColor(kDark);
+    sprite->setPosition(position);
+    sprite->setScale(scale);
+    sprite->setAnchorPoint(anchor);
+    if (tag > 0) {
+        sprite->setTag(tag);
+    }
+    if (parent != nullptr) {
+        parent->addChild(sprite, z);
+    }
+    return sprite;
+}
+
+engine::Sprite* VO_MakeMilkShake::spriteInitFunc(engine::Node* parent, const char* file,
+                                                 engine::Vec2 position, int z, int tag, float scale,
+                                                 engine::Vec2 anchor) {
+    engine::Sprite* sprite = engine::Sprite::create(file != nullptr ? file : "");
+    if (sprite == nullptr) {
+        return nullptr;
+    }
+    sprite->setPosition(position);
+    sprite->setScale(scale);
+    sprite->setAnchorPoint(anchor);
+    if (tag > 0) {
+        sprite->setTag(tag);
+    }
+    if (parent != nullptr) {
+        parent->addChild(sprite, z);
+    }
+    return sprite;
+}
+
+VO_PromptSp* VO_MakeMilkShake::promptInitFunc(engine::Node* parent, const char* file, engine::Vec2 position,
+                                              int z, int tag, float scale, engine::Vec2 anchor) {
+    VO_PromptSp* prompt = VO_PromptSp::spriteWithFileName(file);
+    if (prompt == nullptr) {
+        return nullptr;
+    }
+    prompt->setPosition(position);
+    prompt->setScale(scale);
+    prompt->setAnchorPoint(anchor);
+    if (tag > 0) {
+        prompt->setTag(tag);
+    }
+    if (parent != nullptr) {
+        parent->addChild(prompt, z);
+    }
+    return prompt;
+}
+
+VO_Element* VO_MakeMilkShake::elementInitFunc(engine::Node* parent, const char* file, engine::Vec2 position,
+                                              int z, int tag, float scale, engine::Vec2 anchor) {
+    VO_Element* element = VO_Element::spriteWithFileName(file);
+    if (element == nullptr) {
+        return nullptr;
+    }
+    element->setPosition(position);
+    element->setScale(scale);
+    element->setAnchorPoint(anchor);
+    if (tag > 0) {
+        element->setTag(tag);
+    }
+    if (parent != nullptr) {
+        parent->addChild(element, z);
+    }
+    return element;
+}
+
+// ---- Helpers ---------------------------------------------------------------------------------
+
+engine::Vec2 VO_MakeMilkShake::bonePosition(const char* bone) const {
+    engine::spine::Bone* found = cook_ != nullptr ? cook_->findBone(bone) : nullptr;
+    if (found == nullptr) {
+        engine::logFormat("VO_MakeMilkShake: the cook has no bone %s", bone);
+        return engine::Vec2(0.f, 0.f);
+    }
+    return engine::Vec2(found->getWorldX(), found->getWorldY());
+}
+
+engine::Vec2 VO_MakeMilkShake::slotBonePosition(const char* slot) const {
+    engine::spine::Slot* found = cook_ != nullptr ? cook_->findSlot(slot) : nullptr;
+    if (found == nullptr) {
+        engine::logFormat("VO_MakeMilkShake: the cook has no slot %s", slot);
+        return engine::Vec2(0.f, 0.f);
+    }
+    const engine::spine::Bone& bone = found->getBone();
+    return engine::Vec2(bone.getWorldX(), bone.getWorldY());
+}
+
+engine::Vec2 VO_MakeMilkShake::skeletonPointIn(engine::Vec2 point, engine::Node* space) const {
+    return nodePointIn(cook_.get(), point, space);
+}
+
+LMTouchableSprite* VO_MakeMilkShake::getTool(int index) const {
+    return index >= 0 && index < static_cast<int>(tools_.size()) ? tools_.at(static_cast<std::size_t>(index))
+                                                                 : nullptr;
+}
+
+bool VO_MakeMilkShake::isToolDone(int index) const {
+    return index >= 0 && index < static_cast<int>(done_.size()) && done_[static_cast<std::size_t>(index)];
+}
+
+int VO_MakeMilkShake::getTapCount(int index) const {
+    return index >= 0 && index < static_cast<int>(taps_.size()) ? taps_[static_cast<std::size_t>(index)] : 0;
+}
+
+engine::Vec2 VO_MakeMilkShake::getHomePosition(int index) const {
+    return index >= 0 && index < static_cast<int>(homes_.size()) ? homes_[static_cast<std::size_t>(index)]
+                                                                 : engine::Vec2(0.f, 0.f);
+}
+
+int VO_MakeMilkShake::indexOfTool(const engine::Ref* tool) const {
+    for (std::size_t i = 0; i < tools_.size(); ++i) {
+        if (tools_.at(i) == tool) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void VO_MakeMilkShake::appendTool(LMTouchableSprite* tool, engine::Vec2 home) {
+    tools_.pushBack(tool);
+    homes_.push_back(home);
+    done_.push_back(false);
+    taps_.push_back(0);
+}
+
+void VO_MakeMilkShake::playCook(int track, const char* animation, bool loop, bool clear) {
+    if (clear) {
+        cook_->clearTracks();
+    }
+    cook_->setToSetupPose();
+    cook_->setAnimation(track, animation, loop);
+}
+
+void VO_MakeMilkShake::stopEffectLoop(std::uint32_t& id, void (VO_MakeMilkShake::*loop)(float)) {
+    audio()->stopEffect(id);
+    unschedule(loop);
+}
+
+void VO_MakeMilkShake::emptyFinishedDrinkSlots() {
+    cook_->setAttachment("naiyou04", nullptr);
+    cook_->setAttachment("naixi4", nullptr);
+}
+
+// ---- Pages -----------------------------------------------------------------------------------
+
+void VO_MakeMilkShake::afterTalk() {
+    if (engine::Sprite* board = spriteInitFunc(
+            shelfLayer_, "diban.png", engine::Vec2(0.5f * screen_.width, 40.f), 0, 0, 1.f, kCentre)) {
+        board->setScaleX(1.3f);
+    }
+    LMTouchableSprite* apron = lmtouchableSpriteInitFunc(
+        shelfLayer_, kTools[kApron].picture, engine::Vec2(0.5f * screen_.width, -150.f), 2, 0, 1.f, kCentre);
+    if (apron == nullptr) {
+        return;
+    }
+    apron->setColor(kWhite);
+    const engine::Vec2 home(0.5f * screen_.width, kApronY);
+    apron->runAction(engine::MoveTo::create(0.3f, home));
+    appendTool(apron, home);
+    apron->setTouchEnabled(true);
+    playToolAnimation(apron);
+}
+
+void VO_MakeMilkShake::initTool() {
+    if (miniGameButton_ != nullptr) {
+        miniGameButton_->setEnabled(false);
+    }
+    sceneChange();
+}
+
+void VO_MakeMilkShake::sceneChange() {
+    engine::LayerColor* flash = engine::LayerColor::create(engine::Color4B(kDark.r, kDark.g, kDark.b, 255),
+                                                           screen_.width, screen_.height);
+    flash->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    flash->setPosition(0.f, 0.f);
+    flash->setOpacity(0);
+    shelfLayer_->addChild(flash, 1, kFlashTag);
+    flash->runAction(engine::Sequence::create(
+        engine::FadeTo::create(0.8f, 255),
+        engine::CallFunc::create(this, &VO_MakeMilkShake::afterSceneChange), engine::DelayTime::create(0.3f),
+        engine::FadeTo::create(0.3f, 0),
+        engine::CallFuncN::create([this](engine::Node* node) { clearFlashLayer(node); })));
+}
+
+void VO_MakeMilkShake::afterSceneChange() {
+    busy_ = false;
+    for (int index = kIceCreamBox; index < kToolCount; ++index) {
+        const Tool& entry = kTools[static_cast<std::size_t>(index)];
+        LMTouchableSprite* tool = lmtouchableSpriteInitFunc(
+            shelfLayer_, entry.picture, engine::Vec2(entry.startX * screen_.width, kShelfY), 2, 0, 1.f,
+            kCentre);
+        if (tool == nullptr) {
+            return;
+        }
+        appendTool(tool, engine::Vec2(entry.homeX * screen_.width, kShelfY));
+    }
+    setToolStatus(getTool(kIceCreamBox));
+}
+
+void VO_MakeMilkShake::clearFlashLayer(engine::Ref* flash) {
+    if (auto* node = dynamic_cast<engine::Node*>(flash)) {
+        node->removeFromParent();
+    }
+}
+
+// ---- Shelf -----------------------------------------------------------------------------------
+
+void VO_MakeMilkShake::setToolStatus(engine::Ref* tool) {
+    auto* sprite = dynamic_cast<LMTouchableSprite*>(tool);
+    if (sprite == nullptr) {
+        return;
+    }
+    sprite->setTouchEnabled(true);
+    playToolAnimation(sprite);
+    sprite->setColor(kWhite);
+}
+
+void VO_MakeMilkShake::playToolAnimation(engine::Sprite* tool) {
+    tool->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(0.3f, 1.f), engine::DelayTime::create(0.1f),
+                                 engine::ScaleTo::create(0.3f, 0.7f))));
+    if (engine::ParticleSystem* sparkle = engine::ParticleSystem::create("jilu_ok.plist")) {
+        sparkle->setPosition(tool->getContentSize().width / 2, tool->getContentSize().height / 2);
+        sparkle->setAutoRemoveOnFinish(true);
+        tool->addChild(sparkle, 11);
+    }
+}
+
+void VO_MakeMilkShake::makeTargetArrow() {
+    arrow_ = engine::Sprite::create("common/ui_mapjt_1.png");
+    if (arrow_ == nullptr) {
+        arrow_ = engine::Sprite::create();
+    }
+    arrow_->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    arrow_->setPosition(110.f, 170.f);
+    arrow_->setOpacity(100);
+    cook_->addChild(arrow_, 5);
+    arrow_->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::FadeTo::create(0.5f, 255), engine::FadeTo::create(0.5f, 100))));
+    arrow_->setVisible(false);
+}
+
+void VO_MakeMilkShake::showToolTip(LMTouchableSprite* tool) {
+    const int index = indexOfTool(tool);
+    if (index < 0 || index >= kToolCount) {
+        return;
+    }
+    if (arrow_ == nullptr) {
+        makeTargetArrow();
+    }
+    const Tool& entry = kTools[static_cast<std::size_t>(index)];
+    if (index == kBlender) {
+        // Put back on top of everything the skeleton holds, blinking from the start again.
+        engine::RefPtr<engine::Sprite> arrow = arrow_;
+        arrow_->removeFromParent();
+        cook_->addChild(arrow_, 5);
+        arrow_->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::FadeTo::create(0.5f, 255), engine::FadeTo::create(0.5f, 100))));
+    }
+    const engine::Vec2 bone =
+        entry.arrowSlot != nullptr ? slotBonePosition(entry.arrowSlot) : bonePosition(entry.arrowBone);
+    arrow_->setVisible(true);
+    arrow_->setPosition(bone + entry.arrowOffset);
+}
+
+void VO_MakeMilkShake::moveInTool(engine::Ref* tool) {
+    const auto slideHome = [this](int index) {
+        if (LMTouchableSprite* sprite = getTool(index)) {
+            sprite->runAction(engine::MoveTo::create(0.3f, getHomePosition(index)));
+        }
+    };
+    const int index = indexOfTool(tool);
+    if (index == kSugar) {
+        slideHome(kCup);
+    } else if (index == kCup) {
+        slideHome(kStirringRod);
+        slideHome(kCream);
+        slideHome(kStraw);
+        setToolStatus(getTool(kStirringRod));
+    }
+}
+
+void VO_MakeMilkShake::afterMoveTool(engine::Ref* tool) {
+    const int index = indexOfTool(tool);
+    LMTouchableSprite* icon = getTool(index);
+    if (index == kMilk && icon != nullptr) {
+        icon->setVisible(false);
+        if (pour_ != nullptr) {
+            pour_->setVisible(true);
+            pour_->setTouchEnabled(true);
+            pour_->setAccelerometerEnabled(true);
+            pour_->startAccelerateTipAction();
+        }
+    } else if (index == kSugar && icon != nullptr && shaker_ != nullptr) {
+        shaker_->setPosition(icon->getPosition());
+        shaker_->setRotation(icon->getRotation());
+        icon->setVisible(false);
+        shaker_->setVisible(true);
+        shaker_->setTouchEnabled(true);
+        shaker_->setAccelerometerEnabled(true);
+        shaker_->startAccelerateTipAction();
+    }
+}
+
+void VO_MakeMilkShake::afterToolEndMove(engine::Ref* tool) {
+    const int index = indexOfTool(tool);
+    LMTouchableSprite* sprite = getTool(index);
+    if (sprite == nullptr || index == kApron) {
+        return;
+    }
+    sprite->setTexture(kTools[static_cast<std::size_t>(index)].picture);
+    if (index == kIceCreamBox) {
+        sprite->getParent()->reorderChild(sprite, 2);
+    } else if (index == kBlender) {
+        if (blenderJug_ != nullptr) {
+            blenderJug_->removeFromParent();
+        }
+        blenderJug_ = nullptr;
+        blenderLid_ = nullptr;
+    }
+}
+
+// ---- Drags -----------------------------------------------------------------------------------
+
+void VO_MakeMilkShake::didStartMovingSprite(LMTouchableSprite* sprite) {
+    const int index = indexOfTool(sprite);
+    if (index < 0) {
+        return;
+    }
+    sprite->stopAllActions();
+    sprite->setScale(1.f);
+    sprite->getParent()->reorderChild(sprite, 5);
+    showToolTip(sprite);
+    const Tool& entry = kTools[static_cast<std::size_t>(index)];
+    if (entry.carriedPicture != nullptr) {
+        sprite->setTexture(entry.carriedPicture);
+    }
+    if (index == kIceCreamBox) {
+        sprite->getParent()->reorderChild(sprite, 2);
+    } else if (index == kBlender && blenderJug_ == nullptr) {
+        const engine::Size blender = sprite->getContentSize();
+        blenderJug_ = spriteInitFunc(nullptr, "jiaobanji2.png", engine::Vec2(0.f, 0.f), 0, 0, 1.f, kCentre);
+        if (blenderJug_ != nullptr) {
+            blenderJug_->setPosition(0.45f * blender.width, -0.5f * blenderJug_->getContentSize().height);
+            sprite->addChild(blenderJug_, 0);
+            const engine::Size jug = blenderJug_->getContentSize();
+            blenderLid_ =
+                spriteInitFunc(blenderJug_, "jiaobanji3.png",
+                               engine::Vec2(0.5f * jug.width, 0.48f * jug.height), 0, 0, 1.f, kCentre);
+        }
+    }
+}
+
+void VO_MakeMilkShake::didMoveSprite(LMTouchableSprite* sprite) {
+    const int index = indexOfTool(sprite);
+    if (index < 0 || arrow_ == nullptr || busy_) {
+        return;
+    }
+    const engine::Vec2 p =
+        cook_->convertToNodeSpace(sprite->getParent()->convertToWorldSpace(sprite->getPosition()));
+    const engine::Size size = sprite->getContentSize();
+    const engine::Rect box(p.x - size.width / 2, p.y - size.height / 2, size.width, size.height);
+    if (!box.intersectsRect(arrow_->getBoundingBox())) {
+        return;
+    }
+    busy_ = true;
+    sprite->setTouchEnabled(false);
+    arrow_->setVisible(false);
+    if (index == kMilk) {
+        carryToCook(sprite, engine::Vec2(-20.f, 245.f));
+        return;
+    }
+    if (index == kSugar) {
+        carryToCook(sprite, engine::Vec2(-100.f, 250.f));
+        return;
+    }
+    const Tool& entry = kTools[static_cast<std::size_t>(index)];
+    sprite->setVisible(false);
+    if (entry.doneOnHit) {
+        done_[static_cast<std::size_t>(index)] = true;
+    }
+    playCook(1, entry.hitAnimation, false, true);
+    if (index == kCream) {
+        cook_->scheduleUpdate();
+    }
+}
+
+void VO_MakeMilkShake::carryToCook(LMTouchableSprite* tool, engine::Vec2 offset) {
+    const engine::Vec2 target = skeletonPointIn(bonePosition("nv3_shen2") + offset, shelfLayer_);
+    tool->runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.3f, target),
+        engine::CallFuncN::create([this](engine::Node* node) { afterMoveTool(node); })));
+    if (tool == getTool(kMilk)) {
+        pour_ = LMPourOutAccelerateSprite::spriteWithFileName("niunai.png");
+        if (pour_ == nullptr) {
+            return;
+        }
+        pour_->setDelegate(this);
+        pour_->setTouchEnabled(false);
+        shelfLayer_->addChild(pour_, 2);
+        pour_->setPourOutAngleRange(0.f, -120.f, 0.f);
+        pour_->setAccelerometerEnabled(false);
+        pour_->setVisible(false);
+        pour_->setPosition(target);
+        return;
+    }
+    shaker_ = LMShakeAccelerateSprite::spriteWithFileName("baitang.png");
+    if (shaker_ == nullptr) {
+        return;
+    }
+    shaker_->setDelegate(this);
+    shaker_->setTouchEnabled(false);
+    shaker_->setPosition(target);
+    shelfLayer_->addChild(shaker_, 2);
+    shaker_->setAccelerometerEnabled(false);
+    shaker_->setVisible(false);
+}
+
+void VO_MakeMilkShake::didEndMovingSprite(LMTouchableSprite* sprite) {
+    const int index = indexOfTool(sprite);
+    if (index < 0) {
+        return;
+    }
+    sprite->getParent()->reorderChild(sprite, 3);
+    sprite->runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.4f, getHomePosition(index)),
+        engine::CallFuncN::create([this](engine::Node* node) { afterToolEndMove(node); })));
+}
+
+// ---- Step machine ----------------------------------------------------------------------------
+
+void VO_MakeMilkShake::SkeletonAnimationStartListener(int track) {
+    engine::spine::TrackEntry* entry = cook_->getCurrent(track);
+    engine::logFormat("VO_MakeMilkShake: %s started on track %d",
+                      entry != nullptr ? entry->getAnimationName().c_str() : "(none)", track);
+}
+
+void VO_MakeMilkShake::SkeletonAnimationEndListener(int) {}
+
+void VO_MakeMilkShake::SkeletonAnimationCompleteListener(int track, int loopCount) {
+    engine::logFormat("VO_MakeMilkShake: completion on track %d (loop %d)", track, loopCount);
+    busy_ = false;
+    engine::spine::TrackEntry* entry = cook_->getCurrent(track);
+    if (entry == nullptr) {
+        return;
+    }
+    const std::string& name = entry->getAnimationName();
+    for (const StepRule& rule : kStepRules) {
+        if (name == rule.animation) {
+            (this->*rule.action)();
+            return;
+        }
+    }
+}
+
+void VO_MakeMilkShake::apronDone() {
+    playCook(2, "G_wenqun02_1", true, false);
+    initTool();
+}
+
+void VO_MakeMilkShake::iceCreamBoxDone() {
+    playCook(2, "G_bingqilinhezi02_2", false, false);
+    setToolStatus(getTool(kBlender));
+}
+
+void VO_MakeMilkShake::blenderDone() {
+    playCook(2, "G_bingshaji02_3", false, false);
+    if (kBlender < static_cast<int>(done_.size())) {
+        done_[kBlender] = true;
+    }
+    setToolStatus(getTool(kScoop));
+}
+
+void VO_MakeMilkShake::scoopReady() {
+    if (getTapCount(kScoop) <= 2) {
+        HomeShowPrompt(getTool(kScoop));
+    }
+}
+
+void VO_MakeMilkShake::scoopDone() {
+    if (kScoop < static_cast<int>(done_.size())) {
+        done_[kScoop] = true;
+    }
+    setToolStatus(getTool(kMilk));
+}
+
+void VO_MakeMilkShake::milkDone() {
+    playCook(3, "G_daoniunai02_5", true, false);
+    setToolStatus(getTool(kSugar));
+}
+
+void VO_MakeMilkShake::blendingStopped() {
+    playCook(2, "G_jiaoban03_7", false, false);
+    stopEffectLoop(iceMakerSoundId_, &VO_MakeMilkShake::playIceCreamMusic);
+}
+
+void VO_MakeMilkShake::blendingDone() {
+    playCook(3, "G_jiaoban04_7", false, false);
+    moveInTool(getTool(kSugar));
+}
+
+void VO_MakeMilkShake::cupPouring() {
+    playCook(3, "G_beizi02_8", false, false);
+    scheduleOnce(&VO_MakeMilkShake::playDaoShuiMusic, 1.f);
+    scheduleOnce(&VO_MakeMilkShake::stopDaoShuiMusic, 2.f);
+}
+
+void VO_MakeMilkShake::cupDone() {
+    stopEffectLoop(pourSoundId_, &VO_MakeMilkShake::playDaoShuiMusic);
+    playCook(2, "G_beizi03_8", true, false);
+    moveInTool(getTool(kCup));
+}
+
+void VO_MakeMilkShake::openStirring() {
+    playCook(2, "G_jiaobanbang02_9", true, false);
+    cook_->unscheduleUpdate();
+    engine::spine::TrackEntry* entry = cook_->getCurrent(2);
+    halfDuration_ = entry != nullptr ? entry->getDuration() / 2 : 0.f;
+    initProcessBar();
+    initAnimationSliderController();
+    showSliderMovingTip(kFitnessSliderMoveToMaximum, true);
+}
+
+void VO_MakeMilkShake::creamSqueezing() {
+    playCook(2, "G_jinaiyou02_10", false, false);
+}
+
+void VO_MakeMilkShake::creamDone() {
+    playCook(3, "G_jinaiyou03_10", true, false);
+    setToolStatus(getTool(kStraw));
+}
+
+void VO_MakeMilkShake::strawDone() {
+    playCook(3, "G_xiguan02_11", true, false);
+    celebrateOut();
+}
+
+void VO_MakeMilkShake::SkeletonAnimationEventListener(int track, const engine::spine::Event& event) {
+    engine::logFormat("VO_MakeMilkShake: event %s on track %d", event.getName().c_str(), track);
+    if (event.getName() != "Shaozi01" && event.getName() != "Shaozi02") {
+        return;
+    }
+    cook_->pause();
+    scoopTapped_ = false;
+    HomeShowPrompt(getTool(kScoop));
+}
+
+// ---- Taps ------------------------------------------------------------------------------------
+
+bool VO_MakeMilkShake::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    tapScoop(touch);
+    tapBlender(touch);
+    grabHandle(touch);
+    return true;
+}
+
+void VO_MakeMilkShake::tapScoop(engine::Touch* touch) {
+    if (finger_ == nullptr || !isToolDone(kBlender) || isToolDone(kScoop) || scoopTapped_) {
+        return;
+    }
+    const engine::Vec2 point = KXUtilities::getPointInParentNode(touch, cook_.get());
+    const engine::Vec2 scoop = slotBonePosition("shaozi");
+    if (!engine::Rect(scoop.x - 100.f, scoop.y - 250.f, 100.f, 250.f).containsPoint(point)) {
+        return;
+    }
+    finger_->removeFromParent();
+    finger_ = nullptr;
+    scoopTapped_ = true;
+    const int taps = ++taps_[kScoop];
+    if (taps == 1) {
+        playCook(1, kScooping, false, true);
+    } else {
+        cook_->resume();
+    }
+}
+
+void VO_MakeMilkShake::tapBlender(engine::Touch* touch) {
+    // The finger is tested first, so its box is read only while it is shown.
+    if (finger_ == nullptr || blenderJug_ == nullptr || blenderLid_ == nullptr || !isToolDone(kSugar) ||
+        isToolDone(kCup)) {
+        return;
+    }
+    const engine::Vec2 point = KXUtilities::getPointInParentNode(touch, shelfLayer_);
+    if (!finger_->getBoundingBox().containsPoint(point)) {
+        return;
+    }
+    finger_->removeFromParent();
+    finger_ = nullptr;
+    playCook(2, "G_jiaoban01_7", false, true);
+    iceMakerSoundId_ = playOnce("icemaker.mp3");
+    schedule(&VO_MakeMilkShake::playIceCreamMusic, 2.f);
+}
+
+// ---- Hint finger -----------------------------------------------------------------------------
+
+void VO_MakeMilkShake::HomeShowPrompt(engine::Ref* tool) {
+    const int index = indexOfTool(tool);
+    engine::Vec2 bone;
+    if (index == kScoop) {
+        bone = slotBonePosition("shaozi") + engine::Vec2(-100.f, -90.f);
+    } else if (index == kBlender && blenderJug_ != nullptr && blenderLid_ != nullptr && finger_ == nullptr) {
+        bone = slotBonePosition("zhabingji3_1") + engine::Vec2(-20.f, -40.f);
+    } else {
+        return;
+    }
+    finger_ = promptInitFunc(shelfLayer_, kFinger, skeletonPointIn(bone, shelfLayer_), 30, 0, 1.f,
+                             engine::Vec2(0.f, 1.f));
+    if (finger_ != nullptr) {
+        finger_->promptPlayClickAnimation();
+    }
+}
+
+void VO_MakeMilkShake::HomeChangePrompt(int type, engine::Ref* finger) {
+    const auto drop = [](VO_PromptSp*& slot) {
+        if (slot != nullptr) {
+            slot->removeFromParent();
+            slot = nullptr;
+        }
+    };
+    if (type == 0 && finger != nullptr) {
+        for (VO_PromptSp*& slot : fingerSlots_) {
+            if (slot == finger) {
+                slot = nullptr;
+            }
+        }
+        if (auto* node = dynamic_cast<engine::Node*>(finger)) {
+            node->removeFromParent();
+        }
+    } else if (type >= 1 && type <= static_cast<int>(fingerSlots_.size())) {
+        drop(fingerSlots_[static_cast<std::size_t>(type - 1)]);
+    } else if (type == 0) {
+        for (VO_PromptSp*& slot : fingerSlots_) {
+            drop(slot);
+        }
+    }
+}
+
+// ---- Pour ------------------------------------------------------------------------------------
+
+void VO_MakeMilkShake::didCheckPourOutSpriteAngle(float) {}
+
+void VO_MakeMilkShake::startPourOut(LMPourOutAccelerateSprite* sprite) {
+    if (sprite == nullptr) {
+        return;
+    }
+    sprite->setTouchEnabled(false);
+    sprite->setAccelerometerEnabled(false);
+    sprite->stopAccelerateTipAction();
+    if (sprite == pour_) {
+        startPourMilkAnimation();
+    }
+}
+
+void VO_MakeMilkShake::startPourMilkAnimation() {
+    engine::Sprite* stream = engine::Sprite::create("niunai2.png");
+    if (stream == nullptr) {
+        stream = engine::Sprite::create();
+    }
+    shelfLayer_->addChild(stream, 5);
+    stream->setPosition(nodePointIn(pour_, engine::Vec2(30.f, 170.f), shelfLayer_));
+    stream->setAnchorPoint(engine::Vec2(0.65f, 1.f));
+    stream->runAction(engine::Sequence::create(
+        framesAnimation({"niunai2_1.png", "niunai2_2.png", "niunai2_3.png"}, 0.1f, 3),
+        engine::CallFuncN::create([this](engine::Node* node) { milkPourEndCallback(node); })));
+    scheduleOnce(&VO_MakeMilkShake::milkSpineStartSchedule, 0.4f);
+    pourSoundId_ = playOnce("pour_water.mp3");
+    schedule(&VO_MakeMilkShake::playDaoShuiMusic, 4.f);
+}
+
+void VO_MakeMilkShake::milkSpineStartSchedule(float) {
+    cook_->clearTracks();
+    cook_->setAnimation(0, "G_daoniunai01_5", false);
+    cook_->update(0.f);
+}
+
+void VO_MakeMilkShake::milkPourEndCallback(engine::Node* stream) {
+    stopEffectLoop(pourSoundId_, &VO_MakeMilkShake::playDaoShuiMusic);
+    stream->removeFromParent();
+    if (pour_ != nullptr) {
+        pour_->removeFromParent();
+        pour_ = nullptr;
+    }
+    if (LMTouchableSprite* milk = getTool(kMilk)) {
+        milk->setVisible(false);
+        done_[kMilk] = true;
+    }
+}
+
+// ---- Sugar -----------------------------------------------------------------------------------
+
+void VO_MakeMilkShake::startOrResumeShakeOutFlour(LMShakeAccelerateSprite* sprite) {
+    if (sprite == nullptr || sprite != shaker_ || sprite->getReportCount() > 1) {
+        return;
+    }
+    sprite->setTouchEnabled(false);
+    sprite->setAccelerometerEnabled(false);
+    sprite->stopAccelerateTipAction();
+    startSugarShakeAnimation();
+}
+
+void VO_MakeMilkShake::startSugarShakeAnimation() {
+    engine::Sprite* sugar = engine::Sprite::create("tangfen2.png");
+    if (sugar == nullptr) {
+        sugar = engine::Sprite::create();
+    }
+    shaker_->addChild(sugar, 2);
+    sugar->setAnchorPoint(engine::Vec2(0.5f, 0.8562092f));
+    sugar->setPosition(shaker_->getContentSize().width * 0.5f, 0.f);
+    sugar->runAction(engine::Sequence::create(
+        framesAnimation({"tangfen2.png", "tangfen3.png", "tangfen2.png"}, 0.2f, 3),
+        engine::CallFuncN::create([this](engine::Node* node) { tangFeiPourEndCallback(node); })));
+    sugarSoundId_ = playOnce("shake_salt.mp3");
+    schedule(&VO_MakeMilkShake::playSugarMusic, 0.5f);
+    shaker_->runAction(engine::Repeat::create(
+        engine::Sequence::create(engine::MoveBy::create(0.2f, engine::Vec2(0.f, 50.f)),
+                                 engine::MoveBy::create(0.2f, engine::Vec2(0.f, -50.f))),
+        3));
+}
+
+void VO_MakeMilkShake::tangFeiPourEndCallback(engine::Node* sugar) {
+    sugar->removeFromParent();
+    if (shaker_ != nullptr) {
+        shaker_->setVisible(false);
+        shaker_->removeAllChildren();
+        shaker_ = nullptr;
+    }
+    if (LMTouchableSprite* icon = getTool(kSugar)) {
+        icon->setVisible(false);
+        done_[kSugar] = true;
+    }
+    sugarCompleteCallBack(0.f);
+}
+
+void VO_MakeMilkShake::sugarCompleteCallBack(float) {
+    playCook(1, "G_tangfen02_6", true, true);
+    stopEffectLoop(sugarSoundId_, &VO_MakeMilkShake::playSugarMusic);
+    setToolStatus(getTool(kCup));
+    HomeShowPrompt(getTool(kBlender));
+}
+
+// ---- Stirring --------------------------------------------------------------------------------
+
+void VO_MakeMilkShake::initProcessBar() {
+    progress_ = 0.f;
+    barFrame_ = engine::Sprite::create("jindutiao1_1.png");
+    if (barFrame_ == nullptr) {
+        barFrame_ = engine::Sprite::create();
+    }
+    dialLayer_->addChild(barFrame_, 1);
+    barFrame_->setPosition(screen_.width * 0.5f, screen_.height * 0.852f);
+    engine::Sprite* fill = engine::Sprite::create("jindutiao2_1.png");
+    bar_ = engine::ProgressTimer::create(fill != nullptr ? fill : engine::Sprite::create());
+    bar_->setType(engine::ProgressTimer::Type::BAR);
+    bar_->setMidpoint(engine::Vec2(0.f, 0.f));
+    bar_->setBarChangeRate(engine::Vec2(1.f, 0.f));
+    bar_->setPosition(barFrame_->getContentSize().width / 2, barFrame_->getContentSize().height / 2);
+    bar_->setPercentage(0.f);
+    barFrame_->addChild(bar_, 1);
+}
+
+void VO_MakeMilkShake::initAnimationSliderController() {
+    dial_ = engine::Sprite::create("ui_lmdc_0.png");
+    handle_ = engine::Sprite::create("ui_ht.png");
+    if (dial_ == nullptr || handle_ == nullptr) {
+        engine::log("VO_MakeMilkShake: no stirring dial pictures");
+        dial_ = nullptr;
+        handle_ = nullptr;
+        return;
+    }
+    dialLayer_->addChild(dial_, 2);
+    dial_->setAnchorPoint(kCentre);
+    dial_->setPosition(screen_.width - dial_->getContentSize().width * 0.55f, screen_.height * 0.3f);
+    dial_->addChild(handle_, 2);
+    handle_->setPosition(kHandleHome);
+    handle_->setRotation(0.f);
+    stirringActive_ = true;
+    radius_ = kDialRadius;
+    dialCentre_ = engine::Vec2(dial_->getContentSize().width / 2, dial_->getContentSize().height / 2);
+}
+
+void VO_MakeMilkShake::showSliderMovingTip(FitnessSliderMoveState, bool) {
+    if (dial_ == nullptr) {
+        return;
+    }
+    if (tips_[0] == nullptr) {
+        const std::array<engine::Vec2, 3> positions{{{54.f, 174.f}, {54.f, 84.f}, {129.f, 41.f}}};
+        const std::array<float, 3> rotations{{-44.f, 44.f, 0.f}};
+        for (std::size_t i = 0; i < tips_.size(); ++i) {
+            engine::Sprite* tip = engine::Sprite::create("ui_hdt_n1.png");
+            if (tip == nullptr) {
+                tip = engine::Sprite::create();
+            }
+            dial_->addChild(tip);
+            tip->setTag(kTipTag);
+            tip->setScale(0.8f);
+            tip->setPosition(positions[i]);
+            tip->setRotation(rotations[i]);
+            tips_[i] = tip;
+        }
+        tips_[0]->setScaleX(-1.f);
+    }
+    const auto light = [this] {
+        return engine::CallFuncN::create([this](engine::Node* node) { changeSliderMovingTipLight(node); });
+    };
+    const auto normal = [this] {
+        return engine::CallFuncN::create([this](engine::Node* node) { changeSliderMovingTipNormal(node); });
+    };
+    const auto wait = [](float seconds) { return engine::DelayTime::create(seconds); };
+    tips_[0]->runAction(
+        engine::RepeatForever::create(engine::Sequence::create(light(), wait(0.5f), normal(), wait(1.f))));
+    tips_[1]->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(wait(0.5f), light(), wait(0.5f), normal(), wait(0.5f))));
+    tips_[2]->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(wait(1.f), light(), wait(0.5f), normal(), wait(0.f))));
+}
+
+void VO_MakeMilkShake::changeSliderMovingTipLight(engine::Ref* tip) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(tip)) {
+        sprite->setTexture(engine::TextureCache::getInstance()->addImage("ui_hdt_n2.png"));
+    }
+}
+
+void VO_MakeMilkShake::changeSliderMovingTipNormal(engine::Ref* tip) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(tip)) {
+        sprite->setTexture(engine::TextureCache::getInstance()->addImage("ui_hdt_n1.png"));
+    }
+}
+
+engine::Rect VO_MakeMilkShake::getSliderRect(engine::Sprite* handle) {
+    const float m = shouldShowHighRetinaImages() ? 100.f : 50.f;
+    const engine::Size size = handle->getContentSize();
+    const float a = std::max(size.width, m);
+    const float c = std::max(size.height, m);
+    return engine::Rect(-(a - size.width) / 2, -(c - size.height) / 2, a, c);
+}
+
+bool VO_MakeMilkShake::shouldShowHighRetinaImages() {
+    return KXUtilities::shouldShowHighRetinaImages();
+}
+
+void VO_MakeMilkShake::grabHandle(engine::Touch* touch) {
+    if (handle_ == nullptr || !stirringActive_ || !isToolDone(kCup) || isToolDone(kStirringRod)) {
+        return;
+    }
+    if (!getSliderRect(handle_).containsPoint(KXUtilities::getPointInParentNode(touch, handle_))) {
+        return;
+    }
+    dragging_ = true;
+    lastTouch_ = KXUtilities::getPointInParentNode(touch, dial_);
+    lastHandlePosition_ = handle_->getPosition();
+}
+
+void VO_MakeMilkShake::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    if (stirringActive_ && dragging_ && handle_ != nullptr) {
+        turnHandle(touch);
+    }
+}
+
+void VO_MakeMilkShake::turnHandle(engine::Touch* touch) {
+    const engine::Vec2 p = KXUtilities::getPointInParentNode(touch, dial_);
+    handle_->setPosition(handle_->getPosition() + (p - lastTouch_));
+    const engine::Vec2 h = handle_->getPosition();
+    const engine::Vec2 f = unit(lastHandlePosition_ - dialCentre_);
+    const engine::Vec2 g = unit(h - dialCentre_);
+    const engine::Vec2 l = unit(lastTouch_ - dialCentre_);
+    const engine::Vec2 n = unit(p - dialCentre_);
+    const float a = signedAngle(f, g);
+    const float b = signedAngle(l, n);
+    if (a > 0.f && b > 0.f) {
+        handle_->setPosition(dialCentre_ + g * radius_);
+        float d = a * kDegreesPerRadian;
+        turnDegrees_ += d;
+        if (turnDegrees_ >= kFullTurn) {
+            d -= turnDegrees_ - 360.f;
+            turnDegrees_ = 0.f;
+        }
+        const float q = d / 360.f;
+        cook_->update(halfDuration_ * q);
+        if (!mixPlaying_) {
+            mixPlaying_ = true;
+            mixSoundId_ = playOnce("mix.mp3");
+            schedule(&VO_MakeMilkShake::playJiaoBanMusic, kMixInterval);
+        }
+        progress_ += halfDuration_ * q;
+        const float full = halfDuration_ * static_cast<float>(kTurnsToFill);
+        const float percentage = full > 0.f ? progress_ / full * 100.f : 100.f;
+        if (bar_ != nullptr) {
+            bar_->setPercentage(std::min(percentage, 100.f));
+        }
+        if (percentage >= kFullBar) {
+            if (bar_ != nullptr) {
+                bar_->setPercentage(100.f);
+            }
+            stirringActive_ = false;
+            handle_->setPosition(kHandleHome);
+            handle_->setRotation(0.f);
+            spinAnimationComplete();
+        }
+    } else {
+        handle_->setPosition(dialCentre_ + f * radius_);
+    }
+    lastTouch_ = p;
+    if (handle_ != nullptr) {
+        lastHandlePosition_ = handle_->getPosition();
+    }
+}
+
+void VO_MakeMilkShake::stopMixSound() {
+    if (mixPlaying_) {
+        mixPlaying_ = false;
+        stopEffectLoop(mixSoundId_, &VO_MakeMilkShake::playJiaoBanMusic);
+    }
+}
+
+void VO_MakeMilkShake::onTouchEnded(engine::Touch*, engine::Event*) {
+    dragging_ = false;
+    stopMixSound();
+}
+
+void VO_MakeMilkShake::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
+    onTouchEnded(touch, event);
+}
+
+void VO_MakeMilkShake::spinAnimationComplete() {
+    stopEffectLoop(mixSoundId_, &VO_MakeMilkShake::playJiaoBanMusic);
+    cook_->clearTracks();
+    cook_->setToSetupPose();
+    cook_->scheduleUpdate();
+    cook_->setAnimation(4, "G_jiaobanbang03_9", true);
+    for (engine::Sprite* tip : tips_) {
+        if (tip != nullptr) {
+            tip->setVisible(false);
+            tip->stopAllActions();
+        }
+    }
+    if (barFrame_ != nullptr) {
+        barFrame_->runAction(
+            engine::MoveTo::create(0.3f, engine::Vec2(screen_.width * 1.5f, barFrame_->getPositionY())));
+    }
+    if (dial_ != nullptr) {
+        dial_->runAction(engine::Sequence::create(
+            engine::MoveTo::create(0.3f, engine::Vec2(screen_.width * 1.5f, dial_->getPositionY())),
+            engine::CallFunc::create(this, &VO_MakeMilkShake::spinAnimationCompleteCallBack)));
+    }
+}
+
+void VO_MakeMilkShake::spinAnimationCompleteCallBack() {
+    // The bar, the handle and the tips go with their parents: no pointer may outlive them.
+    if (barFrame_ != nullptr) {
+        barFrame_->removeFromParent();
+        barFrame_ = nullptr;
+        bar_ = nullptr;
+    }
+    if (dial_ != nullptr) {
+        dial_->removeFromParent();
+        dial_ = nullptr;
+        handle_ = nullptr;
+        tips_ = {};
+    }
+    dragging_ = false;
+    if (kStirringRod < static_cast<int>(done_.size())) {
+        done_[kStirringRod] = true;
+    }
+    setToolStatus(getTool(kStirringRod + 1));
+}
+
+// ---- Sound loops -----------------------------------------------------------------------------
+
+void VO_MakeMilkShake::playIceCreamMusic(float) {
+    iceMakerSoundId_ = playOnce("icemaker.mp3");
+}
+
+void VO_MakeMilkShake::playDaoShuiMusic(float) {
+    pourSoundId_ = playOnce("pour_water.mp3");
+}
+
+void VO_MakeMilkShake::stopDaoShuiMusic(float) {
+    stopEffectLoop(pourSoundId_, &VO_MakeMilkShake::playDaoShuiMusic);
+}
+
+void VO_MakeMilkShake::playSugarMusic(float) {
+    sugarSoundId_ = playOnce("shake_salt.mp3");
+}
+
+void VO_MakeMilkShake::playJiaoBanMusic(float) {
+    mixSoundId_ = playOnce("mix.mp3");
+}
+
+// ---- Finish chain ----------------------------------------------------------------------------
+
+void VO_MakeMilkShake::celebrateOut() {
+    GameSharedService::getGameInstance()->setSceneId(kDishNumber);
+    eatLayer_ = VO_EatAndDrinkLayer::create(this);
+    if (eatLayer_ != nullptr) {
+        engine::Director::getInstance()->getRunningScene()->addChild(eatLayer_, 160);
+    }
+}
+
+void VO_MakeMilkShake::makeFinish() {
+    emptyFinishedDrinkSlots();
+    UI_CheerfulBalloon* balloons = UI_CheerfulBalloon::create();
+    if (balloons == nullptr) {
+        return;
+    }
+    balloons->setCheerfulBalloonDelegate(this);
+    engine::Director::getInstance()->getRunningScene()->addChild(balloons, 160);
+}
+
+void VO_MakeMilkShake::CheerfulBalloonActionEnd() {
+    emptyFinishedDrinkSlots();
+    GameSharedService* shared = GameSharedService::getGameInstance();
+    shared->setIsPassLevelFourth(true, shared->getPeopleIndex());
+    engine::Director::getInstance()->replaceScene(VO_DisplayScene::scene(cookLayer_, nullptr, eatLayer_));
+}
+
+void VO_MakeMilkShake::doneItemCallBack(engine::Ref*) {
+    playOnce("sub_button.mp3");
+    CheerfulBalloonActionEnd();
+}
+
+// ---- Offered operations ----------------------------------------------------------------------
+
+void VO_MakeMilkShake::showTalk() {
+    engine::Sprite* bubble = engine::Sprite::create("dh2.png");
+    if (bubble == nullptr) {
+        afterTalk();
+        return;
+    }
+    cook_->addChild(bubble);
+    bubble->setAnchorPoint(engine::Vec2(0.5f, 1.f));
+    bubble->setPosition(bonePosition("xz_zui1") + engine::Vec2(-30.f, 0.f));
+    bubble->setScale(0.f);
+    bubble->runAction(engine::Sequence::create(
+        engine::DelayTime::create(1.5f), engine::ScaleTo::create(0.3f, 1.f), engine::DelayTime::create(2.5f),
+        engine::ScaleTo::create(0.3f, 0.f), engine::CallFunc::create(this, &VO_MakeMilkShake::afterTalk)));
+}
+
+void VO_MakeMilkShake::playSceneReplaceAnimation() {
+    engine::LayerColor* flash =
+        engine::LayerColor::create(engine::Color4B(250, 250, 250, 255), screen_.width, screen_.height);
+    flash->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    flash->setPosition(0.f, 0.f);
+    flash->setOpacity(0);
+    shelfLayer_->addChild(flash, 1, kFlashTag);
+    flash->runAction(engine::Sequence::create(
+        engine::FadeTo::create(0.3f, 255),
+        engine::CallFunc::create(this, &VO_MakeMilkShake::afterPlayplaySceneReplaceAnimation),
+        engine::FadeTo::create(0.3f, 0),
+        engine::CallFuncN::create([this](engine::Node* node) { clearFlashLayer(node); })));
+}
+
+void VO_MakeMilkShake::afterPlayplaySceneReplaceAnimation() {
+    tangSugarStartSchedule(0.f);
+}
+
+void VO_MakeMilkShake::afterMoveToolCallBack(engine::Ref*) {
+    removeIconPicture();
+}
+
+void VO_MakeMilkShake::playShowerMusic(float) {
+    otherSoundId_ = playOnce("shower.mp3");
+}
+
+void VO_MakeMilkShake::playShowerMusic2() {
+    otherSoundId_ = playOnce("shower.mp3");
+}
+
+void VO_MakeMilkShake::scheduleXiangshuiSound(float) {
+    otherSoundId_ = playOnce("penwu.mp3");
+}
+
+void VO_MakeMilkShake::playChuiFengMusic(float) {
+    otherSoundId_ = playOnce("chuifeng.mp3");
+}

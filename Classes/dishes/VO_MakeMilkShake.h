@@ -1,0 +1,343 @@
+#pragma once
+// The milk shake's make scene (dish 4): the cook behind her work top, a shelf of ten tools on two
+// pages (the apron alone, then nine icons after a grey page flash) of which only the next is live,
+// a blinking target arrow on the cook, and a step machine driven by the cook skeleton's
+// animation-complete events. The scoop takes three taps (the cook pauses at the scoop events),
+// the milk is poured by tilting, the sugar shaken, the blending started by a tap on the blender's
+// hint finger and the shake stirred by five turns of a dial; after the straw the eat layer, the
+// balloons and the display scene follow, and the milk shake's pass flag is stored.
+//
+// Ownership: scene() puts the main layer at z 1 and its six sub-layers (background 0, cook 2,
+// button 3, shelf 5, dial 6, ad 8) on the scene itself; the layer holds the sub-layers only until
+// then and holds the tool array until it is destroyed. Every other node is owned by its parent;
+// the pointers below are cleared when their node is removed. Frame loop only.
+//
+// The step busy flag is set by a tool's hit on its target and cleared whenever any cook animation
+// completes (a looping one at each loop end); while it is set no tool can hit its target.
+#include "dishes/VO_Element.h"
+#include "engine/Types.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Vector.h"
+#include "engine/render/LayerColor.h"
+#include "engine/render/MenuItem.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
+#include "engine/spine/SkeletonAnimation.h"
+#include "shell/UI_CheerfulBalloon.h"
+#include "shell/VO_EatAndDrinkLayer.h"
+#include "template/KXBgLayer.h"
+#include "template/KXIAPScene.h"
+#include "template/LMPourOutAccelerateSprite.h"
+#include "template/LMShakeAccelerateSprite.h"
+#include "template/LMTouchableSprite.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class VO_PromptSp;
+// The make scenes' slider-direction argument (dishes/VO_MakeCakeScene.h).
+enum FitnessSliderMoveState : int;
+
+namespace engine {
+class Scene;
+}
+
+class VO_MakeMilkShake : public KXIAPScene,
+                         public LMTouchableSpriteDelegate,
+                         public LMPourOutAccelerateSpriteDelegate,
+                         public LMShakeAccelerateSpriteDelegate,
+                         public UI_CheerfulBalloonDelegate,
+                         public VO_EatAndDrinkLayerDelegate {
+public:
+    static constexpr int kDishNumber = 4;
+    static constexpr int kToolCount = 10;
+    // Tool indices in the tool array, in step order.
+    enum ToolIndex : int {
+        kApron = 0,
+        kIceCreamBox,
+        kBlender,
+        kScoop,
+        kMilk,
+        kSugar,
+        kCup,
+        kStirringRod,
+        kCream,
+        kStraw,
+    };
+    static constexpr int kFlashTag = 1030;
+    static constexpr int kTipTag = 1000;
+    static constexpr float kDialRadius = 89.f;
+    // The turns of the dial that fill the progress bar.
+    static constexpr int kTurnsToFill = 5;
+    static constexpr float kMixInterval = 3.f;
+
+    // One tool: its shelf picture, its picture while carried (null: unchanged), where it starts and
+    // rests (fractions of the screen width; y 100 on the second page), the animation its hit starts
+    // (null for the milk and the sugar, which hand over to their gesture sprites), whether the hit
+    // sets its done flag, and where the target arrow stands (a bone, or the bone of a slot, plus an
+    // offset in the skeleton's space).
+    struct Tool {
+        const char* picture;
+        const char* carriedPicture;
+        float startX;
+        float homeX;
+        const char* hitAnimation;
+        bool doneOnHit;
+        const char* arrowBone;
+        const char* arrowSlot;
+        engine::Vec2 arrowOffset;
+    };
+    static const std::array<Tool, kToolCount> kTools;
+
+    // The main layer at z 1 and the six sub-layers on a new scene; null when creation fails.
+    static engine::Scene* scene();
+    static VO_MakeMilkShake* create() { return engine::createWithInit<VO_MakeMilkShake>(); }
+    ~VO_MakeMilkShake() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    // ---- Widget callbacks ---------------------------------------------------------------------
+    void didStartMovingSprite(LMTouchableSprite* sprite) override;
+    void didMoveSprite(LMTouchableSprite* sprite) override;
+    void didEndMovingSprite(LMTouchableSprite* sprite) override;
+    void CheerfulBalloonActionEnd() override;
+    void didCheckPourOutSpriteAngle(float angle) override;
+    void startPourOut(LMPourOutAccelerateSprite* sprite) override;
+    // Acts on the first report of the shaker only: a shaker can report again (its 3 s check after
+    // a touch started the sugar), and a later report would rerun the sugar on a shaker already
+    // emptied and forgotten.
+    void startOrResumeShakeOutFlour(LMShakeAccelerateSprite* sprite) override;
+    void makeFinish() override;
+
+    // ---- Touches (scoop taps, blender tap, stirring handle); the listener swallows -------------
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+
+    // ---- Cook skeleton listeners ---------------------------------------------------------------
+    void SkeletonAnimationStartListener(int track);
+    void SkeletonAnimationEndListener(int track);
+    // The step machine.
+    void SkeletonAnimationCompleteListener(int track, int loopCount);
+    // "Shaozi01" and "Shaozi02" pause the cook for the next scoop tap.
+    void SkeletonAnimationEventListener(int track, const engine::spine::Event& event);
+
+    // ---- Factories: add to the parent at z (when there is one), tag only above 0 ---------------
+    LMTouchableSprite* lmtouchableSpriteInitFunc(engine::Node* parent, const char* file,
+                                                 engine::Vec2 position, int z, int tag, float scale,
+                                                 engine::Vec2 anchor);
+    engine::Sprite* spriteInitFunc(engine::Node* parent, const char* file, engine::Vec2 position, int z,
+                                   int tag, float scale, engine::Vec2 anchor);
+    VO_PromptSp* promptInitFunc(engine::Node* parent, const char* file, engine::Vec2 position, int z, int tag,
+                                float scale, engine::Vec2 anchor);
+    // Offered, not called by the flow.
+    VO_Element* elementInitFunc(engine::Node* parent, const char* file, engine::Vec2 position, int z, int tag,
+                                float scale, engine::Vec2 anchor);
+
+    // ---- Start-up and pages ----------------------------------------------------------------------
+    void initBodyAnimation();
+    void afterTalk();
+    void initTool();
+    void sceneChange();
+    void afterSceneChange();
+    void clearFlashLayer(engine::Ref* flash);
+
+    // ---- Shelf ---------------------------------------------------------------------------------
+    void setToolStatus(engine::Ref* tool);
+    void playToolAnimation(engine::Sprite* tool);
+    void showToolTip(LMTouchableSprite* tool);
+    void moveInTool(engine::Ref* tool);
+    void afterMoveTool(engine::Ref* tool);
+    void afterToolEndMove(engine::Ref* tool);
+    // Empty: no icon picture is ever set in this scene.
+    void replaceIconPicture(engine::Sprite* icon) { static_cast<void>(icon); }
+    void removeIconPicture() {}
+    void HomeShowPrompt(engine::Ref* tool);
+    void celebrateOut();
+    void doneItemCallBack(engine::Ref* sender);
+
+    // ---- Pour, shake, stir -------------------------------------------------------------------------
+    void startPourMilkAnimation();
+    void milkPourEndCallback(engine::Node* stream);
+    void milkSpineStartSchedule(float dt);
+    void startSugarShakeAnimation();
+    void tangFeiPourEndCallback(engine::Node* sugar);
+    void sugarCompleteCallBack(float dt);
+    void initProcessBar();
+    void initAnimationSliderController();
+    // Both arguments are ignored: the three tips always light up counter-clockwise.
+    void showSliderMovingTip(FitnessSliderMoveState state, bool changed);
+    void changeSliderMovingTipLight(engine::Ref* tip);
+    void changeSliderMovingTipNormal(engine::Ref* tip);
+    // The handle's grab box in its own space: the picture grown to at least m x m about its centre
+    // (m = 100 on high-resolution iOS screens, else 50).
+    [[nodiscard]] static engine::Rect getSliderRect(engine::Sprite* handle);
+    [[nodiscard]] static bool shouldShowHighRetinaImages();
+    void spinAnimationComplete();
+    void spinAnimationCompleteCallBack();
+
+    // ---- Sound loops (each keeps its own effect id) ---------------------------------------------
+    void playIceCreamMusic(float dt);
+    void playDaoShuiMusic(float dt);
+    void stopDaoShuiMusic(float dt);
+    void playSugarMusic(float dt);
+    void playJiaoBanMusic(float dt);
+
+    // ---- Offered, not called by the flow ---------------------------------------------------------
+    // Type 0 with a finger removes it; 1 to 5 remove that finger slot's finger; 0 without a
+    // finger removes all five.
+    void HomeChangePrompt(int type, engine::Ref* finger);
+    void showTalk();
+    void playSceneReplaceAnimation();
+    void afterPlayplaySceneReplaceAnimation();
+    void tangSugarStartSchedule(float dt) { static_cast<void>(dt); }
+    void afterMoveToolCallBack(engine::Ref* sender);
+    void playShowerMusic(float dt);
+    void playShowerMusic2();
+    void scheduleXiangshuiSound(float dt);
+    void playChuiFengMusic(float dt);
+
+    // ---- State for tests and the display scene ---------------------------------------------------
+    [[nodiscard]] engine::Layer* getCookLayer() const { return cookLayer_; }
+    [[nodiscard]] engine::Layer* getShelfLayer() const { return shelfLayer_; }
+    [[nodiscard]] engine::Layer* getDialLayer() const { return dialLayer_; }
+    [[nodiscard]] KXBgLayer* getBackgroundLayer() const { return backgroundLayer_; }
+    [[nodiscard]] engine::Layer* getButtonLayer() const { return buttonLayer_; }
+    [[nodiscard]] engine::Layer* getAdLayer() const { return adLayer_; }
+    [[nodiscard]] engine::spine::SkeletonAnimation* getCook() const { return cook_.get(); }
+    [[nodiscard]] bool isStepBusy() const { return busy_; }
+    [[nodiscard]] bool isScoopTapPending() const { return scoopTapped_; }
+    [[nodiscard]] LMTouchableSprite* getTool(int index) const;
+    [[nodiscard]] int getToolCount() const { return static_cast<int>(tools_.size()); }
+    [[nodiscard]] bool isToolDone(int index) const;
+    [[nodiscard]] int getTapCount(int index) const;
+    [[nodiscard]] engine::Vec2 getHomePosition(int index) const;
+    [[nodiscard]] engine::Sprite* getTargetArrow() const { return arrow_; }
+    [[nodiscard]] VO_PromptSp* getHintFinger() const { return finger_; }
+    [[nodiscard]] engine::Sprite* getBlenderPart(int which) const {
+        return which == 0 ? blenderJug_ : blenderLid_;
+    }
+    [[nodiscard]] VO_EatAndDrinkLayer* getEatLayer() const { return eatLayer_; }
+    [[nodiscard]] LMPourOutAccelerateSprite* getPourSprite() const { return pour_; }
+    [[nodiscard]] LMShakeAccelerateSprite* getShaker() const { return shaker_; }
+    [[nodiscard]] engine::Sprite* getDial() const { return dial_; }
+    [[nodiscard]] engine::Sprite* getDialHandle() const { return handle_; }
+    [[nodiscard]] engine::Sprite* getProgressFrame() const { return barFrame_; }
+    [[nodiscard]] engine::ProgressTimer* getBar() const { return bar_; }
+    [[nodiscard]] bool isStirringActive() const { return stirringActive_; }
+    [[nodiscard]] float getHalfDuration() const { return halfDuration_; }
+    [[nodiscard]] engine::Sprite* getTip(int index) const {
+        return tips_.at(static_cast<std::size_t>(index));
+    }
+    [[nodiscard]] engine::MenuItemImage* getMiniGameButton() const { return miniGameButton_; }
+    [[nodiscard]] engine::MenuItemImage* getDoneButton() const { return doneItem_; }
+    [[nodiscard]] engine::Sprite* getDoneArrow() const { return doneArrow_; }
+    // The world position of a cook bone (or of the bone a slot is attached to) in the skeleton's
+    // space; (0, 0) with a log line when the skeleton has no such bone or slot.
+    [[nodiscard]] engine::Vec2 bonePosition(const char* bone) const;
+    [[nodiscard]] engine::Vec2 slotBonePosition(const char* slot) const;
+
+protected:
+    VO_MakeMilkShake() = default;
+    friend struct engine::Construction;
+
+private:
+    // One row of the step machine: the animation whose completion it answers and what it does.
+    struct StepRule {
+        const char* animation;
+        void (VO_MakeMilkShake::*action)();
+    };
+    static const StepRule kStepRules[];
+
+    void addSubLayers(engine::Scene* scene);
+    engine::Layer* makeHeldLayer(engine::Layer* layer);
+    [[nodiscard]] engine::Vec2 skeletonPointIn(engine::Vec2 point, engine::Node* space) const;
+    [[nodiscard]] int indexOfTool(const engine::Ref* tool) const;
+    void appendTool(LMTouchableSprite* tool, engine::Vec2 home);
+    // Sets an animation on a track after the setup pose (and, when asked, clearing every track).
+    void playCook(int track, const char* animation, bool loop, bool clear);
+    void emptyFinishedDrinkSlots();
+    void makeTargetArrow();
+    void carryToCook(LMTouchableSprite* tool, engine::Vec2 offset);
+    void stopEffectLoop(std::uint32_t& id, void (VO_MakeMilkShake::*loop)(float));
+    void tapScoop(engine::Touch* touch);
+    void tapBlender(engine::Touch* touch);
+    void grabHandle(engine::Touch* touch);
+    void turnHandle(engine::Touch* touch);
+    void stopMixSound();
+
+    // Step-machine actions, one per row of kStepRules.
+    void apronDone();
+    void iceCreamBoxDone();
+    void blenderDone();
+    void scoopReady();
+    void scoopDone();
+    void milkDone();
+    void blendingStopped();
+    void blendingDone();
+    void cupPouring();
+    void cupDone();
+    void openStirring();
+    void creamSqueezing();
+    void creamDone();
+    void strawDone();
+
+    // ---- Frame state ----
+    std::vector<engine::RefPtr<engine::Layer>> heldLayers_; // until scene()
+    engine::Layer* cookLayer_ = nullptr;
+    KXBgLayer* backgroundLayer_ = nullptr;
+    engine::Layer* shelfLayer_ = nullptr;
+    engine::Layer* adLayer_ = nullptr;
+    engine::Layer* buttonLayer_ = nullptr;
+    engine::Layer* dialLayer_ = nullptr;
+    engine::Size screen_;
+    engine::Sprite* adStrip_ = nullptr;
+    engine::Sprite* blenderJug_ = nullptr; // "jiaobanji2.png" on the carried blender
+    engine::Sprite* blenderLid_ = nullptr; // "jiaobanji3.png" on the jug
+    LMPourOutAccelerateSprite* pour_ = nullptr;
+    LMShakeAccelerateSprite* shaker_ = nullptr;
+    std::vector<engine::Vec2> homes_;
+    VO_PromptSp* finger_ = nullptr;
+    std::vector<bool> done_;
+    std::vector<int> taps_;
+    engine::Vector<LMTouchableSprite*> tools_;
+    // Effect ids start at 0, which stopping ignores.
+    std::uint32_t pourSoundId_ = 0;
+    std::uint32_t iceMakerSoundId_ = 0;
+    std::uint32_t mixSoundId_ = 0;
+    std::uint32_t sugarSoundId_ = 0;
+    std::uint32_t otherSoundId_ = 0;
+    engine::MenuItemImage* miniGameButton_ = nullptr;
+    engine::MenuItemImage* doneItem_ = nullptr;
+    engine::Sprite* doneArrow_ = nullptr;
+    // Held: the cook moves on to the display scene with the cook layer.
+    engine::RefPtr<engine::spine::SkeletonAnimation> cook_;
+    engine::Sprite* arrow_ = nullptr;
+    bool busy_ = false;
+
+    // ---- Stirring ----
+    engine::Sprite* barFrame_ = nullptr;
+    engine::ProgressTimer* bar_ = nullptr;
+    engine::Sprite* dial_ = nullptr;
+    engine::Sprite* handle_ = nullptr;
+    float progress_ = 0.f;
+    bool stirringActive_ = false;
+    engine::Vec2 dialCentre_;
+    float radius_ = kDialRadius;
+    float turnDegrees_ = 0.f;
+    bool dragging_ = false;
+    engine::Vec2 lastTouch_;
+    engine::Vec2 lastHandlePosition_;
+    float halfDuration_ = 0.f;
+    std::array<engine::Sprite*, 3> tips_{};
+
+    VO_EatAndDrinkLayer* eatLayer_ = nullptr;
+    bool scoopTapped_ = false;
+    bool mixPlaying_ = false;
+    // The five finger slots HomeChangePrompt clears; nothing in the flow fills them.
+    std::array<VO_PromptSp*, 5> fingerSlots_{};
+};
