@@ -6,6 +6,7 @@
 #include "GameDriver.h"
 #include "dishes/VO_MakeTianTianQuanScene.h"
 #include "engine/render/MenuItem.h"
+#include "engine/spine/SkeletonAnimation.h"
 #include "shell/GameSharedService.h"
 #include "shell/UI_CheerfulBalloon.h"
 #include "shell/VO_DisplayScene.h"
@@ -89,6 +90,14 @@ TEST(DonutGameTest, PlayedFromTheHallTheDonutIsEatenDisplayedAndUnlocksTheMilkSh
         root = root->getParent();
     }
     EXPECT_EQ(root, game.runningScene());
+    engine::spine::SkeletonAnimation* cook = nullptr;
+    for (engine::Node* child : bottom->getChildren()) {
+        cook = cook != nullptr ? cook : dynamic_cast<engine::spine::SkeletonAnimation*>(child);
+    }
+    ASSERT_NE(cook, nullptr);
+    ASSERT_NE(cook->getCurrent(0), nullptr);
+    EXPECT_EQ(cook->getCurrent(0)->getAnimationName(), "G_mojiang04_14")
+        << "she still shows the glazed donut";
 
     game.stepSeconds(1.f);
     ASSERT_TRUE(tapItem(game, display->getDoneItem()));

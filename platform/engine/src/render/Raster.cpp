@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -16,6 +18,19 @@
 
 namespace engine::raster {
 namespace {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define COOK_RASTER_AVX2 1
+#endif
+
+std::atomic<bool> vectorInstructionsAllowed{true};
+
+#if defined(COOK_RASTER_AVX2)
+bool cpuHasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has && vectorInstructionsAllowed.load(std::memory_order_relaxed);
+}
+#endif
 
 // ---- pixel arithmetic (two channels per 32-bit multiply, exact rounding of x / 255) ----
 
@@ -343,14 +358,81 @@ public:
         x1 = firstPixelFrom(hi);
     }
 
+    // The spans of rows [y, y + n) as rowSpan gives them, into x0[i], x1[i]; both arrays hold n
+    // rounded up to a multiple of eight.
+    void rowSpans(int y, int n, int* x0, int* x1) const {
+#if defined(COOK_RASTER_AVX2)
+        if (cpuHasAvx2()) {
+            rowSpansAvx2(y, n, x0, x1);
+            return;
+        }
+#endif
+        for (int i = 0; i < n; ++i) {
+            rowSpan(float(y + i) + 0.5f, x0[i], x1[i]);
+        }
+    }
+
 private:
+#if defined(COOK_RASTER_AVX2)
+    // rowSpan for eight rows at a time: the same operations in the same order on each lane (four
+    // rows per double vector), so the same roundings.
+    __attribute__((target("avx2"))) void rowSpansAvx2(int y, int n, int* x0, int* x1) const {
+        const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        const float inf = std::numeric_limits<float>::infinity();
+        const Edge* edges = data();
+        for (int i = 0; i < n; i += 8) {
+            const __m256 yc = _mm256_add_ps(
+                _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(y + i), lane)), _mm256_set1_ps(0.5f));
+            const __m256d ycLow = _mm256_cvtps_pd(_mm256_castps256_ps128(yc));
+            const __m256d ycHigh = _mm256_cvtps_pd(_mm256_extractf128_ps(yc, 1));
+            __m256 lo = _mm256_set1_ps(inf), hi = _mm256_set1_ps(-inf);
+            for (int k = 0; k < n_; ++k) {
+                const Edge& e = edges[k];
+                // Neither yc < ymin nor yc >= ymax.
+                const __m256 crosses = _mm256_and_ps(_mm256_cmp_ps(yc, _mm256_set1_ps(e.ymin), _CMP_NLT_UQ),
+                                                     _mm256_cmp_ps(yc, _mm256_set1_ps(e.ymax), _CMP_NGE_UQ));
+                const __m256d ex = _mm256_set1_pd(e.x), ey = _mm256_set1_pd(e.y);
+                const __m256d edx = _mm256_set1_pd(e.dx), edy = _mm256_set1_pd(e.dy);
+                const __m256d xLow =
+                    _mm256_add_pd(ex, _mm256_div_pd(_mm256_mul_pd(_mm256_sub_pd(ycLow, ey), edx), edy));
+                const __m256d xHigh =
+                    _mm256_add_pd(ex, _mm256_div_pd(_mm256_mul_pd(_mm256_sub_pd(ycHigh, ey), edx), edy));
+                const __m256 x = _mm256_set_m128(_mm256_cvtpd_ps(xHigh), _mm256_cvtpd_ps(xLow));
+                // std::min(lo, x) and std::max(hi, x): x where it is below lo (above hi).
+                lo = _mm256_blendv_ps(lo, _mm256_min_ps(x, lo), crosses);
+                hi = _mm256_blendv_ps(hi, _mm256_max_ps(x, hi), crosses);
+            }
+            const __m256i empty = _mm256_castps_si256(_mm256_cmp_ps(hi, lo, _CMP_LT_OQ));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(x0 + i),
+                                _mm256_andnot_si256(empty, firstPixels8(lo)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(x1 + i),
+                                _mm256_andnot_si256(empty, firstPixels8(hi)));
+        }
+    }
+
+    // firstPixelFrom on eight coordinates.
+    __attribute__((target("avx2"))) static __m256i firstPixels8(__m256 v) {
+        const __m256 limit = _mm256_set1_ps(float(1 << 24)), lowest = _mm256_set1_ps(-float(1 << 24));
+        const __m256 below = _mm256_blendv_ps(limit, v, _mm256_cmp_ps(v, limit, _CMP_LT_OQ));
+        const __m256 clamped = _mm256_blendv_ps(lowest, below, _mm256_cmp_ps(v, lowest, _CMP_GT_OQ));
+        const __m256 from = _mm256_sub_ps(clamped, _mm256_set1_ps(0.5f));
+        const __m256i truncated = _mm256_cvttps_epi32(from);
+        const __m256 stepUp = _mm256_cmp_ps(_mm256_cvtepi32_ps(truncated), from, _CMP_LT_OQ);
+        return _mm256_sub_epi32(truncated, _mm256_castps_si256(stepUp));
+    }
+#endif
+
     struct Edge {
         double x, y, dx, dy;
         float ymin, ymax;
     };
     static constexpr std::size_t kInline = 8;
-    Edge* data() { return spill_.empty() ? inline_.data() : spill_.data(); }
-    const Edge* data() const { return spill_.empty() ? inline_.data() : spill_.data(); }
+    Edge* data() {
+        return spill_.empty() ? inline_.data() : spill_.data();
+    }
+    const Edge* data() const {
+        return spill_.empty() ? inline_.data() : spill_.data();
+    }
 
     std::array<Edge, kInline> inline_{};
     std::vector<Edge> spill_;
@@ -363,8 +445,11 @@ template <class Source> struct ScanRow {
     typename Source::RowStart start;
 };
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#define COOK_RASTER_AVX2 1
+#if defined(COOK_RASTER_AVX2)
+// The widest and highest picture the eight-pixel loops sample: every 16.16 texel position inside it
+// fits 31 bits.
+constexpr int kLaneTexels = 1 << 14;
+
 // x * s / 255 on both channel pairs of eight pixels, rounded exactly like scalePixel.
 __attribute__((target("avx2"))) inline __m256i scalePixels8(__m256i x, __m256i sv, __m256i m, __m256i round) {
     __m256i rb = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(x, m), sv), round);
@@ -412,15 +497,6 @@ __attribute__((target("avx2"))) inline __m256i clampLanes(__m256i i, __m256i las
     return _mm256_min_epi32(_mm256_max_epi32(i, _mm256_setzero_si256()), last);
 }
 
-// Where the pixels at 16.16 texel positions U, V read their upper texel pairs: x0, y0 limited to
-// [0, last x] x [0, last y] so that every pair lies inside the picture.
-__attribute__((target("avx2"))) inline __m256i pairIndices(__m256i U, __m256i V, __m256i lastX, __m256i lastY,
-                                                           __m256i width) {
-    const __m256i x = clampLanes(_mm256_srai_epi32(U, 16), lastX),
-                  y = clampLanes(_mm256_srai_epi32(V, 16), lastY);
-    return _mm256_add_epi32(_mm256_mullo_epi32(y, width), x);
-}
-
 // The left and right texels of pixels i and j, as four 32-bit lanes.
 inline __m128i texelPairs(const PackedPixel* pixels, int i, int j) {
     const __m128i x = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels + i));
@@ -438,6 +514,30 @@ __attribute__((target("avx2"))) inline __m256i weighTexels16(__m256i a, __m256i 
         8);
 }
 
+// Eight pixels filtered from their four texels (upper left, upper right, lower left, lower right)
+// at fractions fx, fy (in both halves of each lane), faded when Fade: the arithmetic of
+// bilinearPixel and scalePixel. The fractions may be 256 (all the weight on the right or lower
+// texels); the product fx fy then reaches 2^16, and w11 is that case's 256.
+template <bool Fade>
+__attribute__((target("avx2"))) inline __m256i bilinearPixels8(__m256i a, __m256i b, __m256i c, __m256i d,
+                                                               __m256i fx, __m256i fy, __m256i fade) {
+    const __m256i low = _mm256_set1_epi32(0x00FF00FF), whole = _mm256_set1_epi16(256);
+    const __m256i w11 = _mm256_or_si256(
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(fx, fy), _mm256_set1_epi16(128)), 8),
+        _mm256_and_si256(_mm256_and_si256(fx, fy), whole));
+    const __m256i w01 = _mm256_sub_epi16(fx, w11), w10 = _mm256_sub_epi16(fy, w11);
+    const __m256i w00 = _mm256_add_epi16(_mm256_sub_epi16(_mm256_sub_epi16(whole, fx), fy), w11);
+    __m256i rb = weighTexels16(_mm256_and_si256(a, low), _mm256_and_si256(b, low), _mm256_and_si256(c, low),
+                               _mm256_and_si256(d, low), w00, w01, w10, w11);
+    __m256i ga = weighTexels16(_mm256_srli_epi16(a, 8), _mm256_srli_epi16(b, 8), _mm256_srli_epi16(c, 8),
+                               _mm256_srli_epi16(d, 8), w00, w01, w10, w11);
+    if constexpr (Fade) {
+        rb = scaleLanes16(rb, fade);
+        ga = scaleLanes16(ga, fade);
+    }
+    return _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8));
+}
+
 // What stays of eight target pixels under sources whose 255 - alpha is `keep` (in both halves of
 // each lane): every channel scaled like scalePixel.
 __attribute__((target("avx2"))) inline __m256i keptOver(__m256i target, __m256i keep, __m256i low) {
@@ -446,11 +546,107 @@ __attribute__((target("avx2"))) inline __m256i keptOver(__m256i target, __m256i 
     return _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8));
 }
 
+// Samples pixels [0, count) of a span (rounded up to a multiple of eight) from a picture at least two
+// texels wide and high, U, V the 16.16 positions of its first eight pixels, stepping by stepU, stepV
+// per eight.
+//
+// Clamping needs no test: a position is first limited to the picture's texel centres, [0, w - 1] x
+// [0, h - 1] texels, and the upper left texel of its pair to [0, w - 2] x [0, h - 2]; the fraction
+// is what remains, 0 to 256. Left of the picture the pair is then its first two texels with all the
+// weight on the first, right of it its last two with all the weight on the last (fraction 256), and
+// likewise above and below: what bilinearPixel gives from the clamped texels, which there are two
+// copies of one texel whose weights add up to the same.
+template <bool Fade>
+__attribute__((target("avx2"))) inline void samplePairs(const Image& texture, __m256i U, __m256i V,
+                                                        __m256i stepU, __m256i stepV, int count, __m256i fade,
+                                                        PackedPixel* sampled) {
+    const int w = texture.width(), h = texture.height();
+    const PackedPixel* pixels = texture.data();
+    const PackedPixel* below = pixels + w;
+    const __m256i width = _mm256_set1_epi32(w);
+    const __m256i lastU = _mm256_set1_epi32((w - 1) << 16), lastV = _mm256_set1_epi32((h - 1) << 16);
+    const __m256i pairLastX = _mm256_set1_epi32(w - 2), pairLastY = _mm256_set1_epi32(h - 2);
+    // Bytes 1 and 2 of each lane (the fraction, at most 256) into both 16-bit halves.
+    const __m256i fraction = _mm256_setr_epi8(1, 2, 1, 2, 5, 6, 5, 6, 9, 10, 9, 10, 13, 14, 13, 14, 1, 2, 1,
+                                              2, 5, 6, 5, 6, 9, 10, 9, 10, 13, 14, 13, 14);
+    // Where each pixel's upper pair of texels starts and its fractions, for the whole span before any
+    // texel is read: the reads then never wait for the index arithmetic, and indices come from memory
+    // rather than being extracted from vectors.
+    alignas(32) int starts[kChunk + 8];
+    alignas(32) int32_t fracX[kChunk + 8], fracY[kChunk + 8];
+    for (int b = 0; b < count; b += 8) {
+        const __m256i u = clampLanes(U, lastU), v = clampLanes(V, lastV);
+        const __m256i x0 = _mm256_min_epi32(_mm256_srli_epi32(u, 16), pairLastX);
+        const __m256i y0 = _mm256_min_epi32(_mm256_srli_epi32(v, 16), pairLastY);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(starts + b),
+                           _mm256_add_epi32(_mm256_mullo_epi32(y0, width), x0));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(fracX + b),
+                           _mm256_sub_epi32(u, _mm256_slli_epi32(x0, 16)));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(fracY + b),
+                           _mm256_sub_epi32(v, _mm256_slli_epi32(y0, 16)));
+        U = _mm256_add_epi32(U, stepU);
+        V = _mm256_add_epi32(V, stepV);
+    }
+    for (int b = 0; b < count; b += 8) {
+        // Pixels 0, 1, 4, 5 in one pair of vectors and 2, 3, 6, 7 in the other: the pairs then
+        // separate into left and right texels in pixel order with one in-lane shuffle each.
+        const int* at = starts + b;
+        const __m256 up0 = _mm256_castsi256_ps(
+            _mm256_setr_m128i(texelPairs(pixels, at[0], at[1]), texelPairs(pixels, at[4], at[5])));
+        const __m256 up1 = _mm256_castsi256_ps(
+            _mm256_setr_m128i(texelPairs(pixels, at[2], at[3]), texelPairs(pixels, at[6], at[7])));
+        const __m256 lo0 = _mm256_castsi256_ps(
+            _mm256_setr_m128i(texelPairs(below, at[0], at[1]), texelPairs(below, at[4], at[5])));
+        const __m256 lo1 = _mm256_castsi256_ps(
+            _mm256_setr_m128i(texelPairs(below, at[2], at[3]), texelPairs(below, at[6], at[7])));
+        const __m256i a = _mm256_castps_si256(_mm256_shuffle_ps(up0, up1, _MM_SHUFFLE(2, 0, 2, 0)));
+        const __m256i bq = _mm256_castps_si256(_mm256_shuffle_ps(up0, up1, _MM_SHUFFLE(3, 1, 3, 1)));
+        const __m256i c = _mm256_castps_si256(_mm256_shuffle_ps(lo0, lo1, _MM_SHUFFLE(2, 0, 2, 0)));
+        const __m256i d = _mm256_castps_si256(_mm256_shuffle_ps(lo0, lo1, _MM_SHUFFLE(3, 1, 3, 1)));
+        const __m256i fx =
+            _mm256_shuffle_epi8(_mm256_load_si256(reinterpret_cast<const __m256i*>(fracX + b)), fraction);
+        const __m256i fy =
+            _mm256_shuffle_epi8(_mm256_load_si256(reinterpret_cast<const __m256i*>(fracY + b)), fraction);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(sampled + b),
+                           bilinearPixels8<Fade>(a, bq, c, d, fx, fy, fade));
+    }
+}
+
+// The same for a picture one texel wide or high: each texel clamped on its own, as sampleAtEdge does.
+template <bool Fade>
+__attribute__((target("avx2"))) inline void sampleClampedTexels(const Image& texture, __m256i U, __m256i V,
+                                                                __m256i stepU, __m256i stepV, int count,
+                                                                __m256i fade, PackedPixel* sampled) {
+    const __m256i width = _mm256_set1_epi32(texture.width()), one = _mm256_set1_epi32(1);
+    const __m256i lastX = _mm256_set1_epi32(texture.width() - 1),
+                  lastY = _mm256_set1_epi32(texture.height() - 1);
+    // Byte 1 of each lane (a position's fraction, fx or fy) into both 16-bit halves.
+    const __m256i fraction = _mm256_setr_epi8(1, -1, 1, -1, 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1, 1, -1,
+                                              1, -1, 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1);
+    const auto* texels = reinterpret_cast<const int*>(texture.data());
+    for (int b = 0; b < count; b += 8) {
+        const __m256i x0 = _mm256_srai_epi32(U, 16), y0 = _mm256_srai_epi32(V, 16);
+        const __m256i left = clampLanes(x0, lastX), right = clampLanes(_mm256_add_epi32(x0, one), lastX);
+        const __m256i top = _mm256_mullo_epi32(clampLanes(y0, lastY), width);
+        const __m256i bottom = _mm256_mullo_epi32(clampLanes(_mm256_add_epi32(y0, one), lastY), width);
+        const __m256i a = _mm256_i32gather_epi32(texels, _mm256_add_epi32(top, left), 4);
+        const __m256i bq = _mm256_i32gather_epi32(texels, _mm256_add_epi32(top, right), 4);
+        const __m256i c = _mm256_i32gather_epi32(texels, _mm256_add_epi32(bottom, left), 4);
+        const __m256i d = _mm256_i32gather_epi32(texels, _mm256_add_epi32(bottom, right), 4);
+        const __m256i fx = _mm256_shuffle_epi8(U, fraction), fy = _mm256_shuffle_epi8(V, fraction);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(sampled + b),
+                           bilinearPixels8<Fade>(a, bq, c, d, fx, fy, fade));
+        U = _mm256_add_epi32(U, stepU);
+        V = _mm256_add_epi32(V, stepV);
+    }
+}
+
 // Filtered, faded (when Fade) "over" of whole rows of a polygon, eight pixels at a time: bilinear
 // samples with the picture's edges clamped, and the same integer arithmetic as the scalar path
 // (bilinearPixel, scalePixel, BlendPremultipliedOver), so results match it bit for bit. Each row
 // gives its span and the 16.16 texel position of its first pixel; du, dv are the steps per pixel.
-// Every position up to 8 pixels past a row's end must fit 32 bits (TextureSource::fitsLanes).
+// Every position up to 8 pixels past a row's end must fit 32 bits (TextureSource::fitsLanes), and
+// the picture must be at most kLaneTexels wide and high.
 //
 // Channels travel in pairs, red with blue and green with alpha, one per 16-bit half of a pixel's
 // lane, so that every product (at most 255 x 256) and every sum of the four weighted texels fits
@@ -459,160 +655,75 @@ template <bool Fade>
 __attribute__((target("avx2"))) void
 blendBilinearClampedOverAvx2(Image& target, const ScanRow<TextureSource<true>>* rows, int rowCount,
                              const Image& texture, int32_t du, int32_t dv, uint32_t opacity) {
-    const int w = texture.width(), h = texture.height();
-    const PackedPixel* pixels = texture.data();
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i laneU = _mm256_mullo_epi32(lane, _mm256_set1_epi32(du));
     const __m256i laneV = _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv));
     const __m256i stepU = _mm256_set1_epi32(du * 8), stepV = _mm256_set1_epi32(dv * 8);
-    const __m256i width = _mm256_set1_epi32(w), one = _mm256_set1_epi32(1), zero = _mm256_setzero_si256();
-    const __m256i lastX = _mm256_set1_epi32(w - 1), lastY = _mm256_set1_epi32(h - 1);
-    // Texels are read as two pairs per pixel; a block is inside the picture when x0 <= w - 2 and
-    // y0 <= h - 2 for every pixel, compared unsigned so that negative positions fail too.
-    const bool pairsFit = w >= 2 && h >= 2;
-    const __m256i pairLastX = _mm256_set1_epi32(w - 2), pairLastY = _mm256_set1_epi32(h - 2);
-    const __m256i low = _mm256_set1_epi32(0x00FF00FF), whole = _mm256_set1_epi16(256);
-    const __m256i round = _mm256_set1_epi16(128), fade = _mm256_set1_epi16(int16_t(opacity));
-    // Byte 1 of each lane (a position's fraction, fx or fy), and byte 2 (alpha in the green-alpha
-    // lanes), into both 16-bit halves.
-    const __m256i fraction = _mm256_setr_epi8(1, -1, 1, -1, 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1, 1, -1,
-                                              1, -1, 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1);
+    const __m256i low = _mm256_set1_epi32(0x00FF00FF), fade = _mm256_set1_epi16(int16_t(opacity));
+    // Byte 3 of each lane (alpha) into both 16-bit halves.
     const __m256i alphas = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, 3, -1,
                                             3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
+    const bool pairsFit = texture.width() >= 2 && texture.height() >= 2;
+    const int targetWidth = target.width();
     for (int r = 0; r < rowCount; ++r) {
         const ScanRow<TextureSource<true>>& row = rows[r];
         auto u = int32_t(row.start.u), v = int32_t(row.start.v);
-        // The frame's pixels of the next row, asked for while this one is drawn.
-        if (r + 1 < rowCount) {
-            const ScanRow<TextureSource<true>>& next = rows[r + 1];
-            const PackedPixel* line = target.row(next.y);
-            for (int x = next.x0; x < next.x1; x += 16) {
-                _mm_prefetch(reinterpret_cast<const char*>(line + x), _MM_HINT_T0);
-            }
-        }
+        // The target's pixels of the next row are asked for while this one is blended, pixel for
+        // pixel from its start and a little further (it may be longer). Only asked for: the
+        // addresses may lie outside the picture.
+        const ScanRow<TextureSource<true>>& next = rows[std::min(r + 1, rowCount - 1)];
+        const std::uintptr_t nextLine = reinterpret_cast<std::uintptr_t>(target.row(next.y)) +
+                                        std::uintptr_t(std::intptr_t(next.x0 - row.x0) * 4);
         for (int x = row.x0; x < row.x1; x += kChunk) {
             const int count = std::min(kChunk, row.x1 - x);
             PackedPixel* dst = target.row(row.y) + x;
-            __m256i U = _mm256_add_epi32(_mm256_set1_epi32(u), laneU);
-            __m256i V = _mm256_add_epi32(_mm256_set1_epi32(v), laneV);
-            // The samples of the whole span first, then the blending: two short chains of dependent steps
-            // per block instead of one long one.
+            const std::uintptr_t ahead = nextLine + std::uintptr_t(std::intptr_t(x) * 4);
+            const __m256i U = _mm256_add_epi32(_mm256_set1_epi32(u), laneU);
+            const __m256i V = _mm256_add_epi32(_mm256_set1_epi32(v), laneV);
+            // The samples of the whole span first, then the blending: two short chains of dependent
+            // steps per block instead of one long one.
             alignas(32) PackedPixel sampled[kChunk + 8];
-            // Where each pixel's upper pair of texels starts, for the whole span before any is read: the
-            // reads then never wait for the index arithmetic, and indices come from memory rather than
-            // being extracted from vectors.
-            alignas(32) int starts[kChunk + 8];
             if (pairsFit) {
-                __m256i u8 = U, v8 = V;
-                for (int b = 0; b < count; b += 8) {
-                    _mm256_store_si256(reinterpret_cast<__m256i*>(starts + b),
-                                       pairIndices(u8, v8, pairLastX, pairLastY, width));
-                    u8 = _mm256_add_epi32(u8, stepU);
-                    v8 = _mm256_add_epi32(v8, stepV);
-                }
-            }
-            for (int b = 0; b < count; b += 8) {
-                const __m256i x0 = _mm256_srai_epi32(U, 16), y0 = _mm256_srai_epi32(V, 16);
-                const __m256i fx = _mm256_shuffle_epi8(U, fraction);
-                __m256i fy = _mm256_shuffle_epi8(V, fraction);
-                U = _mm256_add_epi32(U, stepU);
-                V = _mm256_add_epi32(V, stepV);
-                // The four texels of each pixel: upper left, upper right, lower left, lower right.
-                __m256i a, bq, c, d;
-                const __m256i inside =
-                    _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_min_epu32(x0, pairLastX), x0),
-                                     _mm256_cmpeq_epi32(_mm256_min_epu32(y0, pairLastY), y0));
-                const bool atEdge = _mm256_movemask_epi8(inside) != -1;
-                if (pairsFit) {
-                    // At an edge the pairs are read where they fit, [0, w - 2] x [0, h - 2], and fixed up
-                    // below to what clamping each texel gives. Pixels 0, 1, 4, 5 in one pair of vectors and
-                    // 2, 3, 6, 7 in the other: the pairs then separate into left and right texels in pixel
-                    // order with one in-lane shuffle each.
-                    const PackedPixel* below = pixels + w;
-                    const int* at = starts + b;
-                    const __m256 up0 = _mm256_castsi256_ps(_mm256_setr_m128i(
-                        texelPairs(pixels, at[0], at[1]), texelPairs(pixels, at[4], at[5])));
-                    const __m256 up1 = _mm256_castsi256_ps(_mm256_setr_m128i(
-                        texelPairs(pixels, at[2], at[3]), texelPairs(pixels, at[6], at[7])));
-                    const __m256 lo0 = _mm256_castsi256_ps(
-                        _mm256_setr_m128i(texelPairs(below, at[0], at[1]), texelPairs(below, at[4], at[5])));
-                    const __m256 lo1 = _mm256_castsi256_ps(
-                        _mm256_setr_m128i(texelPairs(below, at[2], at[3]), texelPairs(below, at[6], at[7])));
-                    a = _mm256_castps_si256(_mm256_shuffle_ps(up0, up1, _MM_SHUFFLE(2, 0, 2, 0)));
-                    bq = _mm256_castps_si256(_mm256_shuffle_ps(up0, up1, _MM_SHUFFLE(3, 1, 3, 1)));
-                    c = _mm256_castps_si256(_mm256_shuffle_ps(lo0, lo1, _MM_SHUFFLE(2, 0, 2, 0)));
-                    d = _mm256_castps_si256(_mm256_shuffle_ps(lo0, lo1, _MM_SHUFFLE(3, 1, 3, 1)));
-                    if (atEdge) {
-                        // Left of the picture both texels of a row are its left one, right of it its right
-                        // one. Above or below it both rows are its top or bottom one: all the weight goes
-                        // to the pair's upper row (fy = 0) or lower row (fy = 256), which gives the same
-                        // sums.
-                        const __m256i left = _mm256_cmpgt_epi32(zero, x0),
-                                      right = _mm256_cmpgt_epi32(x0, pairLastX);
-                        bq = _mm256_blendv_epi8(bq, a, left);
-                        d = _mm256_blendv_epi8(d, c, left);
-                        a = _mm256_blendv_epi8(a, bq, right);
-                        c = _mm256_blendv_epi8(c, d, right);
-                        fy = _mm256_andnot_si256(_mm256_cmpgt_epi32(zero, y0), fy);
-                        fy = _mm256_blendv_epi8(fy, whole, _mm256_cmpgt_epi32(y0, pairLastY));
-                    }
-                } else {
-                    // A picture one texel wide or high: each texel clamped on its own, as sampleAtEdge does.
-                    const __m256i left = clampLanes(x0, lastX),
-                                  right = clampLanes(_mm256_add_epi32(x0, one), lastX);
-                    const __m256i top = _mm256_mullo_epi32(clampLanes(y0, lastY), width);
-                    const __m256i bottom =
-                        _mm256_mullo_epi32(clampLanes(_mm256_add_epi32(y0, one), lastY), width);
-                    const auto* texels = reinterpret_cast<const int*>(pixels);
-                    a = _mm256_i32gather_epi32(texels, _mm256_add_epi32(top, left), 4);
-                    bq = _mm256_i32gather_epi32(texels, _mm256_add_epi32(top, right), 4);
-                    c = _mm256_i32gather_epi32(texels, _mm256_add_epi32(bottom, left), 4);
-                    d = _mm256_i32gather_epi32(texels, _mm256_add_epi32(bottom, right), 4);
-                }
-                // The weights of bilinearPixel, in both halves of each lane.
-                const __m256i w11 = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(fx, fy), round), 8);
-                const __m256i w01 = _mm256_sub_epi16(fx, w11), w10 = _mm256_sub_epi16(fy, w11);
-                const __m256i w00 = _mm256_add_epi16(_mm256_sub_epi16(_mm256_sub_epi16(whole, fx), fy), w11);
-                __m256i rb =
-                    weighTexels16(_mm256_and_si256(a, low), _mm256_and_si256(bq, low),
-                                  _mm256_and_si256(c, low), _mm256_and_si256(d, low), w00, w01, w10, w11);
-                __m256i ga =
-                    weighTexels16(_mm256_srli_epi16(a, 8), _mm256_srli_epi16(bq, 8), _mm256_srli_epi16(c, 8),
-                                  _mm256_srli_epi16(d, 8), w00, w01, w10, w11);
-                if constexpr (Fade) {
-                    rb = scaleLanes16(rb, fade);
-                    ga = scaleLanes16(ga, fade);
-                }
-                _mm256_store_si256(reinterpret_cast<__m256i*>(sampled + b),
-                                   _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8)));
+                samplePairs<Fade>(texture, U, V, stepU, stepV, count, fade, sampled);
+            } else {
+                sampleClampedTexels<Fade>(texture, U, V, stepU, stepV, count, fade, sampled);
             }
             // Over: src + dst x (255 - src alpha) / 255, added as whole pixels like the scalar path.
-            for (int b = 0; b < count; b += 8) {
+            int b = 0;
+            for (; b + 8 <= count; b += 8) {
+                _mm_prefetch(reinterpret_cast<const char*>(ahead + std::uintptr_t(b) * 4), _MM_HINT_T0);
                 const __m256i src = _mm256_load_si256(reinterpret_cast<const __m256i*>(sampled + b));
                 const __m256i keep = _mm256_xor_si256(_mm256_shuffle_epi8(src, alphas), low);
                 auto* out = reinterpret_cast<__m256i*>(dst + b);
-                if (count - b >= 8) {
+                _mm256_storeu_si256(out, _mm256_add_epi32(src, keptOver(_mm256_loadu_si256(out), keep, low)));
+            }
+            _mm_prefetch(reinterpret_cast<const char*>(ahead + std::uintptr_t(b) * 4), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(ahead + std::uintptr_t(b + 16) * 4), _MM_HINT_T0);
+            if (b < count) {
+                // The end of the span: only its pixels change. Where the target's row goes on for
+                // eight more pixels, the others are blended under a transparent source (which leaves
+                // them as they are) with plain loads and stores; at the row's end only the span's
+                // pixels are read and written.
+                const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - b), lane);
+                const __m256i src =
+                    _mm256_and_si256(_mm256_load_si256(reinterpret_cast<const __m256i*>(sampled + b)), mask);
+                const __m256i keep = _mm256_xor_si256(_mm256_shuffle_epi8(src, alphas), low);
+                auto* out = reinterpret_cast<__m256i*>(dst + b);
+                if (x + b + 8 <= targetWidth) {
                     _mm256_storeu_si256(out,
                                         _mm256_add_epi32(src, keptOver(_mm256_loadu_si256(out), keep, low)));
                 } else {
-                    // The end of the span: only its pixels are read and written.
-                    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - b), lane);
                     auto* ints = reinterpret_cast<int*>(out);
-                    const __m256i target = _mm256_maskload_epi32(ints, mask);
-                    _mm256_maskstore_epi32(ints, mask, _mm256_add_epi32(src, keptOver(target, keep, low)));
+                    const __m256i before = _mm256_maskload_epi32(ints, mask);
+                    _mm256_maskstore_epi32(ints, mask, _mm256_add_epi32(src, keptOver(before, keep, low)));
                 }
             }
-
             u += du * count;
             v += dv * count;
         }
     }
 }
 
-bool cpuHasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 #endif
 
 // Blends n finished source pixels into dst.
@@ -740,8 +851,10 @@ inline void blendRows(TextureSource<true>& source, const BlendPremultipliedOver&
                       const ScanRow<TextureSource<true>>* rows, int n) {
     const Color4B& m = source.modulate;
     const bool fadeOnly = m.r == m.a && m.g == m.a && m.b == m.a;
+    const Image& texture = *source.texture;
     bool vector = cpuHasAvx2() && fadeOnly && source.sampling.wrapS == Wrap::ClampToEdge &&
-                  source.sampling.wrapT == Wrap::ClampToEdge;
+                  source.sampling.wrapT == Wrap::ClampToEdge && texture.width() <= kLaneTexels &&
+                  texture.height() <= kLaneTexels;
     for (int i = 0; i < n && vector; ++i) {
         vector = source.fitsLanes(rows[i].start, rows[i].x1 - rows[i].x0);
     }
@@ -751,9 +864,9 @@ inline void blendRows(TextureSource<true>& source, const BlendPremultipliedOver&
     }
     const auto du = int32_t(source.du), dv = int32_t(source.dv);
     if (source.modulated) {
-        blendBilinearClampedOverAvx2<true>(target, rows, n, *source.texture, du, dv, m.a);
+        blendBilinearClampedOverAvx2<true>(target, rows, n, texture, du, dv, m.a);
     } else {
-        blendBilinearClampedOverAvx2<false>(target, rows, n, *source.texture, du, dv, 255);
+        blendBilinearClampedOverAvx2<false>(target, rows, n, texture, du, dv, 255);
     }
 }
 #endif
@@ -772,16 +885,100 @@ template <class Fn> bool forEachSpan(const PixelRect& clip, const Vec2* pts, int
         return true;
     }
     const Edges edges(pts, count);
-    for (int y = y0; y < y1; ++y) {
-        int x0, x1;
-        edges.rowSpan(float(y) + 0.5f, x0, x1);
-        x0 = std::max(x0, clip.x0);
-        x1 = std::min(x1, clip.x1);
-        if (x1 > x0 && !fn(y, x0, x1)) {
-            return false;
+    constexpr int kRows = 32;
+    alignas(32) int starts[kRows], ends[kRows];
+    for (int y = y0; y < y1; y += kRows) {
+        const int n = std::min(kRows, y1 - y);
+        edges.rowSpans(y, n, starts, ends);
+        for (int i = 0; i < n; ++i) {
+            const int x0 = std::max(starts[i], clip.x0), x1 = std::min(ends[i], clip.x1);
+            if (x1 > x0 && !fn(y + i, x0, x1)) {
+                return false;
+            }
         }
     }
     return true;
+}
+
+// Where the source starts on each of rows [0, n): at the centre of the row's first pixel.
+template <class Source> void setRowStarts(const Source& source, ScanRow<Source>* rows, int n) {
+    for (int i = 0; i < n; ++i) {
+        rows[i].start = source.rowStart(float(rows[i].x0) + 0.5f, float(rows[i].y) + 0.5f);
+    }
+}
+
+#if defined(COOK_RASTER_AVX2)
+// toFixed on four positions: the same clamping, truncation and rounding.
+__attribute__((target("avx2"))) inline __m256i toFixed4(__m256d texels) {
+    const __m256d limit = _mm256_set1_pd(double(int64_t(1) << 30));
+    // std::min(texels, limit), then std::max(-limit, that): a NaN goes to the low end.
+    const __m256d clamped =
+        _mm256_max_pd(_mm256_min_pd(limit, texels), _mm256_sub_pd(_mm256_setzero_pd(), limit));
+    const __m256d scaled = _mm256_mul_pd(clamped, _mm256_set1_pd(kFixedOne));
+    const __m256d whole = _mm256_round_pd(scaled, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    const __m256d rest = _mm256_sub_pd(scaled, whole);
+    // A whole number below 2^51 in magnitude, as a 64-bit integer: added to 1.5 x 2^52, it is
+    // that sum's low bits.
+    const __m256d magic = _mm256_set1_pd(6755399441055744.0);
+    const __m256i integer =
+        _mm256_sub_epi64(_mm256_castpd_si256(_mm256_add_pd(whole, magic)), _mm256_castpd_si256(magic));
+    const __m256i up = _mm256_castpd_si256(_mm256_cmp_pd(rest, _mm256_set1_pd(0.5), _CMP_GE_OQ));
+    const __m256i down = _mm256_castpd_si256(_mm256_cmp_pd(rest, _mm256_set1_pd(-0.5), _CMP_LE_OQ));
+    return _mm256_add_epi64(_mm256_sub_epi64(integer, up), down);
+}
+
+// TextureSource::rowStart for eight rows at a time, with the same operations in the same order on
+// each lane (no fused multiply-adds: this code is built without them), so the same roundings.
+template <bool Linear>
+__attribute__((target("avx2"))) void setRowStartsAvx2(const AffineTransform& map,
+                                                      ScanRow<TextureSource<Linear>>* rows, int n) {
+    const __m256d offset = _mm256_set1_pd(Linear ? 0.5 : 0.0);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    for (int i = 0; i < n; i += 8) {
+        const int m = std::min(8, n - i);
+        alignas(32) int xs[8] = {}, ys[8] = {};
+        for (int k = 0; k < m; ++k) {
+            xs[k] = rows[i + k].x0;
+            ys[k] = rows[i + k].y;
+        }
+        const __m256 px =
+            _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<__m256i*>(xs))), half);
+        const __m256 py =
+            _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<__m256i*>(ys))), half);
+        // map.apply: a x + c y + tx, b x + d y + ty.
+        const __m256 tx = _mm256_add_ps(
+            _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(map.a), px), _mm256_mul_ps(_mm256_set1_ps(map.c), py)),
+            _mm256_set1_ps(map.tx));
+        const __m256 ty = _mm256_add_ps(
+            _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(map.b), px), _mm256_mul_ps(_mm256_set1_ps(map.d), py)),
+            _mm256_set1_ps(map.ty));
+        alignas(32) int64_t us[8], vs[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(us),
+                           toFixed4(_mm256_sub_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(tx)), offset)));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(us + 4),
+                           toFixed4(_mm256_sub_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(tx, 1)), offset)));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(vs),
+                           toFixed4(_mm256_sub_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(ty)), offset)));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(vs + 4),
+                           toFixed4(_mm256_sub_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(ty, 1)), offset)));
+        for (int k = 0; k < m; ++k) {
+            rows[i + k].start = {us[k], vs[k]};
+        }
+    }
+}
+#endif
+
+template <bool Linear>
+void setRowStarts(const TextureSource<Linear>& source, ScanRow<TextureSource<Linear>>* rows, int n) {
+#if defined(COOK_RASTER_AVX2)
+    if (cpuHasAvx2()) {
+        setRowStartsAvx2<Linear>(source.map, rows, n);
+        return;
+    }
+#endif
+    for (int i = 0; i < n; ++i) {
+        rows[i].start = source.rowStart(float(rows[i].x0) + 0.5f, float(rows[i].y) + 0.5f);
+    }
 }
 
 template <class Source, class Blend>
@@ -793,10 +990,7 @@ void scan(Image& target, const PixelRect& clip, const Vec2* pts, int count, Sour
     std::array<ScanRow<Source>, kBatch> rows;
     int pending = 0;
     auto draw = [&] {
-        for (int i = 0; i < pending; ++i) {
-            ScanRow<Source>& r = rows[std::size_t(i)];
-            r.start = source.rowStart(float(r.x0) + 0.5f, float(r.y) + 0.5f);
-        }
+        setRowStarts(source, rows.data(), pending);
         blendRows(source, blend, target, rows.data(), pending);
         pending = 0;
     };
@@ -873,6 +1067,10 @@ bool polygonHasArea(const Vec2* pts, int count) {
 
 PixelRect PixelRect::intersect(const PixelRect& o) const {
     return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+void useVectorInstructions(bool enabled) {
+    vectorInstructionsAllowed.store(enabled, std::memory_order_relaxed);
 }
 
 bool isKnownBlendFactor(uint32_t f) {

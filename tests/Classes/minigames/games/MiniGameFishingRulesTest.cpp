@@ -459,6 +459,42 @@ TEST_F(FishingRulesTest, AFishHookedByAnEmptyReelingHookIsCaught) {
     EXPECT_EQ(other->getCatchState(), FishTag::kSwimming);
 }
 
+TEST_F(FishingRulesTest, HookingTestsTheAxisAlignedBoxesOfMirroredAndRotatedNodes) {
+    start();
+    // Anchored at 0.3 of its width: a mirrored fish reaches 70 points behind its position.
+    struct BoxCase {
+        float scaleX;
+        float minX;
+        float maxX;
+    };
+    for (const BoxCase& row : {BoxCase{1.f, 170.f, 270.f}, BoxCase{-1.f, 130.f, 230.f}}) {
+        SCOPED_TRACE(row.scaleX);
+        FishTag* fish = addFish(1, {200.f, 300.f});
+        fish->setScaleX(row.scaleX);
+        const engine::Rect box = fish->getBoundingBox();
+        EXPECT_FLOAT_EQ(box.getMinX(), row.minX);
+        EXPECT_FLOAT_EQ(box.getMaxX(), row.maxX);
+        EXPECT_FLOAT_EQ(box.getMinY(), 270.f);
+        fish->removeFromParent();
+    }
+    // The hook swung to 60 degrees: its box is that of the turned picture, wider than 30.
+    driver->step(60);
+    const engine::Rect hook = layer->getHook()->getBoundingBox();
+    const float a = 60.f * 0.017453292f;
+    EXPECT_NEAR(hook.size.width, 30.f * std::cos(a) + 40.f * std::sin(a), 1e-3f);
+    EXPECT_NEAR(hook.size.height, 30.f * std::sin(a) + 40.f * std::cos(a), 1e-3f);
+    // A fish overlapping only the box's top right corner, where the turned picture is not, is
+    // hooked: the box after the hook's next step, 4 points further along the line.
+    touch();
+    const engine::Vec2 along{-std::sin(a) * 4.f, -std::cos(a) * 4.f};
+    const engine::Rect out = layer->getHook()->getBoundingBox();
+    const engine::Vec2 corner{out.getMaxX() + along.x, out.getMaxY() + along.y};
+    FishTag* fish = addFish(1, {corner.x - 2.f + 30.f, corner.y - 2.f + 30.f});
+    fish->setScaleX(1.f);
+    driver->step();
+    EXPECT_EQ(fish->getCatchState(), FishTag::kOnHook);
+}
+
 TEST_F(FishingRulesTest, AFishIsReplacedOnceItIsTwoWidthsBeyondTheFarEdge) {
     start();
     FishTag* fish = addFish(1, {kW + 200.f - 1.5f, 300.f});

@@ -3,6 +3,8 @@
 #include "BenchmarkList.h"
 #include "RenderFixture.h"
 
+#include "engine/render/Raster.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -25,13 +27,19 @@ TEST_F(RenderTest, BenchmarkListDrawsTheSameFrameAsBefore) {
     useFrame(benchlist::kWidth, benchlist::kHeight);
     engine::RefPtr<engine::Scene> scene = benchlist::engineScene();
     engine::Director::getInstance()->runWithScene(scene.get());
-    frame();
-    const engine::Image& drawn = engine::Renderer::getInstance()->getFrame();
-    ASSERT_EQ(drawn.width(), benchlist::kWidth);
-    ASSERT_EQ(drawn.height(), benchlist::kHeight);
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(checksum(drawn)));
-    EXPECT_STREQ(hex, "6b6671f6cdb7746e");
+    // With the vector instructions the processor has, and with the general paths alone.
+    for (bool vector : {true, false}) {
+        SCOPED_TRACE(vector ? "vector instructions" : "general paths");
+        engine::raster::useVectorInstructions(vector);
+        frame();
+        engine::raster::useVectorInstructions(true);
+        const engine::Image& drawn = engine::Renderer::getInstance()->getFrame();
+        ASSERT_EQ(drawn.width(), benchlist::kWidth);
+        ASSERT_EQ(drawn.height(), benchlist::kHeight);
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(checksum(drawn)));
+        EXPECT_STREQ(hex, "6b6671f6cdb7746e");
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace engine;
 using namespace engine::raster;
@@ -342,6 +343,140 @@ TEST(Raster, FastPathsForFadedFilteredPicturesMatchTheGeneralPathExactly) {
             EXPECT_GT(drawn, int(float(k.width * k.height) * k.scale * k.scale / 2.f));
             EXPECT_EQ(differing, 0);
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Wider than the vector loops sample (they take pictures up to 2^14 texels wide).
+constexpr int kWideTexels = (1 << 14) + 3;
+
+TEST(Raster, VectorInstructionsDrawExactlyWhatTheGeneralPathsDraw) {
+    // Polygons, pictures and maps that reach every part of the vector code (row spans, where rows
+    // start in the picture, clamped edges, the ends of rows and of the target's rows), drawn with
+    // the vector instructions and without them onto the same busy target.
+    Image picture(24, 20), thin(1, 16), wide(kWideTexels, 2);
+    for (Image* image : {&picture, &thin, &wide}) {
+        for (int y = 0; y < image->height(); ++y) {
+            for (int x = 0; x < image->width(); ++x) {
+                image->setPixel(x, y,
+                                premultiply({uint8_t(x * 11), uint8_t(y * 13), uint8_t(255 - x * 5),
+                                             uint8_t((x + 2 * y) % 7 == 0 ? 0 : 30 + (x * y) % 226)}));
+            }
+        }
+    }
+    std::array<Vec2, 10> decagon{};
+    for (int i = 0; i < 10; ++i) {
+        const float angle = float(i) * 0.6283185f;
+        decagon[std::size_t(i)] = {48.f + 40.f * std::cos(angle), 40.f + 37.f * std::sin(angle)};
+    }
+    const float c = std::cos(0.7f), s = std::sin(0.7f);
+    struct Case {
+        const char* name;
+        std::vector<Vec2> polygon;
+        const Image* texture;   // nullptr: filled with a colour
+        AffineTransform placed; // picture to target
+        Sampling sampling;
+        Color4B colour;
+        BlendFunc blend;
+    };
+    const Sampling filtered{}, nearest{Filter::Nearest, Wrap::ClampToEdge, Wrap::ClampToEdge};
+    const Sampling repeated{Filter::Linear, Wrap::Repeat, Wrap::Repeat};
+    const AffineTransform turned{c * 3.1f, s * 3.1f, -s * 3.1f, c * 3.1f, 50.f, -9.f};
+    const std::array<Case, 9> cases{{
+        {"turned, enlarged, faded, past the target's edges",
+         {turned.apply({0.f, 0.f}), turned.apply({24.f, 0.f}), turned.apply({24.f, 20.f}),
+          turned.apply({0.f, 20.f})},
+         &picture,
+         turned,
+         filtered,
+         {120, 120, 120, 120},
+         BlendFunc::ALPHA_PREMULTIPLIED},
+        {"shrunk, opaque",
+         {{3.3f, 5.1f}, {20.1f, 5.1f}, {20.1f, 19.f}, {3.3f, 19.f}},
+         &picture,
+         {0.7f, 0.f, 0.f, 0.7f, 3.3f, 5.1f},
+         filtered,
+         Color4B::WHITE,
+         BlendFunc::ALPHA_PREMULTIPLIED},
+        {"ten corners, repeating",
+         {decagon.begin(), decagon.end()},
+         &picture,
+         {1.7f, 0.4f, -0.3f, 1.9f, 2.f, 3.f},
+         repeated,
+         Color4B::WHITE,
+         BlendFunc::ALPHA_PREMULTIPLIED},
+        {"ten corners, nearest, replacing",
+         {decagon.begin(), decagon.end()},
+         &picture,
+         {1.7f, 0.4f, -0.3f, 1.9f, 2.f, 3.f},
+         nearest,
+         Color4B::WHITE,
+         BlendFunc::DISABLE},
+        {"one texel wide",
+         {{10.f, 2.f}, {60.f, 30.f}, {40.f, 70.f}},
+         &thin,
+         {4.f, 1.f, -1.f, 4.f, 10.f, 2.f},
+         filtered,
+         {200, 200, 200, 200},
+         BlendFunc::ALPHA_PREMULTIPLIED},
+        {"wider than the vector loop samples",
+         {{0.f, 0.f}, {97.f, 0.f}, {97.f, 83.f}, {0.f, 83.f}},
+         &wide,
+         {0.01f, 0.f, 0.f, 40.f, 0.f, 0.f},
+         filtered,
+         {90, 90, 90, 90},
+         BlendFunc::ALPHA_PREMULTIPLIED},
+        {"tinted",
+         {{5.f, 60.f}, {90.f, 10.f}, {95.f, 80.f}},
+         &picture,
+         {3.f, -1.f, 1.f, 3.f, 5.f, 60.f},
+         filtered,
+         {200, 40, 90, 220},
+         BlendFunc::ALPHA_PREMULTIPLIED},
+        {"a sliver of colour",
+         {{-3.f, 0.2f}, {120.f, 81.7f}, {119.f, 82.9f}},
+         nullptr,
+         {},
+         filtered,
+         {0, 100, 50, 100},
+         BlendFunc::ALPHA_PREMULTIPLIED},
+        {"far away and huge",
+         {{-1e30f, -1e30f}, {1e30f, -1e30f}, {1e30f, 30.5f}, {-1e30f, 20.5f}},
+         &picture,
+         {1e6f, 0.f, 0.f, 1e6f, -1e30f, 0.f},
+         filtered,
+         {128, 128, 128, 128},
+         BlendFunc::ALPHA_PREMULTIPLIED},
+    }};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Image drawn[2];
+        for (bool vector : {true, false}) {
+            Image& target = drawn[vector ? 1 : 0];
+            target = patternedTarget(97, 83);
+            useVectorInstructions(vector);
+            const int count = int(k.polygon.size());
+            if (k.texture) {
+                drawTexturedPolygon(target, PixelRect::of(target), k.polygon.data(), count, *k.texture,
+                                    k.placed.inverted(), k.sampling, k.colour, k.blend);
+            } else {
+                fillPolygon(target, PixelRect::of(target), k.polygon.data(), count, k.colour, k.blend);
+            }
+            useVectorInstructions(true);
+        }
+        int differing = 0, changed = 0;
+        const Image before = patternedTarget(97, 83);
+        for (int y = 0; y < 83; ++y) {
+            for (int x = 0; x < 97; ++x) {
+                differing += drawn[0].pixelAt(x, y) != drawn[1].pixelAt(x, y);
+                changed += drawn[0].pixelAt(x, y) != before.pixelAt(x, y);
+            }
+        }
+        EXPECT_GT(changed, 0);
+        EXPECT_EQ(differing, 0);
     }
 }
 

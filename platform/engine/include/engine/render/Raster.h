@@ -55,6 +55,10 @@ void drawTexturedPolygon(Image& target, const PixelRect& clip, const Vec2* point
                          const Image& texture, const AffineTransform& textureFromTarget,
                          const Sampling& sampling, const Color4B& modulate, const BlendFunc& blend);
 
+// Whether the rasteriser uses AVX2 where the processor has it (the default). It draws exactly the
+// same pixels either way; tests switch it off to check that.
+void useVectorInstructions(bool enabled);
+
 // Draws a line of the given width in pixels (a thin rectangle around the segment).
 void drawLine(Image& target, const PixelRect& clip, Vec2 from, Vec2 to, float width, const Color4B& colour,
               const BlendFunc& blend);
