@@ -2,7 +2,8 @@
 // x 960 on one core: the cook skeleton driven by the stirring dial, the shelf with its tools, the dial with
 // its handle, arrows and bar, and a tool's sparkles, each frame a move of the finger along the dial. Printed
 // next to the render benchmark's draw list (bench/render/BenchmarkList.h) drawn by the same renderer in the
-// same run, as a ratio, so a busy machine shows in both.
+// same run, as a ratio, so a busy machine shows in both; every mini-game's busy frame
+// (MiniGameSceneBench.cpp) is printed the same way, and the slowest frame of all last.
 #include "../render/BenchmarkList.h"
 #include "BurgerPlayer.h"
 #include "CakePlayer.h"
@@ -254,7 +255,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const bool single = run.run_type == Run::RT_Iteration && run.iterations > 0;
+            const bool single =
+                run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred;
             const bool minimum = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
             if (single || minimum) {
                 double& ms = fastestMs[run.run_name.function_name];
@@ -271,27 +273,27 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    // Every busy frame next to the draw list, then the slowest of them.
     const double list = reporter.fastestMs["BM_RenderBenchDrawList"];
-    const double cake = reporter.fastestMs["BM_CakeStirringFrame"];
-    if (list > 0.0 && cake > 0.0) {
+    if (list > 0.0) {
         std::printf("render benchmark draw list: %7.3f ms per frame (fastest)\n", list);
-        std::printf("cake stirring frame:        %7.3f ms per frame (fastest; goal under 2 ms)\n", cake);
-        std::printf("cake / draw list:           %7.2f\n", cake / list);
     }
-    const double burger = reporter.fastestMs["BM_BurgerFryingFrame"];
-    if (list > 0.0 && burger > 0.0) {
-        std::printf("burger frying frame:        %7.3f ms per frame (fastest; goal under 2 ms)\n", burger);
-        std::printf("burger / draw list:         %7.2f\n", burger / list);
+    std::string slowest;
+    double slowestMs = 0.0;
+    for (const auto& [name, ms] : reporter.fastestMs) {
+        if (name == "BM_RenderBenchDrawList" || ms <= 0.0) {
+            continue;
+        }
+        std::printf("%-26s  %7.3f ms per frame, %5.2f x the draw list\n", name.c_str(), ms,
+                    list > 0.0 ? ms / list : 0.0);
+        if (ms > slowestMs) {
+            slowest = name;
+            slowestMs = ms;
+        }
     }
-    const double donut = reporter.fastestMs["BM_DonutStirringFrame"];
-    if (list > 0.0 && donut > 0.0) {
-        std::printf("donut stirring frame:       %7.3f ms per frame (fastest; goal under 2 ms)\n", donut);
-        std::printf("donut / draw list:          %7.2f\n", donut / list);
-    }
-    const double shake = reporter.fastestMs["BM_MilkShakeStirringFrame"];
-    if (list > 0.0 && shake > 0.0) {
-        std::printf("milk shake stirring frame:  %7.3f ms per frame (fastest; goal under 2 ms)\n", shake);
-        std::printf("milk shake / draw list:     %7.2f\n", shake / list);
+    if (!slowest.empty()) {
+        std::printf("slowest frame: %s, %.3f ms (goal: every frame under 2 ms on one core)\n",
+                    slowest.c_str(), slowestMs);
     }
     benchmark::Shutdown();
     return 0;

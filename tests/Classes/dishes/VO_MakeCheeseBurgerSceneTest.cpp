@@ -384,6 +384,13 @@ TEST_F(VO_MakeCheeseBurgerSceneTest, TheAssemblyPausesAtEachEventAndTheShelfSlid
     const auto [low, high] = scaleRange(plate, 1.f);
     EXPECT_NEAR(low, 0.25f, 0.02f);
     EXPECT_NEAR(high, 0.55f, 0.02f);
+    // Picked up and released off target, it flies home at 0.55 and stays live without its pulse.
+    player->dragToolTo(Burger::kPlate, [] { return engine::Vec2(600.f, 800.f); });
+    EXPECT_FLOAT_EQ(plate->getScale(), 0.55f);
+    player->wait(0.3f);
+    EXPECT_TRUE(plate->isTouchEnabled());
+    EXPECT_FALSE(scene->isToolDone(Burger::kPlate));
+    EXPECT_EQ(scaleRange(plate, 0.8f), std::make_pair(0.55f, 0.55f));
 
     struct Pause {
         int dropped;

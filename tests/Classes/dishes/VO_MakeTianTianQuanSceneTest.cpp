@@ -332,6 +332,52 @@ TEST_F(VO_MakeTianTianQuanSceneTest, TheDialCountsOnlyCounterClockwiseTurnsAndFi
     EXPECT_EQ(cookAnimation(), "G_miantuan01_10");
 }
 
+TEST(VO_MakeTianTianQuanSceneGrabBoxTest, TheHandlesGrabBoxGrowsToFiftyPointsAboutItsCentre) {
+    struct Case {
+        engine::Size handle;
+        engine::Rect box;
+    };
+    const std::array<Case, 3> cases{{
+        {{20.f, 20.f}, {-15.f, -15.f, 50.f, 50.f}},
+        {{80.f, 30.f}, {0.f, -10.f, 80.f, 50.f}},
+        {{60.f, 70.f}, {0.f, 0.f, 60.f, 70.f}},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.handle.width) + " x " + std::to_string(c.handle.height));
+        engine::RefPtr<engine::Sprite> handle = engine::Sprite::create();
+        handle->setContentSize(c.handle);
+        const engine::Rect box = Scene::getSliderRect(handle.get());
+        EXPECT_EQ(box.origin.x, c.box.origin.x);
+        EXPECT_EQ(box.origin.y, c.box.origin.y);
+        EXPECT_EQ(box.size.width, c.box.size.width);
+        EXPECT_EQ(box.size.height, c.box.size.height);
+    }
+}
+
+TEST_F(VO_MakeTianTianQuanSceneTest, ATurnThatBeginsBesideTheHandleDoesNotGrabIt) {
+    ASSERT_NO_FATAL_FAILURE(player->playToStirringDial());
+    engine::Sprite* dial = scene->getDial();
+    const engine::Vec2 centre = DonutPlayer::worldCentre(dial);
+    const engine::Vec2 handle = DonutPlayer::worldPosition(scene->getDialHandle());
+    // 40 points right of the handle's centre: outside its 50 x 50 box, on a circle about the dial.
+    const engine::Vec2 start = handle + engine::Vec2(40.f, 0.f);
+    const float radius = std::hypot(start.x - centre.x, start.y - centre.y);
+    float angle = std::atan2(start.y - centre.y, start.x - centre.x);
+    driver->touchBegan(start);
+    player->step();
+    engine::Vec2 point = start;
+    for (int i = 0; i < 9; ++i) {
+        angle += 10.f / 57.29578f;
+        point = centre + engine::Vec2(std::cos(angle), std::sin(angle)) * radius;
+        driver->touchMoved(point);
+        player->step();
+    }
+    driver->touchEnded(point);
+    player->step();
+    EXPECT_EQ(scene->getStirProgress()->getPercentage(), 0.f);
+    EXPECT_EQ(effectsPlayed("roll_flour.mp3"), 0);
+}
+
 // The gestures on the cook: swipes count on move events only, the hand tap on touch-down only,
 // and each only in its own phase; a touch that begins during a busy step still delivers its moves.
 TEST_F(VO_MakeTianTianQuanSceneTest, GesturesOnTheCookAnswerOnlyTheirEventsAndPhases) {

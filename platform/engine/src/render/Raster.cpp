@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -667,17 +668,16 @@ blendBilinearClampedOverAvx2(Image& target, const ScanRow<TextureSource<true>>* 
     for (int r = 0; r < rowCount; ++r) {
         const ScanRow<TextureSource<true>>& row = rows[r];
         auto u = int32_t(row.start.u), v = int32_t(row.start.v);
-        // The frame's pixels of the next row, asked for while this one is drawn.
-        if (r + 1 < rowCount) {
-            const ScanRow<TextureSource<true>>& next = rows[r + 1];
-            const PackedPixel* line = target.row(next.y);
-            for (int x = next.x0; x < next.x1; x += 16) {
-                _mm_prefetch(reinterpret_cast<const char*>(line + x), _MM_HINT_T0);
-            }
-        }
+        // The target's pixels of the next row are asked for while this one is blended, pixel for
+        // pixel from its start and a little further (it may be longer). Only asked for: the
+        // addresses may lie outside the picture.
+        const ScanRow<TextureSource<true>>& next = rows[std::min(r + 1, rowCount - 1)];
+        const std::uintptr_t nextLine = reinterpret_cast<std::uintptr_t>(target.row(next.y)) +
+                                        std::uintptr_t(std::intptr_t(next.x0 - row.x0) * 4);
         for (int x = row.x0; x < row.x1; x += kChunk) {
             const int count = std::min(kChunk, row.x1 - x);
             PackedPixel* dst = target.row(row.y) + x;
+            const std::uintptr_t ahead = nextLine + std::uintptr_t(std::intptr_t(x) * 4);
             const __m256i U = _mm256_add_epi32(_mm256_set1_epi32(u), laneU);
             const __m256i V = _mm256_add_epi32(_mm256_set1_epi32(v), laneV);
             // The samples of the whole span first, then the blending: two short chains of dependent
@@ -691,11 +691,14 @@ blendBilinearClampedOverAvx2(Image& target, const ScanRow<TextureSource<true>>* 
             // Over: src + dst x (255 - src alpha) / 255, added as whole pixels like the scalar path.
             int b = 0;
             for (; b + 8 <= count; b += 8) {
+                _mm_prefetch(reinterpret_cast<const char*>(ahead + std::uintptr_t(b) * 4), _MM_HINT_T0);
                 const __m256i src = _mm256_load_si256(reinterpret_cast<const __m256i*>(sampled + b));
                 const __m256i keep = _mm256_xor_si256(_mm256_shuffle_epi8(src, alphas), low);
                 auto* out = reinterpret_cast<__m256i*>(dst + b);
                 _mm256_storeu_si256(out, _mm256_add_epi32(src, keptOver(_mm256_loadu_si256(out), keep, low)));
             }
+            _mm_prefetch(reinterpret_cast<const char*>(ahead + std::uintptr_t(b) * 4), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(ahead + std::uintptr_t(b + 16) * 4), _MM_HINT_T0);
             if (b < count) {
                 // The end of the span: only its pixels change. Where the target's row goes on for
                 // eight more pixels, the others are blended under a transparent source (which leaves
