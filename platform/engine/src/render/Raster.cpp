@@ -1096,6 +1096,34 @@ void scanWithBlend(Image& target, const PixelRect& clip, const Vec2* pts, int co
     }
 }
 
+#if defined(COOK_RASTER_AVX2)
+__attribute__((target("avx2"))) void copyPixelsAvx2(PackedPixel* dst, const PackedPixel* src, int n) {
+    int i = 0;
+    for (; i + 32 <= n; i += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 8));
+        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 16));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 24));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), a);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 8), b);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 16), c);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 24), d);
+    }
+    std::copy(src + i, src + n, dst + i);
+}
+#endif
+
+// Copies a row of n pixels.
+inline void copyPixels(PackedPixel* dst, const PackedPixel* src, int n) {
+#if defined(COOK_RASTER_AVX2)
+    if (cpuHasAvx2()) {
+        copyPixelsAvx2(dst, src, n);
+        return;
+    }
+#endif
+    std::copy(src, src + n, dst);
+}
+
 // A texture drawn one texel per pixel at a whole-pixel offset: rows are blended straight from the
 // picture without any sampling arithmetic (backgrounds, render textures on screen). Returns false,
 // drawing nothing, when some pixel would need a texel outside the picture (the general path then
@@ -1114,7 +1142,7 @@ bool blitAligned(Image& target, const PixelRect& clip, const Vec2* pts, int coun
         const PackedPixel* src = texture.row(y + offY) + x0 + offX;
         PackedPixel* dst = target.row(y);
         if constexpr (std::is_same_v<Blend, BlendReplace>) {
-            std::copy(src, src + (x1 - x0), dst + x0);
+            copyPixels(dst + x0, src, x1 - x0);
         } else {
             blendPixels(blend, dst + x0, src, x1 - x0);
         }
