@@ -989,16 +989,29 @@ __attribute__((target("avx2"))) void setRowStartsAvx2(const AffineTransform& map
     }
     for (int i = 0; i < n; i += 8) {
         const int m = std::min(8, n - i);
-        alignas(32) int xs[8] = {}, ys[8] = {}, lengths[8] = {};
-        for (int k = 0; k < m; ++k) {
-            xs[k] = rows[i + k].x0;
-            ys[k] = rows[i + k].y;
-            lengths[k] = rows[i + k].x1 - rows[i + k].x0;
+        // Gathered into vectors lane by lane: a vector load of just stored numbers would wait for
+        // the stores.
+        __m256i x0s, ys, n8;
+        if (m == 8) {
+            const ScanRow<TextureSource<Linear>>* r = rows + i;
+            x0s = _mm256_setr_epi32(r[0].x0, r[1].x0, r[2].x0, r[3].x0, r[4].x0, r[5].x0, r[6].x0, r[7].x0);
+            ys = _mm256_setr_epi32(r[0].y, r[1].y, r[2].y, r[3].y, r[4].y, r[5].y, r[6].y, r[7].y);
+            n8 = _mm256_sub_epi32(
+                _mm256_setr_epi32(r[0].x1, r[1].x1, r[2].x1, r[3].x1, r[4].x1, r[5].x1, r[6].x1, r[7].x1),
+                x0s);
+        } else {
+            alignas(32) int xs[8] = {}, yv[8] = {}, lengths[8] = {};
+            for (int k = 0; k < m; ++k) {
+                xs[k] = rows[i + k].x0;
+                yv[k] = rows[i + k].y;
+                lengths[k] = rows[i + k].x1 - rows[i + k].x0;
+            }
+            x0s = _mm256_load_si256(reinterpret_cast<const __m256i*>(xs));
+            ys = _mm256_load_si256(reinterpret_cast<const __m256i*>(yv));
+            n8 = _mm256_load_si256(reinterpret_cast<const __m256i*>(lengths));
         }
-        const __m256 px =
-            _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<__m256i*>(xs))), half);
-        const __m256 py =
-            _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<__m256i*>(ys))), half);
+        const __m256 px = _mm256_add_ps(_mm256_cvtepi32_ps(x0s), half);
+        const __m256 py = _mm256_add_ps(_mm256_cvtepi32_ps(ys), half);
         // map.apply: a x + c y + tx, b x + d y + ty.
         const __m256 tx = _mm256_add_ps(
             _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(map.a), px), _mm256_mul_ps(_mm256_set1_ps(map.c), py)),
@@ -1023,7 +1036,6 @@ __attribute__((target("avx2"))) void setRowStartsAvx2(const AffineTransform& map
         }
         // Narrowed rows start whole steps further: their pixels keep their positions.
         alignas(32) int skips[8], keeps[8];
-        const __m256i n8 = _mm256_load_si256(reinterpret_cast<const __m256i*>(lengths));
         __m128i skip, keep;
         narrow4(coverage, near, far, stepped, perStep, xLow, yLow,
                 _mm256_cvtepi32_pd(_mm256_castsi256_si128(n8)), skip, keep);
