@@ -25,10 +25,17 @@ function(cook_add_test)
         DISCOVERY_TIMEOUT 60)
     # Labels go on in a file of their own that ctest reads after the discovered tests: a list
     # of labels given to gtest_discover_tests would be split into separate properties.
+    # A screens program's tests run between the screens gallery's start and its check
+    # (tests/screens), which must know the program.
+    set(fixture "")
+    if("screens" IN_LIST T_LABELS)
+        set(fixture " FIXTURES_REQUIRED screens_gallery")
+        set_property(GLOBAL APPEND PROPERTY COOK_SCREENS_PROGRAMS ${T_NAME})
+    endif()
     set(label_file ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_labels.cmake)
     file(WRITE ${label_file}
         "foreach(t IN LISTS ${T_NAME}_TESTS)\n"
-        "    set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${labels}\")\n"
+        "    set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${labels}\"${fixture})\n"
         "endforeach()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${label_file})
 endfunction()

@@ -20,7 +20,8 @@ namespace cooktest {
 namespace {
 
 constexpr const char* kSheetName = "contact-sheet.png";
-constexpr int kColumns = 4;
+constexpr const char* kSavedLog = ".saved";
+constexpr int kColumns = 8;
 constexpr int kCellWidth = 240;
 constexpr int kPictureHeight = 320;
 constexpr int kCaptionHeight = 28;
@@ -51,6 +52,13 @@ public:
 private:
     int fd_;
 };
+
+// The running program's file name.
+std::string programName() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string("unknown") : self.filename().string();
+}
 
 void drawScaled(engine::Image& sheet, const engine::Image& picture, int left, int top) {
     const float scale = std::min(float(kCellWidth - 8) / float(picture.width()),
@@ -103,10 +111,20 @@ bool saveScreen(const std::string& name) {
     if (!frame.savePng((folder / (name + ".png")).string())) {
         return false;
     }
+    std::ofstream(folder / kSavedLog, std::ios::app) << programName() << ' ' << name << '\n';
+    // The whole sheet is written by the gallery check after the run's screen tests (rewriting it
+    // here would decode every screen in the folder at each save); the first save starts one.
+    if (fs::exists(folder / kSheetName)) {
+        return true;
+    }
     return writeContactSheet(folder.string());
 }
 
 bool writeContactSheet(const std::string& folder) {
+    return writeContactSheet(folder, {});
+}
+
+bool writeContactSheet(const std::string& folder, const std::vector<std::string>& order) {
     std::vector<fs::path> screens;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
@@ -118,7 +136,16 @@ bool writeContactSheet(const std::string& folder) {
     if (screens.empty()) {
         return false;
     }
-    std::sort(screens.begin(), screens.end());
+    // The names in `order` first, in that order; every other screen after them, by name.
+    auto rank = [&order](const fs::path& path) {
+        const auto found = std::find(order.begin(), order.end(), path.stem().string());
+        return static_cast<std::size_t>(found - order.begin());
+    };
+    std::sort(screens.begin(), screens.end(), [&rank](const fs::path& a, const fs::path& b) {
+        const std::size_t ra = rank(a);
+        const std::size_t rb = rank(b);
+        return ra != rb ? ra < rb : a < b;
+    });
     const std::vector<std::uint8_t> fontBytes =
         readFile(fs::path(COOK_RESOURCE_DIR) / "fonts/Helvetica-Bold.ttf");
     const std::shared_ptr<engine::FontFace> face = engine::FontFace::load(fontBytes, "caption");

@@ -1,11 +1,13 @@
 #pragma once
 // Screens of the game for review: `ctest -L screens` runs the programs that save them. Each
 // saved screen is build/screens/<name>.png (the last frame the renderer drew, so the driver must
-// render), and after every save build/screens/contact-sheet.png is written again from all the
-// screens in the folder, in name order, each scaled to a cell with its name under it. Saves from
-// test programs running in parallel take a lock on the folder, so the sheet always holds every
-// screen saved so far. Later issues add their screens by calling saveScreen from their own
-// screen tests (label screens).
+// render); saves from test programs running in parallel take a lock on the folder. Each save also
+// appends "<program> <name>" to build/screens/.saved, from which the gallery check (tests/screens),
+// run by ctest after every screen test of the run, learns what the run saved; it then writes
+// build/screens/contact-sheet.png from all the screens in the folder, in the gallery's order of
+// play, each scaled to a cell with its name under it. A save into a folder without a sheet starts
+// one (the screens so far, by name). A new screen test (label screens) calls saveScreen and lists
+// its screens in tests/screens/gallery.txt.
 #include <string>
 #include <vector>
 
@@ -13,11 +15,14 @@ namespace cooktest {
 
 // The folder the screens go to (build/screens), created when needed.
 [[nodiscard]] std::string screensFolder();
-// Saves the renderer's last frame as <folder>/<name>.png and rewrites the contact sheet; false
-// (nothing written) when nothing was drawn or the file cannot be written.
+// Saves the renderer's last frame as <folder>/<name>.png (and starts the contact sheet when the
+// folder has none); false (nothing written) when nothing was drawn or the file cannot be written.
 bool saveScreen(const std::string& name);
 // Writes <folder>/contact-sheet.png from every other PNG in the folder; false when the folder
 // holds none or the sheet cannot be written.
 bool writeContactSheet(const std::string& folder);
+// The same with the screens named in `order` first, in that order, and every other one after
+// them by name (the gallery's order of play, tests/screens/gallery.txt).
+bool writeContactSheet(const std::string& folder, const std::vector<std::string>& order);
 
 } // namespace cooktest

@@ -3,8 +3,14 @@
 // player from its tests (tests/Classes/dishes), stepping through the soak.
 #include "SoakPlayer.h"
 
+#include "BurgerPlayer.h"
 #include "CakePlayer.h"
+#include "DonutPlayer.h"
+#include "MilkShakePlayer.h"
 #include "dishes/VO_MakeCakeScene.h"
+#include "dishes/VO_MakeCheeseBurgerScene.h"
+#include "dishes/VO_MakeMilkShake.h"
+#include "dishes/VO_MakeTianTianQuanScene.h"
 
 #include <gtest/gtest.h>
 
@@ -25,23 +31,29 @@ int failuresSoFar() {
     return failures;
 }
 
-bool playCake(SoakPlayer& soak) {
-    auto* cake = soak.find<VO_MakeCakeScene>();
-    if (cake == nullptr) {
+// The dish's own player from the start of its make scene to the eat layer.
+template <class Scene, class Player> bool playWith(SoakPlayer& soak) {
+    auto* scene = soak.find<Scene>();
+    if (scene == nullptr) {
         return false;
     }
     const int before = failuresSoFar();
-    cooktest::CakePlayer player(
-        soak.input(), [&soak](int frames) { soak.playFrames(frames); }, cake);
+    Player player(
+        soak.input(), [&soak](int frames) { soak.playFrames(frames); }, scene);
     player.playToEatLayer();
-    return failuresSoFar() == before && cake->getEatLayer() != nullptr;
+    return failuresSoFar() == before && scene->getEatLayer() != nullptr;
 }
 
 } // namespace
 
 const std::vector<SoakDish>& soakDishes() {
     static const std::vector<SoakDish> dishes = {
-        {VO_MakeCakeScene::kDishNumber, "cake", &playCake},
+        {VO_MakeCheeseBurgerScene::kDishNumber, "cheese burger",
+         &playWith<VO_MakeCheeseBurgerScene, cooktest::BurgerPlayer>},
+        {VO_MakeCakeScene::kDishNumber, "cake", &playWith<VO_MakeCakeScene, cooktest::CakePlayer>},
+        {VO_MakeTianTianQuanScene::kDishNumber, "donut",
+         &playWith<VO_MakeTianTianQuanScene, cooktest::DonutPlayer>},
+        {VO_MakeMilkShake::kDishNumber, "milk shake", &playWith<VO_MakeMilkShake, cooktest::MilkShakePlayer>},
     };
     return dishes;
 }

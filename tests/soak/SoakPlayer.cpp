@@ -9,7 +9,6 @@
 #include "engine/render/MenuItem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
-#include "minigames/framework/MiniGameCountDownLayer.h"
 #include "minigames/framework/MiniGameGameOver.h"
 #include "minigames/framework/MiniGameGlobals.h"
 #include "minigames/framework/MiniGameMainPage.h"
@@ -279,9 +278,10 @@ void SoakPlayer::noteScreens() {
 
 void SoakPlayer::playFrames(int count) {
     for (int i = 0; i < count; ++i) {
-        // Rarely, and never a touch: the dish player's gestures go on around these.
+        // Rarely, and only the back key and the app's life cycle: the dish player's gestures and
+        // its tilts and shakes go on around these.
         if (chance(0.004)) {
-            randomMove(false);
+            randomMove(MoveSet::LifeCycle);
         }
         frame();
     }
@@ -320,8 +320,8 @@ void SoakPlayer::drag(const engine::Vec2& from, const engine::Vec2& to, int move
     frame();
 }
 
-void SoakPlayer::randomMove(bool touches) {
-    const int kind = touches ? uniform(0, 99) : uniform(45, 99);
+void SoakPlayer::randomMove(MoveSet set) {
+    const int kind = uniform(set == MoveSet::Any ? 0 : set == MoveSet::NoTouch ? 45 : 72, 99);
     if (kind < 20) {
         tap(randomPoint());
     } else if (kind < 38) {
@@ -423,13 +423,11 @@ SoakReport SoakPlayer::run() {
                 }
                 std::printf("\n");
                 if (options_.log) {
+                    std::printf(
+                        "soak: mini-game %d, quitting %d, visit of %d since frame %lld, %d pause presses\n",
+                        globle_GameId, quitGame_, gameId_, static_cast<long long>(gameStart_),
+                        pauseAttempts_);
                     std::printf("%s\n", host_.input().dumpTree().substr(0, 6000).c_str());
-                    if (auto* count = find<MiniGameCountDownLayer>()) {
-                        std::printf("DEBUG countdown running %d actions %zu\n", count->isRunning(),
-                                    count->getNumberSprite()
-                                        ? count->getNumberSprite()->getNumberOfRunningActions()
-                                        : 999);
-                    }
                 }
                 ++report_.relaunches;
                 host_.relaunch();
@@ -504,7 +502,7 @@ bool SoakPlayer::moveTowards(const Goal& goal) {
         }
         frames(uniform(2, 30));
         if (chance(options_.randomShare)) {
-            randomMove(true);
+            randomMove(MoveSet::Any);
         } else {
             tapPicture(MiniGameUtil::getUICommonPath("start.png"));
             frames(45);
@@ -531,7 +529,7 @@ bool SoakPlayer::moveTowards(const Goal& goal) {
             frames(20);
         }
         if (chance(options_.randomShare)) {
-            randomMove(true);
+            randomMove(MoveSet::Any);
         }
         if (find<VO_DisplayScene>() == display && display->getDoneItem() != nullptr) {
             tapNode(display->getDoneItem());
@@ -548,13 +546,13 @@ bool SoakPlayer::moveTowards(const Goal& goal) {
             tap(centre + engine::Vec2(float(uniform(-120, 120)), float(uniform(-120, 120))));
             frames(uniform(2, 20));
         } else {
-            randomMove(true);
+            randomMove(MoveSet::Any);
         }
         return false;
     }
     if (find<UI_CheerfulBalloon>() != nullptr) {
         if (chance(0.2)) {
-            randomMove(true);
+            randomMove(MoveSet::Any);
         } else {
             frames(30);
         }
@@ -564,7 +562,7 @@ bool SoakPlayer::moveTowards(const Goal& goal) {
         frames(uniform(2, 20));
         const bool ours = goal.kind == Goal::Kind::Dish && tip->getDishNumber() == goal.number;
         if (chance(options_.randomShare)) {
-            randomMove(true);
+            randomMove(MoveSet::Any);
         } else if (ours) {
             tapNode(tip->getStartItem());
             frames(50);
@@ -577,14 +575,14 @@ bool SoakPlayer::moveTowards(const Goal& goal) {
     if (find<VO_HallScene>() != nullptr) {
         frames(uniform(2, 20));
         if (chance(options_.randomShare)) {
-            randomMove(true);
+            randomMove(MoveSet::Any);
         } else if (goal.kind == Goal::Kind::Dish) {
             auto* button = dynamic_cast<engine::MenuItem*>(
                 host_.input().findByTag(VO_HallScene::kDishTagBase + goal.number - 1));
             if (button != nullptr && button->isEnabled()) {
                 tapNode(button);
             } else {
-                randomMove(true);
+                randomMove(MoveSet::Any);
             }
             frames(10);
         } else {
@@ -596,7 +594,7 @@ bool SoakPlayer::moveTowards(const Goal& goal) {
     if (auto* title = find<VO_StartScene>()) {
         frames(uniform(2, 40));
         if (chance(options_.randomShare)) {
-            randomMove(true);
+            randomMove(MoveSet::Any);
             return false;
         }
         if (goal.kind == Goal::Kind::Dish) {
@@ -618,7 +616,7 @@ bool SoakPlayer::moveTowards(const Goal& goal) {
     if (find<KXIAPScene>() != nullptr) {
         return playDishGoal(goal);
     }
-    randomMove(true);
+    randomMove(MoveSet::Any);
     return false;
 }
 
@@ -630,12 +628,12 @@ bool SoakPlayer::playDishGoal(const Goal& /*goal*/) {
     }
     if (entry == nullptr) {
         // No player for this dish: random moves until the goal's budget runs out and the app starts anew.
-        randomMove(true);
+        randomMove(MoveSet::Any);
         return false;
     }
     // Before the first tool: the device moved, back pressed, the app away for a moment.
     for (int i = uniform(0, 4); i > 0; --i) {
-        randomMove(false);
+        randomMove(MoveSet::NoTouch);
     }
     const bool played = entry->play(*this);
     if (!played) {
@@ -657,7 +655,7 @@ bool SoakPlayer::playMiniGame(const Goal& goal) {
             return false;
         }
         if (chance(options_.randomShare)) {
-            randomMove(true);
+            randomMove(MoveSet::Any);
             return false;
         }
         std::vector<engine::Node*> cells;
@@ -745,7 +743,7 @@ bool SoakPlayer::playMiniGame(const Goal& goal) {
     } else if (kind < 90) {
         tap(randomPoint());
     } else if (kind < 92) {
-        randomMove(true);
+        randomMove(MoveSet::Any);
     } else {
         frames(uniform(1, 30));
     }

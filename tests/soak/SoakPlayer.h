@@ -73,8 +73,9 @@ public:
 
     // ---- For the dish players ---------------------------------------------------------------
     [[nodiscard]] engine::testing::FrameDriver& input() { return host_.input(); }
-    // Steps `frames` frames; between them the soak may move or shake the device, press back or
-    // send the app to the background for a moment (never a touch).
+    // Steps `frames` frames; between them the soak may press back or send the app to the
+    // background for a moment (never a touch, a tilt or a shake, which the player's own gestures
+    // would meet).
     void playFrames(int frames);
     [[nodiscard]] engine::Scene* runningScene() const;
     // The first node below the running scene (depth first) of class T, or null.
@@ -97,7 +98,10 @@ private:
     void frames(int count);
     // One move towards the goal on the screen that runs now; true once the goal is reached.
     bool moveTowards(const Goal& goal);
-    void randomMove(bool touches);
+    // Which random moves may come: any; no touch (the device moved, back, background); only back
+    // and background.
+    enum class MoveSet { Any, NoTouch, LifeCycle };
+    void randomMove(MoveSet set);
     void noteScreens();
 
     // Input helpers (design points, origin bottom left).
