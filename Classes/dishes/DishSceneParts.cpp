@@ -1,6 +1,11 @@
 #include "dishes/DishSceneParts.h"
 
+#include "engine/core/ActionInterval.h"
+#include "engine/render/Animation.h"
 #include "engine/render/Sprite.h"
+#include "engine/services/AudioEngine.h"
+
+#include <cmath>
 
 namespace dishes {
 
@@ -55,6 +60,29 @@ void detachCookListeners(engine::spine::SkeletonAnimation* cook) {
     cook->setEndListener(nullptr);
     cook->setCompleteListener(nullptr);
     cook->setEventListener(nullptr);
+}
+
+std::uint32_t playEffectOnce(const char* file) {
+    return engine::AudioEngine::getInstance()->playEffect(file, false, 1.f, 0.f, 1.f);
+}
+
+engine::Animate* framesAnimation(const std::vector<const char*>& pictures, float delay, unsigned int loops) {
+    engine::Animation* animation = engine::Animation::create();
+    for (const char* picture : pictures) {
+        animation->addSpriteFrameWithFile(picture);
+    }
+    animation->setDelayPerUnit(delay);
+    animation->setLoops(loops);
+    return engine::Animate::create(animation);
+}
+
+engine::Vec2 unitVector(engine::Vec2 v) {
+    const float length = std::sqrt(v.x * v.x + v.y * v.y);
+    return length > 0.f ? engine::Vec2(v.x / length, v.y / length) : engine::Vec2(0.f, 0.f);
+}
+
+engine::Vec2 nodePointIn(const engine::Node* node, engine::Vec2 point, const engine::Node* space) {
+    return space->convertToNodeSpace(node->convertToWorldSpace(point));
 }
 
 } // namespace dishes

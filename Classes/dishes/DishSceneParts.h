@@ -6,7 +6,12 @@
 #include "engine/Types.h"
 #include "engine/spine/SkeletonAnimation.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 namespace engine {
+class Animate;
 class Node;
 class Sprite;
 } // namespace engine
@@ -47,5 +52,38 @@ void attachCookListeners(engine::spine::SkeletonAnimation* cook, Dish* dish, voi
 
 // Clears the four listeners; a null cook is ignored.
 void detachCookListeners(engine::spine::SkeletonAnimation* cook);
+
+// ---- Small helpers the steps share --------------------------------------------------------
+
+// The entry at `index` of `list` (a std::vector or an engine::Vector), or `fallback` when the
+// index is out of range.
+template <class List, class T> [[nodiscard]] T entryOr(const List& list, int index, T fallback) {
+    return index >= 0 && index < static_cast<int>(list.size())
+               ? static_cast<T>(list.at(static_cast<std::size_t>(index)))
+               : fallback;
+}
+
+// The index of `item` in `list`; -1 when it is not there.
+template <class List, class Item> [[nodiscard]] int indexIn(const List& list, const Item* item) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list.at(i) == item) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// Plays `file` once at pitch 1, pan 0 and gain 1; the effect's id (0 when it did not start).
+std::uint32_t playEffectOnce(const char* file);
+
+// An animation showing `pictures` in turn, `delay` seconds each, `loops` times.
+engine::Animate* framesAnimation(const std::vector<const char*>& pictures, float delay, unsigned int loops);
+
+// `v` scaled to length 1; (0, 0) for the zero vector.
+[[nodiscard]] engine::Vec2 unitVector(engine::Vec2 v);
+
+// `point` in `node`'s space, in `space`'s space.
+[[nodiscard]] engine::Vec2 nodePointIn(const engine::Node* node, engine::Vec2 point,
+                                       const engine::Node* space);
 
 } // namespace dishes

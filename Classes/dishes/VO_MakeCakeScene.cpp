@@ -48,23 +48,8 @@ const bool kRegistered = [] {
     return true;
 }();
 
-engine::Animate* framesAnimation(const std::vector<const char*>& pictures, float delay, unsigned int loops) {
-    engine::Animation* animation = engine::Animation::create();
-    for (const char* picture : pictures) {
-        animation->addSpriteFrameWithFile(picture);
-    }
-    animation->setDelayPerUnit(delay);
-    animation->setLoops(loops);
-    return engine::Animate::create(animation);
-}
-
 float signedAngle(engine::Vec2 from, engine::Vec2 to) {
     return std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y);
-}
-
-engine::Vec2 unit(engine::Vec2 v) {
-    const float length = std::sqrt(v.x * v.x + v.y * v.y);
-    return length > 0.f ? engine::Vec2(v.x / length, v.y / length) : engine::Vec2(0.f, 0.f);
 }
 
 engine::AudioEngine* audio() {
@@ -251,31 +236,20 @@ engine::Vec2 VO_MakeCakeScene::boneInLayer(const char* bone, engine::Vec2 offset
     return layer->convertToNodeSpace(cook_->convertToWorldSpace(point));
 }
 
-engine::Vec2 VO_MakeCakeScene::nodePointIn(engine::Node* node, engine::Vec2 point, engine::Node* space) {
-    return space->convertToNodeSpace(node->convertToWorldSpace(point));
-}
-
 LMTouchableSprite* VO_MakeCakeScene::getTool(int index) const {
-    return index >= 0 && index < static_cast<int>(tools_.size()) ? tools_.at(static_cast<std::size_t>(index))
-                                                                 : nullptr;
+    return dishes::entryOr(tools_, index, static_cast<LMTouchableSprite*>(nullptr));
 }
 
 bool VO_MakeCakeScene::isToolDone(int index) const {
-    return index >= 0 && index < static_cast<int>(done_.size()) && done_[static_cast<std::size_t>(index)];
+    return dishes::entryOr(done_, index, false);
 }
 
 engine::Vec2 VO_MakeCakeScene::getHomePosition(int index) const {
-    return index >= 0 && index < static_cast<int>(homes_.size()) ? homes_[static_cast<std::size_t>(index)]
-                                                                 : engine::Vec2(0.f, 0.f);
+    return dishes::entryOr(homes_, index, engine::Vec2(0.f, 0.f));
 }
 
 int VO_MakeCakeScene::indexOfTool(engine::Node* tool) const {
-    for (std::size_t i = 0; i < tools_.size(); ++i) {
-        if (tools_.at(i) == tool) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return dishes::indexIn(tools_, tool);
 }
 
 void VO_MakeCakeScene::playCook(const char* animation, bool loop, bool reset) {
@@ -405,7 +379,8 @@ bool VO_MakeCakeScene::hitsTarget(LMTouchableSprite* tool) const {
     if (target == arrow_ && !arrow_->isVisible()) {
         return false;
     }
-    const engine::Vec2 point = nodePointIn(tool->getParent(), tool->getPosition(), target->getParent());
+    const engine::Vec2 point =
+        dishes::nodePointIn(tool->getParent(), tool->getPosition(), target->getParent());
     return target->getBoundingBox().containsPoint(point);
 }
 
@@ -768,8 +743,8 @@ void VO_MakeCakeScene::toolMoveToTargetCallback(engine::Node* node) {
         cakeTin_->getParent()->reorderChild(cakeTin_, 11);
         cakeTin_->setTexture("kaoxiang1.png");
         cakeTin_->runAction(engine::Sequence::create(
-            engine::MoveTo::create(0.2f,
-                                   nodePointIn(oven_, engine::Vec2(172.f, 122.f), cakeTin_->getParent())),
+            engine::MoveTo::create(
+                0.2f, dishes::nodePointIn(oven_, engine::Vec2(172.f, 122.f), cakeTin_->getParent())),
             engine::CallFuncN::create(this, &VO_MakeCakeScene::cakeMoveEnd)));
     }
 }
@@ -798,7 +773,7 @@ engine::Sprite* VO_MakeCakeScene::addFallingPicture(const char* first, const cha
     falling->setPosition(position);
     falling->setAnchorPoint(anchor);
     parent->addChild(falling, 5);
-    engine::Animate* frames = framesAnimation({first, second, first, second}, 0.2f, 3);
+    engine::Animate* frames = dishes::framesAnimation({first, second, first, second}, 0.2f, 3);
     if (endTarget == nullptr) {
         falling->runAction(engine::Sequence::create(frames, engine::CallFuncN::create(this, end)));
     } else {
@@ -809,7 +784,7 @@ engine::Sprite* VO_MakeCakeScene::addFallingPicture(const char* first, const cha
 
 void VO_MakeCakeScene::startPourMianFeiAnimation() {
     const engine::Vec2 spout =
-        nodePointIn(flourPour_, engine::Vec2(12.f, 255.f), shelfLayer_) - engine::Vec2(86.f, 0.f);
+        dishes::nodePointIn(flourPour_, engine::Vec2(12.f, 255.f), shelfLayer_) - engine::Vec2(86.f, 0.f);
     addFallingPicture("mianfendai3.png", "mianfendai4.png", shelfLayer_, spout, engine::Vec2(0.f, 0.8761905f),
                       nullptr, &VO_MakeCakeScene::mianFeiPourEndCallback);
     scheduleOnce(&VO_MakeCakeScene::mianFeiSpineStartSchedule, 0.4f);
@@ -818,7 +793,7 @@ void VO_MakeCakeScene::startPourMianFeiAnimation() {
 void VO_MakeCakeScene::startPourWaterAnimation() {
     waterPour_->setTexture("shui3.png");
     const engine::Vec2 spout =
-        nodePointIn(waterPour_, engine::Vec2(10.f, 174.f), shelfLayer_) - engine::Vec2(58.f, 0.f);
+        dishes::nodePointIn(waterPour_, engine::Vec2(10.f, 174.f), shelfLayer_) - engine::Vec2(58.f, 0.f);
     addFallingPicture("shui4.png", "shui5.png", shelfLayer_, spout, engine::Vec2(1.f, 1.f), nullptr,
                       &VO_MakeCakeScene::waterPourEndCallback);
     scheduleOnce(&VO_MakeCakeScene::waterSpineStartSchedule, 0.4f);
@@ -1075,10 +1050,10 @@ bool VO_MakeCakeScene::shouldShowHighRetinaImages() {
 void VO_MakeCakeScene::turnDial(engine::Touch* touch) {
     const engine::Vec2 point = KXUtilities::getPointInParentNode(touch, dial_);
     dialHandle_->setPosition(dialHandle_->getPosition() + (point - lastTouch_));
-    const engine::Vec2 h = unit(lastHandlePosition_ - dialCentre_);
-    const engine::Vec2 l = unit(dialHandle_->getPosition() - dialCentre_);
-    const engine::Vec2 o = unit(lastTouch_ - dialCentre_);
-    const engine::Vec2 t = unit(point - dialCentre_);
+    const engine::Vec2 h = dishes::unitVector(lastHandlePosition_ - dialCentre_);
+    const engine::Vec2 l = dishes::unitVector(dialHandle_->getPosition() - dialCentre_);
+    const engine::Vec2 o = dishes::unitVector(lastTouch_ - dialCentre_);
+    const engine::Vec2 t = dishes::unitVector(point - dialCentre_);
     const float handleAngle = signedAngle(h, l);
     const float touchAngle = signedAngle(o, t);
     if (handleAngle > 0.f && touchAngle > 0.f) {
@@ -1336,8 +1311,9 @@ void VO_MakeCakeScene::HomeShowPrompt(engine::Node* tool) {
         finger_->setRotation(0.f);
         finger_->setScaleX(-1.f);
         const float row = track_->getContentSize().height / 2;
-        const engine::Vec2 a = nodePointIn(track_, engine::Vec2(380.f, row), shelfLayer_);
-        const engine::Vec2 b = nodePointIn(track_, engine::Vec2(380.f - kSliderLength, row), shelfLayer_);
+        const engine::Vec2 a = dishes::nodePointIn(track_, engine::Vec2(380.f, row), shelfLayer_);
+        const engine::Vec2 b =
+            dishes::nodePointIn(track_, engine::Vec2(380.f - kSliderLength, row), shelfLayer_);
         finger_->setPosition(b);
         finger_->runAction(engine::RepeatForever::create(
             engine::Sequence::create(engine::MoveTo::create(0.5f, a), engine::DelayTime::create(0.6f),
@@ -1350,13 +1326,14 @@ void VO_MakeCakeScene::HomeShowPrompt(engine::Node* tool) {
                          boneInLayer("bone4", engine::Vec2(-10.f, -10.f), shelfLayer_));
     } else if (tool == getTool(kHeartMould) && phase_ == 2 && oven_ != nullptr) {
         const engine::Size oven = oven_->getContentSize();
-        showFingerMoving(boneInLayer("bone4", engine::Vec2(0.f, -20.f), shelfLayer_),
-                         nodePointIn(oven_, engine::Vec2(oven.width / 2, oven.height / 2), shelfLayer_));
+        showFingerMoving(
+            boneInLayer("bone4", engine::Vec2(0.f, -20.f), shelfLayer_),
+            dishes::nodePointIn(oven_, engine::Vec2(oven.width / 2, oven.height / 2), shelfLayer_));
     } else if (tool == cakeTin_ && ovenDial_ != nullptr) {
         const engine::Size dial = ovenDial_->getContentSize();
         const engine::Size finger = finger_->getContentSize();
         finger_->setPosition(
-            nodePointIn(ovenDial_, engine::Vec2(0.5f * dial.width, 0.6f * dial.height), shelfLayer_) -
+            dishes::nodePointIn(ovenDial_, engine::Vec2(0.5f * dial.width, 0.6f * dial.height), shelfLayer_) -
             engine::Vec2(0.5f * finger.width, 0.7f * finger.height));
         finger_->setRotation(0.f);
         finger_->setScaleX(-1.f);
@@ -1421,13 +1398,13 @@ void VO_MakeCakeScene::cakeTinHit() {
     currentTool_ = indexOfTool(cakeTin_);
     oven_->setTexture("kaoxiang2.png");
     cakeTin_->runAction(engine::Sequence::create(
-        engine::MoveTo::create(0.2f, nodePointIn(oven_, engine::Vec2(170.f, 124.f), shelfLayer_)),
+        engine::MoveTo::create(0.2f, dishes::nodePointIn(oven_, engine::Vec2(170.f, 124.f), shelfLayer_)),
         engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveToTargetCallback)));
 }
 
 void VO_MakeCakeScene::cakeMoveEnd(engine::Node*) {
     if (oven_ != nullptr) {
-        oven_->runAction(framesAnimation({"kaoxiang2.png", "kaoxiang3.png"}, 0.2f, 1));
+        oven_->runAction(dishes::framesAnimation({"kaoxiang2.png", "kaoxiang3.png"}, 0.2f, 1));
     }
     busy_ = false;
     phase_ = 3;

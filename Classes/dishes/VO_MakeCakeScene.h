@@ -240,8 +240,6 @@ private:
 
     // A bone's point plus an offset (skeleton space) in the layer's space.
     [[nodiscard]] engine::Vec2 boneInLayer(const char* bone, engine::Vec2 offset, engine::Node* layer) const;
-    [[nodiscard]] static engine::Vec2 nodePointIn(engine::Node* node, engine::Vec2 point,
-                                                  engine::Node* space);
     [[nodiscard]] int indexOfTool(engine::Node* tool) const;
     void makeToolLive(engine::Node* tool);
     // Sets an animation on track 0, after clearing the tracks and resetting the pose when asked,

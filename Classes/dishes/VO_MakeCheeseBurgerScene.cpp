@@ -53,10 +53,6 @@ engine::AudioEngine* audio() {
     return engine::AudioEngine::getInstance();
 }
 
-std::uint32_t playOnce(const char* effect) {
-    return audio()->playEffect(effect, false, 1.f, 0.f, 1.f);
-}
-
 // Where the arrow stands for a tool: a bone plus an offset, a rotation when it turns, and
 // whether it is shown.
 struct ArrowPlace {
@@ -346,35 +342,23 @@ engine::Vec2 VO_MakeCheeseBurgerScene::bonePosition(const char* bone) const {
 
 engine::Vec2 VO_MakeCheeseBurgerScene::boneIn(const char* bone, engine::Vec2 offset,
                                               engine::Node* space) const {
-    return nodePointIn(cook_.get(), bonePosition(bone) + offset, space);
-}
-
-engine::Vec2 VO_MakeCheeseBurgerScene::nodePointIn(engine::Node* node, engine::Vec2 point,
-                                                   engine::Node* space) {
-    return space->convertToNodeSpace(node->convertToWorldSpace(point));
+    return dishes::nodePointIn(cook_.get(), bonePosition(bone) + offset, space);
 }
 
 LMTouchableSprite* VO_MakeCheeseBurgerScene::getTool(int index) const {
-    return index >= 0 && index < static_cast<int>(tools_.size()) ? tools_.at(static_cast<std::size_t>(index))
-                                                                 : nullptr;
+    return dishes::entryOr(tools_, index, static_cast<LMTouchableSprite*>(nullptr));
 }
 
 bool VO_MakeCheeseBurgerScene::isToolDone(int index) const {
-    return index >= 0 && index < static_cast<int>(done_.size()) && done_[static_cast<std::size_t>(index)];
+    return dishes::entryOr(done_, index, false);
 }
 
 engine::Vec2 VO_MakeCheeseBurgerScene::getHomePosition(int index) const {
-    return index >= 0 && index < static_cast<int>(homes_.size()) ? homes_[static_cast<std::size_t>(index)]
-                                                                 : engine::Vec2(0.f, 0.f);
+    return dishes::entryOr(homes_, index, engine::Vec2(0.f, 0.f));
 }
 
 int VO_MakeCheeseBurgerScene::indexOfTool(engine::Node* node) const {
-    for (std::size_t i = 0; i < tools_.size(); ++i) {
-        if (tools_.at(i) == node) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return dishes::indexIn(tools_, node);
 }
 
 bool VO_MakeCheeseBurgerScene::isTransparentTool(int tag) {
@@ -484,7 +468,8 @@ void VO_MakeCheeseBurgerScene::didStartMovingSprite(LMTouchableSprite* sprite) {
 }
 
 bool VO_MakeCheeseBurgerScene::hitsTarget(LMTouchableSprite* sprite) const {
-    const engine::Vec2 point = nodePointIn(sprite->getParent(), sprite->getPosition(), arrow_->getParent());
+    const engine::Vec2 point =
+        dishes::nodePointIn(sprite->getParent(), sprite->getPosition(), arrow_->getParent());
     const engine::Rect target = arrow_->getBoundingBox();
     const int index = sprite->getTag() - kFirstToolTag;
     if (index != kCheese && index != kTomato) {
@@ -857,7 +842,7 @@ bool VO_MakeCheeseBurgerScene::onTouchBegan(engine::Touch* touch, engine::Event*
         removeFinger(stoveFinger_);
         cook_->clearTrack(1);
         playCook(1, "G_dianhuo01_3", false);
-        playOnce("switch.mp3");
+        dishes::playEffectOnce("switch.mp3");
     }
     if (flipFinger_ != nullptr && touches(flipFinger_)) {
         removeFinger(flipFinger_);
@@ -866,7 +851,7 @@ bool VO_MakeCheeseBurgerScene::onTouchBegan(engine::Touch* touch, engine::Event*
         if (marker_ != nullptr) {
             marker_->stopAllActions();
         }
-        playOnce("fangroufanrou.mp3");
+        dishes::playEffectOnce("fangroufanrou.mp3");
     }
     if (!burnt_ && cheeseFinger_ != nullptr && cheeseFinger_->isVisible() && touches(cheeseFinger_)) {
         serveCheese();
@@ -941,7 +926,7 @@ void VO_MakeCheeseBurgerScene::startOilStep() {
         return;
     }
     shelfLayer_->addChild(pour_, 4);
-    pour_->setPosition(nodePointIn(arrow_->getParent(), arrow_->getPosition(), shelfLayer_));
+    pour_->setPosition(dishes::nodePointIn(arrow_->getParent(), arrow_->getPosition(), shelfLayer_));
     pour_->setPourOutAngleRange(0.f, -60.f, 0.f);
     pour_->setDelegate(this);
     pour_->startAccelerateTipAction();
@@ -978,7 +963,7 @@ void VO_MakeCheeseBurgerScene::startPourOut(LMPourOutAccelerateSprite* sprite) {
     runAction(engine::Sequence::create(
         engine::DelayTime::create(0.3f),
         engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::StartguoyouSpine)));
-    pourSound_ = playOnce("pour_water.mp3");
+    pourSound_ = dishes::playEffectOnce("pour_water.mp3");
 }
 
 void VO_MakeCheeseBurgerScene::StartguoyouSpine() {
@@ -1033,7 +1018,7 @@ void VO_MakeCheeseBurgerScene::startPattyStep(LMTouchableSprite* patty) {
     emptySlots({"reyou1", "reyou2", "reyou3"});
     stopFryingLoop();
     startPattyLoop();
-    playOnce("fangroufanrou.mp3");
+    dishes::playEffectOnce("fangroufanrou.mp3");
 }
 
 void VO_MakeCheeseBurgerScene::PutNewNR() {
@@ -1163,7 +1148,7 @@ void VO_MakeCheeseBurgerScene::AlertToReplay() {
 }
 
 void VO_MakeCheeseBurgerScene::ClickBtToReplay(engine::Ref*) {
-    playOnce("sub_button.mp3");
+    dishes::playEffectOnce("sub_button.mp3");
     topLayer_->removeAllChildrenWithCleanup(true);
     addFlash(&VO_MakeCheeseBurgerScene::ResetGirlStatus, &VO_MakeCheeseBurgerScene::StartNewCooking);
 }
@@ -1238,7 +1223,7 @@ void VO_MakeCheeseBurgerScene::serveCheese() {
 void VO_MakeCheeseBurgerScene::ReadyToVegetables() {
     if (cookedPatty_ != nullptr && plate_ != nullptr) {
         const engine::RefPtr<engine::Sprite> keep = cookedPatty_;
-        const engine::Vec2 onPlate = nodePointIn(shelfLayer_, cookedPatty_->getPosition(), plate_);
+        const engine::Vec2 onPlate = dishes::nodePointIn(shelfLayer_, cookedPatty_->getPosition(), plate_);
         cookedPatty_->removeFromParentAndCleanup(false);
         cookedPatty_->setPosition(onPlate);
         plate_->addChild(cookedPatty_);
@@ -1248,7 +1233,7 @@ void VO_MakeCheeseBurgerScene::ReadyToVegetables() {
 }
 
 void VO_MakeCheeseBurgerScene::startFryingLoop() {
-    fryingSound_ = playOnce("jianzha.mp3");
+    fryingSound_ = dishes::playEffectOnce("jianzha.mp3");
     schedule(&VO_MakeCheeseBurgerScene::SoundJianzha_Schedule, 2.f);
 }
 
@@ -1259,7 +1244,7 @@ void VO_MakeCheeseBurgerScene::stopFryingLoop() {
 }
 
 void VO_MakeCheeseBurgerScene::startPattyLoop() {
-    pattySound_ = playOnce("xunhuanyoujian.wav");
+    pattySound_ = dishes::playEffectOnce("xunhuanyoujian.wav");
     schedule(&VO_MakeCheeseBurgerScene::SoundJianniurou_Schedule, 3.f);
 }
 
@@ -1270,11 +1255,11 @@ void VO_MakeCheeseBurgerScene::stopPattyLoop() {
 }
 
 void VO_MakeCheeseBurgerScene::SoundJianzha_Schedule(float) {
-    fryingSound_ = playOnce("jianzha.mp3");
+    fryingSound_ = dishes::playEffectOnce("jianzha.mp3");
 }
 
 void VO_MakeCheeseBurgerScene::SoundJianniurou_Schedule(float) {
-    pattySound_ = playOnce("xunhuanyoujian.wav");
+    pattySound_ = dishes::playEffectOnce("xunhuanyoujian.wav");
 }
 
 // ---- Vegetables ------------------------------------------------------------------------------
@@ -1330,7 +1315,9 @@ void VO_MakeCheeseBurgerScene::ShowPopLayer(int kind) {
     vegetable_ = picture(kind == kTomatoCloseUp ? "fanqie1.png" : "yangcong1.png");
     vegetable_->setPosition(324.f, 390.f);
     closeUpBoard_->addChild(vegetable_);
-    const auto onBoard = [this](engine::Vec2 point) { return nodePointIn(vegetable_, point, closeUpBoard_); };
+    const auto onBoard = [this](engine::Vec2 point) {
+        return dishes::nodePointIn(vegetable_, point, closeUpBoard_);
+    };
 
     hand_ = picture("texieshou.png");
     hand_->setAnchorPoint(engine::Vec2(1.f, 0.48f));
@@ -1391,7 +1378,7 @@ void VO_MakeCheeseBurgerScene::cut() {
 }
 
 void VO_MakeCheeseBurgerScene::SoundQiecaiAction() {
-    playOnce("cut.mp3");
+    dishes::playEffectOnce("cut.mp3");
 }
 
 void VO_MakeCheeseBurgerScene::QieshucaiAction() {

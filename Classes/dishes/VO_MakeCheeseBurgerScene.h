@@ -230,8 +230,6 @@ private:
     [[nodiscard]] engine::Vec2 shelfPlace(float fx, float fy) const;
     // A bone's point plus an offset (skeleton space) in the node's space.
     [[nodiscard]] engine::Vec2 boneIn(const char* bone, engine::Vec2 offset, engine::Node* space) const;
-    [[nodiscard]] static engine::Vec2 nodePointIn(engine::Node* node, engine::Vec2 point,
-                                                  engine::Node* space);
     [[nodiscard]] int indexOfTool(engine::Node* tool) const;
     [[nodiscard]] LMTouchableSprite* tool(int index) const { return getTool(index); }
     [[nodiscard]] static bool isTransparentTool(int tag);

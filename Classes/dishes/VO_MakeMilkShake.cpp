@@ -1,5 +1,7 @@
 #include "dishes/VO_MakeMilkShake.h"
 
+#include "dishes/DishSceneParts.h"
+
 #include "dishes/VO_MakeCakeScene.h"
 
 #include "engine/Log.h"
@@ -53,37 +55,14 @@ const bool kRegistered = [] {
     return true;
 }();
 
-engine::Animate* framesAnimation(const std::vector<const char*>& pictures, float delay, unsigned int loops) {
-    engine::Animation* animation = engine::Animation::create();
-    for (const char* picture : pictures) {
-        animation->addSpriteFrameWithFile(picture);
-    }
-    animation->setDelayPerUnit(delay);
-    animation->setLoops(loops);
-    return engine::Animate::create(animation);
-}
-
 // The engine's two-vector angle: positive counter-clockwise, 0 below the float epsilon.
 float signedAngle(engine::Vec2 from, engine::Vec2 to) {
     const float angle = std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y);
     return std::fabs(angle) < std::numeric_limits<float>::epsilon() ? 0.f : angle;
 }
 
-engine::Vec2 unit(engine::Vec2 v) {
-    const float length = std::sqrt(v.x * v.x + v.y * v.y);
-    return length > 0.f ? engine::Vec2(v.x / length, v.y / length) : engine::Vec2(0.f, 0.f);
-}
-
 engine::AudioEngine* audio() {
     return engine::AudioEngine::getInstance();
-}
-
-std::uint32_t playOnce(const char* file) {
-    return audio()->playEffect(file, false, 1.f, 0.f, 1.f);
-}
-
-engine::Vec2 nodePointIn(const engine::Node* node, engine::Vec2 point, const engine::Node* space) {
-    return space->convertToNodeSpace(node->convertToWorldSpace(point));
 }
 
 } // namespace
@@ -139,41 +118,12 @@ const VO_MakeMilkShake::StepRule VO_MakeMilkShake::kStepRules[] = {
 
 engine::Scene* VO_MakeMilkShake::scene() {
     engine::RefPtr<VO_MakeMilkShake> layer = create();
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(layer.get(), 1);
-    layer->addSubLayers(scene);
-    return scene;
-}
-
-void VO_MakeMilkShake::addSubLayers(engine::Scene* scene) {
-    scene->addChild(backgroundLayer_, 0);
-    scene->addChild(cookLayer_, 2);
-    scene->addChild(buttonLayer_, 3);
-    scene->addChild(shelfLayer_, 5);
-    scene->addChild(dialLayer_, 6);
-    scene->addChild(adLayer_, 8);
-    heldLayers_.clear();
-}
-
-engine::Layer* VO_MakeMilkShake::makeHeldLayer(engine::Layer* layer) {
-    if (layer == nullptr) {
-        layer = engine::Layer::create();
-    }
-    heldLayers_.emplace_back(layer);
-    return layer;
+    return layer != nullptr ? layer->subLayers_.placeOnNewScene(layer.get(), 1) : nullptr;
 }
 
 VO_MakeMilkShake::~VO_MakeMilkShake() {
     // The cook lives on in the display scene: her listeners must not reach this layer.
-    if (cook_ != nullptr) {
-        cook_->setStartListener(nullptr);
-        cook_->setEndListener(nullptr);
-        cook_->setCompleteListener(nullptr);
-        cook_->setEventListener(nullptr);
-    }
+    dishes::detachCookListeners(cook_.get());
 }
 
 bool VO_MakeMilkShake::init() {
@@ -181,17 +131,17 @@ bool VO_MakeMilkShake::init() {
         return false;
     }
     ZBAD::showInmobi();
-    cookLayer_ = makeHeldLayer(nullptr);
+    cookLayer_ = subLayers_.hold(2);
     KXBgLayer* background = KXBgLayer::layerWithFile("beijing4.png");
     backgroundLayer_ = background;
-    makeHeldLayer(background);
+    subLayers_.hold(0, background);
     if (backgroundLayer_ == nullptr) {
         return false;
     }
-    shelfLayer_ = makeHeldLayer(nullptr);
-    adLayer_ = makeHeldLayer(nullptr);
-    buttonLayer_ = makeHeldLayer(nullptr);
-    dialLayer_ = makeHeldLayer(nullptr);
+    shelfLayer_ = subLayers_.hold(5);
+    adLayer_ = subLayers_.hold(8);
+    buttonLayer_ = subLayers_.hold(3);
+    dialLayer_ = subLayers_.hold(6);
     screen_ = engine::Director::getInstance()->getWinSize();
 
     // The listener swallows: it sits at z 1, under the shelf whose tools take their own drags.
@@ -211,15 +161,8 @@ bool VO_MakeMilkShake::init() {
     };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 
-    float adHeight = 0.f;
-    adStrip_ = engine::Sprite::create("common/ui_ad.png");
-    if (adStrip_ != nullptr) {
-        adStrip_->setAnchorPoint(engine::Vec2(0.f, 1.f));
-        adStrip_->setPosition(0.f, screen_.height);
-        adStrip_->setScaleX(screen_.width / adStrip_->getContentSize().width);
-        adLayer_->addChild(adStrip_);
-        adHeight = adStrip_->getContentSize().height;
-    }
+    adStrip_ = dishes::addAdStrip(adLayer_, screen_);
+    const float adHeight = dishes::stripHeight(adStrip_);
 
     miniGameButton_ = addMiniGameButton(buttonLayer_);
     if (miniGameButton_ != nullptr && miniGameButton_->getParent() != nullptr) {
@@ -274,13 +217,10 @@ void VO_MakeMilkShake::initBodyAnimation() {
     cook_ = cook;
     holder->addChild(cook_.get());
     cook_->setPosition(0.5f * screen_.width, kCookY);
-    cook_->setStartListener([this](int track) { SkeletonAnimationStartListener(track); });
-    cook_->setEndListener([this](int track) { SkeletonAnimationEndListener(track); });
-    cook_->setCompleteListener(
-        [this](int track, int loopCount) { SkeletonAnimationCompleteListener(track, loopCount); });
-    cook_->setEventListener([this](int track, const engine::spine::Event& event) {
-        SkeletonAnimationEventListener(track, event);
-    });
+    dishes::attachCookListeners(cook_.get(), this, &VO_MakeMilkShake::SkeletonAnimationStartListener,
+                                &VO_MakeMilkShake::SkeletonAnimationEndListener,
+                                &VO_MakeMilkShake::SkeletonAnimationCompleteListener,
+                                &VO_MakeMilkShake::SkeletonAnimationEventListener);
     cook_->setAnimation(1, kIdleAnimation, true);
     cook_->scheduleUpdate();
     runAction(engine::Sequence::create(engine::DelayTime::create(0.3f),
@@ -400,34 +340,27 @@ engine::Vec2 VO_MakeMilkShake::slotBonePosition(const char* slot) const {
 }
 
 engine::Vec2 VO_MakeMilkShake::skeletonPointIn(engine::Vec2 point, engine::Node* space) const {
-    return nodePointIn(cook_.get(), point, space);
+    return dishes::nodePointIn(cook_.get(), point, space);
 }
 
 LMTouchableSprite* VO_MakeMilkShake::getTool(int index) const {
-    return index >= 0 && index < static_cast<int>(tools_.size()) ? tools_.at(static_cast<std::size_t>(index))
-                                                                 : nullptr;
+    return dishes::entryOr(tools_, index, static_cast<LMTouchableSprite*>(nullptr));
 }
 
 bool VO_MakeMilkShake::isToolDone(int index) const {
-    return index >= 0 && index < static_cast<int>(done_.size()) && done_[static_cast<std::size_t>(index)];
+    return dishes::entryOr(done_, index, false);
 }
 
 int VO_MakeMilkShake::getTapCount(int index) const {
-    return index >= 0 && index < static_cast<int>(taps_.size()) ? taps_[static_cast<std::size_t>(index)] : 0;
+    return dishes::entryOr(taps_, index, 0);
 }
 
 engine::Vec2 VO_MakeMilkShake::getHomePosition(int index) const {
-    return index >= 0 && index < static_cast<int>(homes_.size()) ? homes_[static_cast<std::size_t>(index)]
-                                                                 : engine::Vec2(0.f, 0.f);
+    return dishes::entryOr(homes_, index, engine::Vec2(0.f, 0.f));
 }
 
 int VO_MakeMilkShake::indexOfTool(const engine::Ref* tool) const {
-    for (std::size_t i = 0; i < tools_.size(); ++i) {
-        if (tools_.at(i) == tool) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return dishes::indexIn(tools_, tool);
 }
 
 void VO_MakeMilkShake::appendTool(LMTouchableSprite* tool, engine::Vec2 home) {
@@ -901,7 +834,7 @@ void VO_MakeMilkShake::tapBlender(engine::Touch* touch) {
     finger_->removeFromParent();
     finger_ = nullptr;
     playCook(2, "G_jiaoban01_7", false, true);
-    iceMakerSoundId_ = playOnce("icemaker.mp3");
+    iceMakerSoundId_ = dishes::playEffectOnce("icemaker.mp3");
     schedule(&VO_MakeMilkShake::playIceCreamMusic, 2.f);
 }
 
@@ -971,13 +904,13 @@ void VO_MakeMilkShake::startPourMilkAnimation() {
         stream = engine::Sprite::create();
     }
     shelfLayer_->addChild(stream, 5);
-    stream->setPosition(nodePointIn(pour_, engine::Vec2(30.f, 170.f), shelfLayer_));
+    stream->setPosition(dishes::nodePointIn(pour_, engine::Vec2(30.f, 170.f), shelfLayer_));
     stream->setAnchorPoint(engine::Vec2(0.65f, 1.f));
     stream->runAction(engine::Sequence::create(
-        framesAnimation({"niunai2_1.png", "niunai2_2.png", "niunai2_3.png"}, 0.1f, 3),
+        dishes::framesAnimation({"niunai2_1.png", "niunai2_2.png", "niunai2_3.png"}, 0.1f, 3),
         engine::CallFuncN::create([this](engine::Node* node) { milkPourEndCallback(node); })));
     scheduleOnce(&VO_MakeMilkShake::milkSpineStartSchedule, 0.4f);
-    pourSoundId_ = playOnce("pour_water.mp3");
+    pourSoundId_ = dishes::playEffectOnce("pour_water.mp3");
     schedule(&VO_MakeMilkShake::playDaoShuiMusic, 4.f);
 }
 
@@ -1021,9 +954,9 @@ void VO_MakeMilkShake::startSugarShakeAnimation() {
     sugar->setAnchorPoint(engine::Vec2(0.5f, 0.8562092f));
     sugar->setPosition(shaker_->getContentSize().width * 0.5f, 0.f);
     sugar->runAction(engine::Sequence::create(
-        framesAnimation({"tangfen2.png", "tangfen3.png", "tangfen2.png"}, 0.2f, 3),
+        dishes::framesAnimation({"tangfen2.png", "tangfen3.png", "tangfen2.png"}, 0.2f, 3),
         engine::CallFuncN::create([this](engine::Node* node) { tangFeiPourEndCallback(node); })));
-    sugarSoundId_ = playOnce("shake_salt.mp3");
+    sugarSoundId_ = dishes::playEffectOnce("shake_salt.mp3");
     schedule(&VO_MakeMilkShake::playSugarMusic, 0.5f);
     shaker_->runAction(engine::Repeat::create(
         engine::Sequence::create(engine::MoveBy::create(0.2f, engine::Vec2(0.f, 50.f)),
@@ -1174,10 +1107,10 @@ void VO_MakeMilkShake::turnHandle(engine::Touch* touch) {
     const engine::Vec2 p = KXUtilities::getPointInParentNode(touch, dial_);
     handle_->setPosition(handle_->getPosition() + (p - lastTouch_));
     const engine::Vec2 h = handle_->getPosition();
-    const engine::Vec2 f = unit(lastHandlePosition_ - dialCentre_);
-    const engine::Vec2 g = unit(h - dialCentre_);
-    const engine::Vec2 l = unit(lastTouch_ - dialCentre_);
-    const engine::Vec2 n = unit(p - dialCentre_);
+    const engine::Vec2 f = dishes::unitVector(lastHandlePosition_ - dialCentre_);
+    const engine::Vec2 g = dishes::unitVector(h - dialCentre_);
+    const engine::Vec2 l = dishes::unitVector(lastTouch_ - dialCentre_);
+    const engine::Vec2 n = dishes::unitVector(p - dialCentre_);
     const float a = signedAngle(f, g);
     const float b = signedAngle(l, n);
     if (a > 0.f && b > 0.f) {
@@ -1192,7 +1125,7 @@ void VO_MakeMilkShake::turnHandle(engine::Touch* touch) {
         cook_->update(halfDuration_ * q);
         if (!mixPlaying_) {
             mixPlaying_ = true;
-            mixSoundId_ = playOnce("mix.mp3");
+            mixSoundId_ = dishes::playEffectOnce("mix.mp3");
             schedule(&VO_MakeMilkShake::playJiaoBanMusic, kMixInterval);
         }
         progress_ += halfDuration_ * q;
@@ -1281,11 +1214,11 @@ void VO_MakeMilkShake::spinAnimationCompleteCallBack() {
 // ---- Sound loops -----------------------------------------------------------------------------
 
 void VO_MakeMilkShake::playIceCreamMusic(float) {
-    iceMakerSoundId_ = playOnce("icemaker.mp3");
+    iceMakerSoundId_ = dishes::playEffectOnce("icemaker.mp3");
 }
 
 void VO_MakeMilkShake::playDaoShuiMusic(float) {
-    pourSoundId_ = playOnce("pour_water.mp3");
+    pourSoundId_ = dishes::playEffectOnce("pour_water.mp3");
 }
 
 void VO_MakeMilkShake::stopDaoShuiMusic(float) {
@@ -1293,11 +1226,11 @@ void VO_MakeMilkShake::stopDaoShuiMusic(float) {
 }
 
 void VO_MakeMilkShake::playSugarMusic(float) {
-    sugarSoundId_ = playOnce("shake_salt.mp3");
+    sugarSoundId_ = dishes::playEffectOnce("shake_salt.mp3");
 }
 
 void VO_MakeMilkShake::playJiaoBanMusic(float) {
-    mixSoundId_ = playOnce("mix.mp3");
+    mixSoundId_ = dishes::playEffectOnce("mix.mp3");
 }
 
 // ---- Finish chain ----------------------------------------------------------------------------
@@ -1328,7 +1261,7 @@ void VO_MakeMilkShake::CheerfulBalloonActionEnd() {
 }
 
 void VO_MakeMilkShake::doneItemCallBack(engine::Ref*) {
-    playOnce("sub_button.mp3");
+    dishes::playEffectOnce("sub_button.mp3");
     CheerfulBalloonActionEnd();
 }
 
@@ -1372,17 +1305,17 @@ void VO_MakeMilkShake::afterMoveToolCallBack(engine::Ref*) {
 }
 
 void VO_MakeMilkShake::playShowerMusic(float) {
-    otherSoundId_ = playOnce("shower.mp3");
+    otherSoundId_ = dishes::playEffectOnce("shower.mp3");
 }
 
 void VO_MakeMilkShake::playShowerMusic2() {
-    otherSoundId_ = playOnce("shower.mp3");
+    otherSoundId_ = dishes::playEffectOnce("shower.mp3");
 }
 
 void VO_MakeMilkShake::scheduleXiangshuiSound(float) {
-    otherSoundId_ = playOnce("penwu.mp3");
+    otherSoundId_ = dishes::playEffectOnce("penwu.mp3");
 }
 
 void VO_MakeMilkShake::playChuiFengMusic(float) {
-    otherSoundId_ = playOnce("chuifeng.mp3");
+    otherSoundId_ = dishes::playEffectOnce("chuifeng.mp3");
 }

@@ -14,6 +14,7 @@
 //
 // The step busy flag is set by a tool's hit on its target and cleared whenever any cook animation
 // completes (a looping one at each loop end); while it is set no tool can hit its target.
+#include "dishes/DishSubLayers.h"
 #include "dishes/VO_Element.h"
 #include "engine/Types.h"
 #include "engine/core/Layer.h"
@@ -253,8 +254,6 @@ private:
     };
     static const StepRule kStepRules[];
 
-    void addSubLayers(engine::Scene* scene);
-    engine::Layer* makeHeldLayer(engine::Layer* layer);
     [[nodiscard]] engine::Vec2 skeletonPointIn(engine::Vec2 point, engine::Node* space) const;
     [[nodiscard]] int indexOfTool(const engine::Ref* tool) const;
     void appendTool(LMTouchableSprite* tool, engine::Vec2 home);
@@ -287,7 +286,7 @@ private:
     void strawDone();
 
     // ---- Frame state ----
-    std::vector<engine::RefPtr<engine::Layer>> heldLayers_; // until scene()
+    DishSubLayers subLayers_; // until scene()
     engine::Layer* cookLayer_ = nullptr;
     KXBgLayer* backgroundLayer_ = nullptr;
     engine::Layer* shelfLayer_ = nullptr;

@@ -60,17 +60,8 @@ float signedAngle(engine::Vec2 from, engine::Vec2 to) {
     return std::fabs(angle) < std::numeric_limits<float>::epsilon() ? 0.f : angle;
 }
 
-engine::Vec2 unit(engine::Vec2 v) {
-    const float length = std::sqrt(v.x * v.x + v.y * v.y);
-    return length > 0.f ? engine::Vec2(v.x / length, v.y / length) : engine::Vec2(0.f, 0.f);
-}
-
 engine::AudioEngine* audio() {
     return engine::AudioEngine::getInstance();
-}
-
-unsigned int playOnce(const char* effect) {
-    return audio()->playEffect(effect, false, 1.f, 0.f, 1.f);
 }
 
 } // namespace
@@ -216,19 +207,19 @@ void VO_MakeTianTianQuanScene::onExit() {
 }
 
 void VO_MakeTianTianQuanScene::playDaoShuiMusic(float) {
-    soundId_ = playOnce("pour_water.mp3");
+    soundId_ = dishes::playEffectOnce("pour_water.mp3");
 }
 
 void VO_MakeTianTianQuanScene::playJiaoBanMusic(float) {
-    soundId_ = playOnce("roll_flour.mp3");
+    soundId_ = dishes::playEffectOnce("roll_flour.mp3");
 }
 
 void VO_MakeTianTianQuanScene::playJianZhaMusic(float) {
-    soundId_ = playOnce("jianzha.mp3");
+    soundId_ = dishes::playEffectOnce("jianzha.mp3");
 }
 
 void VO_MakeTianTianQuanScene::playTangFenMusic() {
-    soundId_ = playOnce("shake_salt.mp3");
+    soundId_ = dishes::playEffectOnce("shake_salt.mp3");
 }
 
 void VO_MakeTianTianQuanScene::playJiaoBanCallBack() {
@@ -284,32 +275,20 @@ engine::Vec2 VO_MakeTianTianQuanScene::bonePoint(const char* bone, engine::Vec2 
     return toolLayer_->convertToNodeSpace(cook_->convertToWorldSpace(point));
 }
 
-engine::Vec2 VO_MakeTianTianQuanScene::nodePointIn(engine::Node* node, engine::Vec2 point,
-                                                   engine::Node* space) {
-    return space->convertToNodeSpace(node->convertToWorldSpace(point));
-}
-
 LMTouchableSprite* VO_MakeTianTianQuanScene::getTool(int index) const {
-    return index >= 0 && index < static_cast<int>(tools_.size()) ? tools_.at(static_cast<std::size_t>(index))
-                                                                 : nullptr;
+    return dishes::entryOr(tools_, index, static_cast<LMTouchableSprite*>(nullptr));
 }
 
 bool VO_MakeTianTianQuanScene::isToolDone(int index) const {
-    return index >= 0 && index < static_cast<int>(done_.size()) && done_[static_cast<std::size_t>(index)];
+    return dishes::entryOr(done_, index, false);
 }
 
 engine::Vec2 VO_MakeTianTianQuanScene::getHomePosition(int index) const {
-    return index >= 0 && index < static_cast<int>(homes_.size()) ? homes_[static_cast<std::size_t>(index)]
-                                                                 : engine::Vec2(0.f, 0.f);
+    return dishes::entryOr(homes_, index, engine::Vec2(0.f, 0.f));
 }
 
 int VO_MakeTianTianQuanScene::indexOfTool(engine::Node* tool) const {
-    for (std::size_t i = 0; i < tools_.size(); ++i) {
-        if (tools_.at(i) == tool) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return dishes::indexIn(tools_, tool);
 }
 
 void VO_MakeTianTianQuanScene::playCook(const char* animation, bool loop, bool reset) {
@@ -446,7 +425,8 @@ bool VO_MakeTianTianQuanScene::hitsTarget(LMTouchableSprite* tool) const {
     if (arrow_->getParent() == nullptr) {
         return false;
     }
-    const engine::Vec2 point = nodePointIn(tool->getParent(), tool->getPosition(), arrow_->getParent());
+    const engine::Vec2 point =
+        dishes::nodePointIn(tool->getParent(), tool->getPosition(), arrow_->getParent());
     return arrow_->getBoundingBox().containsPoint(point);
 }
 
@@ -477,7 +457,7 @@ void VO_MakeTianTianQuanScene::startPlainStep(int index) {
 
 void VO_MakeTianTianQuanScene::startGestureStep(int index) {
     LMTouchableSprite* tool = getTool(index);
-    const engine::Vec2 a = nodePointIn(arrow_->getParent(), arrow_->getPosition(), toolLayer_);
+    const engine::Vec2 a = dishes::nodePointIn(arrow_->getParent(), arrow_->getPosition(), toolLayer_);
     engine::Vec2 spot = a;
     if (index == kFlourBag) {
         const engine::Size size = tool->getContentSize();
@@ -718,7 +698,7 @@ void VO_MakeTianTianQuanScene::Skeleton_2_AnimationEventListener(int track,
                                                                  const engine::spine::Event& event) {
     engine::spine::TrackEntry* entry = cook_ != nullptr ? cook_->getCurrent(track) : nullptr;
     if (entry != nullptr && entry->getAnimationName() == "G_moju02_11" && event.getName() == "moju") {
-        playOnce("cut.mp3");
+        dishes::playEffectOnce("cut.mp3");
     }
 }
 
@@ -930,7 +910,7 @@ void VO_MakeTianTianQuanScene::startPourMianFeiAnimation() {
     if (flourPour_ == nullptr) {
         return;
     }
-    const engine::Vec2 spout = nodePointIn(flourPour_, engine::Vec2(12.f, 255.f), toolLayer_);
+    const engine::Vec2 spout = dishes::nodePointIn(flourPour_, engine::Vec2(12.f, 255.f), toolLayer_);
     addStream("mianfendai3.png", {"mianfendai3.png", "mianfendai4.png", "mianfendai3.png", "mianfendai4.png"},
               toolLayer_, engine::Vec2(spout.x - 86.f, spout.y), engine::Vec2(0.f, 0.8761905f),
               &VO_MakeTianTianQuanScene::mianFeiPourEndCallback);
@@ -941,12 +921,12 @@ void VO_MakeTianTianQuanScene::startPourWaterAnimation() {
     if (milkPour_ == nullptr) {
         return;
     }
-    const engine::Vec2 spout = nodePointIn(milkPour_, engine::Vec2(30.f, 194.f), toolLayer_);
+    const engine::Vec2 spout = dishes::nodePointIn(milkPour_, engine::Vec2(30.f, 194.f), toolLayer_);
     addStream("milk2_1.png", {"milk2_2.png", "milk2_3.png", "milk2_2.png", "milk2_3.png"}, toolLayer_,
               engine::Vec2(spout.x + 4.f, spout.y), engine::Vec2(1.f, 1.f),
               &VO_MakeTianTianQuanScene::waterPourEndCallback);
     scheduleOnce(&VO_MakeTianTianQuanScene::waterSpineStartSchedule, 0.4f);
-    soundId_ = playOnce("pour_water.mp3");
+    soundId_ = dishes::playEffectOnce("pour_water.mp3");
     schedule(&VO_MakeTianTianQuanScene::playDaoShuiMusic, 4.f);
 }
 
@@ -1145,10 +1125,10 @@ void VO_MakeTianTianQuanScene::turnDial(engine::Touch* touch) {
     }
     const engine::Vec2 point = KXUtilities::getPointInParentNode(touch, dial_);
     dialHandle_->setPosition(dialHandle_->getPosition() + (point - lastTouch_));
-    const engine::Vec2 a = unit(lastHandlePosition_ - dialCentre_);
-    const engine::Vec2 b = unit(dialHandle_->getPosition() - dialCentre_);
-    const engine::Vec2 c = unit(lastTouch_ - dialCentre_);
-    const engine::Vec2 d = unit(point - dialCentre_);
+    const engine::Vec2 a = dishes::unitVector(lastHandlePosition_ - dialCentre_);
+    const engine::Vec2 b = dishes::unitVector(dialHandle_->getPosition() - dialCentre_);
+    const engine::Vec2 c = dishes::unitVector(lastTouch_ - dialCentre_);
+    const engine::Vec2 d = dishes::unitVector(point - dialCentre_);
     const float handleAngle = signedAngle(a, b);
     const float touchAngle = signedAngle(c, d);
     if (handleAngle > 0.f && touchAngle > 0.f) {
@@ -1460,7 +1440,7 @@ void VO_MakeTianTianQuanScene::AlertToReplay() {
 }
 
 void VO_MakeTianTianQuanScene::ClickBtToReplay(engine::Ref*) {
-    playOnce("sub_button.mp3");
+    dishes::playEffectOnce("sub_button.mp3");
     overlayLayer_->removeAllChildren();
     replayButton_ = nullptr;
     engine::LayerColor* flash =

@@ -249,8 +249,6 @@ private:
     };
     static const StepRule kStepRules[];
 
-    [[nodiscard]] static engine::Vec2 nodePointIn(engine::Node* node, engine::Vec2 point,
-                                                  engine::Node* space);
     [[nodiscard]] int indexOfTool(engine::Node* tool) const;
     void makeToolLive(engine::Node* tool);
     // Sets an animation on track 0, after clearing the tracks and resetting the pose when asked,

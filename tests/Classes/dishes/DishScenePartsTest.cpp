@@ -4,6 +4,7 @@
 #include "dishes/DishSceneParts.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
+#include "engine/core/Vector.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/FrameDriver.h"
 
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -115,6 +117,57 @@ TEST_F(DishScenePartsTest, CookListenersReachTheirMembersUntilDetached) {
     }
     EXPECT_TRUE(recorder.calls.empty());
     dishes::detachCookListeners(nullptr);
+}
+
+TEST_F(DishScenePartsTest, EntriesOutOfRangeGiveTheFallbackAndMissingItemsNoIndex) {
+    const std::vector<int> taps{3, 1, 2};
+    for (const auto& [index, expected] :
+         {std::pair{0, 3}, std::pair{2, 2}, std::pair{-1, -7}, std::pair{3, -7}}) {
+        EXPECT_EQ(dishes::entryOr(taps, index, -7), expected) << index;
+    }
+    const std::vector<bool> done{true, false};
+    EXPECT_TRUE(dishes::entryOr(done, 0, false));
+    EXPECT_FALSE(dishes::entryOr(done, 5, false));
+
+    const engine::RefPtr<engine::Layer> missing = engine::Layer::create();
+    engine::Vector<engine::Layer*> layers;
+    layers.pushBack(layer.get());
+    EXPECT_EQ(dishes::indexIn(layers, layer.get()), 0);
+    EXPECT_EQ(dishes::indexIn(layers, missing.get()), -1);
+    EXPECT_EQ(dishes::entryOr(layers, 1, static_cast<engine::Layer*>(nullptr)), nullptr);
+}
+
+TEST_F(DishScenePartsTest, UnitVectorsKeepTheDirectionAndTheZeroVectorStaysZero) {
+    struct Case {
+        engine::Vec2 in;
+        engine::Vec2 out;
+    };
+    for (const Case& c :
+         {Case{{3.f, 4.f}, {0.6f, 0.8f}}, Case{{0.f, -2.f}, {0.f, -1.f}}, Case{{0.f, 0.f}, {0.f, 0.f}}}) {
+        SCOPED_TRACE(std::to_string(c.in.x) + ", " + std::to_string(c.in.y));
+        const engine::Vec2 unit = dishes::unitVector(c.in);
+        EXPECT_NEAR(unit.x, c.out.x, 1e-6f);
+        EXPECT_NEAR(unit.y, c.out.y, 1e-6f);
+    }
+}
+
+TEST_F(DishScenePartsTest, NodePointsMoveBetweenSpacesAndEffectsPlayOnce) {
+    const engine::RefPtr<engine::Layer> other = engine::Layer::create();
+    layer->setPosition(100.f, 50.f);
+    other->setPosition(30.f, 20.f);
+    const engine::Vec2 point = dishes::nodePointIn(layer.get(), engine::Vec2(5.f, 5.f), other.get());
+    EXPECT_NEAR(point.x, 75.f, 1e-4f);
+    EXPECT_NEAR(point.y, 35.f, 1e-4f);
+
+    dishes::playEffectOnce("cut.mp3");
+    const auto calls = driver->audioCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().operation, "playEffect");
+    EXPECT_EQ(calls.back().file, "cut.mp3");
+    EXPECT_FALSE(calls.back().loop);
+    EXPECT_EQ(calls.back().pitch, 1.f);
+    EXPECT_EQ(calls.back().pan, 0.f);
+    EXPECT_EQ(calls.back().gain, 1.f);
 }
 
 } // namespace

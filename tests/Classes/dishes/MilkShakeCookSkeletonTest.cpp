@@ -1,45 +1,24 @@
 // The milk shake's cook skeleton as the pack ships it: every animation, bone, slot and event the
 // milk-shake scene names is there, and the timings its step machine, scoop taps, pours and dial
 // rely on hold.
-#include "engine/core/Director.h"
-#include "engine/core/Scene.h"
-#include "engine/render/Renderer.h"
-#include "engine/spine/SkeletonAnimation.h"
-#include "engine/testing/FrameDriver.h"
+#include "DishCookSkeletonFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-constexpr const char* kJson = "Skeletal_animation/NAIXIZHIZUO/NAIXIZHIZUO.json";
-constexpr const char* kAtlas = "Skeletal_animation/NAIXIZHIZUO/NAIXIZHIZUO.atlas";
-constexpr float kFrame = 1.f / 60.f;
-
-class MilkShakeCookSkeletonTest : public ::testing::Test {
+class MilkShakeCookSkeletonTest : public cooktest::DishCookSkeletonTest {
 protected:
-    void SetUp() override {
-        engine::testing::DriverOptions options;
-        options.resourceRoot = std::string(COOK_RESOURCE_DIR) + "/";
-        options.installRenderer = true;
-        driver = std::make_unique<engine::testing::FrameDriver>(options);
-        engine::Director::getInstance()->setContentScaleFactor(0.5f);
-        cook = engine::spine::SkeletonAnimation::create(kJson, kAtlas, 0.9f);
-        ASSERT_NE(cook.get(), nullptr);
-    }
-    void TearDown() override {
-        cook = nullptr;
-        driver.reset();
-    }
-    [[nodiscard]] const engine::spine::Animation* animation(const char* name) const {
-        return cook->getSkeleton().getData().findAnimation(name);
-    }
+    MilkShakeCookSkeletonTest()
+        : DishCookSkeletonTest("Skeletal_animation/NAIXIZHIZUO/NAIXIZHIZUO.json",
+                               "Skeletal_animation/NAIXIZHIZUO/NAIXIZHIZUO.atlas") {}
+
     [[nodiscard]] float duration(const char* name) const {
         const engine::spine::Animation* found = animation(name);
         return found != nullptr ? found->getDuration() : 0.f;
@@ -48,9 +27,6 @@ protected:
         engine::spine::Slot* found = cook->findSlot(slot);
         return found != nullptr && found->getAttachment() != nullptr;
     }
-
-    std::unique_ptr<engine::testing::FrameDriver> driver;
-    engine::RefPtr<engine::spine::SkeletonAnimation> cook;
 };
 
 TEST_F(MilkShakeCookSkeletonTest, HoldsEveryAnimationBoneAndSlotTheSceneNamesWithWholeFrameLengths) {
@@ -70,9 +46,7 @@ TEST_F(MilkShakeCookSkeletonTest, HoldsEveryAnimationBoneAndSlotTheSceneNamesWit
         EXPECT_GE(frames, 1.f);
         EXPECT_NEAR(frames, std::round(frames), 1e-3f);
     }
-    for (const char* bone : {"nv3_shen2", "nv4_zshou1", "xz_zui1"}) {
-        EXPECT_NE(cook->findBone(bone), nullptr) << bone;
-    }
+    expectBones({"nv3_shen2", "nv4_zshou1", "xz_zui1"});
     for (const char* slot : {"tiehe1", "beizi02", "shaozi", "beizi", "zhabingji3_1", "naiyou04", "naixi4"}) {
         EXPECT_NE(cook->findSlot(slot), nullptr) << slot;
     }
@@ -158,30 +132,13 @@ TEST_F(MilkShakeCookSkeletonTest, StrawAnimationsShowTheShakeButLeaveItsSlotsAsT
 // The cook is drawn where the scene stands her: head, body and work top differ from the empty
 // frame, and the idle pose shows none of the dish's things yet.
 TEST_F(MilkShakeCookSkeletonTest, CookIsDrawnAndStartsWithAnEmptyWorkTop) {
-    engine::Scene* scene = engine::Scene::create();
-    cook->setPosition(320.f, 110.f);
-    scene->addChild(cook.get());
-    cook->setAnimation(1, "G_wenqun03_1", true);
-    cook->update(0.f);
-    driver->runScene(scene);
-    driver->step();
+    drawCook(engine::Vec2(320.f, 110.f), "G_wenqun03_1", 1);
     for (const char* slot : {"tiehe1", "beizi02", "beizi", "naixi4", "naiyou04", "shaozi"}) {
         EXPECT_FALSE(slotShows(slot)) << slot;
     }
-    const engine::Image& frame = engine::Renderer::getInstance()->getFrame();
-    ASSERT_GT(frame.width(), 0);
-    if (const char* file = std::getenv("COOK_MILKSHAKE_COOK_PNG")) {
-        frame.savePng(file);
-    }
-    const engine::Color4B empty = frame.pixelAt(5, 5);
-    // Head, body and work top, in frame pixels (the frame is 640 x 960, y down).
-    for (const engine::Vec2 point :
-         {engine::Vec2(320.f, 700.f), engine::Vec2(320.f, 480.f), engine::Vec2(60.f, 390.f)}) {
-        SCOPED_TRACE(std::to_string(point.x) + ", " + std::to_string(point.y));
-        const engine::Color4B pixel =
-            frame.pixelAt(static_cast<int>(point.x), static_cast<int>(960.f - point.y));
-        EXPECT_FALSE(pixel.r == empty.r && pixel.g == empty.g && pixel.b == empty.b);
-    }
+    // Head, body and work top.
+    expectDrawnAt({engine::Vec2(320.f, 700.f), engine::Vec2(320.f, 480.f), engine::Vec2(60.f, 390.f)},
+                  "COOK_MILKSHAKE_COOK_PNG");
 }
 
 } // namespace

@@ -3,55 +3,25 @@
 // taps, milk, sugar, blender tap, cup, five dial turns, cream, straw), the eat layer, the balloons,
 // the display scene and back to the hall with the pass flag stored; and the make scene's back key
 // and its mini-game button, which the end of the apron step disables.
+#include "DishRoad.h"
 #include "GameDriver.h"
 #include "MilkShakePlayer.h"
 #include "dishes/VO_MakeMilkShake.h"
-#include "engine/render/MenuItem.h"
 #include "shell/GameSharedService.h"
-#include "shell/UI_CheerfulBalloon.h"
 #include "shell/VO_DisplayScene.h"
 #include "shell/VO_EatAndDrinkLayer.h"
-#include "shell/VO_HallScene.h"
-#include "shell/VO_SelectLevelTipLayer.h"
-#include "shell/VO_StartScene.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
-using ::testing::Contains;
-
-cooktest::GameDriverOptions threeDishesMade() {
-    cooktest::GameDriverOptions options;
-    for (int dish = 1; dish <= 3; ++dish) {
-        options.storedValues.emplace_back(GameSharedService::passLevelKey(dish, 1), engine::Value(true));
-    }
-    return options;
-}
-
-// From the title through the hall and the milk shake's level tip into its make scene.
-VO_MakeMilkShake* openMilkShake(cooktest::GameDriver& game) {
-    EXPECT_TRUE(game.waitForScreen<VO_StartScene>());
-    game.stepSeconds(0.8f);
-    EXPECT_TRUE(game.tapPicture("kais1.png"));
-    EXPECT_TRUE(game.waitForScreen<VO_HallScene>(30));
-    EXPECT_TRUE(game.tapTag(VO_HallScene::kDishTagBase + 3));
-    EXPECT_TRUE(game.waitForScreen<VO_SelectLevelTipLayer>(3));
-    EXPECT_TRUE(game.tapPicture("anniu4.png"));
-    EXPECT_TRUE(game.waitForScreen<VO_MakeMilkShake>(60));
-    return game.screen<VO_MakeMilkShake>();
-}
-
-bool tapItem(cooktest::GameDriver& game, engine::MenuItem* item) {
-    return item != nullptr && game.tap(item);
-}
+constexpr int kMilkShake = VO_MakeMilkShake::kDishNumber;
 
 TEST(MilkShakeGameTest, PlayedFromTheHallTheMilkShakeIsDrunkDisplayedAndStored) {
-    cooktest::GameDriver game(threeDishesMade());
-    VO_MakeMilkShake* shake = openMilkShake(game);
+    cooktest::GameDriver game(cooktest::dishesMade(kMilkShake - 1));
+    VO_MakeMilkShake* shake = cooktest::openDish<VO_MakeMilkShake>(game, kMilkShake);
     ASSERT_NE(shake, nullptr);
     EXPECT_EQ(GameSharedService::getGameInstance()->getCurrentUnlockLevelId(), 4);
 
@@ -66,10 +36,8 @@ TEST(MilkShakeGameTest, PlayedFromTheHallTheMilkShakeIsDrunkDisplayedAndStored) 
     VO_EatAndDrinkLayer* eat = shake->getEatLayer();
     const engine::RefPtr<engine::Layer> cookLayer = shake->getCookLayer();
     const engine::RefPtr<engine::spine::SkeletonAnimation> cook = shake->getCook();
-    ASSERT_TRUE(player.waitUntil([&] { return eat->getDoneItem() != nullptr; }));
-    ASSERT_TRUE(tapItem(game, eat->getDoneItem()));
-    ASSERT_TRUE(game.waitForScreen<UI_CheerfulBalloon>(30));
-    ASSERT_TRUE(game.waitForScreen<VO_DisplayScene>(300));
+    ASSERT_NO_FATAL_FAILURE(cooktest::tapEatDone(game, player, eat));
+    ASSERT_NO_FATAL_FAILURE(cooktest::waitForBalloonsAndDisplay(game));
 
     const engine::ValueMap flushed = game.flushedKeyValueStore();
     ASSERT_TRUE(flushed.count("LEVEL_4_PASSED_1"));
@@ -78,30 +46,19 @@ TEST(MilkShakeGameTest, PlayedFromTheHallTheMilkShakeIsDrunkDisplayedAndStored) 
     // The cook with her drink moved on to the display scene, the shake and its cream drunk.
     VO_DisplayScene* display = game.screen<VO_DisplayScene>();
     ASSERT_NE(display, nullptr);
-    engine::Node* root = cookLayer.get();
-    while (root->getParent() != nullptr) {
-        root = root->getParent();
-    }
-    EXPECT_EQ(root, game.runningScene());
+    EXPECT_EQ(cooktest::rootOf(cookLayer.get()), game.runningScene());
     game.stepSeconds(1.f);
     EXPECT_EQ(cook->findSlot("naixi4")->getAttachment(), nullptr);
     EXPECT_EQ(cook->findSlot("naiyou04")->getAttachment(), nullptr);
 
-    ASSERT_TRUE(tapItem(game, display->getDoneItem()));
-    ASSERT_TRUE(game.waitForScreen<VO_HallScene>(60));
-    auto* button = dynamic_cast<engine::MenuItem*>(game.findByTag(VO_HallScene::kDishTagBase + 3));
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->isEnabled());
+    cooktest::returnToHallWithDishEnabled(game, display, kMilkShake);
 }
 
 TEST(MilkShakeGameTest, BackKeyAsksForTheExitDialogAndTheMiniGameButtonWorksOnlyDuringTheApron) {
-    cooktest::GameDriver game(threeDishesMade());
-    VO_MakeMilkShake* shake = openMilkShake(game);
+    cooktest::GameDriver game(cooktest::dishesMade(kMilkShake - 1));
+    VO_MakeMilkShake* shake = cooktest::openDish<VO_MakeMilkShake>(game, kMilkShake);
     ASSERT_NE(shake, nullptr);
-    game.clearJavaCalls();
-    game.pressBack();
-    EXPECT_THAT(game.javaCalls("ZBJni."), Contains("ZBJni.showExitConfirmDlg()"));
-    EXPECT_NE(game.screen<VO_MakeMilkShake>(), nullptr) << "the milk shake stays";
+    cooktest::expectBackKeyAsksToExit<VO_MakeMilkShake>(game, "the milk shake stays");
 
     cooktest::MilkShakePlayer player(
         game.frames(), [&game](int frames) { game.step(frames); }, shake);
@@ -111,21 +68,18 @@ TEST(MilkShakeGameTest, BackKeyAsksForTheExitDialogAndTheMiniGameButtonWorksOnly
     ASSERT_TRUE(player.waitForLiveTool(VO_MakeMilkShake::kIceCreamBox));
     EXPECT_FALSE(shake->getMiniGameButton()->isEnabled());
     const std::size_t depth = game.sceneStackSize();
-    tapItem(game, shake->getMiniGameButton());
+    cooktest::tapItem(game, shake->getMiniGameButton());
     game.step(2);
     EXPECT_EQ(game.sceneStackSize(), depth);
     EXPECT_NE(game.screen<VO_MakeMilkShake>(), nullptr);
 }
 
 TEST(MilkShakeGameTest, TheMiniGameButtonDuringTheApronPushesTheSelectionPage) {
-    cooktest::GameDriver game(threeDishesMade());
-    VO_MakeMilkShake* shake = openMilkShake(game);
+    cooktest::GameDriver game(cooktest::dishesMade(kMilkShake - 1));
+    VO_MakeMilkShake* shake = cooktest::openDish<VO_MakeMilkShake>(game, kMilkShake);
     ASSERT_NE(shake, nullptr);
-    const std::size_t depth = game.sceneStackSize();
-    ASSERT_TRUE(tapItem(game, shake->getMiniGameButton()));
-    game.step(2);
-    EXPECT_EQ(game.sceneStackSize(), depth + 1);
-    EXPECT_EQ(game.screen<VO_MakeMilkShake>(), nullptr) << "the selection page runs above the milk shake";
+    cooktest::expectMiniGameButtonPushesSelection(game, shake,
+                                                  "the selection page runs above the milk shake");
 }
 
 } // namespace

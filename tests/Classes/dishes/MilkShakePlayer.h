@@ -1,51 +1,23 @@
 #pragma once
 // Plays the milk shake's make scene like a player, gesture by gesture, on a frame driver: drags a
 // tool onto its target arrow, taps the scoop three times, tilts the milk, shakes the sugar, taps
-// the blender's hint finger, turns the stirring dial and waits for each step to end. The scene and
-// the driver are borrowed; `step` advances frames (the frame driver's own, or the whole-game
-// driver's, which also ticks the SDK). Every wait is bounded, so a broken step fails instead of
-// hanging.
+// the blender's hint finger, turns the stirring dial and waits for each step to end (see
+// DishPlayer for what every dish's player shares).
+#include "DishPlayer.h"
 #include "dishes/VO_MakeMilkShake.h"
-#include "engine/testing/FrameDriver.h"
 #include "shell/VO_PromptSp.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
-#include <string>
 
 namespace cooktest {
 
-class MilkShakePlayer {
+class MilkShakePlayer : public DishPlayer<VO_MakeMilkShake> {
 public:
-    using Stepper = std::function<void(int frames)>;
-    // Called after each step's gesture, with the step's name ("01-apron"...).
-    using StepDone = std::function<void(const std::string& step)>;
-
     MilkShakePlayer(engine::testing::FrameDriver& input, Stepper step, VO_MakeMilkShake* scene)
-        : input_(input), step_(std::move(step)), scene_(scene) {}
+        : DishPlayer(input, std::move(step), scene, &VO_MakeMilkShake::isStirringActive) {}
 
-    [[nodiscard]] static engine::Vec2 worldPosition(const engine::Node* node) {
-        return node->getParent()->convertToWorldSpace(node->getPosition());
-    }
-    [[nodiscard]] static engine::Vec2 worldCentre(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-    }
-
-    void step(int frames = 1) { step_(frames); }
-    void wait(float seconds) { step(static_cast<int>(std::ceil(seconds * 60.f)) + 1); }
-    // Steps until `done` holds; false after `seconds` without it.
-    bool waitUntil(const std::function<bool()>& done, float seconds = 10.f) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.f); ++i) {
-            if (done()) {
-                return true;
-            }
-            step();
-        }
-        return done();
-    }
     // The tool is live, resting at its home, and no step is busy.
     bool waitForLiveTool(int index, float seconds = 10.f) {
         return waitUntil(
@@ -61,35 +33,6 @@ public:
             seconds);
     }
 
-    // Picks the tool up, then moves it to `to` (world points) in `moves` steps and lets go.
-    void dragToolTo(int index, const std::function<engine::Vec2()>& to, int moves = 8) {
-        LMTouchableSprite* tool = scene_->getTool(index);
-        const engine::Vec2 from = worldPosition(tool);
-        input_.touchBegan(from);
-        step();
-        const engine::Vec2 target = to();
-        for (int i = 1; i <= moves; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(moves);
-            input_.touchMoved(from + (target - from) * t);
-            step();
-        }
-        input_.touchEnded(target);
-        step();
-    }
-    // The centre of the target arrow's box, which the pick-up has placed on the cook.
-    [[nodiscard]] engine::Vec2 arrowCentre() const {
-        const engine::Rect box = scene_->getTargetArrow()->getBoundingBox();
-        return scene_->getCook()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
-    }
-    void dragToolOntoArrow(int index) {
-        dragToolTo(index, [this] { return arrowCentre(); });
-    }
-    void tap(engine::Vec2 point) {
-        input_.touchBegan(point);
-        step();
-        input_.touchEnded(point);
-        step();
-    }
     // A point of the scoop's tap box, given as a fraction of it (0, 0 its lower left corner).
     [[nodiscard]] engine::Vec2 scoopBoxPoint(float fx = 0.5f, float fy = 0.5f) const {
         const engine::Vec2 bone = scene_->slotBonePosition("shaozi");
@@ -105,54 +48,14 @@ public:
     }
 
     // Readings tilting the device to the left until the milk carton pours.
-    bool tiltUntilPoured() {
-        if (!waitUntil([&] {
-                return scene_->getPourSprite() != nullptr && scene_->getPourSprite()->getAccelerometerStatu();
-            })) {
-            return false;
-        }
-        return waitUntil([&] {
-            LMPourOutAccelerateSprite* sprite = scene_->getPourSprite();
-            if (sprite == nullptr || !sprite->getAccelerometerStatu()) {
-                return true;
-            }
-            input_.accelerate(-0.6, 0.0, 0.0);
-            return false;
-        });
-    }
+    bool tiltUntilPoured() { return DishPlayer::tiltUntilPoured(&VO_MakeMilkShake::getPourSprite); }
+    // One shake, then the device at rest again.
     bool shakeSugar() {
-        if (!waitUntil([&] {
-                return scene_->getShaker() != nullptr && scene_->getShaker()->getAccelerometerStatu();
-            })) {
+        if (!shakeOnce(&VO_MakeMilkShake::getShaker)) {
             return false;
         }
-        input_.accelerate(2.0, 0.0, 0.0);
-        step(2);
         input_.accelerate(0.0, 0.0, 0.0);
         return true;
-    }
-
-    // Turns the dial's handle counter-clockwise by `degrees` (clockwise when negative) in steps of
-    // `stepDegrees`, in one touch.
-    void turnDial(float degrees, float stepDegrees = 10.f) {
-        engine::Sprite* dial = scene_->getDial();
-        engine::Sprite* handle = scene_->getDialHandle();
-        ASSERT_NE(handle, nullptr);
-        const engine::Vec2 centre = worldCentre(dial);
-        engine::Vec2 point = worldPosition(handle);
-        const float radius = std::hypot(point.x - centre.x, point.y - centre.y);
-        float angle = std::atan2(point.y - centre.y, point.x - centre.x);
-        input_.touchBegan(point);
-        step();
-        const int count = static_cast<int>(std::fabs(degrees / stepDegrees) + 0.5f);
-        for (int i = 0; i < count && scene_->isStirringActive(); ++i) {
-            angle += std::copysign(stepDegrees, degrees) / 57.29578f;
-            point = centre + engine::Vec2(std::cos(angle), std::sin(angle)) * radius;
-            input_.touchMoved(point);
-            step();
-        }
-        input_.touchEnded(point);
-        step();
     }
 
     // Steps 1 to 4: the apron, the ice-cream box, the blender and the three scoop taps.
@@ -234,11 +137,6 @@ public:
     }
 
 private:
-    static void notify(const StepDone& done, const char* step) {
-        if (done) {
-            done(step);
-        }
-    }
     // A tool dragged onto its arrow whose step ends without a gesture of its own.
     void simpleStep(int index, const char* name, const StepDone& done) {
         ASSERT_TRUE(waitForLiveTool(index)) << name;
@@ -248,10 +146,6 @@ private:
         notify(done, name);
         ASSERT_TRUE(waitUntil([&] { return !scene_->isStepBusy(); })) << name;
     }
-
-    engine::testing::FrameDriver& input_;
-    Stepper step_;
-    VO_MakeMilkShake* scene_;
 };
 
 } // namespace cooktest
