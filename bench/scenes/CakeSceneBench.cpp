@@ -1,13 +1,14 @@
-// The cake's, the cheese burger's and the donut's busiest frames, update plus render at 640 x 960 on one
-// core: the cook skeleton driven by the stirring dial, the shelf with its tools, the dial with its handle,
-// arrows and bar, and a tool's sparkles, each frame a move of the finger along the dial. Printed next to the
-// render benchmark's draw list (bench/render/BenchmarkList.h) drawn by the same renderer in the same run, as
-// a ratio, so a busy machine shows in both; every mini-game's busy frame (MiniGameSceneBench.cpp) is printed
-// the same way, and the slowest frame of all last.
+// The cake's, the cheese burger's, the donut's and the milk shake's busiest frames, update plus render at 640
+// x 960 on one core: the cook skeleton driven by the stirring dial, the shelf with its tools, the dial with
+// its handle, arrows and bar, and a tool's sparkles, each frame a move of the finger along the dial. Printed
+// next to the render benchmark's draw list (bench/render/BenchmarkList.h) drawn by the same renderer in the
+// same run, as a ratio, so a busy machine shows in both; every mini-game's busy frame
+// (MiniGameSceneBench.cpp) is printed the same way, and the slowest frame of all last.
 #include "../render/BenchmarkList.h"
 #include "BurgerPlayer.h"
 #include "CakePlayer.h"
 #include "DonutPlayer.h"
+#include "MilkShakePlayer.h"
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/FrameDriver.h"
@@ -186,6 +187,58 @@ void BM_DonutStirringFrame(benchmark::State& state) {
     driver.touchEnded(point);
 }
 
+// The milk shake's stirring frame: the cook on two tracks driven by the dial, the dial with its
+// handle and three blinking tips, the progress bar, the shelf with the cream and the straw, and
+// a tool's sparkles, each frame a move of the finger along the dial.
+void BM_MilkShakeStirringFrame(benchmark::State& state) {
+    engine::testing::DriverOptions options;
+    options.resourceRoot = std::string(COOK_RESOURCE_DIR) + "/";
+    options.installRenderer = true;
+    engine::testing::FrameDriver driver(options);
+    engine::Director::getInstance()->setContentScaleFactor(0.5f);
+    engine::Scene* built = VO_MakeSceneEntry::createScene(VO_MakeMilkShake::kDishNumber);
+    VO_MakeMilkShake* shake = nullptr;
+    if (built != nullptr) {
+        driver.runScene(built);
+        for (engine::Node* child : built->getChildren()) {
+            shake = shake != nullptr ? shake : dynamic_cast<VO_MakeMilkShake*>(child);
+        }
+    }
+    if (shake == nullptr) {
+        state.SkipWithError("no milk-shake scene");
+        return;
+    }
+    cooktest::MilkShakePlayer player(
+        driver, [&driver](int frames) { driver.step(frames); }, shake);
+    player.playToStirringDial();
+    engine::Sprite* handle = shake->getDialHandle();
+    if (handle == nullptr || !shake->isStirringActive()) {
+        state.SkipWithError("the stirring dial did not open");
+        return;
+    }
+    const engine::Vec2 centre = cooktest::MilkShakePlayer::worldCentre(shake->getDial());
+    engine::Vec2 point = cooktest::MilkShakePlayer::worldPosition(handle);
+    const float radius = std::hypot(point.x - centre.x, point.y - centre.y);
+    float angle = std::atan2(point.y - centre.y, point.x - centre.x);
+    driver.touchBegan(point);
+    driver.step();
+    int frame = 0;
+    for (auto _ : state) {
+        // A quarter of a degree a frame: five turns take 7200 frames, more than a run measures.
+        angle += 0.25f / 57.29578f;
+        point = centre + engine::Vec2(std::cos(angle), std::sin(angle)) * radius;
+        driver.touchMoved(point);
+        if (frame++ % 20 == 0) {
+            state.PauseTiming();
+            shake->playToolAnimation(shake->getTool(VO_MakeMilkShake::kCream));
+            state.ResumeTiming();
+        }
+        driver.step();
+        benchmark::DoNotOptimize(engine::Renderer::getInstance()->getFrame().data());
+    }
+    driver.touchEnded(point);
+}
+
 double fastest(const std::vector<double>& times) {
     return *std::min_element(times.begin(), times.end());
 }
@@ -194,6 +247,7 @@ BENCHMARK(BM_RenderBenchDrawList)->Unit(benchmark::kMillisecond)->ComputeStatist
 BENCHMARK(BM_BurgerFryingFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_CakeStirringFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_DonutStirringFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_MilkShakeStirringFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 // Console output plus each benchmark's fastest time per frame, for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -222,6 +222,12 @@ TEST_F(VO_MakeMilkShakeTest, ScoopTapsCountOnlyInTheirBoxAndOnlyWhileTheCookWait
     ASSERT_TRUE(player->waitForLiveTool(Shake::kScoop));
     player->dragToolOntoArrow(Shake::kScoop);
     ASSERT_TRUE(player->waitForScoopFinger());
+    // The scoop's finger is made anew even while one is stored.
+    engine::RefPtr<VO_PromptSp> first = scene->getHintFinger();
+    scene->HomeShowPrompt(scene->getTool(Shake::kScoop));
+    ASSERT_NE(scene->getHintFinger(), first.get());
+    EXPECT_EQ(scene->getHintFinger()->getLocalZOrder(), 30);
+    first->removeFromParent();
     struct Case {
         float fx, fy;
         bool counts;
