@@ -32,6 +32,7 @@
 #include "template/LMTouchableSprite.h"
 
 #include <cxxabi.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -438,6 +439,12 @@ SoakReport SoakPlayer::run() {
                 relaunch("a goal given up");
             }
         }
+        if (options_.log) {
+            std::printf("soak: round ends at frame %lld: resident %ld KiB, native heap in use %zu KiB\n",
+                        static_cast<long long>(report_.frames), residentKiB(), mallinfo2().uordblks / 1024);
+        }
+        // The frame driver keeps the engine's log lines for tests that read them; the soak reads none.
+        host_.input().clearLog();
         if (complete) {
             ++report_.rounds;
             if (report_.rounds == 1) {
