@@ -1,5 +1,7 @@
 #include "dishes/VO_MakeCakeScene.h"
 
+#include "dishes/DishSceneParts.h"
+
 #include "engine/Log.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
@@ -110,40 +112,13 @@ const VO_MakeCakeScene::StepRule VO_MakeCakeScene::kStepRules[] = {
 
 engine::Scene* VO_MakeCakeScene::createScene() {
     engine::RefPtr<VO_MakeCakeScene> layer = create();
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(layer.get(), 4);
-    layer->addSubLayers(scene);
-    return scene;
-}
-
-void VO_MakeCakeScene::addSubLayers(engine::Scene* scene) {
-    scene->addChild(bottomLayer_, 0);
-    scene->addChild(adLayer_, 6);
-    scene->addChild(buttonLayer_, 5);
-    scene->addChild(topLayer_, 7);
-    scene->addChild(talkLayer_, 2);
-    scene->addChild(shelfLayer_, 3);
-    heldLayers_.clear();
-}
-
-engine::Layer* VO_MakeCakeScene::makeHeldLayer() {
-    engine::Layer* layer = engine::Layer::create();
-    heldLayers_.emplace_back(layer);
-    return layer;
+    return layer != nullptr ? layer->subLayers_.placeOnNewScene(layer.get(), 4) : nullptr;
 }
 
 VO_MakeCakeScene::~VO_MakeCakeScene() {
     unschedule(&VO_MakeCakeScene::Schedule_Zhayan);
     // The cook may live on in the display scene: its listeners must not reach this layer.
-    if (cook_ != nullptr) {
-        cook_->setStartListener(nullptr);
-        cook_->setEndListener(nullptr);
-        cook_->setCompleteListener(nullptr);
-        cook_->setEventListener(nullptr);
-    }
+    dishes::detachCookListeners(cook_.get());
 }
 
 bool VO_MakeCakeScene::init() {
@@ -151,12 +126,12 @@ bool VO_MakeCakeScene::init() {
         return false;
     }
     ZBAD::showInmobi();
-    bottomLayer_ = makeHeldLayer();
-    adLayer_ = makeHeldLayer();
-    buttonLayer_ = makeHeldLayer();
-    shelfLayer_ = makeHeldLayer();
-    talkLayer_ = makeHeldLayer();
-    topLayer_ = makeHeldLayer();
+    bottomLayer_ = subLayers_.hold(0);
+    adLayer_ = subLayers_.hold(6);
+    buttonLayer_ = subLayers_.hold(5);
+    shelfLayer_ = subLayers_.hold(3);
+    talkLayer_ = subLayers_.hold(2);
+    topLayer_ = subLayers_.hold(7);
     screen_ = engine::Director::getInstance()->getWinSize();
 
     // The listener must not swallow: it sits above the shelf, whose tools take their own drags.
@@ -164,14 +139,7 @@ bool VO_MakeCakeScene::init() {
     setSwallowsTouches(false);
     setTouchEnabled(true);
 
-    float adHeight = 0.f;
-    if (engine::Sprite* ad = engine::Sprite::create("common/ui_ad.png")) {
-        ad->setAnchorPoint(engine::Vec2(0.f, 1.f));
-        ad->setPosition(0.f, screen_.height);
-        ad->setScaleX(screen_.width / ad->getContentSize().width);
-        adLayer_->addChild(ad);
-        adHeight = ad->getContentSize().height;
-    }
+    const float adHeight = dishes::stripHeight(dishes::addAdStrip(adLayer_, screen_));
     initScene_2();
     if (cook_ == nullptr || static_cast<int>(tools_.size()) != kToolCount) {
         engine::log("VO_MakeCakeScene: the cook or a tool could not be loaded");
@@ -187,31 +155,16 @@ bool VO_MakeCakeScene::init() {
 }
 
 void VO_MakeCakeScene::initScene_2() {
-    if (engine::Sprite* background = engine::Sprite::create("beijing2.png")) {
-        const engine::Size size = background->getContentSize();
-        background->setPosition(screen_.width / 2, screen_.height / 2);
-        background->setScale(screen_.width / size.width, screen_.height / size.height);
-        bottomLayer_->addChild(background, -1);
-    }
-    engine::spine::SkeletonAnimation* cook =
-        engine::spine::SkeletonAnimation::create(kCookJson, kCookAtlas, kCookScale);
-    if (cook == nullptr) {
+    dishes::addScreenBackground("beijing2.png", bottomLayer_, screen_, -1);
+    cook_ = dishes::standCook(kCookJson, kCookAtlas, kCookScale, bottomLayer_,
+                              engine::Vec2(0.4f * screen_.width, 80.f), 0, kIdleAnimation);
+    if (cook_ == nullptr) {
         return;
     }
-    cook_ = cook;
-    cook_->setPosition(0.4f * screen_.width, 80.f);
-    bottomLayer_->addChild(cook_.get(), 0);
-    cook_->setAnimation(0, kIdleAnimation, true);
-    cook_->scheduleUpdate();
-    cook_->update(0.f);
-
-    cook_->setStartListener([this](int track) { Skeleton_2_AnimationStartListener(track); });
-    cook_->setEndListener([this](int track) { Skeleton_2_AnimationEndListener(track); });
-    cook_->setCompleteListener(
-        [this](int track, int loopCount) { Skeleton_2_AnimationCompleteListener(track, loopCount); });
-    cook_->setEventListener([this](int track, const engine::spine::Event& event) {
-        Skeleton_2_AnimationEventListener(track, event);
-    });
+    dishes::attachCookListeners(cook_.get(), this, &VO_MakeCakeScene::Skeleton_2_AnimationStartListener,
+                                &VO_MakeCakeScene::Skeleton_2_AnimationEndListener,
+                                &VO_MakeCakeScene::Skeleton_2_AnimationCompleteListener,
+                                &VO_MakeCakeScene::Skeleton_2_AnimationEventListener);
 
     // The blink period is drawn once per scene: 4, 5 or 6 s.
     blinkInterval_ = static_cast<float>(engine::Random::nextInt31() % 3 + 4);

@@ -12,6 +12,7 @@
 //
 // The step busy flag is set from a tool's hit on its target until that tool is back home; while
 // it is set no tool can be picked up or moved, and the dial, batter and oven taps are ignored.
+#include "dishes/DishSubLayers.h"
 #include "engine/Types.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Vector.h"
@@ -237,8 +238,6 @@ private:
     };
     static const StepRule kStepRules[];
 
-    void addSubLayers(engine::Scene* scene);
-    engine::Layer* makeHeldLayer();
     // A bone's point plus an offset (skeleton space) in the layer's space.
     [[nodiscard]] engine::Vec2 boneInLayer(const char* bone, engine::Vec2 offset, engine::Node* layer) const;
     [[nodiscard]] static engine::Vec2 nodePointIn(engine::Node* node, engine::Vec2 point,
@@ -290,7 +289,7 @@ private:
     void jamDone();
 
     // ---- Frame state ----
-    std::vector<engine::RefPtr<engine::Layer>> heldLayers_; // until createScene
+    DishSubLayers subLayers_; // until createScene
     engine::Layer* bottomLayer_ = nullptr;
     engine::Layer* adLayer_ = nullptr;
     engine::Layer* buttonLayer_ = nullptr;

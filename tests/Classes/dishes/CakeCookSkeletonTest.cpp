@@ -1,45 +1,21 @@
 // The cake's cook skeleton as the pack ships it: every animation, bone and event the cake scene
 // names is there, and the timings its step machine, dial and slider rely on hold.
-#include "engine/core/Director.h"
-#include "engine/core/Scene.h"
-#include "engine/render/Renderer.h"
-#include "engine/spine/SkeletonAnimation.h"
-#include "engine/testing/FrameDriver.h"
+#include "DishCookSkeletonFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
-#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-constexpr const char* kJson = "Skeletal_animation/DANGAOZHIZUO/DANGAOZHIZUO.json";
-constexpr const char* kAtlas = "Skeletal_animation/DANGAOZHIZUO/DANGAOZHIZUO.atlas";
-constexpr float kFrame = 1.f / 60.f;
-
-class CakeCookSkeletonTest : public ::testing::Test {
+class CakeCookSkeletonTest : public cooktest::DishCookSkeletonTest {
 protected:
-    void SetUp() override {
-        engine::testing::DriverOptions options;
-        options.resourceRoot = std::string(COOK_RESOURCE_DIR) + "/";
-        options.installRenderer = true;
-        driver = std::make_unique<engine::testing::FrameDriver>(options);
-        engine::Director::getInstance()->setContentScaleFactor(0.5f);
-        cook = engine::spine::SkeletonAnimation::create(kJson, kAtlas, 0.9f);
-        ASSERT_NE(cook.get(), nullptr);
-    }
-    void TearDown() override {
-        cook = nullptr;
-        driver.reset();
-    }
-    [[nodiscard]] const engine::spine::Animation* animation(const char* name) const {
-        return cook->getSkeleton().getData().findAnimation(name);
-    }
-
-    std::unique_ptr<engine::testing::FrameDriver> driver;
-    engine::RefPtr<engine::spine::SkeletonAnimation> cook;
+    CakeCookSkeletonTest()
+        : DishCookSkeletonTest("Skeletal_animation/DANGAOZHIZUO/DANGAOZHIZUO.json",
+                               "Skeletal_animation/DANGAOZHIZUO/DANGAOZHIZUO.atlas") {}
 };
 
 TEST_F(CakeCookSkeletonTest, HoldsEveryAnimationAndBoneTheSceneNames) {
@@ -63,15 +39,8 @@ TEST_F(CakeCookSkeletonTest, HoldsEveryAnimationAndBoneTheSceneNames) {
         "G_guojiang02_12",     "G_guojiang03_12",
         "G_wenqun02_1",        "G_dangaopen02_2",
     }};
-    for (const char* name : animations) {
-        SCOPED_TRACE(name);
-        const engine::spine::Animation* found = animation(name);
-        ASSERT_NE(found, nullptr);
-        EXPECT_GT(found->getDuration(), 0.f);
-    }
-    for (const char* bone : {"nv1_zuizc", "nv1_shen2", "bone4", "nv1_ygebo2"}) {
-        EXPECT_NE(cook->findBone(bone), nullptr) << bone;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectAnimationsLast(animations));
+    expectBones({"nv1_zuizc", "nv1_shen2", "bone4", "nv1_ygebo2"});
 }
 
 // The pours end before the tool's return clears the busy flag (2.4 s of falling flour or water,
@@ -137,27 +106,10 @@ TEST_F(CakeCookSkeletonTest, HandDrivenAnimationsCompleteWhenTheirShareOfTurnsIs
 
 // The cook is drawn: her head, body and work top differ from the empty frame around her.
 TEST_F(CakeCookSkeletonTest, CookIsDrawnWhereTheSceneStandsHer) {
-    engine::Scene* scene = engine::Scene::create();
-    cook->setPosition(256.f, 80.f);
-    scene->addChild(cook.get());
-    cook->setAnimation(0, "G_wenqun03_1", true);
-    cook->update(0.f);
-    driver->runScene(scene);
-    driver->step();
-    const engine::Image& frame = engine::Renderer::getInstance()->getFrame();
-    ASSERT_GT(frame.width(), 0);
-    if (const char* folder = std::getenv("COOK_CAKE_COOK_PNG")) {
-        frame.savePng(folder);
-    }
-    const engine::Color4B empty = frame.pixelAt(5, 5);
-    // Head (skin), body (dress) and work top, in frame pixels (the frame is 640 x 960, y down).
-    for (const engine::Vec2 point :
-         {engine::Vec2(256.f, 710.f), engine::Vec2(256.f, 450.f), engine::Vec2(100.f, 345.f)}) {
-        SCOPED_TRACE(std::to_string(point.x) + ", " + std::to_string(point.y));
-        const engine::Color4B pixel =
-            frame.pixelAt(static_cast<int>(point.x), static_cast<int>(960.f - point.y));
-        EXPECT_FALSE(pixel.r == empty.r && pixel.g == empty.g && pixel.b == empty.b);
-    }
+    drawCook(engine::Vec2(256.f, 80.f), "G_wenqun03_1");
+    // Head (skin), body (dress) and work top.
+    expectDrawnAt({engine::Vec2(256.f, 710.f), engine::Vec2(256.f, 450.f), engine::Vec2(100.f, 345.f)},
+                  "COOK_CAKE_COOK_PNG");
 }
 
 } // namespace

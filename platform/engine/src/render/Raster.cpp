@@ -186,6 +186,19 @@ void modulateRun(uint32_t* px, int n, const Color4B& m) {
     }
 }
 
+// Where a filtered picture's samples can be other than transparent for one draw: a sample at position
+// (x, y) (texels, half a texel in, as TextureSource steps them) reads the texels at floor(x),
+// floor(x) + 1 and floor(y), floor(y) + 1, clamped to the picture; when all four are transparent it
+// is transparent black, which premultiplied "over" leaves the target as it is. Samples that can read
+// a visible texel lie within lo[k] <= a x + b y <= hi[k] for the directions of VisibleTexels: the
+// octagon around the visible texels (and the copies clamping makes of those on the picture's edges,
+// as far as the draw reaches), widened by the reach of a sample and a texel of margin. Rows are
+// narrowed to it; the pixels left out would not have changed.
+struct Coverage {
+    bool narrows = false; // false: whole rows are drawn
+    double lo[VisibleTexels::kDirections] = {}, hi[VisibleTexels::kDirections] = {};
+};
+
 // Texture sampling along a span with 16.16 fixed-point texel coordinates stepped per pixel.
 template <bool Linear> struct TextureSource {
     const Image* texture;
@@ -197,6 +210,7 @@ template <bool Linear> struct TextureSource {
     // The steps per pixel are the same on every row.
     int64_t du = toFixed(map.a);
     int64_t dv = toFixed(map.b);
+    Coverage coverage; // where rows may be narrowed to
 
     TextureSource(const Image* texture, const AffineTransform& map, const Sampling& sampling,
                   const Color4B& modulate, bool modulated)
@@ -929,22 +943,75 @@ __attribute__((target("avx2"))) inline __m256i toFixed4(__m256d texels) {
 
 // TextureSource::rowStart for eight rows at a time, with the same operations in the same order on
 // each lane (no fused multiply-adds: this code is built without them), so the same roundings.
+// Narrows four rows (lengths n) whose first pixels' texel positions are x, y to the coverage (with
+// a pixel of margin at each end): how many pixels each leaves out at its start (skip) and keeps.
+__attribute__((target("avx2"))) inline void narrow4(const Coverage& coverage, const double* near,
+                                                    const double* far, const double* stepped,
+                                                    const double* perStep, __m256d x, __m256d y, __m256d n,
+                                                    __m128i& skip, __m128i& keep) {
+    __m256d first = _mm256_setzero_pd(), last = _mm256_sub_pd(n, _mm256_set1_pd(1.0));
+    for (int k = 0; k < VisibleTexels::kDirections; ++k) {
+        const __m256d at = _mm256_add_pd(_mm256_mul_pd(_mm256_set1_pd(VisibleTexels::kA[k]), x),
+                                         _mm256_mul_pd(_mm256_set1_pd(VisibleTexels::kB[k]), y));
+        if (stepped[k] == 0.0) {
+            // The same all along the row: all in or all out.
+            const __m256d out = _mm256_or_pd(_mm256_cmp_pd(at, _mm256_set1_pd(coverage.lo[k]), _CMP_LT_OQ),
+                                             _mm256_cmp_pd(at, _mm256_set1_pd(coverage.hi[k]), _CMP_GT_OQ));
+            last = _mm256_blendv_pd(last, _mm256_set1_pd(-1.0), out);
+            continue;
+        }
+        const __m256d per = _mm256_set1_pd(perStep[k]);
+        first = _mm256_max_pd(_mm256_mul_pd(_mm256_sub_pd(_mm256_set1_pd(near[k]), at), per), first);
+        last = _mm256_min_pd(_mm256_mul_pd(_mm256_sub_pd(_mm256_set1_pd(far[k]), at), per), last);
+    }
+    const __m256d none = _mm256_cmp_pd(first, last, _CMP_NLE_UQ);
+    const __m256d skipped = _mm256_max_pd(_mm256_floor_pd(first), _mm256_setzero_pd());
+    const __m256d kept = _mm256_min_pd(_mm256_add_pd(_mm256_ceil_pd(last), _mm256_set1_pd(1.0)), n);
+    const __m256d keptOrNone = _mm256_andnot_pd(none, kept);
+    skip = _mm256_cvttpd_epi32(_mm256_min_pd(skipped, keptOrNone));
+    keep = _mm256_cvttpd_epi32(keptOrNone);
+}
+
 template <bool Linear>
-__attribute__((target("avx2"))) void setRowStartsAvx2(const AffineTransform& map,
+__attribute__((target("avx2"))) void setRowStartsAvx2(const AffineTransform& map, const Coverage& coverage,
+                                                      int64_t du, int64_t dv,
                                                       ScanRow<TextureSource<Linear>>* rows, int n) {
     const __m256d offset = _mm256_set1_pd(Linear ? 0.5 : 0.0);
     const __m256 half = _mm256_set1_ps(0.5f);
+    // Per direction of the coverage: the change per pixel, and the coverage's ends in pixels.
+    double stepped[VisibleTexels::kDirections], perStep[VisibleTexels::kDirections];
+    double near[VisibleTexels::kDirections], far[VisibleTexels::kDirections];
+    for (int k = 0; k < VisibleTexels::kDirections && coverage.narrows; ++k) {
+        stepped[k] = double(VisibleTexels::kA[k] * du + VisibleTexels::kB[k] * dv) / kFixedOne;
+        perStep[k] = stepped[k] != 0.0 ? 1.0 / stepped[k] : 0.0;
+        near[k] = stepped[k] < 0.0 ? coverage.hi[k] : coverage.lo[k];
+        far[k] = stepped[k] < 0.0 ? coverage.lo[k] : coverage.hi[k];
+    }
     for (int i = 0; i < n; i += 8) {
         const int m = std::min(8, n - i);
-        alignas(32) int xs[8] = {}, ys[8] = {};
-        for (int k = 0; k < m; ++k) {
-            xs[k] = rows[i + k].x0;
-            ys[k] = rows[i + k].y;
+        // Gathered into vectors lane by lane: a vector load of just stored numbers would wait for
+        // the stores.
+        __m256i x0s, ys, n8;
+        if (m == 8) {
+            const ScanRow<TextureSource<Linear>>* r = rows + i;
+            x0s = _mm256_setr_epi32(r[0].x0, r[1].x0, r[2].x0, r[3].x0, r[4].x0, r[5].x0, r[6].x0, r[7].x0);
+            ys = _mm256_setr_epi32(r[0].y, r[1].y, r[2].y, r[3].y, r[4].y, r[5].y, r[6].y, r[7].y);
+            n8 = _mm256_sub_epi32(
+                _mm256_setr_epi32(r[0].x1, r[1].x1, r[2].x1, r[3].x1, r[4].x1, r[5].x1, r[6].x1, r[7].x1),
+                x0s);
+        } else {
+            alignas(32) int xs[8] = {}, yv[8] = {}, lengths[8] = {};
+            for (int k = 0; k < m; ++k) {
+                xs[k] = rows[i + k].x0;
+                yv[k] = rows[i + k].y;
+                lengths[k] = rows[i + k].x1 - rows[i + k].x0;
+            }
+            x0s = _mm256_load_si256(reinterpret_cast<const __m256i*>(xs));
+            ys = _mm256_load_si256(reinterpret_cast<const __m256i*>(yv));
+            n8 = _mm256_load_si256(reinterpret_cast<const __m256i*>(lengths));
         }
-        const __m256 px =
-            _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<__m256i*>(xs))), half);
-        const __m256 py =
-            _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<__m256i*>(ys))), half);
+        const __m256 px = _mm256_add_ps(_mm256_cvtepi32_ps(x0s), half);
+        const __m256 py = _mm256_add_ps(_mm256_cvtepi32_ps(ys), half);
         // map.apply: a x + c y + tx, b x + d y + ty.
         const __m256 tx = _mm256_add_ps(
             _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(map.a), px), _mm256_mul_ps(_mm256_set1_ps(map.c), py)),
@@ -953,16 +1020,36 @@ __attribute__((target("avx2"))) void setRowStartsAvx2(const AffineTransform& map
             _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(map.b), px), _mm256_mul_ps(_mm256_set1_ps(map.d), py)),
             _mm256_set1_ps(map.ty));
         alignas(32) int64_t us[8], vs[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(us),
-                           toFixed4(_mm256_sub_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(tx)), offset)));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(us + 4),
-                           toFixed4(_mm256_sub_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(tx, 1)), offset)));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(vs),
-                           toFixed4(_mm256_sub_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(ty)), offset)));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(vs + 4),
-                           toFixed4(_mm256_sub_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(ty, 1)), offset)));
+        const __m256d xLow = _mm256_sub_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(tx)), offset);
+        const __m256d xHigh = _mm256_sub_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(tx, 1)), offset);
+        const __m256d yLow = _mm256_sub_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(ty)), offset);
+        const __m256d yHigh = _mm256_sub_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(ty, 1)), offset);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(us), toFixed4(xLow));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(us + 4), toFixed4(xHigh));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(vs), toFixed4(yLow));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(vs + 4), toFixed4(yHigh));
+        if (!coverage.narrows) {
+            for (int k = 0; k < m; ++k) {
+                rows[i + k].start = {us[k], vs[k]};
+            }
+            continue;
+        }
+        // Narrowed rows start whole steps further: their pixels keep their positions.
+        alignas(32) int skips[8], keeps[8];
+        __m128i skip, keep;
+        narrow4(coverage, near, far, stepped, perStep, xLow, yLow,
+                _mm256_cvtepi32_pd(_mm256_castsi256_si128(n8)), skip, keep);
+        _mm_store_si128(reinterpret_cast<__m128i*>(skips), skip);
+        _mm_store_si128(reinterpret_cast<__m128i*>(keeps), keep);
+        narrow4(coverage, near, far, stepped, perStep, xHigh, yHigh,
+                _mm256_cvtepi32_pd(_mm256_extracti128_si256(n8, 1)), skip, keep);
+        _mm_store_si128(reinterpret_cast<__m128i*>(skips + 4), skip);
+        _mm_store_si128(reinterpret_cast<__m128i*>(keeps + 4), keep);
         for (int k = 0; k < m; ++k) {
-            rows[i + k].start = {us[k], vs[k]};
+            ScanRow<TextureSource<Linear>>& row = rows[i + k];
+            row.start = {us[k] + skips[k] * du, vs[k] + skips[k] * dv};
+            row.x1 = row.x0 + keeps[k];
+            row.x0 += skips[k];
         }
     }
 }
@@ -972,7 +1059,7 @@ template <bool Linear>
 void setRowStarts(const TextureSource<Linear>& source, ScanRow<TextureSource<Linear>>* rows, int n) {
 #if defined(COOK_RASTER_AVX2)
     if (cpuHasAvx2()) {
-        setRowStartsAvx2<Linear>(source.map, rows, n);
+        setRowStartsAvx2<Linear>(source.map, source.coverage, source.du, source.dv, rows, n);
         return;
     }
 #endif
@@ -1021,6 +1108,34 @@ void scanWithBlend(Image& target, const PixelRect& clip, const Vec2* pts, int co
     }
 }
 
+#if defined(COOK_RASTER_AVX2)
+__attribute__((target("avx2"))) void copyPixelsAvx2(PackedPixel* dst, const PackedPixel* src, int n) {
+    int i = 0;
+    for (; i + 32 <= n; i += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 8));
+        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 16));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 24));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), a);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 8), b);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 16), c);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 24), d);
+    }
+    std::copy(src + i, src + n, dst + i);
+}
+#endif
+
+// Copies a row of n pixels.
+inline void copyPixels(PackedPixel* dst, const PackedPixel* src, int n) {
+#if defined(COOK_RASTER_AVX2)
+    if (cpuHasAvx2()) {
+        copyPixelsAvx2(dst, src, n);
+        return;
+    }
+#endif
+    std::copy(src, src + n, dst);
+}
+
 // A texture drawn one texel per pixel at a whole-pixel offset: rows are blended straight from the
 // picture without any sampling arithmetic (backgrounds, render textures on screen). Returns false,
 // drawing nothing, when some pixel would need a texel outside the picture (the general path then
@@ -1039,7 +1154,7 @@ bool blitAligned(Image& target, const PixelRect& clip, const Vec2* pts, int coun
         const PackedPixel* src = texture.row(y + offY) + x0 + offX;
         PackedPixel* dst = target.row(y);
         if constexpr (std::is_same_v<Blend, BlendReplace>) {
-            std::copy(src, src + (x1 - x0), dst + x0);
+            copyPixels(dst + x0, src, x1 - x0);
         } else {
             blendPixels(blend, dst + x0, src, x1 - x0);
         }
@@ -1063,7 +1178,125 @@ bool polygonHasArea(const Vec2* pts, int count) {
     return std::fabs(area) > 1e-6 && std::isfinite(area);
 }
 
+// The first and last texel of row[x0..x1] that is not transparent black; false when there is none.
+bool visibleRange(const PackedPixel* row, int x0, int x1, int& first, int& last) {
+    int x = x0;
+    while (x <= x1 && row[x] == 0) {
+        ++x;
+    }
+    if (x > x1) {
+        return false;
+    }
+    first = x;
+    x = x1;
+    while (row[x] == 0) { // stops at `first` at the latest
+        --x;
+    }
+    last = x;
+    return true;
+}
+
+#if defined(COOK_RASTER_AVX2)
+// The coverage of a picture drawn filtered onto the polygon through `map` (target to texels).
+Coverage coverageOf(const VisibleTexels& visible, const Image& texture, const Vec2* pts, int count,
+                    const AffineTransform& map) {
+    Coverage coverage;
+    // How far the draw's samples reach: the polygon's corners in texels, half a texel in.
+    double minX = std::numeric_limits<double>::infinity(), maxX = -minX, minY = minX, maxY = -minX;
+    for (int i = 0; i < count; ++i) {
+        const Vec2 t = map.apply(pts[i]);
+        minX = std::min(minX, double(t.x) - 0.5);
+        maxX = std::max(maxX, double(t.x) - 0.5);
+        minY = std::min(minY, double(t.y) - 0.5);
+        maxY = std::max(maxY, double(t.y) - 0.5);
+    }
+    // Positions far beyond the picture (or not numbers): whole rows.
+    constexpr double kFar = double(1 << 20);
+    if (!(minX > -kFar && maxX < kFar && minY > -kFar && maxY < kFar)) {
+        return coverage;
+    }
+    const int w = texture.width(), h = texture.height();
+    // Two texels of margin for rounding; a sample reads one texel right of and below its position.
+    const double xLo = std::floor(minX) - 2.0, xHi = std::ceil(maxX) + 3.0;
+    const double yLo = std::floor(minY) - 2.0, yHi = std::ceil(maxY) + 3.0;
+    double lo[VisibleTexels::kDirections], hi[VisibleTexels::kDirections];
+    std::copy(std::begin(visible.lo), std::end(visible.lo), lo);
+    std::copy(std::begin(visible.hi), std::end(visible.hi), hi);
+    auto take = [&](double y, double first, double last) {
+        for (int k = 0; k < VisibleTexels::kDirections; ++k) {
+            lo[k] = std::min(lo[k], VisibleTexels::kA[k] * first + VisibleTexels::kB[k] * y);
+            hi[k] = std::max(hi[k], VisibleTexels::kA[k] * last + VisibleTexels::kB[k] * y);
+        }
+    };
+    // Clamping repeats the edges' visible texels beyond the picture, as far as the samples reach.
+    for (int end = 0; end < 2; ++end) {
+        if (visible.leftRows[end] >= 0 && xLo < 0.0) {
+            take(visible.leftRows[end], xLo, 0.0);
+        }
+        if (visible.rightRows[end] >= 0 && xHi > w - 1) {
+            take(visible.rightRows[end], w - 1, xHi);
+        }
+    }
+    if (visible.topTexels[0] >= 0 && yLo < 0.0) {
+        const double first = visible.topTexels[0] == 0 ? std::min(0.0, xLo) : visible.topTexels[0];
+        const double last =
+            visible.topTexels[1] == w - 1 ? std::max(double(w - 1), xHi) : visible.topTexels[1];
+        take(yLo, first, last);
+    }
+    if (visible.bottomTexels[0] >= 0 && yHi > h - 1) {
+        const double first = visible.bottomTexels[0] == 0 ? std::min(0.0, xLo) : visible.bottomTexels[0];
+        const double last =
+            visible.bottomTexels[1] == w - 1 ? std::max(double(w - 1), xHi) : visible.bottomTexels[1];
+        take(yHi, first, last);
+    }
+    coverage.narrows = true;
+    for (int k = 0; k < VisibleTexels::kDirections; ++k) {
+        // A sample reaches less than one texel each way from the texels it reads; a twentieth of
+        // a texel of margin for rounding.
+        const double reach = std::abs(VisibleTexels::kA[k]) + std::abs(VisibleTexels::kB[k]) + 0.05;
+        coverage.lo[k] = lo[k] - reach;
+        coverage.hi[k] = hi[k] + reach;
+    }
+    return coverage;
+}
+#endif
+
 } // namespace
+
+VisibleTexels VisibleTexels::of(const Image& picture) {
+    VisibleTexels visible;
+    std::fill(std::begin(visible.lo), std::end(visible.lo), std::numeric_limits<double>::infinity());
+    std::fill(std::begin(visible.hi), std::end(visible.hi), -std::numeric_limits<double>::infinity());
+    const int w = picture.width(), h = picture.height();
+    for (int y = 0; y < h; ++y) {
+        int first = 0, last = 0;
+        if (!visibleRange(picture.row(y), 0, w - 1, first, last)) {
+            continue;
+        }
+        visible.any = true;
+        for (int k = 0; k < kDirections; ++k) {
+            visible.lo[k] = std::min(visible.lo[k], double(kA[k] * first + kB[k] * y));
+            visible.hi[k] = std::max(visible.hi[k], double(kA[k] * last + kB[k] * y));
+        }
+        if (first == 0) {
+            visible.leftRows[0] = visible.leftRows[0] < 0 ? y : visible.leftRows[0];
+            visible.leftRows[1] = y;
+        }
+        if (last == w - 1) {
+            visible.rightRows[0] = visible.rightRows[0] < 0 ? y : visible.rightRows[0];
+            visible.rightRows[1] = y;
+        }
+        if (y == 0) {
+            visible.topTexels[0] = first;
+            visible.topTexels[1] = last;
+        }
+        if (y == h - 1) {
+            visible.bottomTexels[0] = first;
+            visible.bottomTexels[1] = last;
+        }
+    }
+    return visible;
+}
 
 PixelRect PixelRect::intersect(const PixelRect& o) const {
     return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
@@ -1088,7 +1321,7 @@ void fillPolygon(Image& target, const PixelRect& clipIn, const Vec2* pts, int co
 
 void drawTexturedPolygon(Image& target, const PixelRect& clipIn, const Vec2* pts, int count,
                          const Image& texture, const AffineTransform& map, const Sampling& sampling,
-                         const Color4B& modulate, const BlendFunc& blend) {
+                         const Color4B& modulate, const BlendFunc& blend, const VisibleTexels* visible) {
     PixelRect clip = clipIn.intersect(PixelRect::of(target));
     if (count < 3 || clip.empty() || texture.empty() || !polygonHasArea(pts, count)) {
         return;
@@ -1110,8 +1343,22 @@ void drawTexturedPolygon(Image& target, const PixelRect& clipIn, const Vec2* pts
     }
     const bool linear = sampling.filter == Filter::Linear && !(unitMap && isWhole(map.tx) && isWhole(map.ty));
     if (linear) {
-        scanWithBlend(target, clip, pts, count,
-                      TextureSource<true>{&texture, map, sampling, modulate, modulated}, blend);
+        TextureSource<true> source{&texture, map, sampling, modulate, modulated};
+        const bool fadeOnly =
+            modulate.r == modulate.a && modulate.g == modulate.a && modulate.b == modulate.a;
+        if (visible && blend == BlendFunc::ALPHA_PREMULTIPLIED && fadeOnly &&
+            sampling.wrapS == Wrap::ClampToEdge && sampling.wrapT == Wrap::ClampToEdge) {
+            if (!visible->any) {
+                return; // every sample transparent: "over" changes nothing
+            }
+#if defined(COOK_RASTER_AVX2)
+            // The vector loop's rows are narrowed to where the picture is visible.
+            if (texture.width() <= kLaneTexels && texture.height() <= kLaneTexels && cpuHasAvx2()) {
+                source.coverage = coverageOf(*visible, texture, pts, count, map);
+            }
+#endif
+        }
+        scanWithBlend(target, clip, pts, count, source, blend);
     } else {
         scanWithBlend(target, clip, pts, count,
                       TextureSource<false>{&texture, map, sampling, modulate, modulated}, blend);

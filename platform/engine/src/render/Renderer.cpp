@@ -304,7 +304,7 @@ void Renderer::drawTexturedQuad(const Texture2D& texture, const Vec2 corners[4],
     }
     raster::drawTexturedPolygon(drawTarget(), target().clip, pts, 4, texture.getImage(), texelsFromPixels,
                                 texture.getSampling(), premultiply(colour),
-                                covers ? BlendFunc::DISABLE : blend);
+                                covers ? BlendFunc::DISABLE : blend, texture.getVisibleTexels());
     ++drawn_;
 }
 
@@ -331,7 +331,7 @@ void Renderer::drawTriangles(const Texture2D& texture, const std::vector<Texture
             continue;
         }
         raster::drawTexturedPolygon(drawTarget(), target().clip, p, 3, texture.getImage(), map,
-                                    texture.getSampling(), modulate, blend);
+                                    texture.getSampling(), modulate, blend, texture.getVisibleTexels());
         ++drawn_;
     }
 }

@@ -52,6 +52,7 @@ Texture2D* Texture2D::createWithImage(Image image) {
         const PackedPixel* p = texture.image_.data();
         const std::size_t count = std::size_t(texture.image_.width()) * std::size_t(texture.image_.height());
         texture.opaque_ = std::all_of(p, p + count, [](PackedPixel px) { return (px >> 24) == 0xFFu; });
+        texture.visible_ = raster::VisibleTexels::of(texture.image_);
         return true;
     });
 }

@@ -357,7 +357,7 @@ TEST(Raster, VectorInstructionsDrawExactlyWhatTheGeneralPathsDraw) {
     // Polygons, pictures and maps that reach every part of the vector code (row spans, where rows
     // start in the picture, clamped edges, the ends of rows and of the target's rows), drawn with
     // the vector instructions and without them onto the same busy target.
-    Image picture(24, 20), thin(1, 16), wide(kWideTexels, 2);
+    Image picture(24, 20), thin(1, 16), wide(kWideTexels, 2), disc(30, 30), clear(8, 8);
     for (Image* image : {&picture, &thin, &wide}) {
         for (int y = 0; y < image->height(); ++y) {
             for (int x = 0; x < image->width(); ++x) {
@@ -365,6 +365,14 @@ TEST(Raster, VectorInstructionsDrawExactlyWhatTheGeneralPathsDraw) {
                                 premultiply({uint8_t(x * 11), uint8_t(y * 13), uint8_t(255 - x * 5),
                                              uint8_t((x + 2 * y) % 7 == 0 ? 0 : 30 + (x * y) % 226)}));
             }
+        }
+    }
+    // Transparent corners, visible texels on the middle of each edge.
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            const float d = std::hypot(float(x) - 14.5f, float(y) - 14.5f);
+            disc.setPixel(
+                x, y, premultiply({uint8_t(x * 8), 200, uint8_t(y * 8), uint8_t(d < 15.f ? 60 + x * 6 : 0)}));
         }
     }
     std::array<Vec2, 10> decagon{};
@@ -385,7 +393,32 @@ TEST(Raster, VectorInstructionsDrawExactlyWhatTheGeneralPathsDraw) {
     const Sampling filtered{}, nearest{Filter::Nearest, Wrap::ClampToEdge, Wrap::ClampToEdge};
     const Sampling repeated{Filter::Linear, Wrap::Repeat, Wrap::Repeat};
     const AffineTransform turned{c * 3.1f, s * 3.1f, -s * 3.1f, c * 3.1f, 50.f, -9.f};
-    const std::array<Case, 9> cases{{
+    const AffineTransform discTurned{c * 2.3f, s * 2.3f, -s * 2.3f, c * 2.3f, 45.f, 2.f};
+    const AffineTransform discPast{0.6f, 0.1f, -0.1f, 0.6f, 60.f, 40.f};
+    const std::array<Case, 12> cases{{
+        {"a disc turned and enlarged",
+         {discTurned.apply({0.f, 0.f}), discTurned.apply({30.f, 0.f}), discTurned.apply({30.f, 30.f}),
+          discTurned.apply({0.f, 30.f})},
+         &disc,
+         discTurned,
+         filtered,
+         {170, 170, 170, 170},
+         BlendFunc::ALPHA_PREMULTIPLIED},
+        {"a disc drawn past its picture's edges (clamped)",
+         {discPast.apply({-9.f, -7.f}), discPast.apply({41.f, -7.f}), discPast.apply({41.f, 38.f}),
+          discPast.apply({-9.f, 38.f})},
+         &disc,
+         discPast,
+         filtered,
+         Color4B::WHITE,
+         BlendFunc::ALPHA_PREMULTIPLIED},
+        {"nothing visible",
+         {{2.f, 3.f}, {50.f, 7.f}, {40.f, 60.f}},
+         &clear,
+         {2.f, 0.f, 0.f, 2.f, 2.f, 3.f},
+         filtered,
+         Color4B::WHITE,
+         BlendFunc::ALPHA_PREMULTIPLIED},
         {"turned, enlarged, faded, past the target's edges",
          {turned.apply({0.f, 0.f}), turned.apply({24.f, 0.f}), turned.apply({24.f, 20.f}),
           turned.apply({0.f, 20.f})},
@@ -460,8 +493,12 @@ TEST(Raster, VectorInstructionsDrawExactlyWhatTheGeneralPathsDraw) {
             useVectorInstructions(vector);
             const int count = int(k.polygon.size());
             if (k.texture) {
+                // With vector instructions, also where the picture is visible (which rows may be
+                // narrowed to).
+                const VisibleTexels visible = VisibleTexels::of(*k.texture);
                 drawTexturedPolygon(target, PixelRect::of(target), k.polygon.data(), count, *k.texture,
-                                    k.placed.inverted(), k.sampling, k.colour, k.blend);
+                                    k.placed.inverted(), k.sampling, k.colour, k.blend,
+                                    vector ? &visible : nullptr);
             } else {
                 fillPolygon(target, PixelRect::of(target), k.polygon.data(), count, k.colour, k.blend);
             }
@@ -475,9 +512,34 @@ TEST(Raster, VectorInstructionsDrawExactlyWhatTheGeneralPathsDraw) {
                 changed += drawn[0].pixelAt(x, y) != before.pixelAt(x, y);
             }
         }
-        EXPECT_GT(changed, 0);
+        EXPECT_EQ(changed > 0, k.texture != &clear);
         EXPECT_EQ(differing, 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Raster, VisibleTexelsAreBoundedAndTheirEdgesNamed) {
+    Image picture(5, 4);
+    EXPECT_FALSE(VisibleTexels::of(picture).any);
+    picture.setPixel(0, 1, {10, 0, 0, 10});
+    picture.setPixel(3, 3, {0, 0, 0, 1});
+    const VisibleTexels visible = VisibleTexels::of(picture);
+    ASSERT_TRUE(visible.any);
+    // x, y, x + y and x - y over (0, 1) and (3, 3).
+    const std::array<double, 4> lo{0, 1, 1, -1}, hi{3, 3, 6, 0};
+    for (int k = 0; k < VisibleTexels::kDirections; ++k) {
+        EXPECT_EQ(visible.lo[k], lo[std::size_t(k)]) << k;
+        EXPECT_EQ(visible.hi[k], hi[std::size_t(k)]) << k;
+    }
+    EXPECT_EQ(visible.leftRows[0], 1);
+    EXPECT_EQ(visible.leftRows[1], 1);
+    EXPECT_EQ(visible.rightRows[0], -1);
+    EXPECT_EQ(visible.topTexels[0], -1);
+    EXPECT_EQ(visible.bottomTexels[0], 3);
+    EXPECT_EQ(visible.bottomTexels[1], 3);
 }
 
 } // namespace

@@ -48,12 +48,35 @@ struct PixelRect {
 void fillPolygon(Image& target, const PixelRect& clip, const Vec2* points, int count, const Color4B& colour,
                  const BlendFunc& blend);
 
+// Where a picture is not transparent black, worked out once for a picture that does not change
+// (Texture2D does it when it is made). Drawing the picture filtered with premultiplied "over", the
+// rasteriser then leaves out the pixels whose samples would all be transparent black (they would
+// leave the target as it is): the same pixels, fewer of them drawn.
+struct VisibleTexels {
+    static constexpr int kDirections = 4;
+    // The directions (a, b) of the octagon around the visible texels: a x + b y within [lo, hi].
+    static constexpr int kA[kDirections] = {1, 0, 1, 1};
+    static constexpr int kB[kDirections] = {0, 1, 1, -1};
+
+    bool any = false; // no visible texel at all
+    double lo[kDirections] = {}, hi[kDirections] = {};
+    // The first and last row whose leftmost (rightmost) texel is visible, and the first and last
+    // visible texel of the top and bottom rows; -1 for none. Clamping repeats those texels beyond
+    // the picture's edges.
+    int leftRows[2] = {-1, -1}, rightRows[2] = {-1, -1};
+    int topTexels[2] = {-1, -1}, bottomTexels[2] = {-1, -1};
+
+    [[nodiscard]] static VisibleTexels of(const Image& picture);
+};
+
 // Fills the convex polygon with `texture`: the pixel whose centre is p takes the texel at
 // `textureFromTarget.apply(p)` (texel units, (0, 0) the top-left corner of the picture), multiplied
-// channel by channel by `modulate` (premultiplied; white leaves the texel unchanged).
+// channel by channel by `modulate` (premultiplied; white leaves the texel unchanged). `visible`, when
+// given, must be VisibleTexels::of(texture) as the texture is now.
 void drawTexturedPolygon(Image& target, const PixelRect& clip, const Vec2* points, int count,
                          const Image& texture, const AffineTransform& textureFromTarget,
-                         const Sampling& sampling, const Color4B& modulate, const BlendFunc& blend);
+                         const Sampling& sampling, const Color4B& modulate, const BlendFunc& blend,
+                         const VisibleTexels* visible = nullptr);
 
 // Whether the rasteriser uses AVX2 where the processor has it (the default). It draws exactly the
 // same pixels either way; tests switch it off to check that.

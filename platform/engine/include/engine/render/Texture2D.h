@@ -51,11 +51,17 @@ public:
     // For render targets: draws change the pixels in place (the texture no longer counts as opaque).
     [[nodiscard]] Image& getMutableImage() {
         opaque_ = false;
+        changing_ = true;
         return image_;
     }
     // Every pixel fully opaque (known for pictures that were never drawn into); lets the renderer
     // copy instead of blending.
     [[nodiscard]] bool isOpaque() const { return opaque_; }
+    // Where the picture is not transparent, for pictures that were never drawn into; null for the
+    // others.
+    [[nodiscard]] const raster::VisibleTexels* getVisibleTexels() const {
+        return changing_ ? nullptr : &visible_;
+    }
 
     // Unknown values are refused with a log line and leave the parameter unchanged. Mirrored repeat
     // wraps like repeat; mipmap filters filter like their base filter.
@@ -70,6 +76,8 @@ private:
     Image image_;
     raster::Sampling sampling_;
     bool opaque_ = false;
+    bool changing_ = false;
+    raster::VisibleTexels visible_;
 };
 
 } // namespace engine
