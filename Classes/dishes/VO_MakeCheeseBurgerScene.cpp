@@ -1,5 +1,7 @@
 #include "dishes/VO_MakeCheeseBurgerScene.h"
 
+#include "dishes/DishSceneParts.h"
+
 #include "engine/Log.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
@@ -151,29 +153,7 @@ const VO_MakeCheeseBurgerScene::StepRule VO_MakeCheeseBurgerScene::kStepRules[] 
 
 engine::Scene* VO_MakeCheeseBurgerScene::createScene() {
     engine::RefPtr<VO_MakeCheeseBurgerScene> layer = create();
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(layer.get(), 4);
-    layer->addSubLayers(scene);
-    return scene;
-}
-
-void VO_MakeCheeseBurgerScene::addSubLayers(engine::Scene* scene) {
-    scene->addChild(bottomLayer_, 0);
-    scene->addChild(adLayer_, 6);
-    scene->addChild(buttonLayer_, 5);
-    scene->addChild(topLayer_, 7);
-    scene->addChild(talkLayer_, 2);
-    scene->addChild(shelfLayer_, 3);
-    heldLayers_.clear();
-}
-
-engine::Layer* VO_MakeCheeseBurgerScene::makeHeldLayer() {
-    engine::Layer* layer = engine::Layer::create();
-    heldLayers_.emplace_back(layer);
-    return layer;
+    return layer != nullptr ? layer->subLayers_.placeOnNewScene(layer.get(), 4) : nullptr;
 }
 
 VO_MakeCheeseBurgerScene::~VO_MakeCheeseBurgerScene() {
@@ -181,12 +161,7 @@ VO_MakeCheeseBurgerScene::~VO_MakeCheeseBurgerScene() {
     unschedule(&VO_MakeCheeseBurgerScene::SoundJianzha_Schedule);
     unschedule(&VO_MakeCheeseBurgerScene::SoundJianniurou_Schedule);
     // The cook may live on in the display scene: its listeners must not reach this layer.
-    if (cook_ != nullptr) {
-        cook_->setStartListener(nullptr);
-        cook_->setEndListener(nullptr);
-        cook_->setCompleteListener(nullptr);
-        cook_->setEventListener(nullptr);
-    }
+    dishes::detachCookListeners(cook_.get());
 }
 
 bool VO_MakeCheeseBurgerScene::init() {
@@ -194,32 +169,18 @@ bool VO_MakeCheeseBurgerScene::init() {
         return false;
     }
     ZBAD::showInmobi();
-    bottomLayer_ = makeHeldLayer();
-    adLayer_ = makeHeldLayer();
-    buttonLayer_ = makeHeldLayer();
-    shelfLayer_ = makeHeldLayer();
-    talkLayer_ = makeHeldLayer();
-    topLayer_ = makeHeldLayer();
+    bottomLayer_ = subLayers_.hold(0);
+    adLayer_ = subLayers_.hold(6);
+    buttonLayer_ = subLayers_.hold(5);
+    shelfLayer_ = subLayers_.hold(3);
+    talkLayer_ = subLayers_.hold(2);
+    topLayer_ = subLayers_.hold(7);
     screen_ = engine::Director::getInstance()->getWinSize();
     GameSharedService::getGameInstance()->setSceneId(kDishNumber);
 
-    float adHeight = 0.f;
-    adStrip_ = engine::Sprite::create("common/ui_ad.png");
-    if (adStrip_ != nullptr) {
-        adStrip_->setAnchorPoint(engine::Vec2(0.f, 1.f));
-        adStrip_->setPosition(0.f, screen_.height);
-        adStrip_->setScaleX(screen_.width / adStrip_->getContentSize().width);
-        adLayer_->addChild(adStrip_, 5);
-        adHeight = adStrip_->getContentSize().height;
-    }
-    background_ = engine::Sprite::create("beijing1.png");
-    if (background_ != nullptr) {
-        const engine::Size size = background_->getContentSize();
-        background_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        background_->setPosition(screen_.width / 2, screen_.height / 2);
-        background_->setScale(screen_.width / size.width, screen_.height / size.height);
-        bottomLayer_->addChild(background_, 0);
-    }
+    adStrip_ = dishes::addAdStrip(adLayer_, screen_, 5);
+    const float adHeight = dishes::stripHeight(adStrip_);
+    background_ = dishes::addScreenBackground("beijing1.png", bottomLayer_, screen_, 0);
     InitGirl();
     if (cook_ == nullptr) {
         engine::log("VO_MakeCheeseBurgerScene: the cook could not be loaded");
@@ -269,24 +230,15 @@ bool VO_MakeCheeseBurgerScene::init() {
 }
 
 void VO_MakeCheeseBurgerScene::InitGirl() {
-    engine::spine::SkeletonAnimation* cook =
-        engine::spine::SkeletonAnimation::create(kCookJson, kCookAtlas, kCookScale);
-    if (cook == nullptr) {
+    cook_ = dishes::standCook(kCookJson, kCookAtlas, kCookScale, bottomLayer_,
+                              engine::Vec2(0.5f * screen_.width, 20.f), 4, kIdleAnimation);
+    if (cook_ == nullptr) {
         return;
     }
-    cook_ = cook;
-    cook_->setPosition(0.5f * screen_.width, 20.f);
-    bottomLayer_->addChild(cook_.get(), 4);
-    cook_->setAnimation(0, kIdleAnimation, true);
-    cook_->scheduleUpdate();
-    cook_->update(0.f);
-    cook_->setStartListener([this](int track) { SkeletonAnimationStartListener(track); });
-    cook_->setEndListener([this](int track) { SkeletonAnimationEndListener(track); });
-    cook_->setCompleteListener(
-        [this](int track, int loopCount) { SkeletonAnimationCompleteListener(track, loopCount); });
-    cook_->setEventListener([this](int track, const engine::spine::Event& event) {
-        SkeletonAnimationEventListener(track, event);
-    });
+    dishes::attachCookListeners(cook_.get(), this, &VO_MakeCheeseBurgerScene::SkeletonAnimationStartListener,
+                                &VO_MakeCheeseBurgerScene::SkeletonAnimationEndListener,
+                                &VO_MakeCheeseBurgerScene::SkeletonAnimationCompleteListener,
+                                &VO_MakeCheeseBurgerScene::SkeletonAnimationEventListener);
     schedule(&VO_MakeCheeseBurgerScene::WomanZhayanSchedule, kBlinkInterval);
 }
 
@@ -1117,7 +1069,7 @@ void VO_MakeCheeseBurgerScene::ShowCookingStatusBar() {
     if (bar_ == nullptr) {
         bar_ = engine::Sprite::create();
     }
-    const float adHeight = adStrip_ != nullptr ? adStrip_->getContentSize().height : 0.f;
+    const float adHeight = dishes::stripHeight(adStrip_);
     bar_->setPosition(0.5f * screen_.width, screen_.height - 1.5f * adHeight);
     buttonLayer_->addChild(bar_);
     engine::Sprite* inner = engine::Sprite::create("jindutiao2.png");

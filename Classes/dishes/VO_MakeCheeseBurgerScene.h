@@ -16,6 +16,7 @@
 //
 // Unlike the cake, the frying taps work only while the step busy flag is set, and the target
 // arrow is a child of the cook skeleton, tested even while hidden (the patty and the cheese).
+#include "dishes/DishSubLayers.h"
 #include "engine/Types.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Vector.h"
@@ -226,8 +227,6 @@ private:
     };
     static const StepRule kStepRules[];
 
-    void addSubLayers(engine::Scene* scene);
-    engine::Layer* makeHeldLayer();
     [[nodiscard]] engine::Vec2 shelfPlace(float fx, float fy) const;
     // A bone's point plus an offset (skeleton space) in the node's space.
     [[nodiscard]] engine::Vec2 boneIn(const char* bone, engine::Vec2 offset, engine::Node* space) const;
@@ -283,7 +282,7 @@ private:
     void noEffect() {}
 
     // ---- Frame state ----
-    std::vector<engine::RefPtr<engine::Layer>> heldLayers_; // until createScene
+    DishSubLayers subLayers_; // until createScene
     engine::Layer* bottomLayer_ = nullptr;
     engine::Layer* adLayer_ = nullptr;
     engine::Layer* buttonLayer_ = nullptr;

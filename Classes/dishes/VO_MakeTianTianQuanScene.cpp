@@ -1,5 +1,7 @@
 #include "dishes/VO_MakeTianTianQuanScene.h"
 
+#include "dishes/DishSceneParts.h"
+
 // The dial's direction enum is shared with the cake's scene, which defines it.
 #include "dishes/VO_MakeCakeScene.h"
 #include "engine/Log.h"
@@ -124,37 +126,13 @@ engine::Scene* VO_MakeTianTianQuanScene::createScene() {
         engine::log("VO_MakeTianTianQuanScene: the make scene could not be created");
         return nullptr;
     }
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(layer.get(), 4);
-    layer->addLayersTo(scene);
-    return scene;
-}
-
-void VO_MakeTianTianQuanScene::addLayersTo(engine::Scene* scene) {
-    scene->addChild(bottomLayer_, 0);
-    scene->addChild(adLayer_, 6);
-    scene->addChild(buttonLayer_, 5);
-    scene->addChild(overlayLayer_, 7);
-    scene->addChild(spareLayer_, 2);
-    scene->addChild(toolLayer_, 3);
-    heldLayers_.clear();
-}
-
-engine::Layer* VO_MakeTianTianQuanScene::makeHeldLayer() {
-    engine::Layer* layer = engine::Layer::create();
-    heldLayers_.emplace_back(layer);
-    return layer;
+    return layer->subLayers_.placeOnNewScene(layer.get(), 4);
 }
 
 VO_MakeTianTianQuanScene::~VO_MakeTianTianQuanScene() {
     unschedule(&VO_MakeTianTianQuanScene::Schedule_Zhayan);
     // The cook lives on in the display scene: her listeners must not reach this layer.
-    if (cook_ != nullptr) {
-        cook_->setStartListener(nullptr);
-        cook_->setEndListener(nullptr);
-        cook_->setCompleteListener(nullptr);
-        cook_->setEventListener(nullptr);
-    }
+    dishes::detachCookListeners(cook_.get());
 }
 
 bool VO_MakeTianTianQuanScene::init() {
@@ -162,12 +140,12 @@ bool VO_MakeTianTianQuanScene::init() {
         return false;
     }
     ZBAD::showInmobi();
-    bottomLayer_ = makeHeldLayer();
-    adLayer_ = makeHeldLayer();
-    buttonLayer_ = makeHeldLayer();
-    toolLayer_ = makeHeldLayer();
-    spareLayer_ = makeHeldLayer();
-    overlayLayer_ = makeHeldLayer();
+    bottomLayer_ = subLayers_.hold(0);
+    adLayer_ = subLayers_.hold(6);
+    buttonLayer_ = subLayers_.hold(5);
+    toolLayer_ = subLayers_.hold(3);
+    spareLayer_ = subLayers_.hold(2);
+    overlayLayer_ = subLayers_.hold(7);
     window_ = engine::Director::getInstance()->getWinSize();
 
     // The listener must not swallow: the tools take their own drags from under it.
@@ -175,16 +153,11 @@ bool VO_MakeTianTianQuanScene::init() {
     setSwallowsTouches(false);
     setTouchEnabled(true);
 
-    float adHeight = 0.f;
-    if (engine::Sprite* ad = engine::Sprite::create("common/ui_ad.png")) {
-        ad->setAnchorPoint(engine::Vec2(0.f, 1.f));
-        ad->setPosition(0.f, window_.height);
-        ad->setScaleX(window_.width / ad->getContentSize().width);
-        adLayer_->addChild(ad);
-        adHeight = ad->getContentSize().height;
-    } else {
+    const engine::Sprite* ad = dishes::addAdStrip(adLayer_, window_);
+    if (ad == nullptr) {
         engine::log("VO_MakeTianTianQuanScene: no ad strip picture");
     }
+    const float adHeight = dishes::stripHeight(ad);
     initScene_2();
     miniGameButton_ = addMiniGameButton(buttonLayer_);
     if (miniGameButton_ != nullptr && miniGameButton_->getParent() != nullptr) {
@@ -198,28 +171,17 @@ bool VO_MakeTianTianQuanScene::init() {
 }
 
 void VO_MakeTianTianQuanScene::initScene_2() {
-    if (engine::Sprite* background = engine::Sprite::create("beijing3.png")) {
-        const engine::Size size = background->getContentSize();
-        background->setPosition(window_.width / 2, window_.height / 2);
-        background->setScale(window_.width / size.width, window_.height / size.height);
-        bottomLayer_->addChild(background, -1);
-    } else {
+    if (dishes::addScreenBackground("beijing3.png", bottomLayer_, window_, -1) == nullptr) {
         engine::log("VO_MakeTianTianQuanScene: no background picture");
     }
-    cook_ = engine::spine::SkeletonAnimation::create(kCookJson, kCookAtlas, kCookScale);
+    cook_ = dishes::standCook(kCookJson, kCookAtlas, kCookScale, bottomLayer_,
+                              engine::Vec2(0.4f * window_.width, 80.f), 0, kIdleAnimation);
     if (cook_ != nullptr) {
-        cook_->setPosition(0.4f * window_.width, 80.f);
-        bottomLayer_->addChild(cook_.get(), 0);
-        cook_->setAnimation(0, kIdleAnimation, true);
-        cook_->scheduleUpdate();
-        cook_->update(0.f);
-        cook_->setStartListener([this](int track) { Skeleton_2_AnimationStartListener(track); });
-        cook_->setEndListener([this](int track) { Skeleton_2_AnimationEndListener(track); });
-        cook_->setCompleteListener(
-            [this](int track, int loopCount) { Skeleton_2_AnimationCompleteListener(track, loopCount); });
-        cook_->setEventListener([this](int track, const engine::spine::Event& event) {
-            Skeleton_2_AnimationEventListener(track, event);
-        });
+        dishes::attachCookListeners(cook_.get(), this,
+                                    &VO_MakeTianTianQuanScene::Skeleton_2_AnimationStartListener,
+                                    &VO_MakeTianTianQuanScene::Skeleton_2_AnimationEndListener,
+                                    &VO_MakeTianTianQuanScene::Skeleton_2_AnimationCompleteListener,
+                                    &VO_MakeTianTianQuanScene::Skeleton_2_AnimationEventListener);
     } else {
         engine::log("VO_MakeTianTianQuanScene: no cook skeleton; the steps cannot run");
     }

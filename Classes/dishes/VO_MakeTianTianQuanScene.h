@@ -13,6 +13,7 @@
 //
 // The step-busy flag is set from a tool's hit on its target until the step is over; while it is
 // set no tool can be picked up or hit, and the touches on the cook and the dial's grab are ignored.
+#include "dishes/DishSubLayers.h"
 #include "engine/Types.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Vector.h"
@@ -248,8 +249,6 @@ private:
     };
     static const StepRule kStepRules[];
 
-    engine::Layer* makeHeldLayer();
-    void addLayersTo(engine::Scene* scene);
     [[nodiscard]] static engine::Vec2 nodePointIn(engine::Node* node, engine::Vec2 point,
                                                   engine::Node* space);
     [[nodiscard]] int indexOfTool(engine::Node* tool) const;
@@ -307,7 +306,7 @@ private:
     void glazeDone();
 
     // ---- Assembly ----
-    std::vector<engine::RefPtr<engine::Layer>> heldLayers_; // until createScene
+    DishSubLayers subLayers_; // until createScene
     engine::Layer* bottomLayer_ = nullptr;
     engine::Layer* adLayer_ = nullptr;
     engine::Layer* buttonLayer_ = nullptr;

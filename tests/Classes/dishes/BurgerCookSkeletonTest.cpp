@@ -1,49 +1,28 @@
 // The cheese burger's cook skeleton as the pack ships it: every animation, bone, slot and event
 // the burger scene names is there, and the timings its step machine, cook bar and assembly rely
 // on hold.
-#include "engine/core/Director.h"
-#include "engine/core/Scene.h"
-#include "engine/render/Renderer.h"
-#include "engine/spine/SkeletonAnimation.h"
-#include "engine/testing/FrameDriver.h"
+#include "DishCookSkeletonFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-constexpr const char* kJson = "Skeletal_animation/HANBAOZHIZUO/HANBAOZHIZUO.json";
-constexpr const char* kAtlas = "Skeletal_animation/HANBAOZHIZUO/HANBAOZHIZUO.atlas";
-constexpr float kFrame = 1.f / 60.f;
 // The slots the scene empties; the setup pose must leave them empty, since the flip, the knife,
 // both shelf phases and the end of the dish reset the cook to it.
 constexpr std::array<const char*, 7> kEmptiedSlots{
     {"reyou1", "reyou2", "reyou3", "zhishi3", "niurou1", "niurouyan1", "niurouyan2"}};
 
-class BurgerCookSkeletonTest : public ::testing::Test {
+class BurgerCookSkeletonTest : public cooktest::DishCookSkeletonTest {
 protected:
-    void SetUp() override {
-        engine::testing::DriverOptions options;
-        options.resourceRoot = std::string(COOK_RESOURCE_DIR) + "/";
-        options.installRenderer = true;
-        driver = std::make_unique<engine::testing::FrameDriver>(options);
-        engine::Director::getInstance()->setContentScaleFactor(0.5f);
-        cook = engine::spine::SkeletonAnimation::create(kJson, kAtlas, 1.f);
-        ASSERT_NE(cook.get(), nullptr);
-    }
-    void TearDown() override {
-        cook = nullptr;
-        driver.reset();
-    }
-    [[nodiscard]] const engine::spine::Animation* animation(const char* name) const {
-        return cook->getSkeleton().getData().findAnimation(name);
-    }
+    BurgerCookSkeletonTest()
+        : DishCookSkeletonTest("Skeletal_animation/HANBAOZHIZUO/HANBAOZHIZUO.json",
+                               "Skeletal_animation/HANBAOZHIZUO/HANBAOZHIZUO.atlas", 1.f) {}
+
     [[nodiscard]] bool slotShows(const char* slot) {
         return cook->findSlot(slot)->getAttachment() != nullptr;
     }
@@ -64,9 +43,6 @@ protected:
         cook->setCompleteListener(nullptr);
         return fired;
     }
-
-    std::unique_ptr<engine::testing::FrameDriver> driver;
-    engine::RefPtr<engine::spine::SkeletonAnimation> cook;
 };
 
 TEST_F(BurgerCookSkeletonTest, HoldsEveryAnimationBoneAndSlotTheSceneNames) {
@@ -93,15 +69,8 @@ TEST_F(BurgerCookSkeletonTest, HoldsEveryAnimationBoneAndSlotTheSceneNames) {
         "G_shalajiang01_13",    "G_shalajiang02_13",
         "G_shalajiang03_13",
     }};
-    for (const char* name : animations) {
-        SCOPED_TRACE(name);
-        const engine::spine::Animation* found = animation(name);
-        ASSERT_NE(found, nullptr);
-        EXPECT_GT(found->getDuration(), 0.f);
-    }
-    for (const char* bone : {"nv2_shen", "GUO", "anniu", "SL", "SHUCAI", "MB3"}) {
-        EXPECT_NE(cook->findBone(bone), nullptr) << bone;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectAnimationsLast(animations));
+    expectBones({"nv2_shen", "GUO", "anniu", "SL", "SHUCAI", "MB3"});
     for (const char* slot : kEmptiedSlots) {
         EXPECT_NE(cook->findSlot(slot), nullptr) << slot;
     }
@@ -179,27 +148,10 @@ TEST_F(BurgerCookSkeletonTest, AssemblyEventsFireInShelfOrderAFrameApartBeforeTh
 
 // The cook is drawn: her head, body and work top differ from the empty frame around her.
 TEST_F(BurgerCookSkeletonTest, CookIsDrawnWhereTheSceneStandsHer) {
-    engine::Scene* scene = engine::Scene::create();
-    cook->setPosition(320.f, 20.f);
-    scene->addChild(cook.get());
-    cook->setAnimation(0, "G_wenqun03_1", true);
-    cook->update(0.f);
-    driver->runScene(scene);
-    driver->step();
-    const engine::Image& frame = engine::Renderer::getInstance()->getFrame();
-    ASSERT_GT(frame.width(), 0);
-    if (const char* file = std::getenv("COOK_BURGER_COOK_PNG")) {
-        frame.savePng(file);
-    }
-    const engine::Color4B empty = frame.pixelAt(5, 5);
-    // Head (skin), body (dress) and work top, in frame pixels (the frame is 640 x 960, y down).
-    for (const engine::Vec2 point :
-         {engine::Vec2(320.f, 665.f), engine::Vec2(320.f, 470.f), engine::Vec2(100.f, 310.f)}) {
-        SCOPED_TRACE(std::to_string(point.x) + ", " + std::to_string(point.y));
-        const engine::Color4B pixel =
-            frame.pixelAt(static_cast<int>(point.x), static_cast<int>(960.f - point.y));
-        EXPECT_FALSE(pixel.r == empty.r && pixel.g == empty.g && pixel.b == empty.b);
-    }
+    drawCook(engine::Vec2(320.f, 20.f), "G_wenqun03_1");
+    // Head (skin), body (dress) and work top.
+    expectDrawnAt({engine::Vec2(320.f, 665.f), engine::Vec2(320.f, 470.f), engine::Vec2(100.f, 310.f)},
+                  "COOK_BURGER_COOK_PNG");
 }
 
 } // namespace

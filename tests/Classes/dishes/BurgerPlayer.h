@@ -1,95 +1,34 @@
 #pragma once
 // Plays the cheese burger's make scene like a player, gesture by gesture, on a frame driver:
 // drags a tool onto its target arrow (hidden or not), taps the stove and the pan's tap fingers,
-// tilts the oil bottle, swipes the close-up's knife and waits for each step to end. The scene and
-// the driver are borrowed; `step` advances frames (the frame driver's own, or the whole-game
-// driver's, which also ticks the SDK). Every wait is bounded, so a broken step fails instead of
-// hanging.
+// tilts the oil bottle, swipes the close-up's knife and waits for each step to end (see
+// DishPlayer for what every dish's player shares).
+#include "DishPlayer.h"
 #include "dishes/VO_MakeCheeseBurgerScene.h"
-#include "engine/testing/FrameDriver.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
 #include <string>
 
 namespace cooktest {
 
-class BurgerPlayer {
+class BurgerPlayer : public DishPlayer<VO_MakeCheeseBurgerScene> {
 public:
-    using Stepper = std::function<void(int frames)>;
-    // Called once a step's gesture has run, with the step's name ("01-apron"...).
-    using StepDone = std::function<void(const std::string& step)>;
     using Scene = VO_MakeCheeseBurgerScene;
+    using DishPlayer::DishPlayer;
 
-    BurgerPlayer(engine::testing::FrameDriver& input, Stepper step, Scene* scene)
-        : input_(input), step_(std::move(step)), scene_(scene) {}
-
-    [[nodiscard]] static engine::Vec2 worldPosition(const engine::Node* node) {
-        return node->getParent()->convertToWorldSpace(node->getPosition());
-    }
-    // The centre of a node's box in its parent, in world points.
-    [[nodiscard]] static engine::Vec2 boxCentre(const engine::Node* node) {
-        const engine::Rect box = node->getBoundingBox();
-        return node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
-    }
     [[nodiscard]] engine::Vec2 boneInWorld(const char* bone, engine::Vec2 offset = {0.f, 0.f}) const {
         return scene_->getCook()->convertToWorldSpace(scene_->bonePosition(bone) + offset);
     }
 
-    void step(int frames = 1) { step_(frames); }
-    void wait(float seconds) { step(static_cast<int>(std::ceil(seconds * 60.f)) + 1); }
-    // Steps until `done` holds; false after `seconds` without it.
-    bool waitUntil(const std::function<bool()>& done, float seconds = 10.f) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.f); ++i) {
-            if (done()) {
-                return true;
-            }
-            step();
-        }
-        return done();
-    }
-    bool waitForLiveTool(int index, float seconds = 10.f) {
-        return waitUntil(
-            [&] {
-                LMTouchableSprite* tool = scene_->getTool(index);
-                return tool != nullptr && tool->isTouchEnabled() && !scene_->isStepBusy();
-            },
-            seconds);
-    }
-    bool waitForStepDone(int index) {
-        return waitUntil([&] { return scene_->isToolDone(index) && !scene_->isStepBusy(); });
-    }
-
     // Picks the tool up, then moves the finger so that the tool (which the pick-up may have
     // moved) comes to `to` (world points) in `moves` steps, and lets go.
-    void dragToolTo(int index, const std::function<engine::Vec2()>& to, int moves = 8) {
+    void dragToolTo(int index, const std::function<engine::Vec2()>& to, int moves = 8) override {
         LMTouchableSprite* tool = scene_->getTool(index);
         ASSERT_NE(tool, nullptr);
         const engine::Vec2 from = worldPosition(tool);
-        input_.touchBegan(from);
-        step();
-        const engine::Vec2 lift = worldPosition(tool) - from;
-        const engine::Vec2 target = to() - lift;
-        for (int i = 1; i <= moves; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(moves);
-            input_.touchMoved(from + (target - from) * t);
-            step();
-        }
-        input_.touchEnded(target);
-        step();
-    }
-    // The centre of the target arrow's box, which the pick-up has placed (shown or not).
-    [[nodiscard]] engine::Vec2 arrowCentre() const { return boxCentre(scene_->getTargetArrow()); }
-    void dragToolOntoArrow(int index) {
-        dragToolTo(index, [this] { return arrowCentre(); });
-    }
-    void tap(engine::Vec2 point) {
-        input_.touchBegan(point);
-        step();
-        input_.touchEnded(point);
-        step();
+        touchAlong(
+            from, [&] { return to() - (worldPosition(tool) - from); }, moves);
     }
     bool tapWhenShown(engine::Sprite* (Scene::*finger)() const) {
         if (!waitUntil([&] { return (scene_->*finger)() != nullptr; })) {
@@ -103,14 +42,7 @@ public:
         if (!waitUntil([&] { return scene_->getPourSprite() != nullptr; })) {
             return false;
         }
-        return waitUntil([&] {
-            LMPourOutAccelerateSprite* sprite = scene_->getPourSprite();
-            if (sprite == nullptr || !sprite->getAccelerometerStatu()) {
-                return true;
-            }
-            input_.accelerate(-0.6, 0.0, 0.0);
-            return false;
-        });
+        return tiltWhilePouring(&Scene::getPourSprite);
     }
     // One downward swipe along the close-up's arrow, once it shows.
     bool swipeKnife() {
@@ -230,25 +162,9 @@ public:
         ASSERT_NO_FATAL_FAILURE(playAssemblyToEatLayer(done));
     }
 
-    static void notify(const StepDone& done, const std::string& step) {
-        if (done) {
-            done(step);
-        }
-    }
-    // A tool dragged onto its arrow whose step ends without a gesture of its own.
-    void simpleStep(int index, const char* name, const StepDone& done) {
-        ASSERT_TRUE(waitForLiveTool(index)) << name;
-        dragToolOntoArrow(index);
-        ASSERT_TRUE(scene_->isStepBusy() || scene_->isToolDone(index)) << name;
-        wait(0.5f);
-        notify(done, name);
-        ASSERT_TRUE(waitForStepDone(index)) << name;
-    }
-
-private:
-    engine::testing::FrameDriver& input_;
-    Stepper step_;
-    Scene* scene_;
+    // A tool dragged onto its arrow whose step ends without a gesture of its own, reported while
+    // its animation runs.
+    void simpleStep(int index, const char* name, const StepDone& done) { dragStep(index, name, done, 0.5f); }
 };
 
 } // namespace cooktest

@@ -21,8 +21,9 @@ class DishCookSkeletonTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.f / 60.f;
 
-    // The skeleton's files, loaded at scale 0.9 as the make scenes load them.
-    DishCookSkeletonTest(const char* json, const char* atlas) : json_(json), atlas_(atlas) {}
+    // The skeleton's files, loaded at `scale`.
+    DishCookSkeletonTest(const char* json, const char* atlas, float scale = 0.9f)
+        : json_(json), atlas_(atlas), scale_(scale) {}
 
     void SetUp() override {
         engine::testing::DriverOptions options;
@@ -30,7 +31,7 @@ protected:
         options.installRenderer = true;
         driver = std::make_unique<engine::testing::FrameDriver>(options);
         engine::Director::getInstance()->setContentScaleFactor(0.5f);
-        cook = engine::spine::SkeletonAnimation::create(json_, atlas_, 0.9f);
+        cook = engine::spine::SkeletonAnimation::create(json_, atlas_, scale_);
         ASSERT_NE(cook.get(), nullptr);
     }
     void TearDown() override {
@@ -90,6 +91,7 @@ protected:
 private:
     const char* json_;
     const char* atlas_;
+    float scale_;
 };
 
 } // namespace cooktest

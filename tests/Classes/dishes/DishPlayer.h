@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace cooktest {
 
@@ -28,9 +29,13 @@ public:
     using StepDone = std::function<void(const std::string& step)>;
     using PourGetter = LMPourOutAccelerateSprite* (Scene::*)() const;
     using ShakeGetter = LMShakeAccelerateSprite* (Scene::*)() const;
+    using DialTest = bool (Scene::*)() const;
 
-    DishPlayer(engine::testing::FrameDriver& input, Stepper step, Scene* scene)
-        : input_(input), step_(std::move(step)), scene_(scene) {}
+    // `dialTurning` says whether the stirring dial still takes the turn (null: while the dial has
+    // a handle).
+    DishPlayer(engine::testing::FrameDriver& input, Stepper step, Scene* scene,
+               DialTest dialTurning = nullptr)
+        : input_(input), step_(std::move(step)), scene_(scene), dialTurning_(dialTurning) {}
     virtual ~DishPlayer() = default;
 
     [[nodiscard]] static engine::Vec2 worldPosition(const engine::Node* node) {
@@ -89,8 +94,9 @@ public:
         touchAlong(
             from, [to] { return to; }, moves);
     }
-    // Picks the tool up, then moves it to `to` (world points) in `moves` steps and lets go.
-    void dragToolTo(int index, const std::function<engine::Vec2()>& to, int moves = 8) {
+    // Picks the tool up, then moves it to `to` (world points) in `moves` steps and lets go. A dish
+    // whose pick-up moves the tool aims the drag its own way (the same default `moves`).
+    virtual void dragToolTo(int index, const std::function<engine::Vec2()>& to, int moves = 8) {
         touchAlong(worldPosition(scene_->getTool(index)), to, moves);
     }
     // The centre of the target arrow's box, which the pick-up has placed (shown or not).
@@ -138,7 +144,7 @@ public:
     }
 
     // Turns the dial's handle counter-clockwise by `degrees` (clockwise when negative) in steps of
-    // `stepDegrees`, in one touch, moving on only while `isDialTurning` holds.
+    // `stepDegrees`, in one touch, moving on only while the dial takes the turn.
     void turnDial(float degrees, float stepDegrees = 10.f) {
         engine::Sprite* dial = scene_->getDial();
         engine::Sprite* handle = scene_->getDialHandle();
@@ -150,7 +156,10 @@ public:
         input_.touchBegan(point);
         step();
         const int count = static_cast<int>(std::fabs(degrees / stepDegrees) + 0.5f);
-        for (int i = 0; i < count && isDialTurning(); ++i) {
+        const auto turning = [&] {
+            return dialTurning_ != nullptr ? (scene_->*dialTurning_)() : scene_->getDialHandle() != nullptr;
+        };
+        for (int i = 0; i < count && turning(); ++i) {
             angle += std::copysign(stepDegrees, degrees) / 57.29578f;
             point = centre + engine::Vec2(std::cos(angle), std::sin(angle)) * radius;
             input_.touchMoved(point);
@@ -167,9 +176,6 @@ public:
     }
 
 protected:
-    // Whether the stirring dial still takes the turn (by default: while it has a handle).
-    [[nodiscard]] virtual bool isDialTurning() const { return scene_->getDialHandle() != nullptr; }
-
     // A tool dragged onto its arrow whose step ends without a gesture of its own; the report
     // comes `pause` seconds after the drag (at once when 0).
     void dragStep(int index, const char* name, const StepDone& done, float pause) {
@@ -204,6 +210,9 @@ protected:
     engine::testing::FrameDriver& input_;
     Stepper step_;
     Scene* scene_;
+
+private:
+    DialTest dialTurning_;
 };
 
 } // namespace cooktest

@@ -1,53 +1,28 @@
 // The donut's cook skeleton as the pack ships it: every animation, bone and event the donut scene
 // names is there, the timings its step machine and dial rely on hold, and the bones its gesture
 // boxes read stand still through the animations that run while those boxes are tested.
-#include "engine/core/Director.h"
-#include "engine/core/Scene.h"
-#include "engine/render/Renderer.h"
-#include "engine/spine/SkeletonAnimation.h"
-#include "engine/testing/FrameDriver.h"
+#include "DishCookSkeletonFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr const char* kJson = "Skeletal_animation/QIANQIANQUANZHIZUO/TIANTIANQUANZHIZUO.json";
-constexpr const char* kAtlas = "Skeletal_animation/QIANQIANQUANZHIZUO/TIANTIANQUANZHIZUO.atlas";
-constexpr float kFrame = 1.f / 60.f;
-
-class DonutCookSkeletonTest : public ::testing::Test {
+class DonutCookSkeletonTest : public cooktest::DishCookSkeletonTest {
 protected:
-    void SetUp() override {
-        engine::testing::DriverOptions options;
-        options.resourceRoot = std::string(COOK_RESOURCE_DIR) + "/";
-        options.installRenderer = true;
-        driver = std::make_unique<engine::testing::FrameDriver>(options);
-        engine::Director::getInstance()->setContentScaleFactor(0.5f);
-        cook = engine::spine::SkeletonAnimation::create(kJson, kAtlas, 0.9f);
-        ASSERT_NE(cook.get(), nullptr);
-    }
-    void TearDown() override {
-        cook = nullptr;
-        driver.reset();
-    }
-    [[nodiscard]] const engine::spine::Animation* animation(const char* name) const {
-        return cook->getSkeleton().getData().findAnimation(name);
-    }
+    DonutCookSkeletonTest()
+        : DishCookSkeletonTest("Skeletal_animation/QIANQIANQUANZHIZUO/TIANTIANQUANZHIZUO.json",
+                               "Skeletal_animation/QIANQIANQUANZHIZUO/TIANTIANQUANZHIZUO.atlas") {}
+
     [[nodiscard]] engine::Vec2 boneAt(const char* name) {
         engine::spine::Bone* bone = cook->findBone(name);
         return bone != nullptr ? engine::Vec2(bone->getWorldX(), bone->getWorldY())
                                : engine::Vec2(-1e6f, -1e6f);
     }
-
-    std::unique_ptr<engine::testing::FrameDriver> driver;
-    engine::RefPtr<engine::spine::SkeletonAnimation> cook;
 };
 
 TEST_F(DonutCookSkeletonTest, HoldsEveryAnimationAndBoneTheSceneNames) {
@@ -64,15 +39,8 @@ TEST_F(DonutCookSkeletonTest, HoldsEveryAnimationAndBoneTheSceneNames) {
         "G_youguo03_1_3_13", "G_youguo03_2_2_13",  "G_youguo03_2_3_13", "G_mojiang01_14",
         "G_mojiang02_14",    "G_mojiang03_14",     "G_mojiang04_14",
     }};
-    for (const char* name : animations) {
-        SCOPED_TRACE(name);
-        const engine::spine::Animation* found = animation(name);
-        ASSERT_NE(found, nullptr);
-        EXPECT_GT(found->getDuration(), 0.f);
-    }
-    for (const char* bone : {"nv3_shen2", "bone4", "bone5", "bone2", "nv1_shou2_1"}) {
-        EXPECT_NE(cook->findBone(bone), nullptr) << bone;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectAnimationsLast(animations));
+    expectBones({"nv3_shen2", "bone4", "bone5", "bone2", "nv1_shou2_1"});
 }
 
 // The pours' animations start 0.4 s into the 2.4 s pour and must complete before the tool's return
@@ -162,29 +130,14 @@ TEST_F(DonutCookSkeletonTest, GestureBonesStandStillWhileTheirBoxesAreRead) {
 // The cook is drawn: her head, body and work top differ from the empty frame around her, and the
 // frying donut changes colour from raw to burnt.
 TEST_F(DonutCookSkeletonTest, CookIsDrawnAndTheDonutBrowns) {
-    engine::Scene* scene = engine::Scene::create();
-    cook->setPosition(256.f, 80.f);
-    scene->addChild(cook.get());
-    cook->setAnimation(0, "G_daiji02", true);
-    cook->update(0.f);
-    driver->runScene(scene);
-    driver->step();
-    const engine::Image& frame = engine::Renderer::getInstance()->getFrame();
-    ASSERT_GT(frame.width(), 0);
-    if (const char* file = std::getenv("COOK_DONUT_COOK_PNG")) {
-        frame.savePng(file);
-    }
-    const engine::Color4B empty = frame.pixelAt(5, 5);
+    drawCook(engine::Vec2(256.f, 80.f), "G_daiji02");
+    ASSERT_NO_FATAL_FAILURE(
+        expectDrawnAt({engine::Vec2(256.f, 710.f), engine::Vec2(256.f, 450.f), engine::Vec2(100.f, 345.f)},
+                      "COOK_DONUT_COOK_PNG"));
     const auto pixel = [&](engine::Vec2 point) {
         return engine::Renderer::getInstance()->getFrame().pixelAt(static_cast<int>(point.x),
                                                                    static_cast<int>(960.f - point.y));
     };
-    for (const engine::Vec2 point :
-         {engine::Vec2(256.f, 710.f), engine::Vec2(256.f, 450.f), engine::Vec2(100.f, 345.f)}) {
-        SCOPED_TRACE(std::to_string(point.x) + ", " + std::to_string(point.y));
-        const engine::Color4B seen = pixel(point);
-        EXPECT_FALSE(seen.r == empty.r && seen.g == empty.g && seen.b == empty.b);
-    }
 
     const engine::Vec2 pot = cook->convertToWorldSpace(boneAt("bone2") + engine::Vec2(0.f, 12.f));
     cook->setAnimation(0, "G_youguo03_1_2_13", true);

@@ -2,18 +2,13 @@
 // make scene played step by step, the eat layer, the balloons, the display scene and back to the
 // hall with the donut's pass flag stored and the milk shake enabled; and the make scene's back key
 // and mini-game button.
+#include "DishRoad.h"
 #include "DonutPlayer.h"
 #include "GameDriver.h"
 #include "dishes/VO_MakeTianTianQuanScene.h"
-#include "engine/render/MenuItem.h"
 #include "engine/spine/SkeletonAnimation.h"
 #include "shell/GameSharedService.h"
-#include "shell/UI_CheerfulBalloon.h"
 #include "shell/VO_DisplayScene.h"
-#include "shell/VO_EatAndDrinkLayer.h"
-#include "shell/VO_HallScene.h"
-#include "shell/VO_SelectLevelTipLayer.h"
-#include "shell/VO_StartScene.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -25,29 +20,7 @@ namespace {
 using ::testing::Contains;
 using Scene = VO_MakeTianTianQuanScene;
 
-cooktest::GameDriverOptions cakeMade() {
-    cooktest::GameDriverOptions options;
-    options.storedValues = {{GameSharedService::passLevelKey(1, 1), engine::Value(true)},
-                            {GameSharedService::passLevelKey(2, 1), engine::Value(true)}};
-    return options;
-}
-
-// From the title through the hall and the donut's level tip into its make scene.
-Scene* openDonut(cooktest::GameDriver& game) {
-    EXPECT_TRUE(game.waitForScreen<VO_StartScene>());
-    game.stepSeconds(0.8f);
-    EXPECT_TRUE(game.tapPicture("kais1.png"));
-    EXPECT_TRUE(game.waitForScreen<VO_HallScene>(30));
-    EXPECT_TRUE(game.tapTag(VO_HallScene::kDishTagBase + 2));
-    EXPECT_TRUE(game.waitForScreen<VO_SelectLevelTipLayer>(3));
-    EXPECT_TRUE(game.tapPicture("anniu4.png"));
-    EXPECT_TRUE(game.waitForScreen<Scene>(60));
-    return game.screen<Scene>();
-}
-
-bool tapItem(cooktest::GameDriver& game, engine::MenuItem* item) {
-    return item != nullptr && game.tap(item);
-}
+constexpr int kDonut = Scene::kDishNumber;
 
 int effectsPlayed(const cooktest::GameDriver& game, const std::string& file) {
     int count = 0;
@@ -58,8 +31,8 @@ int effectsPlayed(const cooktest::GameDriver& game, const std::string& file) {
 }
 
 TEST(DonutGameTest, PlayedFromTheHallTheDonutIsEatenDisplayedAndUnlocksTheMilkShake) {
-    cooktest::GameDriver game(cakeMade());
-    Scene* donut = openDonut(game);
+    cooktest::GameDriver game(cooktest::dishesMade(kDonut - 1));
+    Scene* donut = cooktest::openDish<Scene>(game, kDonut);
     ASSERT_NE(donut, nullptr);
     EXPECT_EQ(GameSharedService::getGameInstance()->getCurrentUnlockLevelId(), 3);
 
@@ -71,13 +44,10 @@ TEST(DonutGameTest, PlayedFromTheHallTheDonutIsEatenDisplayedAndUnlocksTheMilkSh
     EXPECT_FALSE(game.keyValueStore().count(GameSharedService::passLevelKey(3, 1)))
         << "the pass flag waits for the balloons";
 
-    VO_EatAndDrinkLayer* eat = donut->getEatLayer();
     const engine::RefPtr<engine::Layer> bottom = donut->getBottomLayer();
-    ASSERT_TRUE(player.waitUntil([&] { return eat->getDoneItem() != nullptr; }));
-    ASSERT_TRUE(tapItem(game, eat->getDoneItem()));
+    ASSERT_NO_FATAL_FAILURE(cooktest::tapEatDone(game, player, donut->getEatLayer()));
     EXPECT_EQ(GameSharedService::getGameInstance()->getSceneId(), 3) << "set when the eating is done";
-    ASSERT_TRUE(game.waitForScreen<UI_CheerfulBalloon>(30));
-    ASSERT_TRUE(game.waitForScreen<VO_DisplayScene>(300));
+    ASSERT_NO_FATAL_FAILURE(cooktest::waitForBalloonsAndDisplay(game));
 
     const engine::ValueMap flushed = game.flushedKeyValueStore();
     ASSERT_TRUE(flushed.count(GameSharedService::passLevelKey(3, 1)));
@@ -85,11 +55,7 @@ TEST(DonutGameTest, PlayedFromTheHallTheDonutIsEatenDisplayedAndUnlocksTheMilkSh
     // The cook with her glazed donut moved on to the display scene.
     VO_DisplayScene* display = game.screen<VO_DisplayScene>();
     ASSERT_NE(display, nullptr);
-    engine::Node* root = bottom.get();
-    while (root->getParent() != nullptr) {
-        root = root->getParent();
-    }
-    EXPECT_EQ(root, game.runningScene());
+    EXPECT_EQ(cooktest::rootOf(bottom.get()), game.runningScene());
     engine::spine::SkeletonAnimation* cook = nullptr;
     for (engine::Node* child : bottom->getChildren()) {
         cook = cook != nullptr ? cook : dynamic_cast<engine::spine::SkeletonAnimation*>(child);
@@ -100,41 +66,29 @@ TEST(DonutGameTest, PlayedFromTheHallTheDonutIsEatenDisplayedAndUnlocksTheMilkSh
         << "she still shows the glazed donut";
 
     game.stepSeconds(1.f);
-    ASSERT_TRUE(tapItem(game, display->getDoneItem()));
-    ASSERT_TRUE(game.waitForScreen<VO_HallScene>(60));
-    auto* milkShake = dynamic_cast<engine::MenuItem*>(game.findByTag(VO_HallScene::kDishTagBase + 3));
-    ASSERT_NE(milkShake, nullptr);
-    EXPECT_TRUE(milkShake->isEnabled());
+    cooktest::returnToHallWithDishEnabled(game, display, kDonut + 1);
 }
 
 TEST(DonutGameTest, BackKeyAsksForTheExitDialogAndTheMiniGameButtonPushesTheSelectionPage) {
-    cooktest::GameDriver game(cakeMade());
-    Scene* donut = openDonut(game);
+    cooktest::GameDriver game(cooktest::dishesMade(kDonut - 1));
+    Scene* donut = cooktest::openDish<Scene>(game, kDonut);
     ASSERT_NE(donut, nullptr);
-    game.clearJavaCalls();
-    game.pressBack();
-    EXPECT_THAT(game.javaCalls("ZBJni."), Contains("ZBJni.showExitConfirmDlg()"));
-    EXPECT_NE(game.screen<Scene>(), nullptr) << "the donut stays";
-
-    const std::size_t depth = game.sceneStackSize();
-    ASSERT_TRUE(tapItem(game, donut->getMiniGameButton()));
-    game.step(2);
-    EXPECT_EQ(game.sceneStackSize(), depth + 1);
-    EXPECT_EQ(game.screen<Scene>(), nullptr) << "the selection page runs above the donut";
+    cooktest::expectBackKeyAsksToExit<Scene>(game, "the donut stays");
+    cooktest::expectMiniGameButtonPushesSelection(game, donut, "the selection page runs above the donut");
 }
 
 // The donut asks for the sticky banner at position 5 when it comes on screen (make scenes
 // elsewhere pass 2) and hides it with 2 when it goes.
 TEST(DonutGameTest, TheStickyBannerShowsAtFiveOnEnteringAndHidesOnLeaving) {
-    cooktest::GameDriverOptions options = cakeMade();
+    cooktest::GameDriverOptions options = cooktest::dishesMade(kDonut - 1);
     options.appConfig = R"({"show_stickee":true})";
     cooktest::GameDriver game(options);
     game.clearJavaCalls();
-    Scene* donut = openDonut(game);
+    Scene* donut = cooktest::openDish<Scene>(game, kDonut);
     ASSERT_NE(donut, nullptr);
     EXPECT_THAT(game.javaCalls("ZBJni.showMCAdStickee"), Contains("ZBJni.showMCAdStickee(true, 5)"));
     game.clearJavaCalls();
-    ASSERT_TRUE(tapItem(game, donut->getMiniGameButton()));
+    ASSERT_TRUE(cooktest::tapItem(game, donut->getMiniGameButton()));
     game.step(2);
     EXPECT_THAT(game.javaCalls("ZBJni.showMCAdStickee"), Contains("ZBJni.showMCAdStickee(false, 2)"));
 }
