@@ -6,6 +6,7 @@
 #include "SoakRun.h"
 
 #include "KVFileManager.h"
+#include "androidhost/GameHost.h"
 #include "androidhost/Jvm.h"
 #include "engine/services/UserDefault.h"
 
@@ -59,6 +60,11 @@ private:
 };
 
 TEST(GameSoak, ARandomPlayerReachesEveryDishAndMiniGameWithoutFaults) {
+    // The JVM as on a device, with a heap of its own size: left to its default (a quarter of the
+    // machine's memory) it grows for as long as the run lasts, and the resident size with it.
+    androidhost::JvmOptions jvm;
+    jvm.extraOptions = {"-Xmx96m"};
+    ASSERT_TRUE(androidhost::loadGame(jvm));
     JvmHost host;
     soak::runAndCheck(host);
 }

@@ -32,6 +32,7 @@
 #include "template/LMTouchableSprite.h"
 
 #include <cxxabi.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -364,6 +365,12 @@ void SoakPlayer::randomMove(MoveSet set) {
     }
 }
 
+void SoakPlayer::relaunch(const char* why) {
+    ++report_.relaunches;
+    ++report_.relaunchReasons[why];
+    host_.relaunch();
+}
+
 // ---- Goals ---------------------------------------------------------------------------------
 
 std::vector<SoakPlayer::Goal> SoakPlayer::goalsOfRound() const {
@@ -429,10 +436,15 @@ SoakReport SoakPlayer::run() {
                         pauseAttempts_);
                     std::printf("%s\n", host_.input().dumpTree().substr(0, 6000).c_str());
                 }
-                ++report_.relaunches;
-                host_.relaunch();
+                relaunch("a goal given up");
             }
         }
+        if (options_.log) {
+            std::printf("soak: round ends at frame %lld: resident %ld KiB, native heap in use %zu KiB\n",
+                        static_cast<long long>(report_.frames), residentKiB(), mallinfo2().uordblks / 1024);
+        }
+        // The frame driver keeps the engine's log lines for tests that read them; the soak reads none.
+        host_.input().clearLog();
         if (complete) {
             ++report_.rounds;
             if (report_.rounds == 1) {
@@ -456,8 +468,7 @@ bool SoakPlayer::moveTowards(const Goal& goal) {
     engine::Scene* scene = runningScene();
     if (scene == nullptr) {
         // The app ended itself (a sample scene's close button ends the director): a new start.
-        ++report_.relaunches;
-        host_.relaunch();
+        relaunch("the app ended itself");
         return false;
     }
     // The mini-game screens first: they run above the title and the make scenes.
@@ -496,8 +507,7 @@ bool SoakPlayer::moveTowards(const Goal& goal) {
             // The instruction screen of a game this build lacks has no way out but the exit
             // dialog: the app starts anew, as the player would make it.
             frames(uniform(30, 120));
-            ++report_.relaunches;
-            host_.relaunch();
+            relaunch("an instruction screen without its game");
             return false;
         }
         frames(uniform(2, 30));
@@ -639,8 +649,7 @@ bool SoakPlayer::playDishGoal(const Goal& /*goal*/) {
     if (!played) {
         std::printf("soak: frame %lld: the player of dish %d did not reach the eat layer\n",
                     static_cast<long long>(report_.frames), dish);
-        ++report_.relaunches;
-        host_.relaunch();
+        relaunch("a dish player that did not finish");
     }
     return false;
 }
@@ -700,8 +709,7 @@ bool SoakPlayer::playMiniGame(const Goal& goal) {
         // game that keeps the pause button from the finger for long (an overlay that swallows
         // touches) is left by a new start of the app.
         if (++pauseAttempts_ > 40) {
-            ++report_.relaunches;
-            host_.relaunch();
+            relaunch("a mini-game that would not pause");
             return false;
         }
         quitGame_ = true;
@@ -782,6 +790,9 @@ std::string describe(const SoakReport& report, std::uint32_t seed) {
     out << "soak: screens reached (times):\n";
     for (const auto& [name, count] : report.screens) {
         out << "  " << name << " " << count << "\n";
+    }
+    for (const auto& [why, count] : report.relaunchReasons) {
+        out << "soak: relaunched " << count << " times for " << why << "\n";
     }
     out << "soak: goals reached (times):\n";
     for (const auto& [name, count] : report.goalsReached) {

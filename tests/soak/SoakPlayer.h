@@ -54,6 +54,7 @@ struct SoakReport {
     int rounds = 0;
     std::int64_t javaCalls = 0;
     int relaunches = 0;
+    std::map<std::string, int> relaunchReasons;
     // Screen class -> times it appeared.
     std::map<std::string, int> screens;
     // Goal ("dish 2 cake", "mini-game 4", "sample LabelTest") -> times reached.
@@ -103,6 +104,8 @@ private:
     enum class MoveSet { Any, NoTouch, LifeCycle };
     void randomMove(MoveSet set);
     void noteScreens();
+    // A new start of the app (the soak's way out of a screen it cannot leave), counted by reason.
+    void relaunch(const char* why);
 
     // Input helpers (design points, origin bottom left).
     void tap(const engine::Vec2& point);
