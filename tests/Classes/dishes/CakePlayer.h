@@ -96,7 +96,9 @@ public:
         wait(1.f);
         notify(done, "12-baking");
         ASSERT_TRUE(waitUntil([&] { return scene_->getOven() == nullptr; }));
-
+        if (done) {
+            wait(1.3f); // a picture taken now would show the black flash over the baked cake
+        }
         ASSERT_NO_FATAL_FAILURE(simpleStep(VO_MakeCakeScene::kCreamSpoon, "13-cream", done));
 
         ASSERT_TRUE(waitForLiveTool(VO_MakeCakeScene::kSpatula));

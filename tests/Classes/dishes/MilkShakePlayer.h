@@ -62,6 +62,9 @@ public:
     void playToMilk(const StepDone& done = nullptr) {
         ASSERT_NO_FATAL_FAILURE(simpleStep(VO_MakeMilkShake::kApron, "01-apron", done));
         ASSERT_TRUE(waitForLiveTool(VO_MakeMilkShake::kIceCreamBox)) << "the second page";
+        if (done) {
+            wait(0.7f); // the page's flash fades out after its tools are live
+        }
         notify(done, "02-second-page");
         ASSERT_NO_FATAL_FAILURE(simpleStep(VO_MakeMilkShake::kIceCreamBox, "03-ice-cream-box", done));
         ASSERT_NO_FATAL_FAILURE(simpleStep(VO_MakeMilkShake::kBlender, "04-blender", done));
