@@ -528,13 +528,24 @@ __attribute__((target("avx2"))) inline __m256i weighTexels16(__m256i a, __m256i 
         8);
 }
 
+// A colour that filtered samples are multiplied by, as factors for the 16-bit halves of the lanes
+// bilinearPixels8 works in: red and blue, then green and alpha. A fade has its opacity in all four.
+struct LaneTint {
+    __m256i rb, ga;
+};
+
+__attribute__((target("avx2"))) inline LaneTint laneTint(const Color4B& m) {
+    return {_mm256_set1_epi32(int32_t(uint32_t(m.r) | uint32_t(m.b) << 16)),
+            _mm256_set1_epi32(int32_t(uint32_t(m.g) | uint32_t(m.a) << 16))};
+}
+
 // Eight pixels filtered from their four texels (upper left, upper right, lower left, lower right)
-// at fractions fx, fy (in both halves of each lane), faded when Fade: the arithmetic of
-// bilinearPixel and scalePixel. The fractions may be 256 (all the weight on the right or lower
-// texels); the product fx fy then reaches 2^16, and w11 is that case's 256.
+// at fractions fx, fy (in both halves of each lane), tinted when Fade: the arithmetic of
+// bilinearPixel and modulatePixel (scalePixel for a fade). The fractions may be 256 (all the weight on the
+// right or lower texels); the product fx fy then reaches 2^16, and w11 is that case's 256.
 template <bool Fade>
 __attribute__((target("avx2"))) inline __m256i bilinearPixels8(__m256i a, __m256i b, __m256i c, __m256i d,
-                                                               __m256i fx, __m256i fy, __m256i fade) {
+                                                               __m256i fx, __m256i fy, const LaneTint& fade) {
     const __m256i low = _mm256_set1_epi32(0x00FF00FF), whole = _mm256_set1_epi16(256);
     const __m256i w11 = _mm256_or_si256(
         _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(fx, fy), _mm256_set1_epi16(128)), 8),
@@ -546,8 +557,8 @@ __attribute__((target("avx2"))) inline __m256i bilinearPixels8(__m256i a, __m256
     __m256i ga = weighTexels16(_mm256_srli_epi16(a, 8), _mm256_srli_epi16(b, 8), _mm256_srli_epi16(c, 8),
                                _mm256_srli_epi16(d, 8), w00, w01, w10, w11);
     if constexpr (Fade) {
-        rb = scaleLanes16(rb, fade);
-        ga = scaleLanes16(ga, fade);
+        rb = scaleLanes16(rb, fade.rb);
+        ga = scaleLanes16(ga, fade.ga);
     }
     return _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8));
 }
@@ -572,8 +583,8 @@ __attribute__((target("avx2"))) inline __m256i keptOver(__m256i target, __m256i 
 // copies of one texel whose weights add up to the same.
 template <bool Fade>
 __attribute__((target("avx2"))) inline void samplePairs(const Image& texture, __m256i U, __m256i V,
-                                                        __m256i stepU, __m256i stepV, int count, __m256i fade,
-                                                        PackedPixel* sampled) {
+                                                        __m256i stepU, __m256i stepV, int count,
+                                                        const LaneTint& fade, PackedPixel* sampled) {
     const int w = texture.width(), h = texture.height();
     const PackedPixel* pixels = texture.data();
     const PackedPixel* below = pixels + w;
@@ -630,7 +641,7 @@ __attribute__((target("avx2"))) inline void samplePairs(const Image& texture, __
 template <bool Fade>
 __attribute__((target("avx2"))) inline void sampleClampedTexels(const Image& texture, __m256i U, __m256i V,
                                                                 __m256i stepU, __m256i stepV, int count,
-                                                                __m256i fade, PackedPixel* sampled) {
+                                                                const LaneTint& fade, PackedPixel* sampled) {
     const __m256i width = _mm256_set1_epi32(texture.width()), one = _mm256_set1_epi32(1);
     const __m256i lastX = _mm256_set1_epi32(texture.width() - 1),
                   lastY = _mm256_set1_epi32(texture.height() - 1);
@@ -655,7 +666,7 @@ __attribute__((target("avx2"))) inline void sampleClampedTexels(const Image& tex
     }
 }
 
-// Filtered, faded (when Fade) "over" of whole rows of a polygon, eight pixels at a time: bilinear
+// Filtered, tinted or faded (when Fade) "over" of whole rows of a polygon, eight pixels at a time: bilinear
 // samples with the picture's edges clamped, and the same integer arithmetic as the scalar path
 // (bilinearPixel, scalePixel, BlendPremultipliedOver), so results match it bit for bit. Each row
 // gives its span and the 16.16 texel position of its first pixel; du, dv are the steps per pixel.
@@ -668,12 +679,13 @@ __attribute__((target("avx2"))) inline void sampleClampedTexels(const Image& tex
 template <bool Fade>
 __attribute__((target("avx2"))) void
 blendBilinearClampedOverAvx2(Image& target, const ScanRow<TextureSource<true>>* rows, int rowCount,
-                             const Image& texture, int32_t du, int32_t dv, uint32_t opacity) {
+                             const Image& texture, int32_t du, int32_t dv, const Color4B& tint) {
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i laneU = _mm256_mullo_epi32(lane, _mm256_set1_epi32(du));
     const __m256i laneV = _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv));
     const __m256i stepU = _mm256_set1_epi32(du * 8), stepV = _mm256_set1_epi32(dv * 8);
-    const __m256i low = _mm256_set1_epi32(0x00FF00FF), fade = _mm256_set1_epi16(int16_t(opacity));
+    const __m256i low = _mm256_set1_epi32(0x00FF00FF);
+    const LaneTint fade = laneTint(tint);
     // Byte 3 of each lane (alpha) into both 16-bit halves.
     const __m256i alphas = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, 3, -1,
                                             3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
@@ -859,14 +871,13 @@ void blendRows(Source& source, const Blend& blend, Image& target, const ScanRow<
 }
 
 #if defined(COOK_RASTER_AVX2)
-// Filtered sprites, faded or not, with premultiplied blending and clamped edges: with AVX2 a
-// batch of rows at a time, eight pixels per step.
+// Filtered sprites, tinted, faded or neither, with premultiplied blending and clamped edges: with
+// AVX2 a batch of rows at a time, eight pixels per step.
 inline void blendRows(TextureSource<true>& source, const BlendPremultipliedOver& blend, Image& target,
                       const ScanRow<TextureSource<true>>* rows, int n) {
     const Color4B& m = source.modulate;
-    const bool fadeOnly = m.r == m.a && m.g == m.a && m.b == m.a;
     const Image& texture = *source.texture;
-    bool vector = cpuHasAvx2() && fadeOnly && source.sampling.wrapS == Wrap::ClampToEdge &&
+    bool vector = cpuHasAvx2() && source.sampling.wrapS == Wrap::ClampToEdge &&
                   source.sampling.wrapT == Wrap::ClampToEdge && texture.width() <= kLaneTexels &&
                   texture.height() <= kLaneTexels;
     for (int i = 0; i < n && vector; ++i) {
@@ -878,9 +889,9 @@ inline void blendRows(TextureSource<true>& source, const BlendPremultipliedOver&
     }
     const auto du = int32_t(source.du), dv = int32_t(source.dv);
     if (source.modulated) {
-        blendBilinearClampedOverAvx2<true>(target, rows, n, texture, du, dv, m.a);
+        blendBilinearClampedOverAvx2<true>(target, rows, n, texture, du, dv, m);
     } else {
-        blendBilinearClampedOverAvx2<false>(target, rows, n, texture, du, dv, 255);
+        blendBilinearClampedOverAvx2<false>(target, rows, n, texture, du, dv, Color4B::WHITE);
     }
 }
 #endif

@@ -395,7 +395,7 @@ TEST(Raster, VectorInstructionsDrawExactlyWhatTheGeneralPathsDraw) {
     const AffineTransform turned{c * 3.1f, s * 3.1f, -s * 3.1f, c * 3.1f, 50.f, -9.f};
     const AffineTransform discTurned{c * 2.3f, s * 2.3f, -s * 2.3f, c * 2.3f, 45.f, 2.f};
     const AffineTransform discPast{0.6f, 0.1f, -0.1f, 0.6f, 60.f, 40.f};
-    const std::array<Case, 12> cases{{
+    const std::array<Case, 13> cases{{
         {"a disc turned and enlarged",
          {discTurned.apply({0.f, 0.f}), discTurned.apply({30.f, 0.f}), discTurned.apply({30.f, 30.f}),
           discTurned.apply({0.f, 30.f})},
@@ -468,6 +468,13 @@ TEST(Raster, VectorInstructionsDrawExactlyWhatTheGeneralPathsDraw) {
          {3.f, -1.f, 1.f, 3.f, 5.f, 60.f},
          filtered,
          {200, 40, 90, 220},
+         BlendFunc::ALPHA_PREMULTIPLIED},
+        {"one texel wide, tinted",
+         {{12.f, 4.f}, {70.f, 20.f}, {30.f, 75.f}},
+         &thin,
+         {3.f, 1.f, -1.f, 3.f, 12.f, 4.f},
+         filtered,
+         {30, 160, 0, 180},
          BlendFunc::ALPHA_PREMULTIPLIED},
         {"a sliver of colour",
          {{-3.f, 0.2f}, {120.f, 81.7f}, {119.f, 82.9f}},
