@@ -35,24 +35,66 @@ void BM_RenderBenchDrawList(benchmark::State& state) {
     }
 }
 
+// A dish's make scene, built through the level tip's registry and running on the driver at the
+// benchmarks' content scale; null when it cannot be built.
+template <class Scene> Scene* runMakeScene(engine::testing::FrameDriver& driver, int dish) {
+    engine::Director::getInstance()->setContentScaleFactor(0.5f);
+    engine::Scene* built = VO_MakeSceneEntry::createScene(dish);
+    if (built == nullptr) {
+        return nullptr;
+    }
+    driver.runScene(built);
+    for (engine::Node* child : built->getChildren()) {
+        if (auto* scene = dynamic_cast<Scene*>(child)) {
+            return scene;
+        }
+    }
+    return nullptr;
+}
+
+engine::testing::DriverOptions benchDriverOptions() {
+    engine::testing::DriverOptions options;
+    options.resourceRoot = std::string(COOK_RESOURCE_DIR) + "/";
+    options.installRenderer = true;
+    return options;
+}
+
+// The measured frames of an open stirring dial: each frame the finger moves `degrees` further
+// along the dial, and every 20 frames (outside the timing) the tool `sparkling` plays its
+// sparkles.
+template <class Player, class Scene>
+void stirEachFrame(benchmark::State& state, engine::testing::FrameDriver& driver, Scene* scene, float degrees,
+                   int sparkling) {
+    const engine::Vec2 centre = Player::worldCentre(scene->getDial());
+    engine::Vec2 point = Player::worldPosition(scene->getDialHandle());
+    const float radius = std::hypot(point.x - centre.x, point.y - centre.y);
+    float angle = std::atan2(point.y - centre.y, point.x - centre.x);
+    driver.touchBegan(point);
+    driver.step();
+    int frame = 0;
+    for (auto _ : state) {
+        angle += degrees / 57.29578f;
+        point = centre + engine::Vec2(std::cos(angle), std::sin(angle)) * radius;
+        driver.touchMoved(point);
+        if (frame++ % 20 == 0) {
+            state.PauseTiming();
+            scene->playToolAnimation(scene->getTool(sparkling));
+            state.ResumeTiming();
+        }
+        driver.step();
+        benchmark::DoNotOptimize(engine::Renderer::getInstance()->getFrame().data());
+    }
+    driver.touchEnded(point);
+}
+
 // The cheese burger's frying frame: the cook on three tracks (idle, flame, melting cheese), the
 // cook bar with its running marker, the tap finger in the done window, the shelf, the sound
 // loop's timer and a tool's sparkles. The bar is built anew every 4 s, before its burnt zone, so
 // the frame keeps frying.
 void BM_BurgerFryingFrame(benchmark::State& state) {
-    engine::testing::DriverOptions options;
-    options.resourceRoot = std::string(COOK_RESOURCE_DIR) + "/";
-    options.installRenderer = true;
-    engine::testing::FrameDriver driver(options);
-    engine::Director::getInstance()->setContentScaleFactor(0.5f);
-    engine::Scene* built = VO_MakeSceneEntry::createScene(VO_MakeCheeseBurgerScene::kDishNumber);
-    VO_MakeCheeseBurgerScene* burger = nullptr;
-    if (built != nullptr) {
-        driver.runScene(built);
-        for (engine::Node* child : built->getChildren()) {
-            burger = burger != nullptr ? burger : dynamic_cast<VO_MakeCheeseBurgerScene*>(child);
-        }
-    }
+    engine::testing::FrameDriver driver(benchDriverOptions());
+    VO_MakeCheeseBurgerScene* burger =
+        runMakeScene<VO_MakeCheeseBurgerScene>(driver, VO_MakeCheeseBurgerScene::kDishNumber);
     if (burger == nullptr) {
         state.SkipWithError("no cheese burger scene");
         return;
@@ -89,19 +131,8 @@ void BM_BurgerFryingFrame(benchmark::State& state) {
 }
 
 void BM_CakeStirringFrame(benchmark::State& state) {
-    engine::testing::DriverOptions options;
-    options.resourceRoot = std::string(COOK_RESOURCE_DIR) + "/";
-    options.installRenderer = true;
-    engine::testing::FrameDriver driver(options);
-    engine::Director::getInstance()->setContentScaleFactor(0.5f);
-    engine::Scene* built = VO_MakeSceneEntry::createScene(VO_MakeCakeScene::kDishNumber);
-    VO_MakeCakeScene* cake = nullptr;
-    if (built != nullptr) {
-        driver.runScene(built);
-        for (engine::Node* child : built->getChildren()) {
-            cake = cake != nullptr ? cake : dynamic_cast<VO_MakeCakeScene*>(child);
-        }
-    }
+    engine::testing::FrameDriver driver(benchDriverOptions());
+    VO_MakeCakeScene* cake = runMakeScene<VO_MakeCakeScene>(driver, VO_MakeCakeScene::kDishNumber);
     if (cake == nullptr) {
         state.SkipWithError("no cake scene");
         return;
@@ -109,49 +140,18 @@ void BM_CakeStirringFrame(benchmark::State& state) {
     cooktest::CakePlayer player(
         driver, [&driver](int frames) { driver.step(frames); }, cake);
     player.playToStirringDial();
-    engine::Sprite* handle = cake->getDialHandle();
-    if (handle == nullptr) {
+    if (cake->getDialHandle() == nullptr) {
         state.SkipWithError("the stirring dial did not open");
         return;
     }
-    const engine::Vec2 centre = cooktest::CakePlayer::worldCentre(cake->getDial());
-    engine::Vec2 point = cooktest::CakePlayer::worldPosition(handle);
-    const float radius = std::hypot(point.x - centre.x, point.y - centre.y);
-    float angle = std::atan2(point.y - centre.y, point.x - centre.x);
-    driver.touchBegan(point);
-    driver.step();
-    int frame = 0;
-    for (auto _ : state) {
-        // Half a degree a frame: six circles take 4320 frames, more than a run measures.
-        angle += 0.5f / 57.29578f;
-        point = centre + engine::Vec2(std::cos(angle), std::sin(angle)) * radius;
-        driver.touchMoved(point);
-        // A shelf tool's sparkles, renewed before they fade.
-        if (frame++ % 20 == 0) {
-            state.PauseTiming();
-            cake->playToolAnimation(cake->getTool(VO_MakeCakeScene::kSugar));
-            state.ResumeTiming();
-        }
-        driver.step();
-        benchmark::DoNotOptimize(engine::Renderer::getInstance()->getFrame().data());
-    }
-    driver.touchEnded(point);
+    // Half a degree a frame: six circles take 4320 frames, more than a run measures.
+    stirEachFrame<cooktest::CakePlayer>(state, driver, cake, 0.5f, VO_MakeCakeScene::kSugar);
 }
 
 void BM_DonutStirringFrame(benchmark::State& state) {
-    engine::testing::DriverOptions options;
-    options.resourceRoot = std::string(COOK_RESOURCE_DIR) + "/";
-    options.installRenderer = true;
-    engine::testing::FrameDriver driver(options);
-    engine::Director::getInstance()->setContentScaleFactor(0.5f);
-    engine::Scene* built = VO_MakeSceneEntry::createScene(VO_MakeTianTianQuanScene::kDishNumber);
-    VO_MakeTianTianQuanScene* donut = nullptr;
-    if (built != nullptr) {
-        driver.runScene(built);
-        for (engine::Node* child : built->getChildren()) {
-            donut = donut != nullptr ? donut : dynamic_cast<VO_MakeTianTianQuanScene*>(child);
-        }
-    }
+    engine::testing::FrameDriver driver(benchDriverOptions());
+    VO_MakeTianTianQuanScene* donut =
+        runMakeScene<VO_MakeTianTianQuanScene>(driver, VO_MakeTianTianQuanScene::kDishNumber);
     if (donut == nullptr) {
         state.SkipWithError("no donut scene");
         return;
@@ -159,51 +159,20 @@ void BM_DonutStirringFrame(benchmark::State& state) {
     cooktest::DonutPlayer player(
         driver, [&driver](int frames) { driver.step(frames); }, donut);
     player.playToStirringDial();
-    engine::Sprite* handle = donut->getDialHandle();
-    if (handle == nullptr || !donut->isDialActive()) {
+    if (donut->getDialHandle() == nullptr || !donut->isDialActive()) {
         state.SkipWithError("the stirring dial did not open");
         return;
     }
-    const engine::Vec2 centre = cooktest::DonutPlayer::worldCentre(donut->getDial());
-    engine::Vec2 point = cooktest::DonutPlayer::worldPosition(handle);
-    const float radius = std::hypot(point.x - centre.x, point.y - centre.y);
-    float angle = std::atan2(point.y - centre.y, point.x - centre.x);
-    driver.touchBegan(point);
-    driver.step();
-    int frame = 0;
-    for (auto _ : state) {
-        // A quarter of a degree a frame: eight turns take 11520 frames, more than a run measures.
-        angle += 0.25f / 57.29578f;
-        point = centre + engine::Vec2(std::cos(angle), std::sin(angle)) * radius;
-        driver.touchMoved(point);
-        if (frame++ % 20 == 0) {
-            state.PauseTiming();
-            donut->playToolAnimation(donut->getTool(VO_MakeTianTianQuanScene::kRollingPin));
-            state.ResumeTiming();
-        }
-        driver.step();
-        benchmark::DoNotOptimize(engine::Renderer::getInstance()->getFrame().data());
-    }
-    driver.touchEnded(point);
+    // A quarter of a degree a frame: eight turns take 11520 frames, more than a run measures.
+    stirEachFrame<cooktest::DonutPlayer>(state, driver, donut, 0.25f, VO_MakeTianTianQuanScene::kRollingPin);
 }
 
 // The milk shake's stirring frame: the cook on two tracks driven by the dial, the dial with its
 // handle and three blinking tips, the progress bar, the shelf with the cream and the straw, and
 // a tool's sparkles, each frame a move of the finger along the dial.
 void BM_MilkShakeStirringFrame(benchmark::State& state) {
-    engine::testing::DriverOptions options;
-    options.resourceRoot = std::string(COOK_RESOURCE_DIR) + "/";
-    options.installRenderer = true;
-    engine::testing::FrameDriver driver(options);
-    engine::Director::getInstance()->setContentScaleFactor(0.5f);
-    engine::Scene* built = VO_MakeSceneEntry::createScene(VO_MakeMilkShake::kDishNumber);
-    VO_MakeMilkShake* shake = nullptr;
-    if (built != nullptr) {
-        driver.runScene(built);
-        for (engine::Node* child : built->getChildren()) {
-            shake = shake != nullptr ? shake : dynamic_cast<VO_MakeMilkShake*>(child);
-        }
-    }
+    engine::testing::FrameDriver driver(benchDriverOptions());
+    VO_MakeMilkShake* shake = runMakeScene<VO_MakeMilkShake>(driver, VO_MakeMilkShake::kDishNumber);
     if (shake == nullptr) {
         state.SkipWithError("no milk-shake scene");
         return;
@@ -211,32 +180,12 @@ void BM_MilkShakeStirringFrame(benchmark::State& state) {
     cooktest::MilkShakePlayer player(
         driver, [&driver](int frames) { driver.step(frames); }, shake);
     player.playToStirringDial();
-    engine::Sprite* handle = shake->getDialHandle();
-    if (handle == nullptr || !shake->isStirringActive()) {
+    if (shake->getDialHandle() == nullptr || !shake->isStirringActive()) {
         state.SkipWithError("the stirring dial did not open");
         return;
     }
-    const engine::Vec2 centre = cooktest::MilkShakePlayer::worldCentre(shake->getDial());
-    engine::Vec2 point = cooktest::MilkShakePlayer::worldPosition(handle);
-    const float radius = std::hypot(point.x - centre.x, point.y - centre.y);
-    float angle = std::atan2(point.y - centre.y, point.x - centre.x);
-    driver.touchBegan(point);
-    driver.step();
-    int frame = 0;
-    for (auto _ : state) {
-        // A quarter of a degree a frame: five turns take 7200 frames, more than a run measures.
-        angle += 0.25f / 57.29578f;
-        point = centre + engine::Vec2(std::cos(angle), std::sin(angle)) * radius;
-        driver.touchMoved(point);
-        if (frame++ % 20 == 0) {
-            state.PauseTiming();
-            shake->playToolAnimation(shake->getTool(VO_MakeMilkShake::kCream));
-            state.ResumeTiming();
-        }
-        driver.step();
-        benchmark::DoNotOptimize(engine::Renderer::getInstance()->getFrame().data());
-    }
-    driver.touchEnded(point);
+    // A quarter of a degree a frame: five turns take 7200 frames, more than a run measures.
+    stirEachFrame<cooktest::MilkShakePlayer>(state, driver, shake, 0.25f, VO_MakeMilkShake::kCream);
 }
 
 double fastest(const std::vector<double>& times) {
