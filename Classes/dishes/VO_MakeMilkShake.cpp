@@ -65,6 +65,23 @@ engine::AudioEngine* audio() {
     return engine::AudioEngine::getInstance();
 }
 
+// A factory's new node placed, tagged when the tag is positive and added to the parent when there
+// is one.
+template <class Node>
+Node* placed(Node* node, engine::Node* parent, engine::Vec2 position, int z, int tag, float scale,
+             engine::Vec2 anchor) {
+    node->setPosition(position);
+    node->setScale(scale);
+    node->setAnchorPoint(anchor);
+    if (tag > 0) {
+        node->setTag(tag);
+    }
+    if (parent != nullptr) {
+        parent->addChild(node, z);
+    }
+    return node;
+}
+
 } // namespace
 
 const std::array<VO_MakeMilkShake::Tool, VO_MakeMilkShake::kToolCount> VO_MakeMilkShake::kTools{{
@@ -251,16 +268,7 @@ LMTouchableSprite* VO_MakeMilkShake::lmtouchableSpriteInitFunc(engine::Node* par
     sprite->setDelegate(this);
     sprite->setTouchEnabled(false);
     sprite->setColor(kDark);
-    sprite->setPosition(position);
-    sprite->setScale(scale);
-    sprite->setAnchorPoint(anchor);
-    if (tag > 0) {
-        sprite->setTag(tag);
-    }
-    if (parent != nullptr) {
-        parent->addChild(sprite, z);
-    }
-    return sprite;
+    return placed(sprite, parent, position, z, tag, scale, anchor);
 }
 
 engine::Sprite* VO_MakeMilkShake::spriteInitFunc(engine::Node* parent, const char* file,
@@ -270,16 +278,7 @@ engine::Sprite* VO_MakeMilkShake::spriteInitFunc(engine::Node* parent, const cha
     if (sprite == nullptr) {
         return nullptr;
     }
-    sprite->setPosition(position);
-    sprite->setScale(scale);
-    sprite->setAnchorPoint(anchor);
-    if (tag > 0) {
-        sprite->setTag(tag);
-    }
-    if (parent != nullptr) {
-        parent->addChild(sprite, z);
-    }
-    return sprite;
+    return placed(sprite, parent, position, z, tag, scale, anchor);
 }
 
 VO_PromptSp* VO_MakeMilkShake::promptInitFunc(engine::Node* parent, const char* file, engine::Vec2 position,
@@ -288,16 +287,7 @@ VO_PromptSp* VO_MakeMilkShake::promptInitFunc(engine::Node* parent, const char* 
     if (prompt == nullptr) {
         return nullptr;
     }
-    prompt->setPosition(position);
-    prompt->setScale(scale);
-    prompt->setAnchorPoint(anchor);
-    if (tag > 0) {
-        prompt->setTag(tag);
-    }
-    if (parent != nullptr) {
-        parent->addChild(prompt, z);
-    }
-    return prompt;
+    return placed(prompt, parent, position, z, tag, scale, anchor);
 }
 
 VO_Element* VO_MakeMilkShake::elementInitFunc(engine::Node* parent, const char* file, engine::Vec2 position,
@@ -306,16 +296,7 @@ VO_Element* VO_MakeMilkShake::elementInitFunc(engine::Node* parent, const char* 
     if (element == nullptr) {
         return nullptr;
     }
-    element->setPosition(position);
-    element->setScale(scale);
-    element->setAnchorPoint(anchor);
-    if (tag > 0) {
-        element->setTag(tag);
-    }
-    if (parent != nullptr) {
-        parent->addChild(element, z);
-    }
-    return element;
+    return placed(element, parent, position, z, tag, scale, anchor);
 }
 
 // ---- Helpers ---------------------------------------------------------------------------------
