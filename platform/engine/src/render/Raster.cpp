@@ -199,6 +199,18 @@ struct Coverage {
     double lo[VisibleTexels::kDirections] = {}, hi[VisibleTexels::kDirections] = {};
 };
 
+#if defined(COOK_RASTER_AVX2)
+// The widest and highest picture the eight-pixel loops sample: every 16.16 texel position inside it
+// fits 31 bits.
+constexpr int kLaneTexels = 1 << 14;
+
+// Filters n pixels from 16.16 position (u, v) on, stepping by (du, dv), eight at a time: every
+// sample and its right and lower neighbours inside the picture, the positions up to eight pixels
+// past the end fitting 32 bits.
+void sampleInsideAvx2(const Image& texture, int64_t u, int64_t v, int64_t du, int64_t dv, int n,
+                      uint32_t* out);
+#endif
+
 // Texture sampling along a span with 16.16 fixed-point texel coordinates stepped per pixel.
 template <bool Linear> struct TextureSource {
     const Image* texture;
@@ -293,18 +305,39 @@ template <bool Linear> struct TextureSource {
         return texel;
     }
 
-    void fill(uint32_t* out, int n) {
+    // Brings the position back onto the picture along the axes that repeat: whole periods of the
+    // picture change neither the texels a sample reads (wrapIndex) nor its fractions.
+    void wrapRepeats() {
+        auto wrap = [](int64_t c, int size) {
+            const int64_t period = int64_t(size) << 16;
+            const int64_t m = c % period;
+            return m < 0 ? m + period : m;
+        };
+        if (sampling.wrapS == Wrap::Repeat) {
+            u = wrap(u, texture->width());
+        }
+        if (sampling.wrapT == Wrap::Repeat) {
+            v = wrap(v, texture->height());
+        }
+    }
+
+    // n pixels whose samples (with their right and lower neighbours when filtering) all lie inside
+    // the picture.
+    void fillInside(uint32_t* out, int n) {
+#if defined(COOK_RASTER_AVX2)
+        if constexpr (Linear) {
+            if (n >= 8 && texture->width() <= kLaneTexels && texture->height() <= kLaneTexels &&
+                fitsLanes({u, v}, n) && cpuHasAvx2()) {
+                sampleInsideAvx2(*texture, u, v, du, dv, n, out);
+                u += du * n;
+                v += dv * n;
+                return;
+            }
+        }
+#endif
         const int w = texture->width();
         const PackedPixel* pixels = texture->data();
-        // The steps whose samples (with their right and lower neighbours when filtering) lie inside
-        // the picture need no wrapping or clamping; only the ends of a span reach the edges.
-        int64_t first = 0, last = n - 1;
-        insideSteps(n, first, last);
-        int i = 0;
-        for (; i < int(first); ++i) {
-            out[i] = sampleAtEdge();
-        }
-        for (; i <= int(last) && i < n; ++i) {
+        for (int i = 0; i < n; ++i) {
             const PackedPixel* p = pixels + (v >> 16) * w + (u >> 16);
             if constexpr (Linear) {
                 uint32_t a = p[0], b = p[1], c = p[w], d = p[w + 1];
@@ -320,8 +353,29 @@ template <bool Linear> struct TextureSource {
             u += du;
             v += dv;
         }
-        for (; i < n; ++i) {
-            out[i] = sampleAtEdge();
+    }
+
+    void fill(uint32_t* out, int n) {
+        // The steps whose samples lie inside the picture need no wrapping or clamping. Clamped, only
+        // the ends of a span reach the edges; repeating, the span is back on the picture after each
+        // of its seams.
+        const bool repeats = sampling.wrapS == Wrap::Repeat || sampling.wrapT == Wrap::Repeat;
+        int i = 0;
+        while (i < n) {
+            wrapRepeats();
+            int64_t first = 0, last = 0;
+            insideSteps(n - i, first, last);
+            const int begin = i + int(first);
+            const int end = first == n - i ? n : i + int(last) + 1;
+            for (; i < begin; ++i) {
+                out[i] = sampleAtEdge();
+            }
+            fillInside(out + i, end - i);
+            i = end;
+            // The step off the picture; clamped, the rest of the span stays off it.
+            for (; i < n && (i == end || !repeats); ++i) {
+                out[i] = sampleAtEdge();
+            }
         }
         if (modulated) {
             modulateRun(out, n, modulate);
@@ -460,9 +514,6 @@ template <class Source> struct ScanRow {
 };
 
 #if defined(COOK_RASTER_AVX2)
-// The widest and highest picture the eight-pixel loops sample: every 16.16 texel position inside it
-// fits 31 bits.
-constexpr int kLaneTexels = 1 << 14;
 
 // x * s / 255 on both channel pairs of eight pixels, rounded exactly like scalePixel.
 __attribute__((target("avx2"))) inline __m256i scalePixels8(__m256i x, __m256i sv, __m256i m, __m256i round) {
@@ -666,6 +717,20 @@ __attribute__((target("avx2"))) inline void sampleClampedTexels(const Image& tex
     }
 }
 
+__attribute__((target("avx2"))) void sampleInsideAvx2(const Image& texture, int64_t u, int64_t v, int64_t du,
+                                                      int64_t dv, int n, uint32_t* out) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const auto du32 = int32_t(du), dv32 = int32_t(dv);
+    const __m256i U =
+        _mm256_add_epi32(_mm256_set1_epi32(int32_t(u)), _mm256_mullo_epi32(lane, _mm256_set1_epi32(du32)));
+    const __m256i V =
+        _mm256_add_epi32(_mm256_set1_epi32(int32_t(v)), _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv32)));
+    alignas(32) PackedPixel sampled[kChunk + 8];
+    samplePairs<false>(texture, U, V, _mm256_set1_epi32(du32 * 8), _mm256_set1_epi32(dv32 * 8), n,
+                       laneTint(Color4B::WHITE), sampled);
+    std::copy(sampled, sampled + n, out);
+}
+
 // Filtered, tinted or faded (when Fade) "over" of whole rows of a polygon, eight pixels at a time: bilinear
 // samples with the picture's edges clamped, and the same integer arithmetic as the scalar path
 // (bilinearPixel, scalePixel, BlendPremultipliedOver), so results match it bit for bit. Each row
@@ -782,6 +847,13 @@ void blendRun(Source& source, const Blend& blend, PackedPixel* dst, int n) {
 // general path.
 inline void blendRun(TextureSource<true>& source, const BlendPremultipliedOver& blend, PackedPixel* dst,
                      int n) {
+#if defined(COOK_RASTER_AVX2)
+    if (cpuHasAvx2()) {
+        blendRun<TextureSource<true>, BlendPremultipliedOver>(source, blend, dst, n);
+        return;
+    }
+#endif
+    source.wrapRepeats();
     const Color4B& m = source.modulate;
     const bool uniform = m.r == m.a && m.g == m.a && m.b == m.a;
     if (!uniform && source.modulated) {

@@ -395,7 +395,29 @@ TEST(Raster, VectorInstructionsDrawExactlyWhatTheGeneralPathsDraw) {
     const AffineTransform turned{c * 3.1f, s * 3.1f, -s * 3.1f, c * 3.1f, 50.f, -9.f};
     const AffineTransform discTurned{c * 2.3f, s * 2.3f, -s * 2.3f, c * 2.3f, 45.f, 2.f};
     const AffineTransform discPast{0.6f, 0.1f, -0.1f, 0.6f, 60.f, 40.f};
-    const std::array<Case, 13> cases{{
+    const std::array<Case, 16> cases{{
+        {"enlarged past its picture's edges, replacing",
+         {{-5.f, -4.f}, {97.f, -4.f}, {97.f, 83.f}, {-5.f, 83.f}},
+         &picture,
+         {2.5f, 0.f, 0.f, 2.5f, 3.f, 4.f},
+         filtered,
+         Color4B::WHITE,
+         BlendFunc::DISABLE},
+        {"turned, tinted, adding",
+         {turned.apply({0.f, 0.f}), turned.apply({24.f, 0.f}), turned.apply({24.f, 20.f}),
+          turned.apply({0.f, 20.f})},
+         &picture,
+         turned,
+         filtered,
+         {90, 200, 30, 160},
+         BlendFunc{gl::ONE, gl::ONE}},
+        {"repeating upward far from the picture, replacing",
+         {{0.f, -5000.f}, {97.f, -5000.f}, {97.f, 83.f}, {0.f, 83.f}},
+         &picture,
+         {2.f, 0.f, 0.f, 2.f, 0.f, -5000.f},
+         {Filter::Linear, Wrap::ClampToEdge, Wrap::Repeat},
+         Color4B::WHITE,
+         BlendFunc::DISABLE},
         {"a disc turned and enlarged",
          {discTurned.apply({0.f, 0.f}), discTurned.apply({30.f, 0.f}), discTurned.apply({30.f, 30.f}),
           discTurned.apply({0.f, 30.f})},
@@ -527,6 +549,53 @@ TEST(Raster, VectorInstructionsDrawExactlyWhatTheGeneralPathsDraw) {
 } // namespace
 
 namespace {
+
+TEST(Raster, RepeatingPicturesLookTheSameWholePeriodsAway) {
+    // A sheared, enlarged picture repeating both ways, so that rows cross its seams: drawn whole
+    // periods away from its origin (where every position is first brought back onto the picture),
+    // it must look exactly as it does at the origin. The map's numbers are exact in binary, so
+    // the positions differ by whole periods and nothing else.
+    Image picture(24, 20);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 24; ++x) {
+            picture.setPixel(x, y,
+                             premultiply({uint8_t(x * 10), uint8_t(y * 12), uint8_t(90 + x * y % 160),
+                                          uint8_t(x % 5 == 0 ? 0 : 40 + (x + y) * 5)}));
+        }
+    }
+    const Sampling repeated{Filter::Linear, Wrap::Repeat, Wrap::Repeat};
+    const auto quad = box(0.f, 0.f, 97.f, 83.f);
+    auto draw = [&](float periodsAcross, float periodsDown, const BlendFunc& blend, bool vector) {
+        Image target = patternedTarget(97, 83);
+        useVectorInstructions(vector);
+        const AffineTransform map{
+            0.5f, 0.25f, -0.125f, 0.75f, 0.25f + 24.f * periodsAcross, 0.5f + 20.f * periodsDown};
+        drawTexturedPolygon(target, PixelRect::of(target), quad.data(), 4, picture, map, repeated,
+                            Color4B::WHITE, blend);
+        useVectorInstructions(true);
+        return target;
+    };
+    struct Away {
+        float across, down;
+    };
+    for (const BlendFunc& blend : {BlendFunc::ALPHA_PREMULTIPLIED, BlendFunc::DISABLE}) {
+        const Image atOrigin = draw(0.f, 0.f, blend, false);
+        for (const Away& away : {Away{3.f, -2.f}, Away{-700.f, 900.f}, Away{4000.f, 0.f}}) {
+            for (bool vector : {true, false}) {
+                SCOPED_TRACE(testing::Message() << away.across << " x " << away.down << " periods away, "
+                                                << (vector ? "vector" : "general") << " path");
+                const Image drawn = draw(away.across, away.down, blend, vector);
+                int differing = 0;
+                for (int y = 0; y < 83; ++y) {
+                    for (int x = 0; x < 97; ++x) {
+                        differing += drawn.pixelAt(x, y) != atOrigin.pixelAt(x, y);
+                    }
+                }
+                EXPECT_EQ(differing, 0);
+            }
+        }
+    }
+}
 
 TEST(Raster, VisibleTexelsAreBoundedAndTheirEdgesNamed) {
     Image picture(5, 4);
