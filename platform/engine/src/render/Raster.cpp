@@ -533,6 +533,21 @@ __attribute__((target("avx2"))) inline __m256i over8(__m256i src, __m256i dst, _
     return _mm256_add_epi32(src, scalePixels8(dst, keep, m, round));
 }
 
+__attribute__((target("avx2"))) void copyPixelsAvx2(PackedPixel* dst, const PackedPixel* src, int n) {
+    int i = 0;
+    for (; i + 32 <= n; i += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 8));
+        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 16));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 24));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), a);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 8), b);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 16), c);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 24), d);
+    }
+    std::copy(src + i, src + n, dst + i);
+}
+
 // Blends a run of finished premultiplied pixels onto the target, eight at a time, exactly like
 // BlendPremultipliedOver; returns how many (a multiple of eight) it did.
 __attribute__((target("avx2"))) int blendOverAvx2(PackedPixel* dst, const uint32_t* src, int count) {
@@ -568,6 +583,30 @@ inline __m128i texelPairs(const PackedPixel* pixels, int i, int j) {
     return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(x), reinterpret_cast<const double*>(pixels + j)));
 }
 
+// The upper left, upper right, lower left and lower right texels of eight pixels whose upper left
+// texels are at[0..7] of `upper` (`lower` the row below).
+struct FourTexels {
+    __m256i a, b, c, d;
+};
+
+__attribute__((target("avx2"))) inline FourTexels texelsAt(const PackedPixel* upper, const PackedPixel* lower,
+                                                           const int* at) {
+    // Pixels 0, 1, 4, 5 in one pair of vectors and 2, 3, 6, 7 in the other: the pairs then
+    // separate into left and right texels in pixel order with one in-lane shuffle each.
+    const __m256 up0 = _mm256_castsi256_ps(
+        _mm256_setr_m128i(texelPairs(upper, at[0], at[1]), texelPairs(upper, at[4], at[5])));
+    const __m256 up1 = _mm256_castsi256_ps(
+        _mm256_setr_m128i(texelPairs(upper, at[2], at[3]), texelPairs(upper, at[6], at[7])));
+    const __m256 lo0 = _mm256_castsi256_ps(
+        _mm256_setr_m128i(texelPairs(lower, at[0], at[1]), texelPairs(lower, at[4], at[5])));
+    const __m256 lo1 = _mm256_castsi256_ps(
+        _mm256_setr_m128i(texelPairs(lower, at[2], at[3]), texelPairs(lower, at[6], at[7])));
+    return {_mm256_castps_si256(_mm256_shuffle_ps(up0, up1, _MM_SHUFFLE(2, 0, 2, 0))),
+            _mm256_castps_si256(_mm256_shuffle_ps(up0, up1, _MM_SHUFFLE(3, 1, 3, 1))),
+            _mm256_castps_si256(_mm256_shuffle_ps(lo0, lo1, _MM_SHUFFLE(2, 0, 2, 0))),
+            _mm256_castps_si256(_mm256_shuffle_ps(lo0, lo1, _MM_SHUFFLE(3, 1, 3, 1)))};
+}
+
 // One channel of each 16-bit half of four texels' lanes weighted by w00..w11 (adding up to 256)
 // and divided by 256, as in bilinearPixel.
 __attribute__((target("avx2"))) inline __m256i weighTexels16(__m256i a, __m256i b, __m256i c, __m256i d,
@@ -594,24 +633,40 @@ __attribute__((target("avx2"))) inline LaneTint laneTint(const Color4B& m) {
 // at fractions fx, fy (in both halves of each lane), tinted when Fade: the arithmetic of
 // bilinearPixel and modulatePixel (scalePixel for a fade). The fractions may be 256 (all the weight on the
 // right or lower texels); the product fx fy then reaches 2^16, and w11 is that case's 256.
-template <bool Fade>
-__attribute__((target("avx2"))) inline __m256i bilinearPixels8(__m256i a, __m256i b, __m256i c, __m256i d,
-                                                               __m256i fx, __m256i fy, const LaneTint& fade) {
-    const __m256i low = _mm256_set1_epi32(0x00FF00FF), whole = _mm256_set1_epi16(256);
+// The four weights of bilinearPixel for fractions fx, fy (in both halves of each lane).
+struct LaneWeights {
+    __m256i w00, w01, w10, w11;
+};
+
+__attribute__((target("avx2"))) inline LaneWeights laneWeights(__m256i fx, __m256i fy) {
+    const __m256i whole = _mm256_set1_epi16(256);
     const __m256i w11 = _mm256_or_si256(
         _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(fx, fy), _mm256_set1_epi16(128)), 8),
         _mm256_and_si256(_mm256_and_si256(fx, fy), whole));
-    const __m256i w01 = _mm256_sub_epi16(fx, w11), w10 = _mm256_sub_epi16(fy, w11);
-    const __m256i w00 = _mm256_add_epi16(_mm256_sub_epi16(_mm256_sub_epi16(whole, fx), fy), w11);
+    return {_mm256_add_epi16(_mm256_sub_epi16(_mm256_sub_epi16(whole, fx), fy), w11),
+            _mm256_sub_epi16(fx, w11), _mm256_sub_epi16(fy, w11), w11};
+}
+
+// Eight pixels filtered from their four texels with the given weights, tinted when Fade.
+template <bool Fade>
+__attribute__((target("avx2"))) inline __m256i weighPixels8(__m256i a, __m256i b, __m256i c, __m256i d,
+                                                            const LaneWeights& w, const LaneTint& fade) {
+    const __m256i low = _mm256_set1_epi32(0x00FF00FF);
     __m256i rb = weighTexels16(_mm256_and_si256(a, low), _mm256_and_si256(b, low), _mm256_and_si256(c, low),
-                               _mm256_and_si256(d, low), w00, w01, w10, w11);
+                               _mm256_and_si256(d, low), w.w00, w.w01, w.w10, w.w11);
     __m256i ga = weighTexels16(_mm256_srli_epi16(a, 8), _mm256_srli_epi16(b, 8), _mm256_srli_epi16(c, 8),
-                               _mm256_srli_epi16(d, 8), w00, w01, w10, w11);
+                               _mm256_srli_epi16(d, 8), w.w00, w.w01, w.w10, w.w11);
     if constexpr (Fade) {
         rb = scaleLanes16(rb, fade.rb);
         ga = scaleLanes16(ga, fade.ga);
     }
     return _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8));
+}
+
+template <bool Fade>
+__attribute__((target("avx2"))) inline __m256i bilinearPixels8(__m256i a, __m256i b, __m256i c, __m256i d,
+                                                               __m256i fx, __m256i fy, const LaneTint& fade) {
+    return weighPixels8<Fade>(a, b, c, d, laneWeights(fx, fy), fade);
 }
 
 // What stays of eight target pixels under sources whose 255 - alpha is `keep` (in both halves of
@@ -664,27 +719,13 @@ __attribute__((target("avx2"))) inline void samplePairs(const Image& texture, __
         V = _mm256_add_epi32(V, stepV);
     }
     for (int b = 0; b < count; b += 8) {
-        // Pixels 0, 1, 4, 5 in one pair of vectors and 2, 3, 6, 7 in the other: the pairs then
-        // separate into left and right texels in pixel order with one in-lane shuffle each.
-        const int* at = starts + b;
-        const __m256 up0 = _mm256_castsi256_ps(
-            _mm256_setr_m128i(texelPairs(pixels, at[0], at[1]), texelPairs(pixels, at[4], at[5])));
-        const __m256 up1 = _mm256_castsi256_ps(
-            _mm256_setr_m128i(texelPairs(pixels, at[2], at[3]), texelPairs(pixels, at[6], at[7])));
-        const __m256 lo0 = _mm256_castsi256_ps(
-            _mm256_setr_m128i(texelPairs(below, at[0], at[1]), texelPairs(below, at[4], at[5])));
-        const __m256 lo1 = _mm256_castsi256_ps(
-            _mm256_setr_m128i(texelPairs(below, at[2], at[3]), texelPairs(below, at[6], at[7])));
-        const __m256i a = _mm256_castps_si256(_mm256_shuffle_ps(up0, up1, _MM_SHUFFLE(2, 0, 2, 0)));
-        const __m256i bq = _mm256_castps_si256(_mm256_shuffle_ps(up0, up1, _MM_SHUFFLE(3, 1, 3, 1)));
-        const __m256i c = _mm256_castps_si256(_mm256_shuffle_ps(lo0, lo1, _MM_SHUFFLE(2, 0, 2, 0)));
-        const __m256i d = _mm256_castps_si256(_mm256_shuffle_ps(lo0, lo1, _MM_SHUFFLE(3, 1, 3, 1)));
+        const FourTexels t = texelsAt(pixels, below, starts + b);
         const __m256i fx =
             _mm256_shuffle_epi8(_mm256_load_si256(reinterpret_cast<const __m256i*>(fracX + b)), fraction);
         const __m256i fy =
             _mm256_shuffle_epi8(_mm256_load_si256(reinterpret_cast<const __m256i*>(fracY + b)), fraction);
         _mm256_store_si256(reinterpret_cast<__m256i*>(sampled + b),
-                           bilinearPixels8<Fade>(a, bq, c, d, fx, fy, fade));
+                           bilinearPixels8<Fade>(t.a, t.b, t.c, t.d, fx, fy, fade));
     }
 }
 
@@ -714,6 +755,99 @@ __attribute__((target("avx2"))) inline void sampleClampedTexels(const Image& tex
                            bilinearPixels8<Fade>(a, bq, c, d, fx, fy, fade));
         U = _mm256_add_epi32(U, stepU);
         V = _mm256_add_epi32(V, stepV);
+    }
+}
+
+// Eight texels from `from` on, the i-th taken from spread[i].
+__attribute__((target("avx2"))) inline __m256i spreadEight(const PackedPixel* from, __m256i spread) {
+    return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)), spread);
+}
+
+// The four texels of eight pixels whose upper left texels are first + spread[i] of `upper` (`lower`
+// the row below), read nine at a time from `first` on.
+__attribute__((target("avx2"))) inline FourTexels
+spreadTexels(const PackedPixel* upper, const PackedPixel* lower, int first, __m256i spread) {
+    return {spreadEight(upper + first, spread), spreadEight(upper + first + 1, spread),
+            spreadEight(lower + first, spread), spreadEight(lower + first + 1, spread)};
+}
+
+// The same as samplePairs for a span along a row of the picture (no vertical step) that moves at
+// most one texel a pixel to the right, as pictures drawn unturned at their size or enlarged do: both
+// rows of texels and the vertical fraction are the same for the whole span, and the texels of eight
+// pixels lie within nine neighbours, read at once and spread to the pixels.
+template <bool Fade>
+__attribute__((target("avx2"))) inline void samplePairsAlongRow(const Image& texture, __m256i U, int32_t v,
+                                                                int32_t du, __m256i stepU, int count,
+                                                                const LaneTint& fade, PackedPixel* sampled) {
+    const int w = texture.width(), h = texture.height();
+    const int32_t clampedV = std::clamp(v, 0, (h - 1) << 16);
+    const int y0 = std::min(clampedV >> 16, h - 2);
+    const PackedPixel* upper = texture.row(y0);
+    const PackedPixel* lower = upper + w;
+    const __m256i fy = _mm256_set1_epi16(int16_t((clampedV - (y0 << 16)) >> 8));
+    const __m256i lastU = _mm256_set1_epi32((w - 1) << 16), pairLastX = _mm256_set1_epi32(w - 2);
+    // Bytes 1 and 2 of each lane (the fraction, at most 256) into both 16-bit halves.
+    const __m256i fraction = _mm256_setr_epi8(1, 2, 1, 2, 5, 6, 5, 6, 9, 10, 9, 10, 13, 14, 13, 14, 1, 2, 1,
+                                              2, 5, 6, 5, 6, 9, 10, 9, 10, 13, 14, 13, 14);
+    // Where eight pixels span whole texels (an enlargement by 2, 4 or 8), the fractions, the weights
+    // and the spread repeat from block to block wherever no position is clamped: they are worked out
+    // at the first such block and kept.
+    const bool repeating = (du * 8) % (1 << 16) == 0;
+    const int32_t lastPair = (w - 1) << 16;
+    bool kept = false;
+    LaneWeights keptWeights{};
+    __m256i keptSpread = _mm256_setzero_si256();
+    int32_t firstU = _mm256_cvtsi256_si32(U);
+    for (int b = 0; b < count; b += 8, firstU += du * 8) {
+        if (repeating && firstU >= 0 && firstU + du * 7 < lastPair) {
+            const int first = firstU >> 16;
+            if (!kept) {
+                const __m256i x0 = _mm256_srli_epi32(U, 16);
+                keptSpread = _mm256_sub_epi32(x0, _mm256_set1_epi32(first));
+                keptWeights = laneWeights(
+                    _mm256_shuffle_epi8(_mm256_sub_epi32(U, _mm256_slli_epi32(x0, 16)), fraction), fy);
+                kept = true;
+            }
+            U = _mm256_add_epi32(U, stepU);
+            const FourTexels t = spreadTexels(upper, lower, first, keptSpread);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(sampled + b),
+                               weighPixels8<Fade>(t.a, t.b, t.c, t.d, keptWeights, fade));
+            continue;
+        }
+        const __m256i u = clampLanes(U, lastU);
+        const __m256i x0 = _mm256_min_epi32(_mm256_srli_epi32(u, 16), pairLastX);
+        const __m256i fx = _mm256_shuffle_epi8(_mm256_sub_epi32(u, _mm256_slli_epi32(x0, 16)), fraction);
+        U = _mm256_add_epi32(U, stepU);
+        // The first pixel's left texel is the leftmost of the eight.
+        const int first = _mm256_cvtsi256_si32(x0);
+        FourTexels t;
+        if (first + 9 <= w) {
+            const __m256i spread = _mm256_sub_epi32(x0, _mm256_set1_epi32(first));
+            t = spreadTexels(upper, lower, first, spread);
+        } else {
+            // Near the row's end: nine texels from the first would reach past it.
+            alignas(32) int at[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(at), x0);
+            t = texelsAt(upper, lower, at);
+        }
+        _mm256_store_si256(reinterpret_cast<__m256i*>(sampled + b),
+                           bilinearPixels8<Fade>(t.a, t.b, t.c, t.d, fx, fy, fade));
+    }
+}
+
+// Samples pixels [0, count) of a span (rounded up to a multiple of eight) with clamped edges, U, V
+// the positions of its first eight pixels (v the first's), stepping by du, dv per pixel: the
+// quickest of the loops above that fits the picture and the steps.
+template <bool Fade>
+__attribute__((target("avx2"))) inline void
+sampleSpan(const Image& texture, __m256i U, __m256i V, int32_t v, int32_t du, int32_t dv, __m256i stepU,
+           __m256i stepV, int count, const LaneTint& fade, PackedPixel* sampled) {
+    if (texture.width() < 2 || texture.height() < 2) {
+        sampleClampedTexels<Fade>(texture, U, V, stepU, stepV, count, fade, sampled);
+    } else if (dv == 0 && du >= 0 && du <= (1 << 16)) {
+        samplePairsAlongRow<Fade>(texture, U, v, du, stepU, count, fade, sampled);
+    } else {
+        samplePairs<Fade>(texture, U, V, stepU, stepV, count, fade, sampled);
     }
 }
 
@@ -754,7 +888,6 @@ blendBilinearClampedOverAvx2(Image& target, const ScanRow<TextureSource<true>>* 
     // Byte 3 of each lane (alpha) into both 16-bit halves.
     const __m256i alphas = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, 3, -1,
                                             3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
-    const bool pairsFit = texture.width() >= 2 && texture.height() >= 2;
     const int targetWidth = target.width();
     for (int r = 0; r < rowCount; ++r) {
         const ScanRow<TextureSource<true>>& row = rows[r];
@@ -774,11 +907,7 @@ blendBilinearClampedOverAvx2(Image& target, const ScanRow<TextureSource<true>>* 
             // The samples of the whole span first, then the blending: two short chains of dependent
             // steps per block instead of one long one.
             alignas(32) PackedPixel sampled[kChunk + 8];
-            if (pairsFit) {
-                samplePairs<Fade>(texture, U, V, stepU, stepV, count, fade, sampled);
-            } else {
-                sampleClampedTexels<Fade>(texture, U, V, stepU, stepV, count, fade, sampled);
-            }
+            sampleSpan<Fade>(texture, U, V, v, du, dv, stepU, stepV, count, fade, sampled);
             // Over: src + dst x (255 - src alpha) / 255, added as whole pixels like the scalar path.
             int b = 0;
             for (; b + 8 <= count; b += 8) {
@@ -809,6 +938,34 @@ blendBilinearClampedOverAvx2(Image& target, const ScanRow<TextureSource<true>>* 
                     _mm256_maskstore_epi32(ints, mask, _mm256_add_epi32(src, keptOver(before, keep, low)));
                 }
             }
+            u += du * count;
+            v += dv * count;
+        }
+    }
+}
+
+// Filtered, tinted (when Fade) pictures replacing the target, whole rows of a polygon eight pixels
+// at a time, under the same conditions as blendBilinearClampedOverAvx2 and with the same samples:
+// bilinearPixel and modulatePixel bit for bit.
+template <bool Fade>
+__attribute__((target("avx2"))) void
+blendBilinearClampedReplaceAvx2(Image& target, const ScanRow<TextureSource<true>>* rows, int rowCount,
+                                const Image& texture, int32_t du, int32_t dv, const Color4B& tint) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i laneU = _mm256_mullo_epi32(lane, _mm256_set1_epi32(du));
+    const __m256i laneV = _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv));
+    const __m256i stepU = _mm256_set1_epi32(du * 8), stepV = _mm256_set1_epi32(dv * 8);
+    const LaneTint fade = laneTint(tint);
+    for (int r = 0; r < rowCount; ++r) {
+        const ScanRow<TextureSource<true>>& row = rows[r];
+        auto u = int32_t(row.start.u), v = int32_t(row.start.v);
+        for (int x = row.x0; x < row.x1; x += kChunk) {
+            const int count = std::min(kChunk, row.x1 - x);
+            const __m256i U = _mm256_add_epi32(_mm256_set1_epi32(u), laneU);
+            const __m256i V = _mm256_add_epi32(_mm256_set1_epi32(v), laneV);
+            alignas(32) PackedPixel sampled[kChunk + 8];
+            sampleSpan<Fade>(texture, U, V, v, du, dv, stepU, stepV, count, fade, sampled);
+            copyPixelsAvx2(target.row(row.y) + x, sampled, count);
             u += du * count;
             v += dv * count;
         }
@@ -943,19 +1100,26 @@ void blendRows(Source& source, const Blend& blend, Image& target, const ScanRow<
 }
 
 #if defined(COOK_RASTER_AVX2)
+// True when rows [0, n) of a filtered picture can take the eight-pixel loops: AVX2, clamped edges,
+// a picture they can sample and positions that fit their lanes.
+inline bool rowsFitLanes(const TextureSource<true>& source, const ScanRow<TextureSource<true>>* rows, int n) {
+    const Image& texture = *source.texture;
+    bool fit = cpuHasAvx2() && source.sampling.wrapS == Wrap::ClampToEdge &&
+               source.sampling.wrapT == Wrap::ClampToEdge && texture.width() <= kLaneTexels &&
+               texture.height() <= kLaneTexels;
+    for (int i = 0; i < n && fit; ++i) {
+        fit = source.fitsLanes(rows[i].start, rows[i].x1 - rows[i].x0);
+    }
+    return fit;
+}
+
 // Filtered sprites, tinted, faded or neither, with premultiplied blending and clamped edges: with
 // AVX2 a batch of rows at a time, eight pixels per step.
 inline void blendRows(TextureSource<true>& source, const BlendPremultipliedOver& blend, Image& target,
                       const ScanRow<TextureSource<true>>* rows, int n) {
     const Color4B& m = source.modulate;
     const Image& texture = *source.texture;
-    bool vector = cpuHasAvx2() && source.sampling.wrapS == Wrap::ClampToEdge &&
-                  source.sampling.wrapT == Wrap::ClampToEdge && texture.width() <= kLaneTexels &&
-                  texture.height() <= kLaneTexels;
-    for (int i = 0; i < n && vector; ++i) {
-        vector = source.fitsLanes(rows[i].start, rows[i].x1 - rows[i].x0);
-    }
-    if (!vector) {
+    if (!rowsFitLanes(source, rows, n)) {
         blendRows<TextureSource<true>, BlendPremultipliedOver>(source, blend, target, rows, n);
         return;
     }
@@ -964,6 +1128,61 @@ inline void blendRows(TextureSource<true>& source, const BlendPremultipliedOver&
         blendBilinearClampedOverAvx2<true>(target, rows, n, texture, du, dv, m);
     } else {
         blendBilinearClampedOverAvx2<false>(target, rows, n, texture, du, dv, Color4B::WHITE);
+    }
+}
+
+// A colour over the target, eight pixels at a time and straight into its rows: the arithmetic of
+// blendOverAvx2 and BlendPremultipliedOver. An opaque colour covers the pixels; a transparent one
+// leaves them as they are.
+__attribute__((target("avx2"))) void blendSolidOverAvx2(Image& target, const ScanRow<SolidSource>* rows,
+                                                        int n, uint32_t colour) {
+    if (colour == 0) {
+        return;
+    }
+    const bool opaque = (colour >> 24) == 255;
+    const __m256i m = _mm256_set1_epi32(0x00FF00FF);
+    const __m256i round = _mm256_set1_epi32(0x00800080);
+    const __m256i src = _mm256_set1_epi32(int32_t(colour));
+    for (int r = 0; r < n; ++r) {
+        PackedPixel* dst = target.row(rows[r].y) + rows[r].x0;
+        const int count = rows[r].x1 - rows[r].x0;
+        if (opaque) {
+            std::fill(dst, dst + count, colour);
+            continue;
+        }
+        int i = 0;
+        for (; i + 8 <= count; i += 8) {
+            auto* out = reinterpret_cast<__m256i*>(dst + i);
+            _mm256_storeu_si256(out, over8(src, _mm256_loadu_si256(out), m, round));
+        }
+        for (; i < count; ++i) {
+            dst[i] = BlendPremultipliedOver::apply(colour, dst[i]);
+        }
+    }
+}
+
+inline void blendRows(SolidSource& source, const BlendPremultipliedOver& blend, Image& target,
+                      const ScanRow<SolidSource>* rows, int n) {
+    if (!cpuHasAvx2()) {
+        blendRows<SolidSource, BlendPremultipliedOver>(source, blend, target, rows, n);
+        return;
+    }
+    blendSolidOverAvx2(target, rows, n, source.colour);
+}
+
+// The same for filtered pictures replacing the target.
+inline void blendRows(TextureSource<true>& source, const BlendReplace& blend, Image& target,
+                      const ScanRow<TextureSource<true>>* rows, int n) {
+    const Image& texture = *source.texture;
+    if (!rowsFitLanes(source, rows, n)) {
+        blendRows<TextureSource<true>, BlendReplace>(source, blend, target, rows, n);
+        return;
+    }
+    const auto du = int32_t(source.du), dv = int32_t(source.dv);
+    if (source.modulated) {
+        blendBilinearClampedReplaceAvx2<true>(target, rows, n, texture, du, dv, source.modulate);
+    } else {
+        blendBilinearClampedReplaceAvx2<false>(target, rows, n, texture, du, dv, Color4B::WHITE);
     }
 }
 #endif
@@ -1190,23 +1409,6 @@ void scanWithBlend(Image& target, const PixelRect& clip, const Vec2* pts, int co
         scan(target, clip, pts, count, source, BlendGeneric{blend});
     }
 }
-
-#if defined(COOK_RASTER_AVX2)
-__attribute__((target("avx2"))) void copyPixelsAvx2(PackedPixel* dst, const PackedPixel* src, int n) {
-    int i = 0;
-    for (; i + 32 <= n; i += 32) {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 8));
-        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 16));
-        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + 24));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), a);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 8), b);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 16), c);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 24), d);
-    }
-    std::copy(src + i, src + n, dst + i);
-}
-#endif
 
 // Copies a row of n pixels.
 inline void copyPixels(PackedPixel* dst, const PackedPixel* src, int n) {
