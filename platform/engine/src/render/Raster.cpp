@@ -688,9 +688,9 @@ __attribute__((target("avx2"))) inline __m256i keptOver(__m256i target, __m256i 
 // likewise above and below: what bilinearPixel gives from the clamped texels, which there are two
 // copies of one texel whose weights add up to the same.
 template <bool Fade>
-__attribute__((target("avx2"))) inline void samplePairs(const Image& texture, __m256i U, __m256i V,
-                                                        __m256i stepU, __m256i stepV, int count,
-                                                        const LaneTint& fade, PackedPixel* sampled) {
+__attribute__((target("avx2"), always_inline)) inline void
+samplePairs(const Image& texture, __m256i U, __m256i V, __m256i stepU, __m256i stepV, int count,
+            const LaneTint& fade, PackedPixel* sampled) {
     const int w = texture.width(), h = texture.height();
     const PackedPixel* pixels = texture.data();
     const PackedPixel* below = pixels + w;
@@ -799,7 +799,8 @@ __attribute__((target("avx2"))) inline void samplePairsAlongRow(const Image& tex
     __m256i keptSpread = _mm256_setzero_si256();
     int32_t firstU = _mm256_cvtsi256_si32(U);
     for (int b = 0; b < count; b += 8, firstU += du * 8) {
-        if (repeating && firstU >= 0 && firstU + du * 7 < lastPair) {
+        // No position clamped, and the nine texels read from the first inside the row.
+        if (repeating && firstU >= 0 && firstU + du * 7 < lastPair && (firstU >> 16) + 9 <= w) {
             const int first = firstU >> 16;
             if (!kept) {
                 const __m256i x0 = _mm256_srli_epi32(U, 16);
