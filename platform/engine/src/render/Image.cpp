@@ -34,7 +34,19 @@ Color4B premultiply(const Color4B& c) {
 
 Image::Image(int width, int height, PackedPixel fillValue)
     : width_(width > 0 && height > 0 ? width : 0), height_(width > 0 && height > 0 ? height : 0),
-      pixels_(std::size_t(width_) * std::size_t(height_), fillValue) {}
+      pixels_(pixelCount(), fillValue) {
+    addSpare(pixels_);
+}
+
+std::size_t Image::pixelCount() const {
+    return std::size_t(width_) * std::size_t(height_);
+}
+
+void Image::addSpare(std::vector<PackedPixel>& pixels) const {
+    if (!pixels.empty()) {
+        pixels.resize(pixels.size() + std::size_t(width_) + 1, 0);
+    }
+}
 
 Color4B Image::pixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
@@ -50,7 +62,7 @@ void Image::setPixel(int x, int y, const Color4B& premultiplied) {
 }
 
 void Image::fill(PackedPixel value) {
-    std::fill(pixels_.begin(), pixels_.end(), value);
+    std::fill(pixels_.begin(), pixels_.begin() + std::ptrdiff_t(pixelCount()), value);
 }
 
 bool Image::loadPng(const uint8_t* bytes, std::size_t size, std::string* error) {
@@ -85,6 +97,7 @@ bool Image::loadPng(const uint8_t* bytes, std::size_t size, std::string* error) 
     }
     width_ = int(image.width);
     height_ = int(image.height);
+    addSpare(pixels);
     pixels_ = std::move(pixels);
     png_image_free(&image);
     return true;
@@ -95,8 +108,8 @@ bool Image::savePng(const std::string& path, std::string* error) const {
         setError(error, "empty picture");
         return false;
     }
-    std::vector<PackedPixel> straight(pixels_.size());
-    for (std::size_t i = 0; i < pixels_.size(); ++i) {
+    std::vector<PackedPixel> straight(pixelCount());
+    for (std::size_t i = 0; i < straight.size(); ++i) {
         Color4B c = unpackPixel(pixels_[i]);
         if (c.a != 0 && c.a != 255) {
             auto un = [&](uint8_t v) { return uint8_t(std::min(255u, (v * 255u + c.a / 2u) / c.a)); };

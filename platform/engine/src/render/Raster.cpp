@@ -647,6 +647,15 @@ __attribute__((target("avx2"))) inline LaneWeights laneWeights(__m256i fx, __m25
             _mm256_sub_epi16(fx, w11), _mm256_sub_epi16(fy, w11), w11};
 }
 
+// laneWeights for fractions below 256, where fx fy + 128 fits 16 bits.
+__attribute__((target("avx2"))) inline LaneWeights fractionWeights(__m256i fx, __m256i fy) {
+    const __m256i whole = _mm256_set1_epi16(256);
+    const __m256i w11 =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(fx, fy), _mm256_set1_epi16(128)), 8);
+    return {_mm256_add_epi16(_mm256_sub_epi16(_mm256_sub_epi16(whole, fx), fy), w11),
+            _mm256_sub_epi16(fx, w11), _mm256_sub_epi16(fy, w11), w11};
+}
+
 // Eight pixels filtered from their four texels with the given weights, tinted when Fade.
 template <bool Fade>
 __attribute__((target("avx2"))) inline __m256i weighPixels8(__m256i a, __m256i b, __m256i c, __m256i d,
@@ -696,10 +705,9 @@ samplePairs(const Image& texture, __m256i U, __m256i V, __m256i stepU, __m256i s
     const PackedPixel* below = pixels + w;
     const __m256i width = _mm256_set1_epi32(w);
     const __m256i lastU = _mm256_set1_epi32((w - 1) << 16), lastV = _mm256_set1_epi32((h - 1) << 16);
-    const __m256i pairLastX = _mm256_set1_epi32(w - 2), pairLastY = _mm256_set1_epi32(h - 2);
-    // Bytes 1 and 2 of each lane (the fraction, at most 256) into both 16-bit halves.
-    const __m256i fraction = _mm256_setr_epi8(1, 2, 1, 2, 5, 6, 5, 6, 9, 10, 9, 10, 13, 14, 13, 14, 1, 2, 1,
-                                              2, 5, 6, 5, 6, 9, 10, 9, 10, 13, 14, 13, 14);
+    // Byte 1 of each lane (a position's fraction) into both 16-bit halves.
+    const __m256i fraction = _mm256_setr_epi8(1, -1, 1, -1, 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1, 1, -1,
+                                              1, -1, 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1);
     // Where each pixel's upper pair of texels starts and its fractions, for the whole span before any
     // texel is read: the reads then never wait for the index arithmetic, and indices come from memory
     // rather than being extracted from vectors.
@@ -707,14 +715,11 @@ samplePairs(const Image& texture, __m256i U, __m256i V, __m256i stepU, __m256i s
     alignas(32) int32_t fracX[kChunk + 8], fracY[kChunk + 8];
     for (int b = 0; b < count; b += 8) {
         const __m256i u = clampLanes(U, lastU), v = clampLanes(V, lastV);
-        const __m256i x0 = _mm256_min_epi32(_mm256_srli_epi32(u, 16), pairLastX);
-        const __m256i y0 = _mm256_min_epi32(_mm256_srli_epi32(v, 16), pairLastY);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(starts + b),
-                           _mm256_add_epi32(_mm256_mullo_epi32(y0, width), x0));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(fracX + b),
-                           _mm256_sub_epi32(u, _mm256_slli_epi32(x0, 16)));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(fracY + b),
-                           _mm256_sub_epi32(v, _mm256_slli_epi32(y0, 16)));
+        _mm256_store_si256(
+            reinterpret_cast<__m256i*>(starts + b),
+            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(v, 16), width), _mm256_srli_epi32(u, 16)));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(fracX + b), u);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(fracY + b), v);
         U = _mm256_add_epi32(U, stepU);
         V = _mm256_add_epi32(V, stepV);
     }
@@ -725,7 +730,7 @@ samplePairs(const Image& texture, __m256i U, __m256i V, __m256i stepU, __m256i s
         const __m256i fy =
             _mm256_shuffle_epi8(_mm256_load_si256(reinterpret_cast<const __m256i*>(fracY + b)), fraction);
         _mm256_store_si256(reinterpret_cast<__m256i*>(sampled + b),
-                           bilinearPixels8<Fade>(t.a, t.b, t.c, t.d, fx, fy, fade));
+                           weighPixels8<Fade>(t.a, t.b, t.c, t.d, fractionWeights(fx, fy), fade));
     }
 }
 

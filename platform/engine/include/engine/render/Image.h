@@ -1,7 +1,9 @@
 #pragma once
 // A picture in memory: width x height pixels of premultiplied RGBA, 8 bits per channel, rows from the
 // top. Every picture the engine draws (decoded PNGs, glyph runs, render targets, the frame) is one of
-// these. Values, not shared: textures own theirs.
+// these. Values, not shared: textures own theirs. The rows are followed by width + 1 pixels of
+// transparent spare memory, so that filtered sampling may read one texel right of and one row below
+// its last texel (with no weight) without leaving the picture's memory.
 #include "engine/Types.h"
 
 #include <cstddef>
@@ -57,6 +59,9 @@ public:
     bool savePng(const std::string& path, std::string* error = nullptr) const;
 
 private:
+    [[nodiscard]] std::size_t pixelCount() const;
+    void addSpare(std::vector<PackedPixel>& pixels) const;
+
     int width_ = 0;
     int height_ = 0;
     std::vector<PackedPixel> pixels_;
