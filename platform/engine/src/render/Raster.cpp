@@ -629,26 +629,12 @@ __attribute__((target("avx2"))) inline LaneTint laneTint(const Color4B& m) {
             _mm256_set1_epi32(int32_t(uint32_t(m.g) | uint32_t(m.a) << 16))};
 }
 
-// Eight pixels filtered from their four texels (upper left, upper right, lower left, lower right)
-// at fractions fx, fy (in both halves of each lane), tinted when Fade: the arithmetic of
-// bilinearPixel and modulatePixel (scalePixel for a fade). The fractions may be 256 (all the weight on the
-// right or lower texels); the product fx fy then reaches 2^16, and w11 is that case's 256.
-// The four weights of bilinearPixel for fractions fx, fy (in both halves of each lane).
+// The four weights of bilinearPixel for fractions fx, fy below 256 (in both halves of each lane).
 struct LaneWeights {
     __m256i w00, w01, w10, w11;
 };
 
 __attribute__((target("avx2"))) inline LaneWeights laneWeights(__m256i fx, __m256i fy) {
-    const __m256i whole = _mm256_set1_epi16(256);
-    const __m256i w11 = _mm256_or_si256(
-        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(fx, fy), _mm256_set1_epi16(128)), 8),
-        _mm256_and_si256(_mm256_and_si256(fx, fy), whole));
-    return {_mm256_add_epi16(_mm256_sub_epi16(_mm256_sub_epi16(whole, fx), fy), w11),
-            _mm256_sub_epi16(fx, w11), _mm256_sub_epi16(fy, w11), w11};
-}
-
-// laneWeights for fractions below 256, where fx fy + 128 fits 16 bits.
-__attribute__((target("avx2"))) inline LaneWeights fractionWeights(__m256i fx, __m256i fy) {
     const __m256i whole = _mm256_set1_epi16(256);
     const __m256i w11 =
         _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(fx, fy), _mm256_set1_epi16(128)), 8);
@@ -656,7 +642,9 @@ __attribute__((target("avx2"))) inline LaneWeights fractionWeights(__m256i fx, _
             _mm256_sub_epi16(fx, w11), _mm256_sub_epi16(fy, w11), w11};
 }
 
-// Eight pixels filtered from their four texels with the given weights, tinted when Fade.
+// Eight pixels filtered from their four texels (upper left, upper right, lower left, lower right)
+// with the given weights, tinted when Fade: the arithmetic of bilinearPixel and modulatePixel
+// (scalePixel for a fade).
 template <bool Fade>
 __attribute__((target("avx2"))) inline __m256i weighPixels8(__m256i a, __m256i b, __m256i c, __m256i d,
                                                             const LaneWeights& w, const LaneTint& fade) {
@@ -686,16 +674,14 @@ __attribute__((target("avx2"))) inline __m256i keptOver(__m256i target, __m256i 
     return _mm256_or_si256(rb, _mm256_slli_epi16(ga, 8));
 }
 
-// Samples pixels [0, count) of a span (rounded up to a multiple of eight) from a picture at least two
-// texels wide and high, U, V the 16.16 positions of its first eight pixels, stepping by stepU, stepV
-// per eight.
+// Samples pixels [0, count) of a span (rounded up to a multiple of eight), U, V the 16.16 positions
+// of its first eight pixels, stepping by stepU, stepV per eight.
 //
-// Clamping needs no test: a position is first limited to the picture's texel centres, [0, w - 1] x
-// [0, h - 1] texels, and the upper left texel of its pair to [0, w - 2] x [0, h - 2]; the fraction
-// is what remains, 0 to 256. Left of the picture the pair is then its first two texels with all the
-// weight on the first, right of it its last two with all the weight on the last (fraction 256), and
-// likewise above and below: what bilinearPixel gives from the clamped texels, which there are two
-// copies of one texel whose weights add up to the same.
+// Clamping needs no test: a position is limited to the picture's texel centres, [0, w - 1] x
+// [0, h - 1] texels, and its texels are read from there. On the last column (row) the fraction is
+// then 0 and the texel right of (below) it, which the picture's spare memory holds, gets no weight:
+// what bilinearPixel gives from the clamped texels, two copies of one texel whose weights add up to
+// the same.
 template <bool Fade>
 __attribute__((target("avx2"), always_inline)) inline void
 samplePairs(const Image& texture, __m256i U, __m256i V, __m256i stepU, __m256i stepV, int count,
@@ -730,36 +716,7 @@ samplePairs(const Image& texture, __m256i U, __m256i V, __m256i stepU, __m256i s
         const __m256i fy =
             _mm256_shuffle_epi8(_mm256_load_si256(reinterpret_cast<const __m256i*>(fracY + b)), fraction);
         _mm256_store_si256(reinterpret_cast<__m256i*>(sampled + b),
-                           weighPixels8<Fade>(t.a, t.b, t.c, t.d, fractionWeights(fx, fy), fade));
-    }
-}
-
-// The same for a picture one texel wide or high: each texel clamped on its own, as sampleAtEdge does.
-template <bool Fade>
-__attribute__((target("avx2"))) inline void sampleClampedTexels(const Image& texture, __m256i U, __m256i V,
-                                                                __m256i stepU, __m256i stepV, int count,
-                                                                const LaneTint& fade, PackedPixel* sampled) {
-    const __m256i width = _mm256_set1_epi32(texture.width()), one = _mm256_set1_epi32(1);
-    const __m256i lastX = _mm256_set1_epi32(texture.width() - 1),
-                  lastY = _mm256_set1_epi32(texture.height() - 1);
-    // Byte 1 of each lane (a position's fraction, fx or fy) into both 16-bit halves.
-    const __m256i fraction = _mm256_setr_epi8(1, -1, 1, -1, 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1, 1, -1,
-                                              1, -1, 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1);
-    const auto* texels = reinterpret_cast<const int*>(texture.data());
-    for (int b = 0; b < count; b += 8) {
-        const __m256i x0 = _mm256_srai_epi32(U, 16), y0 = _mm256_srai_epi32(V, 16);
-        const __m256i left = clampLanes(x0, lastX), right = clampLanes(_mm256_add_epi32(x0, one), lastX);
-        const __m256i top = _mm256_mullo_epi32(clampLanes(y0, lastY), width);
-        const __m256i bottom = _mm256_mullo_epi32(clampLanes(_mm256_add_epi32(y0, one), lastY), width);
-        const __m256i a = _mm256_i32gather_epi32(texels, _mm256_add_epi32(top, left), 4);
-        const __m256i bq = _mm256_i32gather_epi32(texels, _mm256_add_epi32(top, right), 4);
-        const __m256i c = _mm256_i32gather_epi32(texels, _mm256_add_epi32(bottom, left), 4);
-        const __m256i d = _mm256_i32gather_epi32(texels, _mm256_add_epi32(bottom, right), 4);
-        const __m256i fx = _mm256_shuffle_epi8(U, fraction), fy = _mm256_shuffle_epi8(V, fraction);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(sampled + b),
-                           bilinearPixels8<Fade>(a, bq, c, d, fx, fy, fade));
-        U = _mm256_add_epi32(U, stepU);
-        V = _mm256_add_epi32(V, stepV);
+                           bilinearPixels8<Fade>(t.a, t.b, t.c, t.d, fx, fy, fade));
     }
 }
 
@@ -786,14 +743,13 @@ __attribute__((target("avx2"))) inline void samplePairsAlongRow(const Image& tex
                                                                 const LaneTint& fade, PackedPixel* sampled) {
     const int w = texture.width(), h = texture.height();
     const int32_t clampedV = std::clamp(v, 0, (h - 1) << 16);
-    const int y0 = std::min(clampedV >> 16, h - 2);
-    const PackedPixel* upper = texture.row(y0);
+    const PackedPixel* upper = texture.row(clampedV >> 16);
     const PackedPixel* lower = upper + w;
-    const __m256i fy = _mm256_set1_epi16(int16_t((clampedV - (y0 << 16)) >> 8));
-    const __m256i lastU = _mm256_set1_epi32((w - 1) << 16), pairLastX = _mm256_set1_epi32(w - 2);
-    // Bytes 1 and 2 of each lane (the fraction, at most 256) into both 16-bit halves.
-    const __m256i fraction = _mm256_setr_epi8(1, 2, 1, 2, 5, 6, 5, 6, 9, 10, 9, 10, 13, 14, 13, 14, 1, 2, 1,
-                                              2, 5, 6, 5, 6, 9, 10, 9, 10, 13, 14, 13, 14);
+    const __m256i fy = _mm256_set1_epi16(int16_t((clampedV >> 8) & 0xFF));
+    const __m256i lastU = _mm256_set1_epi32((w - 1) << 16);
+    // Byte 1 of each lane (a position's fraction) into both 16-bit halves.
+    const __m256i fraction = _mm256_setr_epi8(1, -1, 1, -1, 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1, 1, -1,
+                                              1, -1, 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1);
     // Where eight pixels span whole texels (an enlargement by 2, 4 or 8), the fractions, the weights
     // and the spread repeat from block to block wherever no position is clamped: they are worked out
     // at the first such block and kept.
@@ -810,8 +766,7 @@ __attribute__((target("avx2"))) inline void samplePairsAlongRow(const Image& tex
             if (!kept) {
                 const __m256i x0 = _mm256_srli_epi32(U, 16);
                 keptSpread = _mm256_sub_epi32(x0, _mm256_set1_epi32(first));
-                keptWeights = laneWeights(
-                    _mm256_shuffle_epi8(_mm256_sub_epi32(U, _mm256_slli_epi32(x0, 16)), fraction), fy);
+                keptWeights = laneWeights(_mm256_shuffle_epi8(U, fraction), fy);
                 kept = true;
             }
             U = _mm256_add_epi32(U, stepU);
@@ -821,8 +776,8 @@ __attribute__((target("avx2"))) inline void samplePairsAlongRow(const Image& tex
             continue;
         }
         const __m256i u = clampLanes(U, lastU);
-        const __m256i x0 = _mm256_min_epi32(_mm256_srli_epi32(u, 16), pairLastX);
-        const __m256i fx = _mm256_shuffle_epi8(_mm256_sub_epi32(u, _mm256_slli_epi32(x0, 16)), fraction);
+        const __m256i x0 = _mm256_srli_epi32(u, 16);
+        const __m256i fx = _mm256_shuffle_epi8(u, fraction);
         U = _mm256_add_epi32(U, stepU);
         // The first pixel's left texel is the leftmost of the eight.
         const int first = _mm256_cvtsi256_si32(x0);
@@ -848,9 +803,7 @@ template <bool Fade>
 __attribute__((target("avx2"))) inline void
 sampleSpan(const Image& texture, __m256i U, __m256i V, int32_t v, int32_t du, int32_t dv, __m256i stepU,
            __m256i stepV, int count, const LaneTint& fade, PackedPixel* sampled) {
-    if (texture.width() < 2 || texture.height() < 2) {
-        sampleClampedTexels<Fade>(texture, U, V, stepU, stepV, count, fade, sampled);
-    } else if (dv == 0 && du >= 0 && du <= (1 << 16)) {
+    if (dv == 0 && du >= 0 && du <= (1 << 16)) {
         samplePairsAlongRow<Fade>(texture, U, v, du, stepU, count, fade, sampled);
     } else {
         samplePairs<Fade>(texture, U, V, stepU, stepV, count, fade, sampled);

@@ -357,8 +357,8 @@ TEST(Raster, VectorInstructionsDrawExactlyWhatTheGeneralPathsDraw) {
     // Polygons, pictures and maps that reach every part of the vector code (row spans, where rows
     // start in the picture, clamped edges, the ends of rows and of the target's rows), drawn with
     // the vector instructions and without them onto the same busy target.
-    Image picture(24, 20), thin(1, 16), wide(kWideTexels, 2), disc(30, 30), clear(8, 8);
-    for (Image* image : {&picture, &thin, &wide}) {
+    Image picture(24, 20), thin(1, 16), flat(16, 1), wide(kWideTexels, 2), disc(30, 30), clear(8, 8);
+    for (Image* image : {&picture, &thin, &flat, &wide}) {
         for (int y = 0; y < image->height(); ++y) {
             for (int x = 0; x < image->width(); ++x) {
                 image->setPixel(x, y,
@@ -395,7 +395,7 @@ TEST(Raster, VectorInstructionsDrawExactlyWhatTheGeneralPathsDraw) {
     const AffineTransform turned{c * 3.1f, s * 3.1f, -s * 3.1f, c * 3.1f, 50.f, -9.f};
     const AffineTransform discTurned{c * 2.3f, s * 2.3f, -s * 2.3f, c * 2.3f, 45.f, 2.f};
     const AffineTransform discPast{0.6f, 0.1f, -0.1f, 0.6f, 60.f, 40.f};
-    const std::array<Case, 21> cases{{
+    const std::array<Case, 23> cases{{
         {"enlarged past its picture's edges, replacing",
          {{-5.f, -4.f}, {97.f, -4.f}, {97.f, 83.f}, {-5.f, 83.f}},
          &picture,
@@ -416,6 +416,21 @@ TEST(Raster, VectorInstructionsDrawExactlyWhatTheGeneralPathsDraw) {
          {16.f / 3.f, 0.f, 0.f, 16.f / 3.f, -7.f, -5.f},
          filtered,
          Color4B::WHITE,
+         BlendFunc::ALPHA_PREMULTIPLIED},
+        {"one texel high, turned",
+         {turned.apply({0.f, 0.f}), turned.apply({16.f, 0.f}), turned.apply({16.f, 1.f}),
+          turned.apply({0.f, 1.f})},
+         &flat,
+         turned,
+         filtered,
+         Color4B::WHITE,
+         BlendFunc::ALPHA_PREMULTIPLIED},
+        {"one texel high, enlarged along its row",
+         {{2.f, 3.f}, {90.f, 3.f}, {90.f, 60.f}, {2.f, 60.f}},
+         &flat,
+         {5.f, 0.f, 0.f, 40.f, 4.f, 9.f},
+         filtered,
+         {100, 100, 100, 100},
          BlendFunc::ALPHA_PREMULTIPLIED},
         {"one texel wide, tinted, replacing",
          {{12.f, 4.f}, {70.f, 20.f}, {30.f, 75.f}},
