@@ -810,16 +810,37 @@ sampleSpan(const Image& texture, __m256i U, __m256i V, int32_t v, int32_t du, in
     }
 }
 
+// A span's steps: per pixel (du, dv), from the first of eight pixels to each (laneU, laneV) and
+// from one eight to the next (stepU, stepV).
+struct LaneSteps {
+    int32_t du, dv;
+    __m256i laneU, laneV, stepU, stepV;
+};
+
+__attribute__((target("avx2"))) inline LaneSteps laneSteps(int32_t du, int32_t dv) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    return {du,
+            dv,
+            _mm256_mullo_epi32(lane, _mm256_set1_epi32(du)),
+            _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv)),
+            _mm256_set1_epi32(du * 8),
+            _mm256_set1_epi32(dv * 8)};
+}
+
+// sampleSpan for the span whose first pixel samples (u, v).
+template <bool Fade>
+__attribute__((target("avx2"))) inline void sampleChunk(const Image& texture, const LaneSteps& steps,
+                                                        int32_t u, int32_t v, int count, const LaneTint& fade,
+                                                        PackedPixel* sampled) {
+    sampleSpan<Fade>(texture, _mm256_add_epi32(_mm256_set1_epi32(u), steps.laneU),
+                     _mm256_add_epi32(_mm256_set1_epi32(v), steps.laneV), v, steps.du, steps.dv, steps.stepU,
+                     steps.stepV, count, fade, sampled);
+}
+
 __attribute__((target("avx2"))) void sampleInsideAvx2(const Image& texture, int64_t u, int64_t v, int64_t du,
                                                       int64_t dv, int n, uint32_t* out) {
-    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const auto du32 = int32_t(du), dv32 = int32_t(dv);
-    const __m256i U =
-        _mm256_add_epi32(_mm256_set1_epi32(int32_t(u)), _mm256_mullo_epi32(lane, _mm256_set1_epi32(du32)));
-    const __m256i V =
-        _mm256_add_epi32(_mm256_set1_epi32(int32_t(v)), _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv32)));
     alignas(32) PackedPixel sampled[kChunk + 8];
-    samplePairs<false>(texture, U, V, _mm256_set1_epi32(du32 * 8), _mm256_set1_epi32(dv32 * 8), n,
+    sampleChunk<false>(texture, laneSteps(int32_t(du), int32_t(dv)), int32_t(u), int32_t(v), n,
                        laneTint(Color4B::WHITE), sampled);
     std::copy(sampled, sampled + n, out);
 }
@@ -838,10 +859,7 @@ template <bool Fade>
 __attribute__((target("avx2"))) void
 blendBilinearClampedOverAvx2(Image& target, const ScanRow<TextureSource<true>>* rows, int rowCount,
                              const Image& texture, int32_t du, int32_t dv, const Color4B& tint) {
-    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i laneU = _mm256_mullo_epi32(lane, _mm256_set1_epi32(du));
-    const __m256i laneV = _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv));
-    const __m256i stepU = _mm256_set1_epi32(du * 8), stepV = _mm256_set1_epi32(dv * 8);
+    const LaneSteps steps = laneSteps(du, dv);
     const __m256i low = _mm256_set1_epi32(0x00FF00FF);
     const LaneTint fade = laneTint(tint);
     // Byte 3 of each lane (alpha) into both 16-bit halves.
@@ -861,12 +879,10 @@ blendBilinearClampedOverAvx2(Image& target, const ScanRow<TextureSource<true>>* 
             const int count = std::min(kChunk, row.x1 - x);
             PackedPixel* dst = target.row(row.y) + x;
             const std::uintptr_t ahead = nextLine + std::uintptr_t(std::intptr_t(x) * 4);
-            const __m256i U = _mm256_add_epi32(_mm256_set1_epi32(u), laneU);
-            const __m256i V = _mm256_add_epi32(_mm256_set1_epi32(v), laneV);
             // The samples of the whole span first, then the blending: two short chains of dependent
             // steps per block instead of one long one.
             alignas(32) PackedPixel sampled[kChunk + 8];
-            sampleSpan<Fade>(texture, U, V, v, du, dv, stepU, stepV, count, fade, sampled);
+            sampleChunk<Fade>(texture, steps, u, v, count, fade, sampled);
             // Over: src + dst x (255 - src alpha) / 255, added as whole pixels like the scalar path.
             int b = 0;
             for (; b + 8 <= count; b += 8) {
@@ -883,7 +899,8 @@ blendBilinearClampedOverAvx2(Image& target, const ScanRow<TextureSource<true>>* 
                 // eight more pixels, the others are blended under a transparent source (which leaves
                 // them as they are) with plain loads and stores; at the row's end only the span's
                 // pixels are read and written.
-                const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - b), lane);
+                const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - b),
+                                                        _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
                 const __m256i src =
                     _mm256_and_si256(_mm256_load_si256(reinterpret_cast<const __m256i*>(sampled + b)), mask);
                 const __m256i keep = _mm256_xor_si256(_mm256_shuffle_epi8(src, alphas), low);
@@ -910,20 +927,15 @@ template <bool Fade>
 __attribute__((target("avx2"))) void
 blendBilinearClampedReplaceAvx2(Image& target, const ScanRow<TextureSource<true>>* rows, int rowCount,
                                 const Image& texture, int32_t du, int32_t dv, const Color4B& tint) {
-    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i laneU = _mm256_mullo_epi32(lane, _mm256_set1_epi32(du));
-    const __m256i laneV = _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv));
-    const __m256i stepU = _mm256_set1_epi32(du * 8), stepV = _mm256_set1_epi32(dv * 8);
+    const LaneSteps steps = laneSteps(du, dv);
     const LaneTint fade = laneTint(tint);
     for (int r = 0; r < rowCount; ++r) {
         const ScanRow<TextureSource<true>>& row = rows[r];
         auto u = int32_t(row.start.u), v = int32_t(row.start.v);
         for (int x = row.x0; x < row.x1; x += kChunk) {
             const int count = std::min(kChunk, row.x1 - x);
-            const __m256i U = _mm256_add_epi32(_mm256_set1_epi32(u), laneU);
-            const __m256i V = _mm256_add_epi32(_mm256_set1_epi32(v), laneV);
             alignas(32) PackedPixel sampled[kChunk + 8];
-            sampleSpan<Fade>(texture, U, V, v, du, dv, stepU, stepV, count, fade, sampled);
+            sampleChunk<Fade>(texture, steps, u, v, count, fade, sampled);
             copyPixelsAvx2(target.row(row.y) + x, sampled, count);
             u += du * count;
             v += dv * count;
