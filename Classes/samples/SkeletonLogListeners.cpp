@@ -28,6 +28,22 @@ void installSkeletonLogListeners(engine::spine::SkeletonAnimation* node) {
     });
 }
 
+engine::spine::SkeletonAnimation* addRunningSpineboy(engine::Layer* layer, const std::string& scene) {
+    auto* node =
+        engine::spine::SkeletonAnimation::create("armature/spineboy.json", "armature/spineboy.atlas", 1.0f);
+    if (node == nullptr) {
+        engine::log(scene + ": the skeleton armature/spineboy.json cannot be loaded");
+        return nullptr;
+    }
+    installSkeletonLogListeners(node);
+    node->setAnimation(0, "run", true);
+    node->update(0);
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    node->setPosition(engine::Vec2(window.width / 2, 200));
+    layer->addChild(node);
+    return node;
+}
+
 void stepDebugToggle(engine::spine::SkeletonAnimation* node) {
     if (node == nullptr) {
         return;

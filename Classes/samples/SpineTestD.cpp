@@ -24,19 +24,12 @@ bool SpineTestD::init() {
     if (!engine::Layer::init()) {
         return false;
     }
-    skeletonNode_ =
-        engine::spine::SkeletonAnimation::create("armature/spineboy.json", "armature/spineboy.atlas", 1.0f);
+    skeletonNode_ = samples::addRunningSpineboy(this, "SpineTestD");
     if (skeletonNode_ == nullptr) {
-        engine::log("SpineTestD: the skeleton armature/spineboy.json cannot be loaded");
         return false;
     }
-    samples::installSkeletonLogListeners(skeletonNode_);
-    skeletonNode_->setAnimation(0, "run", true);
-    skeletonNode_->update(0);
 
     const engine::Size window = engine::Director::getInstance()->getWinSize();
-    skeletonNode_->setPosition(engine::Vec2(window.width / 2, 200));
-    addChild(skeletonNode_);
 
     handle_ = LMTouchableSprite::create("pgu_ui_get_1.png");
     if (handle_ == nullptr) {

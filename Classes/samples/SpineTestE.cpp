@@ -32,19 +32,12 @@ bool SpineTestE::init() {
     if (!engine::Layer::init()) {
         return false;
     }
-    skeletonNode_ =
-        engine::spine::SkeletonAnimation::create("armature/spineboy.json", "armature/spineboy.atlas", 1.0f);
+    skeletonNode_ = samples::addRunningSpineboy(this, "SpineTestE");
     if (skeletonNode_ == nullptr) {
-        engine::log("SpineTestE: the skeleton armature/spineboy.json cannot be loaded");
         return false;
     }
-    samples::installSkeletonLogListeners(skeletonNode_);
-    skeletonNode_->setAnimation(0, "run", true);
-    skeletonNode_->update(0);
 
     const engine::Size window = engine::Director::getInstance()->getWinSize();
-    skeletonNode_->setPosition(engine::Vec2(window.width / 2, 200));
-    addChild(skeletonNode_);
 
     knob_ = LMTouchableSprite::create("ui_pbj_6.png");
     if (knob_ == nullptr) {

@@ -746,7 +746,8 @@ __attribute__((target("avx2"))) inline void samplePairsAlongRow(const Image& tex
     const PackedPixel* upper = texture.row(clampedV >> 16);
     const PackedPixel* lower = upper + w;
     const __m256i fy = _mm256_set1_epi16(int16_t((clampedV >> 8) & 0xFF));
-    const __m256i lastU = _mm256_set1_epi32((w - 1) << 16);
+    const int32_t lastCentre = (w - 1) << 16;
+    const __m256i lastU = _mm256_set1_epi32(lastCentre);
     // Byte 1 of each lane (a position's fraction) into both 16-bit halves.
     const __m256i fraction = _mm256_setr_epi8(1, -1, 1, -1, 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1, 1, -1,
                                               1, -1, 5, -1, 5, -1, 9, -1, 9, -1, 13, -1, 13, -1);
@@ -754,14 +755,13 @@ __attribute__((target("avx2"))) inline void samplePairsAlongRow(const Image& tex
     // and the spread repeat from block to block wherever no position is clamped: they are worked out
     // at the first such block and kept.
     const bool repeating = (du * 8) % (1 << 16) == 0;
-    const int32_t lastPair = (w - 1) << 16;
     bool kept = false;
     LaneWeights keptWeights{};
     __m256i keptSpread = _mm256_setzero_si256();
     int32_t firstU = _mm256_cvtsi256_si32(U);
     for (int b = 0; b < count; b += 8, firstU += du * 8) {
         // No position clamped, and the nine texels read from the first inside the row.
-        if (repeating && firstU >= 0 && firstU + du * 7 < lastPair && (firstU >> 16) + 9 <= w) {
+        if (repeating && firstU >= 0 && firstU + du * 7 < lastCentre && (firstU >> 16) + 9 <= w) {
             const int first = firstU >> 16;
             if (!kept) {
                 const __m256i x0 = _mm256_srli_epi32(U, 16);
