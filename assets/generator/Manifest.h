@@ -15,7 +15,7 @@
 //   folder Configs/Images
 //
 // Kinds and their attributes (anything else is an error, so a misspelt key fails the build):
-//   picture, pictures  size=WxH (points, required), look=box|solid|round|ring|frame|arrow|brush|clear,
+//   picture, pictures  size=WxH (points, required), look=box|solid|round|ring|frame|arrow|brush|clear|figure,
 //                      dir=up|down|left|right (arrow), color=#rrggbb, opacity=0..255, text=..., label=...
 //                      (label=none: no name written); pictures also range=A..B (required), and "%d"
 //                      in text or label becomes the number, plus textshift=N added to it first

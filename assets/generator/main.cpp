@@ -10,6 +10,7 @@
 #include "Writers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -151,6 +152,52 @@ void drawArrow(Canvas& canvas, const std::string& dir, float w, float h, Rgba co
                        colour);
 }
 
+// A limb: a bar of the given thickness from (x0, y0) to (x1, y1), in pixel coordinates.
+void fillBar(Canvas& canvas, float x0, float y0, float x1, float y1, float thickness, Rgba colour) {
+    float length = std::hypot(x1 - x0, y1 - y0);
+    if (length <= 0.f) {
+        return;
+    }
+    float nx = -(y1 - y0) / length * thickness / 2, ny = (x1 - x0) / length * thickness / 2;
+    canvas.fillPolygon({{x0 + nx, y0 + ny}, {x1 + nx, y1 + ny}, {x1 - nx, y1 - ny}, {x0 - nx, y0 - ny}},
+                       colour);
+}
+
+// A player's figure filling the picture: a round head with eyes on a body with raised arms and two
+// legs, outlined in `border`, see-through around it (between the legs, beside the head), so that
+// it reads as a person and not as one of the blocks and discs the props are drawn as. Returns the
+// height of the body's middle and the body's height: where the name goes and how tall it may be.
+std::pair<float, float> drawFigure(Canvas& canvas, float w, float h, Rgba colour, Rgba border) {
+    float outline = std::max(1.f, std::min(w, h) * 0.035f);
+    float head = std::min(w * 0.2f, h * 0.16f);
+    float headY = head + outline;
+    float bodyTop = headY + head * 0.85f, bodyBottom = h * 0.68f;
+    float limb = std::max(2.f, w * 0.12f);
+    struct Bar {
+        float x0, y0, x1, y1;
+    };
+    const std::array<Bar, 4> limbs{{
+        {w * 0.36f, bodyTop + h * 0.06f, w * 0.1f, bodyTop - h * 0.06f}, // arms raised
+        {w * 0.64f, bodyTop + h * 0.06f, w * 0.9f, bodyTop - h * 0.06f},
+        {w * 0.42f, bodyBottom - limb, w * 0.28f, h - outline - limb / 2}, // legs
+        {w * 0.58f, bodyBottom - limb, w * 0.72f, h - outline - limb / 2},
+    }};
+    // The outline first, then the same shapes a little smaller in the figure's colour.
+    for (float inset : {0.f, outline}) {
+        Rgba paint = inset == 0.f ? border : colour;
+        for (const Bar& bar : limbs) {
+            fillBar(canvas, bar.x0, bar.y0, bar.x1, bar.y1, limb + 2 * (outline - inset), paint);
+        }
+        canvas.fillRoundedRect(w * 0.3f + inset, bodyTop + inset, w * 0.7f - inset, bodyBottom - inset,
+                               w * 0.1f, paint);
+        canvas.fillEllipse(w / 2, headY, head - inset, head - inset, paint);
+    }
+    float eye = std::max(0.8f, head * 0.14f);
+    canvas.fillEllipse(w / 2 - head * 0.38f, headY - head * 0.1f, eye, eye, border);
+    canvas.fillEllipse(w / 2 + head * 0.38f, headY - head * 0.1f, eye, eye, border);
+    return {(bodyTop + bodyBottom) / 2, bodyBottom - bodyTop};
+}
+
 void drawPicture(const Entry& entry, const Font& font, const fs::path& target, int& width, int& height) {
     std::tie(width, height) = pixelSize(entry);
     Canvas canvas(width, height);
@@ -188,6 +235,8 @@ void drawPicture(const Entry& entry, const Font& font, const fs::path& target, i
         canvas.fillRoundedRect(0, h - edge, w, h, 0, border);
         canvas.fillRoundedRect(0, 0, edge, h, 0, border);
         canvas.fillRoundedRect(w - edge, 0, w, h, 0, border);
+    } else if (look == "figure") {
+        std::tie(labelY, labelMax) = drawFigure(canvas, w, h, colour, border);
     } else if (look == "arrow") {
         drawArrow(canvas, entry.get("dir", "up"), w, h, colour, entry.source);
     } else if (look == "brush") {

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace assettest;
 namespace fs = std::filesystem;
@@ -164,6 +166,42 @@ TEST_F(PackTest, FrameLikePicturesStayTransparentInTheMiddle) {
         if (brush || std::string(path) == "ui_lmdc_0.png") {
             EXPECT_EQ(image.pixelAt(0, 0).a, 0);
         }
+    }
+}
+
+// The ladder's climber and the tilt jump's jumper stand out from the props of their games: each of
+// their frames is a figure (opaque head and body, see-through between the legs), while the props,
+// platforms and clouds are solid blocks and discs down to their bottom edge.
+TEST_F(PackTest, PlayersAreFiguresSetApartFromTheirGamesProps) {
+    auto isFigure = [](const engine::Image& image) {
+        int w = image.width(), h = image.height();
+        return image.pixelAt(w / 2, h / 6).a >= 200 && image.pixelAt(w / 2, h / 2).a >= 200 &&
+               image.pixelAt(w / 2, h - 2).a == 0;
+    };
+    struct Case {
+        std::string path;
+        bool player;
+    };
+    std::vector<Case> cases;
+    auto add = [&](const std::string& pattern, int from, int to, bool player) {
+        for (int n = from; n <= to; ++n) {
+            std::string path = pattern;
+            path.replace(path.find("%d"), 2, std::to_string(n));
+            cases.push_back({path, player});
+        }
+    };
+    add("MiniGames/JumpLadder/ren%d.png", 1, 4, true);
+    add("MiniGames/Jump/dh%d.png", 1, 5, true);
+    add("MiniGames/JumpLadder/daoju%d.png", 1, 10, false);
+    add("MiniGames/JumpLadder/yun%d.png", 1, 5, false);
+    add("MiniGames/Jump/d%d.png", 1, 16, false);
+    add("MiniGames/Jump/yun%d.png", 2, 4, false);
+    cases.push_back({"MiniGames/JumpLadder/zd.png", false});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(c.path);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(isFigure(texture->getImage()), c.player);
     }
 }
 

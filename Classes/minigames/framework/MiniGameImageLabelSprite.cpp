@@ -16,6 +16,7 @@ MiniGameImageLabelSprite* MiniGameImageLabelSprite::createTimeDigits() {
         label->mapTextWithImageName(character.c_str(),
                                     MiniGameUtil::getUICommonPath("time_" + character + ".png").c_str());
     }
+    label->mapTextWithImageName("-", MiniGameUtil::getUICommonPath("time_minus.png").c_str());
     return label;
 }
 

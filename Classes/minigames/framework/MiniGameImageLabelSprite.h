@@ -1,8 +1,8 @@
 #pragma once
 // A number drawn as a row of pictures, one per character, from a character-to-picture map the
 // owner fills first: the template's image label under the mini-games' names. Characters the map
-// does not hold (the "-" of a negative score, when no picture is mapped to it) are skipped; the
-// ones it holds are drawn. The status bar, the result screen and the whack item use it.
+// does not hold are skipped; the ones it holds are drawn. The status bar, the result screen and
+// the whack item use it.
 #include "template/LMImageLabelSprite.h"
 
 // Where a character picture comes from; any value other than 0 reads the sprite-frame cache.
@@ -22,7 +22,8 @@ class MiniGameImageLabelSprite : public LMImageLabelSprite {
 public:
     // An empty label.
     static MiniGameImageLabelSprite* node();
-    // The framework's digit label: "0" to "9" mapped to the shared folder's "time_<d>.png".
+    // The framework's digit label: "0" to "9" mapped to the shared folder's "time_<d>.png" and
+    // the "-" of a negative number to "time_minus.png", a picture as wide as a digit.
     static MiniGameImageLabelSprite* createTimeDigits();
 
     MiniGameImageLabelSprite() = default;

@@ -6,6 +6,7 @@
 #include "StandInGame.h"
 
 #include "minigames/framework/MiniGameGlobals.h"
+#include "minigames/framework/MiniGameImageLabelSprite.h"
 #include "minigames/framework/MiniGameSceneTable.h"
 
 #include "engine/core/Director.h"
@@ -114,6 +115,25 @@ protected:
             auto* normal = dynamic_cast<engine::Sprite*>(item->getNormalImage());
             return normal != nullptr && normal->getTexture() == texture;
         });
+    }
+
+    // Checks that the digit label draws `text` with the shared folder's digit pictures
+    // ("time_<d>.png", the minus "time_minus.png"), in text order, side by side from x = start.
+    static void expectDigitRow(const MiniGameImageLabelSprite* label, const std::string& text, float start) {
+        const auto& characters = label->getCharacters();
+        ASSERT_EQ(characters.size(), text.size()) << "one picture per character of " << text;
+        float x = start;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            SCOPED_TRACE("character " + std::to_string(i) + " of " + text);
+            const std::string picture =
+                text[i] == '-' ? "time_minus.png" : "time_" + text.substr(i, 1) + ".png";
+            EXPECT_EQ(characters.at(i)->getTexture(),
+                      engine::TextureCache::getInstance()->addImage(MiniGameUtil::getUICommonPath(picture)))
+                << picture;
+            EXPECT_FLOAT_EQ(characters.at(i)->getPositionX(), x);
+            EXPECT_FLOAT_EQ(characters.at(i)->getPositionY(), 0.f);
+            x += characters.at(i)->getContentSize().width;
+        }
     }
 
     // How often the effect was played since the audio record was last cleared.

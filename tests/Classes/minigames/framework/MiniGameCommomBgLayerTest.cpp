@@ -1,11 +1,13 @@
-// The status bar: the clock's eleven last ticks, negative values, the bar without a clock and the
-// pause button.
+// The status bar: the clock's eleven last ticks, the score's pictures, negative values, the bar
+// without a clock and the pause button.
 #include "minigames/framework/MiniGameCommomBgLayer.h"
 
 #include "FrameworkFixture.h"
 
 #include "minigames/framework/MiniGameImageLabelSprite.h"
 #include "minigames/framework/MiniGamePause.h"
+
+#include <array>
 
 namespace {
 
@@ -49,6 +51,31 @@ TEST_F(MiniGameCommomBgLayerTest, TheClockTicksAtEachOfTheLastElevenSecondsOnly)
     EXPECT_EQ(bar->getTimerLabel()->getText(), "3");
     EXPECT_EQ(bar->getScoreLabel()->getText(), "50");
     EXPECT_EQ(effectsPlayed("counter.mp3"), 0);
+}
+
+// The score stands left-aligned at its origin; a negative score (whack's bombs hit early) is not
+// redrawn, so neither its minus nor its digits show, and the last score stays as it was drawn.
+TEST_F(MiniGameCommomBgLayerTest, TheScoreShowsItsDigitPicturesAndANegativeScoreKeepsTheLast) {
+    struct Case {
+        int reported;
+        const char* shown;
+    };
+    constexpr std::array<Case, 6> cases{{
+        {15, "15"},
+        {-15, "15"},
+        {1234, "1234"},
+        {0, "0"},
+        {-5, "0"},
+        {40, "40"},
+    }};
+    MiniGameCommomBgLayer* bar = addBar(true, 45);
+    ASSERT_NE(bar, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reported);
+        report(bar, 45, c.reported);
+        EXPECT_EQ(bar->getScoreLabel()->getText(), c.shown);
+        expectDigitRow(bar->getScoreLabel(), c.shown, 0.f);
+    }
 }
 
 TEST_F(MiniGameCommomBgLayerTest, ABarWithoutClockShowsNoSecondsAndNeverTicks) {

@@ -51,11 +51,16 @@ TEST_F(MiniGameImageLabelSpriteTest, AlignmentPlacesTheRowAgainstTheOrigin) {
 
 TEST_F(MiniGameImageLabelSpriteTest, UnmappedCharactersAreSkippedAndMappedOnesDrawn) {
     MiniGameImageLabelSprite* label = MiniGameImageLabelSprite::createTimeDigits();
-    label->setNumber(-45, kImageLabelAlignLeft);
-    ASSERT_EQ(label->getImageLabelCount(), 2u) << "no picture for '-': the digits only";
+    label->setTextWithSpace("+45", 0.f, kImageLabelFileTypeImage, kImageLabelAlignLeft);
+    ASSERT_EQ(label->getImageLabelCount(), 2u) << "no picture for '+': the digits only";
     EXPECT_FLOAT_EQ(label->getCharacters().at(0)->getPositionX(), 0.f);
 
-    // A map that holds the minus (as the whack's does) draws it; a new mapping of 0 is used later.
+    // The digit set draws the minus of a negative number in the row, as wide as a digit, and
+    // centres the whole row.
+    label->setNumber(-45, kImageLabelAlignCenter);
+    expectDigitRow(label, "-45", -42.f);
+
+    // A second mapping of a character replaces the first (the minus, then 0) for later texts.
     label->mapTextWithImageName("-", MiniGameUtil::getUICommonPath("clock.png").c_str());
     label->mapTextWithImageName("0", MiniGameUtil::getUICommonPath("time_8.png").c_str());
     label->setNumber(-40, kImageLabelAlignLeft);

@@ -1,11 +1,14 @@
-// The result screen: centred score and best, and Quit from the 32nd frame on, back to a fresh
-// selection page under the opener.
+// The result screen: centred score and best (negative scores with their minus), and Quit from the 32nd frame
+// on, back to a fresh selection page under the opener.
 #include "minigames/framework/MiniGameResult.h"
 
 #include "FrameworkFixture.h"
 
 #include "minigames/framework/MiniGameImageLabelSprite.h"
 #include "minigames/framework/MiniGameMainPage.h"
+
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -50,13 +53,21 @@ TEST_F(MiniGameResultTest, QuitActsFromTheThirtySecondFrameAndIsNotRemembered) {
     }
 }
 
-TEST_F(MiniGameResultTest, ScoreAndBestAreCentredWhateverTheirLength) {
+// A whack game ends below zero when bombs were hit early: the minus shows, in the row of digits.
+TEST_F(MiniGameResultTest, ScoreAndBestAreCentredWhateverTheirLengthAndSign) {
     struct Case {
         int score, best;
         const char *scoreText, *bestText;
     };
-    const Case cases[] = {{0, 0, "0", "0"}, {7, 1234, "7", "1234"}};
+    const std::array<Case, 5> cases{{
+        {0, 0, "0", "0"},
+        {7, 1234, "7", "1234"},
+        {-15, 40, "-15", "40"},
+        {-5, 0, "-5", "0"},
+        {-1234, 7, "-1234", "7"},
+    }};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.scoreText);
         MiniGameResult* result = showResult(c.score, c.best);
         ASSERT_NE(result, nullptr);
         for (MiniGameImageLabelSprite* label : {result->getScoreLabel(), result->getBestLabel()}) {
@@ -69,6 +80,11 @@ TEST_F(MiniGameResultTest, ScoreAndBestAreCentredWhateverTheirLength) {
         }
         EXPECT_EQ(result->getScoreLabel()->getText(), c.scoreText);
         EXPECT_EQ(result->getBestLabel()->getText(), c.bestText);
+        // The pictures are 28 points wide.
+        for (const auto& [label, text] : {std::pair{result->getScoreLabel(), std::string(c.scoreText)},
+                                          std::pair{result->getBestLabel(), std::string(c.bestText)}}) {
+            expectDigitRow(label, text, -14.f * static_cast<float>(text.size()));
+        }
         backToOpener();
     }
 }
