@@ -68,8 +68,8 @@ public:
         ASSERT_TRUE(waitUntil([&] { return scene_->getDialHandle() != nullptr; }));
     }
 
-    // Every step from the apron to the jam, ending with the eat layer open.
-    void playToEatLayer(const StepDone& done = nullptr) {
+    // Steps 1 to 10 and the spatula's drag, ending with the spatula slider open.
+    void playToSpatulaSlider(const StepDone& done = nullptr) {
         ASSERT_NO_FATAL_FAILURE(playToStirringDial(done));
         for (int circle = 0; circle < 6 && scene_->getDialHandle() != nullptr; ++circle) {
             turnDial(360.f);
@@ -104,6 +104,11 @@ public:
         ASSERT_TRUE(waitForLiveTool(VO_MakeCakeScene::kSpatula));
         dragToolOntoArrow(VO_MakeCakeScene::kSpatula);
         ASSERT_TRUE(waitUntil([&] { return scene_->getSliderHandle() != nullptr; }));
+    }
+
+    // Every step from the apron to the jam, ending with the eat layer open.
+    void playToEatLayer(const StepDone& done = nullptr) {
+        ASSERT_NO_FATAL_FAILURE(playToSpatulaSlider(done));
         strokeSlider(8);
         notify(done, "14-spatula-slider");
         strokeSlider(8);

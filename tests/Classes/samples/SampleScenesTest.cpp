@@ -1,6 +1,7 @@
 // The sample scenes run headless over the generated asset pack: the hello-world age buttons and
 // their tags, the label test's clock text and colours and its accelerometer log, the scenes by
 // name, and a screen of each.
+#include "ScreenLayout.h"
 #include "ScreenShots.h"
 
 #include "engine/core/Director.h"
@@ -206,6 +207,22 @@ TEST_F(SampleScenes, LabelTestShowsTheClockSecondsAndANewColourEachFrame) {
     };
     for (const Case& c : {Case{0.0, "0m"}, Case{59.999, "59m"}, Case{4102444800.5, "4102444800m"}}) {
         EXPECT_EQ(LabelTest::timeText(c.seconds), c.text);
+    }
+}
+
+// The clock stays whole on the window whatever its ten digits (up to the year 2286).
+TEST_F(SampleScenes, LabelTestClockFitsTheWindowWhateverItsDigits) {
+    LabelTest* layer = run<LabelTest>(LabelTest::createScene());
+    for (int digit = 0; digit <= 9; ++digit) {
+        // Ten times the digit; ten zeros stand behind a one.
+        const double seconds = digit == 0 ? 1000000000.0 : 1111111111.0 * digit;
+        engine::Clock::fixTime(seconds);
+        driver->step();
+        SCOPED_TRACE(layer->getLabel()->getString());
+        ASSERT_EQ(layer->getLabel()->getString().size(), 11u);
+        const engine::Rect box = cooktest::worldBox(layer->getLabel());
+        EXPECT_TRUE(cooktest::liesInside(box, cooktest::windowBox()))
+            << "the clock at " << cooktest::describe(box);
     }
 }
 

@@ -22,7 +22,8 @@ public:
     engine::Size sizeOfCellInScrollView(KXScrollView*) override { return cellSize_; }
     engine::MenuItem* itemInScrollViewAtIndex(KXScrollView*, int index) override {
         asked.push_back(index);
-        return engine::MenuItemImage::create("common/ui_gift.png", "common/ui_gift.png",
+        // A cell's button is a picture of 100 x 100 points.
+        return engine::MenuItemImage::create("common/ui_share_1.png", "common/ui_share_1.png",
                                              [this, index](engine::Ref*) { pressed.push_back(index); });
     }
     void scrollViewDidClose() override { ++closes; }

@@ -5,6 +5,9 @@
 #include "FrameworkFixture.h"
 
 #include "minigames/framework/MiniGameMainPage.h"
+#include "minigames/framework/MiniGameUtil.h"
+
+#include "ScreenLayout.h"
 
 namespace {
 
@@ -81,6 +84,28 @@ TEST_F(MiniGamePauseTest, RestartBuildsTheSameGameAnewAndQuitLeavesAFreshPage) {
     press(findButton("re1.png"));
     EXPECT_EQ(find<MiniGamePause>(), pause);
     EXPECT_TRUE(driver->logContains("MiniGameSceneTable: the mini-game 1 is not built into this game"));
+}
+
+// Every picture of the pause screen, the title tab and its "PAUSE" above all, stands whole on the
+// window, and the title on its tab.
+TEST_F(MiniGamePauseTest, EveryPictureStandsWholeOnTheWindowAndTheTitleOnItsTab) {
+    ASSERT_NE(pauseRunningGame(), nullptr);
+    driver->step();
+    engine::Scene* screen = driver->runningScene();
+    const std::vector<engine::Node*> pictures = cooktest::nodesBelow(screen, [](engine::Node* node) {
+        return dynamic_cast<engine::Sprite*>(node) != nullptr && cooktest::isShown(node);
+    });
+    EXPECT_GE(pictures.size(), 8u);
+    for (const engine::Node* picture : pictures) {
+        const engine::Rect box = cooktest::worldBox(picture);
+        EXPECT_TRUE(cooktest::liesInside(box, cooktest::windowBox()))
+            << "a picture at " << cooktest::describe(box);
+    }
+    const engine::Sprite* tab = cooktest::spriteShowing(screen, MiniGameUtil::getUICommonPath("dbar.png"));
+    const engine::Sprite* title = cooktest::spriteShowing(screen, MiniGameUtil::getUICommonPath("pause.png"));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(cooktest::liesInside(cooktest::worldBox(title), cooktest::worldBox(tab)));
 }
 
 } // namespace
