@@ -241,8 +241,9 @@ int startRepeatableRun(Session& session) {
     return 0;
 }
 
-// Prepares the session: the parsed script, the writable folder, the recorder; nothing is written
-// to the record before everything else is ready. Returns 0 or the exit status.
+// Prepares the session: the parsed script, the writable folder, the shots folder, the recorder;
+// nothing is made or written outside the run's own folder before the steps ahead of it succeeded. Returns 0
+// or the exit status.
 int openSession(Session& session) {
     const Options& options = session.options;
     if (!options.script.empty()) {
@@ -250,14 +251,14 @@ int openSession(Session& session) {
             return status;
         }
     }
-    if (!options.shots.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(options.shots, ec);
-    }
     if (options.isScripted()) {
         if (int status = startRepeatableRun(session); status != 0) {
             return status;
         }
+    }
+    if (!options.shots.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.shots, ec);
     }
     if (!options.record.empty()) {
         session.recorder = std::make_unique<desktop::InputRecorder>(options.record);

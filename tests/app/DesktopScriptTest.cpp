@@ -251,7 +251,7 @@ TEST(DesktopScriptTest, ADataFolderThatCannotBeCopiedEndsTheRunBeforeAnythingIsP
         // Nothing ran, nothing was recorded or shot, and the run's writable folder is gone.
         EXPECT_EQ(run.output.find("ran "), std::string::npos) << run.output;
         EXPECT_FALSE(std::filesystem::exists(record));
-        EXPECT_FALSE(std::filesystem::exists(folder.file("shots/donut.png")));
+        EXPECT_FALSE(std::filesystem::exists(folder.file("shots")));
         EXPECT_TRUE(std::filesystem::is_empty(folder.file("tmp")));
     }
 }
