@@ -6,7 +6,7 @@
 // back key; minimising the window sends the game to the background, restoring it brings it back.
 //
 //   cooking-desktop [--headless] [--frames N] [--screenshot FILE] [--resources DIR]
-//                   [--record FILE] [--script FILE [--shots DIR]] [--scene NAME]
+//                   [--record FILE] [--script FILE [--shots DIR]] [--data DIR] [--scene NAME]
 //
 // --frames N stops after N frames (headless default 1; with a script, at least N frames);
 // --screenshot FILE writes the last frame as a PNG (relative names are relative to the current
@@ -16,13 +16,16 @@
 // into DIR. --scene NAME opens the sample scene NAME (HelloWorld, LabelTest, ...; the names are
 // in Classes/samples/SampleScenes.cpp) in place of the title once the game has launched. With either, frames
 // advance by the fixed step, the random source starts from one seed and the wall clock from one time, so a
-// script gives the same frames every run. Exit status 0 on success, 1 when a screenshot could not be written
-// or no window could be opened, 2 on bad arguments or a script line that cannot be read, 3 when an expect
-// line fails.
+// script gives the same frames every run; the game's files go to a fresh writable folder, removed at the
+// end, which --data DIR (with --record or --script only) fills with a copy of DIR's files first: a run
+// from a saved game (SavedGame.h) that leaves DIR as it was. Exit status 0 on success, 1 when a screenshot
+// could not be written or no window could be opened, 2 on bad arguments (a --data folder that cannot be
+// copied among them) or a script line that cannot be read, 3 when an expect line fails.
 #include "androidhost/GameHost.h"
 
 #include "DesktopInput.h"
 #include "DesktopWindow.h"
+#include "SavedGame.h"
 #include "SdlAudioBackend.h"
 
 #include "engine/Log.h"
@@ -65,6 +68,7 @@ struct Options {
     std::string record;
     std::string script;
     std::string shots;
+    std::string data; // the saved game a scripted or recorded run starts from
     std::string scene;
     [[nodiscard]] bool isScripted() const { return !record.empty() || !script.empty(); }
 };
@@ -95,9 +99,15 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.scene = argv[++i];
         } else if (std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc && argv[i + 1][0] != '\0') {
             options.shots = std::filesystem::absolute(argv[++i]).string();
+        } else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc && argv[i + 1][0] != '\0') {
+            options.data = std::filesystem::absolute(argv[++i]).string();
         } else {
             return false;
         }
+    }
+    if (!options.data.empty() && !options.isScripted()) {
+        std::fprintf(stderr, "--data DIR needs --record FILE or --script FILE\n");
+        return false;
     }
     return true;
 }
@@ -193,21 +203,57 @@ struct Session {
     }
 };
 
-// Prepares the session: the recorder, the parsed script. Returns 0 or the exit status.
+// Reads the script; a screenshot line needs the --shots folder. Returns 0 or the exit status.
+int readScript(Session& session) {
+    const Options& options = session.options;
+    std::string error;
+    if (!desktop::parseScript(options.script, session.events, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    for (const desktop::ScriptEvent& event : session.events) {
+        if (event.kind == desktop::ScriptEvent::Kind::SCREENSHOT && options.shots.empty()) {
+            std::fprintf(stderr, "%s:%d: \"screenshot %s\" needs a folder given by --shots DIR\n",
+                         options.script.c_str(), event.line, event.name.c_str());
+            return 2;
+        }
+    }
+    return 0;
+}
+
+// A run that must repeat starts from nothing stored, or from the saved game --data names: its own
+// writable folder, with the seed and the clock fixed. Returns 0 or the exit status.
+int startRepeatableRun(Session& session) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "cooking-script-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        std::fprintf(stderr, "desktop: no temporary writable folder could be made\n");
+        return 1;
+    }
+    session.dataFolder = pattern;
+    if (std::string error; !session.options.data.empty() &&
+                           !desktop::copySavedGame(session.options.data, session.dataFolder, error)) {
+        std::fprintf(stderr, "--data: %s\n", error.c_str());
+        return 2;
+    }
+    engine::FileUtils::getInstance()->setWritablePath(pattern);
+    engine::Random::setSeed(kScriptSeed);
+    engine::Clock::fixTime(kScriptClockStart);
+    return 0;
+}
+
+// Prepares the session: the parsed script, the writable folder, the shots folder, the recorder;
+// nothing is made or written outside the run's own folder before the steps ahead of it succeeded. Returns 0
+// or the exit status.
 int openSession(Session& session) {
     const Options& options = session.options;
     if (!options.script.empty()) {
-        std::string error;
-        if (!desktop::parseScript(options.script, session.events, error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 2;
+        if (int status = readScript(session); status != 0) {
+            return status;
         }
-        for (const desktop::ScriptEvent& event : session.events) {
-            if (event.kind == desktop::ScriptEvent::Kind::SCREENSHOT && options.shots.empty()) {
-                std::fprintf(stderr, "%s:%d: \"screenshot %s\" needs a folder given by --shots DIR\n",
-                             options.script.c_str(), event.line, event.name.c_str());
-                return 2;
-            }
+    }
+    if (options.isScripted()) {
+        if (int status = startRepeatableRun(session); status != 0) {
+            return status;
         }
     }
     if (!options.shots.empty()) {
@@ -221,18 +267,6 @@ int openSession(Session& session) {
             return 2;
         }
         session.input.setRecorder(session.recorder.get());
-    }
-    if (options.isScripted()) {
-        // A run that must repeat starts from nothing stored: its own empty writable folder.
-        std::string pattern = (std::filesystem::temp_directory_path() / "cooking-script-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::fprintf(stderr, "desktop: no temporary writable folder could be made\n");
-            return 1;
-        }
-        session.dataFolder = pattern;
-        engine::FileUtils::getInstance()->setWritablePath(pattern);
-        engine::Random::setSeed(kScriptSeed);
-        engine::Clock::fixTime(kScriptClockStart);
     }
     return 0;
 }
@@ -492,7 +526,7 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: %s [--headless] [--frames N] [--screenshot FILE] [--resources DIR] "
-                     "[--record FILE] [--script FILE [--shots DIR]] [--scene NAME]\n",
+                     "[--record FILE] [--script FILE [--shots DIR]] [--data DIR] [--scene NAME]\n",
                      argv[0]);
         return 2;
     }

@@ -1,18 +1,24 @@
 // The desktop host replaying input scripts headless: a script from the title to the hall and into
 // a level tip passes its expect lines; what a scripted run records replays to the same frames,
 // byte for byte, twice in a row; a line the host cannot read, or an expect that fails, ends the
-// run with the line's number and nothing of the script carried out.
+// run with the line's number and nothing of the script carried out. A run from a saved game
+// (--data) reaches a dish that a fresh game keeps locked, and leaves the saved game as it was; a
+// saved game that cannot be copied ends the run before anything is played.
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -41,10 +47,12 @@ struct HostRun {
     std::string output;
 };
 
-HostRun runHost(const cooktest::TemporaryFolder& folder, const std::string& arguments) {
+// Runs the host headless with `arguments`; `environment` ("NAME='value' ...") goes in front.
+HostRun runHost(const cooktest::TemporaryFolder& folder, const std::string& arguments,
+                const std::string& environment = "") {
     const std::string log = folder.file("host-log.txt");
     const std::string command =
-        std::string("'") + COOK_DESKTOP_HOST + "' --headless " + arguments + " > '" + log + "' 2>&1";
+        environment + " '" + COOK_DESKTOP_HOST + "' --headless " + arguments + " > '" + log + "' 2>&1";
     HostRun run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -133,6 +141,119 @@ TEST(DesktopScriptTest, AScreenshotLineNeedsAShotsFolder) {
     EXPECT_NE(run.output.find(script + ":2: \"screenshot x\" needs a folder given by --shots DIR"),
               std::string::npos)
         << run.output;
+}
+
+// From the title through the hall to the third dish, the donut, which opens only once the second
+// dish (the cake) is passed: its button is at (180, 600), the tip's start button at (560, 50).
+constexpr const char* kHallToDonut = "wait 40\n"
+                                     "expect VO_StartScene\n"
+                                     "tap 400 570\n"
+                                     "wait 90\n"
+                                     "expect VO_HallScene\n"
+                                     "tap 180 600\n"
+                                     "wait 60\n"
+                                     "expect VO_SelectLevelTipLayer\n"
+                                     "tap 560 50\n"
+                                     "wait 90\n"
+                                     "expect VO_MakeTianTianQuanScene\n"
+                                     "screenshot donut\n";
+
+// The key-value store of a game whose first two dishes are passed.
+constexpr const char* kTwoDishesPassed = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                         "<plist version=\"1.0\">\n"
+                                         "<dict>\n"
+                                         "  <key>LEVEL_1_PASSED_1</key>\n"
+                                         "  <true/>\n"
+                                         "  <key>LEVEL_2_PASSED_1</key>\n"
+                                         "  <true/>\n"
+                                         "</dict>\n"
+                                         "</plist>\n";
+
+// The names and bytes of everything below `root`, one line each.
+std::string describeFolder(const std::string& root) {
+    std::vector<std::string> lines;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        lines.push_back(entry.path().string() +
+                        (entry.is_regular_file() ? ": " + readBytes(entry.path()) : "/"));
+    }
+    std::sort(lines.begin(), lines.end());
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+TEST(DesktopScriptTest, AReplayFromASavedGameReachesTheDonutAndLeavesTheSavedGameAsItWas) {
+    const cooktest::TemporaryFolder folder("desktop-data");
+    const std::string script = write(folder, "donut.txt", kHallToDonut);
+    const std::string saved = folder.file("saved");
+    std::filesystem::create_directories(saved + "/kept");
+    write(folder, "saved/UserDefault.xml", kTwoDishesPassed);
+    write(folder, "saved/kept/notes.txt", "kept with the saved game");
+    const std::string before = describeFolder(saved);
+
+    // A fresh game keeps the donut locked: the tap on it opens nothing.
+    HostRun run = runHost(folder, "--script '" + script + "' --shots '" + folder.file("fresh") + "'");
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.output.find(script + ":8: expected a VO_SelectLevelTipLayer"), std::string::npos)
+        << run.output;
+
+    // From the saved game it opens, and the same replay gives the same frame twice: the first run
+    // changed only its own copy (the game writes its store at every launch).
+    for (const char* replay : {"first", "second"}) {
+        run = runHost(folder, "--script '" + script + "' --shots '" + folder.file(replay) + "' --data '" +
+                                  saved + "'");
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(describeFolder(saved), before);
+    }
+    const std::string donut = readBytes(folder.file("first/donut.png"));
+    EXPECT_GT(donut.size(), 1000u);
+    EXPECT_TRUE(donut == readBytes(folder.file("second/donut.png")));
+}
+
+TEST(DesktopScriptTest, ADataFolderThatCannotBeCopiedEndsTheRunBeforeAnythingIsPlayed) {
+    struct Case {
+        const char* name;
+        const char* data; // below the test's folder
+        bool scripted;    // with --script, --shots and --record
+        const char* message;
+    };
+    const std::array<Case, 4> cases{{
+        {"missing", "nothing", true, "--data: FOLDER/nothing: no such folder"},
+        {"a file", "donut.txt", true, "--data: FOLDER/donut.txt: not a folder"},
+        {"holding a pipe", "piped", true, "--data: FOLDER/piped/pipe: neither a file nor a folder"},
+        {"without a script", "saved", false, "--data DIR needs --record FILE or --script FILE"},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const cooktest::TemporaryFolder folder("desktop-bad-data");
+        const std::string script = write(folder, "donut.txt", kHallToDonut);
+        std::filesystem::create_directories(folder.file("saved"));
+        std::filesystem::create_directories(folder.file("piped"));
+        write(folder, "piped/UserDefault.xml", kTwoDishesPassed);
+        ASSERT_EQ(::mkfifo(folder.file("piped/pipe").c_str(), 0600), 0);
+        std::filesystem::create_directories(folder.file("tmp"));
+        const std::string record = folder.file("recorded.txt");
+        const std::string data = "--data '" + folder.file(c.data) + "'";
+        const HostRun run =
+            runHost(folder,
+                    c.scripted ? "--script '" + script + "' --shots '" + folder.file("shots") +
+                                     "' --record '" + record + "' " + data
+                               : "--frames 5 " + data,
+                    "TMPDIR='" + folder.file("tmp") + "'");
+        EXPECT_EQ(run.status, 2);
+        std::string message = c.message;
+        if (const std::size_t at = message.find("FOLDER"); at != std::string::npos) {
+            message.replace(at, 6, folder.path());
+        }
+        EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
+        // Nothing ran, nothing was recorded or shot, and the run's writable folder is gone.
+        EXPECT_EQ(run.output.find("ran "), std::string::npos) << run.output;
+        EXPECT_FALSE(std::filesystem::exists(record));
+        EXPECT_FALSE(std::filesystem::exists(folder.file("shots")));
+        EXPECT_TRUE(std::filesystem::is_empty(folder.file("tmp")));
+    }
 }
 
 } // namespace
