@@ -21,10 +21,7 @@ namespace {
 
 constexpr const char* kSheetName = "contact-sheet.png";
 constexpr const char* kSavedLog = ".saved";
-constexpr int kColumns = 8;
-constexpr int kCellWidth = 240;
-constexpr int kPictureHeight = 320;
-constexpr int kCaptionHeight = 28;
+constexpr int kCaptionWidth = kSheetCellWidth - 2 * kCaptionMargin;
 
 std::vector<std::uint8_t> readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -61,12 +58,12 @@ std::string programName() {
 }
 
 void drawScaled(engine::Image& sheet, const engine::Image& picture, int left, int top) {
-    const float scale = std::min(float(kCellWidth - 8) / float(picture.width()),
-                                 float(kPictureHeight - 8) / float(picture.height()));
+    const float scale = std::min(float(kSheetCellWidth - 8) / float(picture.width()),
+                                 float(kSheetPictureHeight - 8) / float(picture.height()));
     const int w = std::max(1, int(float(picture.width()) * scale));
     const int h = std::max(1, int(float(picture.height()) * scale));
-    const int x0 = left + (kCellWidth - w) / 2;
-    const int y0 = top + (kPictureHeight - h) / 2;
+    const int x0 = left + (kSheetCellWidth - w) / 2;
+    const int y0 = top + (kSheetPictureHeight - h) / 2;
     for (int y = 0; y < h; ++y) {
         engine::PackedPixel* row = sheet.row(y0 + y);
         for (int x = 0; x < w; ++x) {
@@ -76,16 +73,21 @@ void drawScaled(engine::Image& sheet, const engine::Image& picture, int left, in
     }
 }
 
-void drawCaption(engine::Image& sheet, const engine::FontFace* face, const std::string& text, int left,
+int textWidth(const engine::FontFace& face, const std::string& text) {
+    return face.render(engine::decodeUtf8(text), kCaptionPixels, engine::TextBox{}).width();
+}
+
+// Grey text on the sheet, centred in the cell's caption band and clipped to its margins.
+void drawCaption(engine::Image& sheet, const engine::FontFace* face, const std::string& name, int left,
                  int top) {
     if (face == nullptr) {
         return;
     }
-    const engine::Image glyphs = face->render(engine::decodeUtf8(text), 16, engine::TextBox{});
-    const int x0 = left + std::max(2, (kCellWidth - glyphs.width()) / 2);
-    for (int y = 0; y < glyphs.height() && y < kCaptionHeight && top + y < sheet.height(); ++y) {
+    const engine::Image glyphs = renderCaption(*face, name);
+    const int x0 = left + std::max(kCaptionMargin, (kSheetCellWidth - glyphs.width()) / 2);
+    for (int y = 0; y < glyphs.height() && y < kSheetCaptionHeight && top + y < sheet.height(); ++y) {
         engine::PackedPixel* row = sheet.row(top + y);
-        for (int x = 0; x < glyphs.width() && x0 + x < left + kCellWidth - 2; ++x) {
+        for (int x = 0; x < glyphs.width() && x0 + x < left + kSheetCellWidth - kCaptionMargin; ++x) {
             const std::uint8_t a = glyphs.pixelAt(x, y).a;
             const std::uint8_t grey = static_cast<std::uint8_t>(255 - a);
             row[x0 + x] = engine::packPixel(grey, grey, grey, 255);
@@ -120,6 +122,44 @@ bool saveScreen(const std::string& name) {
     return writeContactSheet(folder.string());
 }
 
+std::vector<std::string> captionLines(const engine::FontFace& face, const std::string& name) {
+    if (textWidth(face, name) <= kCaptionWidth) {
+        return {name};
+    }
+    // Of the breaks after a dash, the one whose wider line is the narrowest when both lines fit;
+    // otherwise the last one whose first line fits.
+    std::vector<std::string> lines = {name};
+    int bestWidth = 0;
+    bool bestFits = false;
+    for (std::size_t dash = name.find('-'); dash != std::string::npos; dash = name.find('-', dash + 1)) {
+        const std::string first = name.substr(0, dash + 1);
+        const std::string second = name.substr(dash + 1);
+        const int firstWidth = textWidth(face, first);
+        if (firstWidth > kCaptionWidth || second.empty()) {
+            continue;
+        }
+        const int width = std::max(firstWidth, textWidth(face, second));
+        const bool fits = width <= kCaptionWidth;
+        const bool better = fits ? !bestFits || width < bestWidth : !bestFits;
+        if (lines.size() == 1 || better) {
+            lines = {first, second};
+            bestWidth = width;
+            bestFits = fits;
+        }
+    }
+    return lines;
+}
+
+engine::Image renderCaption(const engine::FontFace& face, const std::string& name) {
+    std::string text;
+    for (const std::string& line : captionLines(face, name)) {
+        text += (text.empty() ? "" : "\n") + line;
+    }
+    engine::TextBox box;
+    box.hAlignment = engine::TextHAlignment::CENTER;
+    return face.render(engine::decodeUtf8(text), kCaptionPixels, box);
+}
+
 bool writeContactSheet(const std::string& folder) {
     return writeContactSheet(folder, {});
 }
@@ -149,19 +189,20 @@ bool writeContactSheet(const std::string& folder, const std::vector<std::string>
     const std::vector<std::uint8_t> fontBytes =
         readFile(fs::path(COOK_RESOURCE_DIR) / "fonts/Helvetica-Bold.ttf");
     const std::shared_ptr<engine::FontFace> face = engine::FontFace::load(fontBytes, "caption");
-    const int rows = int((screens.size() + kColumns - 1) / kColumns);
-    const int cellHeight = kPictureHeight + kCaptionHeight;
-    engine::Image sheet(kColumns * kCellWidth, rows * cellHeight, engine::packPixel(250, 250, 250, 255));
+    const int rows = int((screens.size() + kSheetColumns - 1) / kSheetColumns);
+    const int cellHeight = kSheetPictureHeight + kSheetCaptionHeight;
+    engine::Image sheet(kSheetColumns * kSheetCellWidth, rows * cellHeight,
+                        engine::packPixel(250, 250, 250, 255));
     for (std::size_t i = 0; i < screens.size(); ++i) {
         const std::vector<std::uint8_t> bytes = readFile(screens[i]);
         engine::Image picture;
         if (!picture.loadPng(bytes.data(), bytes.size())) {
             continue;
         }
-        const int left = int(i % kColumns) * kCellWidth;
-        const int top = int(i / kColumns) * cellHeight;
+        const int left = int(i % kSheetColumns) * kSheetCellWidth;
+        const int top = int(i / kSheetColumns) * cellHeight;
         drawScaled(sheet, picture, left, top);
-        drawCaption(sheet, face.get(), screens[i].stem().string(), left, top + kPictureHeight);
+        drawCaption(sheet, face.get(), screens[i].stem().string(), left, top + kSheetPictureHeight);
     }
     const fs::path temporary = fs::path(folder) / "contact-sheet.tmp.png";
     if (!sheet.savePng(temporary.string())) {

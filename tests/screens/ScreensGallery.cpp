@@ -7,58 +7,20 @@
 //
 // PROGRAM... are the screen programs this build has. A listed screen of a program that ran and
 // did not save it fails the check (exit 1); screens of programs this build lacks (the JVM ones in
-// the sanitizer build) or that did not run (ctest -R picked others) are only counted.
+// the sanitizer build) or that did not run (ctest -R picked others) are only counted. A list
+// with a line it cannot read, or with two screens that share a name (GalleryList.h), fails it
+// before anything is checked (exit 2).
+#include "GalleryList.h"
 #include "ScreenShots.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-struct Entry {
-    std::string program;
-    std::string screen;
-    int line;
-};
-
-// "program screen" lines; '#' starts a comment. False, with a message, for a line that is
-// neither a comment nor two words.
-bool readList(const std::string& path, std::vector<Entry>& entries) {
-    std::ifstream in(path);
-    if (!in) {
-        std::fprintf(stderr, "gallery: cannot read %s\n", path.c_str());
-        return false;
-    }
-    std::string text;
-    for (int line = 1; std::getline(in, text); ++line) {
-        const std::size_t hash = text.find('#');
-        if (hash != std::string::npos) {
-            text.erase(hash);
-        }
-        std::istringstream words(text);
-        Entry entry{{}, {}, line};
-        std::string extra;
-        if (!(words >> entry.program)) {
-            continue;
-        }
-        if (!(words >> entry.screen) || (words >> extra)) {
-            std::fprintf(stderr, "gallery: %s:%d: expected \"<program> <screen>\"\n", path.c_str(), line);
-            return false;
-        }
-        entries.push_back(std::move(entry));
-    }
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -66,8 +28,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[2];
-    std::vector<Entry> entries;
-    if (!readList(argv[1], entries)) {
+    std::vector<cooktest::GalleryEntry> entries;
+    std::string error;
+    if (!cooktest::readGalleryList(argv[1], entries, error)) {
+        std::fprintf(stderr, "gallery: %s\n", error.c_str());
+        return 2;
+    }
+    // Each screen must say something of its own: no two share a name, even with their numbers
+    // in order of play taken out.
+    const std::vector<std::string> shared = cooktest::sharedScreenNames(entries);
+    for (const std::string& line : shared) {
+        std::fprintf(stderr, "gallery: %s\n", line.c_str());
+    }
+    if (!shared.empty()) {
         return 2;
     }
     const std::set<std::string> built(argv + 3, argv + argc);
@@ -84,7 +57,7 @@ int main(int argc, char** argv) {
     int notRun = 0;
     std::vector<std::string> order;
     std::set<std::string> listed;
-    for (const Entry& entry : entries) {
+    for (const cooktest::GalleryEntry& entry : entries) {
         order.push_back(entry.screen);
         listed.insert(entry.screen);
         if (built.count(entry.program) == 0) {

@@ -2,7 +2,7 @@
 // shelf at the start, then one picture per step while its gesture or animation runs, the replay
 // alert of a burnt patty, and the eating.
 #include "BurgerSceneFixture.h"
-#include "ScreenShots.h"
+#include "DishShots.h"
 
 namespace {
 
@@ -12,13 +12,19 @@ protected:
 };
 
 TEST_F(BurgerScreens, OnePicturePerStep) {
+    cooktest::DishShots shots(*driver, "burger");
     player->wait(0.5f);
-    EXPECT_TRUE(cooktest::saveScreen("burger-00-shelf"));
-    player->playToEatLayer(
-        [](const std::string& step) { EXPECT_TRUE(cooktest::saveScreen("burger-" + step)) << step; });
+    shots.save("00-shelf");
+    player->playToEatLayer([&](const std::string& step) {
+        if (step.find("-close-up") != std::string::npos) {
+            // The first cut hides the close-up's arrow and swipe finger until the knife has moved
+            // on; they show again on the frame the next swipe starts.
+            ASSERT_TRUE(player->waitUntil([&] { return scene->getCloseUpArrow()->isVisible(); })) << step;
+        }
+        shots.save(step);
+    });
     ASSERT_FALSE(HasFatalFailure());
-    player->wait(0.4f);
-    EXPECT_TRUE(cooktest::saveScreen("burger-22-eating"));
+    shots.saveEating("22-eating");
 }
 
 TEST_F(BurgerScreens, ABurntPattyAndItsReplayAlert) {

@@ -1,7 +1,7 @@
 // Screens of the cake for review, added to build/screens/ and its contact sheet: the make scene
-// after the opening talk, then one picture per step while its gesture or animation runs.
+// during the opening talk, then one picture per step while its gesture or animation runs.
 #include "CakeSceneFixture.h"
-#include "ScreenShots.h"
+#include "DishShots.h"
 
 namespace {
 
@@ -11,13 +11,16 @@ protected:
 };
 
 TEST_F(CakeScreens, OnePicturePerStep) {
-    player->wait(4.5f);
-    EXPECT_TRUE(cooktest::saveScreen("cake-00-shelf"));
-    player->playToEatLayer(
-        [](const std::string& step) { EXPECT_TRUE(cooktest::saveScreen("cake-" + step)) << step; });
+    cooktest::DishShots shots(*driver, "cake");
+    // The cook's speech bubble fades in 0.3 s after the start and shows until 4.1 s; the play
+    // starts, as a player's wait of 4.5 s from the start ends, once the first tool is live.
+    const std::uint64_t start = driver->frames();
+    shots.stepTo(start + cooktest::waitFrames(2.f));
+    shots.save("00-opening-talk");
+    shots.stepTo(start + cooktest::waitFrames(4.5f));
+    player->playToEatLayer(shots.reporter());
     ASSERT_FALSE(HasFatalFailure());
-    player->wait(0.4f);
-    EXPECT_TRUE(cooktest::saveScreen("cake-17-eating"));
+    shots.saveEating("17-eating");
 }
 
 } // namespace

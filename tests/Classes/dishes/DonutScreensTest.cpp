@@ -1,8 +1,8 @@
 // Screens of the donut for review, added to build/screens/ and its contact sheet: the make scene
 // at the start, then one picture per step while its gesture or animation runs, and the replay
 // alert of a burnt donut.
+#include "DishShots.h"
 #include "DonutSceneFixture.h"
-#include "ScreenShots.h"
 
 namespace {
 
@@ -14,13 +14,12 @@ protected:
 };
 
 TEST_F(DonutScreens, OnePicturePerStep) {
+    cooktest::DishShots shots(*driver, "donut");
     player->wait(0.5f);
-    EXPECT_TRUE(cooktest::saveScreen("donut-00-shelf"));
-    player->playToEatLayer(
-        [](const std::string& step) { EXPECT_TRUE(cooktest::saveScreen("donut-" + step)) << step; });
+    shots.save("00-shelf");
+    player->playToEatLayer(shots.reporter());
     ASSERT_FALSE(HasFatalFailure());
-    player->wait(0.4f);
-    EXPECT_TRUE(cooktest::saveScreen("donut-16-eating"));
+    shots.saveEating("16-eating");
 }
 
 TEST_F(DonutScreens, BurntDonutAndTheReplayAlert) {

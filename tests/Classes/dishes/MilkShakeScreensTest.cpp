@@ -1,8 +1,8 @@
 // Screens of the milk shake for review, added to build/screens/ and its contact sheet: the first
 // page, then one picture per step while its gesture or animation runs, the drink, the balloons
 // and the display scene.
+#include "DishShots.h"
 #include "MilkShakeSceneFixture.h"
-#include "ScreenShots.h"
 #include "engine/render/MenuItem.h"
 #include "shell/VO_DisplayScene.h"
 #include "shell/VO_EatAndDrinkLayer.h"
@@ -23,13 +23,12 @@ protected:
 };
 
 TEST_F(MilkShakeScreens, OnePicturePerStep) {
+    cooktest::DishShots shots(*driver, "milkshake");
     player->wait(0.7f);
-    EXPECT_TRUE(cooktest::saveScreen("milkshake-00-apron"));
-    player->playToEatLayer(
-        [](const std::string& step) { EXPECT_TRUE(cooktest::saveScreen("milkshake-" + step)) << step; });
+    shots.save("00-shelf");
+    player->playToEatLayer(shots.reporter());
     ASSERT_FALSE(HasFatalFailure());
-    player->wait(0.4f);
-    EXPECT_TRUE(cooktest::saveScreen("milkshake-17-drinking"));
+    shots.saveEating("17-drinking");
 
     VO_EatAndDrinkLayer* eat = scene->getEatLayer();
     ASSERT_TRUE(player->waitUntil([&] { return eat->getDoneItem() != nullptr; }, 30.f));
@@ -39,7 +38,8 @@ TEST_F(MilkShakeScreens, OnePicturePerStep) {
     // The make scene is gone once the display scene runs.
     scene = nullptr;
     ASSERT_TRUE(player->waitUntil([&] { return displayRuns(); }, 30.f));
-    player->wait(0.5f);
+    // The portal and shortcut buttons have grown in and the portal's letters have popped (2.4 s).
+    player->wait(2.5f);
     EXPECT_TRUE(cooktest::saveScreen("milkshake-19-display"));
 }
 

@@ -1,6 +1,6 @@
 // Screens of the end of a dish's road for review, added to build/screens/ and its contact sheet:
 // the eat layer once the dish has scaled in and after bites, the balloons rising, and the display
-// scene with its sparkles.
+// scene once its buttons have grown in, with its last sparkles.
 #include "ScreenShots.h"
 #include "ShellSceneTest.h"
 
@@ -36,7 +36,8 @@ TEST_F(RoadEndScreens, EatBalloonsAndDisplay) {
     EXPECT_TRUE(cooktest::saveScreen("shell-balloons"));
 
     ASSERT_TRUE(stepUntil([this] { return screen<VO_DisplayScene>() != nullptr; }, 120));
-    driver->stepSeconds(1.2f);
+    // The portal and shortcut buttons have grown in and the portal's letters have popped (2.4 s).
+    driver->stepSeconds(2.5f);
     EXPECT_TRUE(cooktest::saveScreen("shell-display-scene"));
 }
 

@@ -48,7 +48,9 @@ void save(const std::string& name) {
 TEST(ShellScreens, Title) {
     cooktest::GameDriver game(rendering());
     ASSERT_TRUE(game.waitForScreen<VO_StartScene>());
-    game.stepSeconds(1.2f); // the title text has grown and the start button slid in
+    // The title text has grown, the start button slid in, the portal button grown in and its
+    // nine letters popped (the last at 2.2 s to 2.4 s, the first again at 3.9 s).
+    game.stepSeconds(3.f);
     save("shell-title");
     EXPECT_TRUE(std::filesystem::exists(cooktest::screensFolder() + "/contact-sheet.png"));
 }
