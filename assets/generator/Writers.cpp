@@ -86,15 +86,14 @@ std::string stripExtension(const std::string& name) {
 } // namespace
 
 std::optional<SoundFormat> soundFormatOf(const std::string& path) {
-    std::string name = baseName(path);
-    size_t dot = name.find_last_of('.');
-    std::string extension = dot == std::string::npos ? "" : name.substr(dot + 1);
+    const std::string name = baseName(path);
+    std::string extension = name.substr(stripExtension(name).size()); // ".mp3", or empty
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    if (extension == "wav") {
+    if (extension == ".wav") {
         return SoundFormat::Wav;
     }
-    if (extension == "mp3") {
+    if (extension == ".mp3") {
         return SoundFormat::Mp3;
     }
     return std::nullopt;

@@ -38,7 +38,8 @@ std::vector<assettest::IndexEntry> packTones() {
 // The manifest lines of the pack's sounds and music, by path.
 std::map<std::string, assetgen::Entry> manifestTones() {
     std::map<std::string, assetgen::Entry> tones;
-    for (const fs::directory_entry& file : fs::directory_iterator(fs::path(COOK_SOURCE_DIR) / "assets/manifest")) {
+    for (const fs::directory_entry& file :
+         fs::directory_iterator(fs::path(COOK_SOURCE_DIR) / "assets/manifest")) {
         std::ifstream in(file.path());
         std::ostringstream text;
         text << in.rdbuf();
