@@ -4,7 +4,7 @@
 
 namespace desktop {
 
-std::unique_ptr<engine::AudioBackend> createAudioBackend() {
+std::unique_ptr<engine::AudioBackend> createAudioBackend(AudioOutput) {
     engine::log("desktop audio: built without SDL2_mixer; sound is off");
     return nullptr;
 }

@@ -113,7 +113,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<engine::AudioBackend> createAudioBackend() {
+std::unique_ptr<engine::AudioBackend> createAudioBackend(AudioOutput output) {
+    if (output == AudioOutput::Silent) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::log(std::string("desktop audio: no audio (") + SDL_GetError() + "); sound is off");
         return nullptr;

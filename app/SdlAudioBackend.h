@@ -7,7 +7,13 @@
 
 namespace desktop {
 
-// The mixer backend, or null (with a log line) when no audio device can be opened.
-std::unique_ptr<engine::AudioBackend> createAudioBackend();
+// Where the mixer's output goes: the machine's sound device, or SDL's "dummy" output, which takes
+// the mixed sound and plays nothing (a run without a window loads and mixes every sound the same
+// way, silently, on machines with no sound device too).
+enum class AudioOutput { Device, Silent };
+
+// The mixer backend playing to `output`, or null (with a log line) when that output cannot be
+// opened.
+std::unique_ptr<engine::AudioBackend> createAudioBackend(AudioOutput output);
 
 } // namespace desktop

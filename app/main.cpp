@@ -1,9 +1,10 @@
 // Desktop host: starts the game as the Android host does (the JVM with the Java stand-ins, the
 // game library loaded through System.load, whose JNI_OnLoad runs the game's start-up entry, then
 // the launch hooks; androidhost/GameHost.h) and runs the engine's frame loop in an SDL2 window of
-// the frame size (or without one with --headless), ticking the promotion SDK's main loop every
-// frame. The mouse is the finger, arrow keys and space bar the accelerometer, Escape/Backspace the
-// back key; minimising the window sends the game to the background, restoring it brings it back.
+// the frame size (or without one with --headless: then the sound is mixed but not played),
+// ticking the promotion SDK's main loop every frame. The mouse is the finger, arrow keys and space
+// bar the accelerometer, Escape/Backspace the back key; minimising the window sends the game to the
+// background, restoring it brings it back.
 //
 //   cooking-desktop [--headless] [--frames N] [--screenshot FILE] [--resources DIR]
 //                   [--record FILE] [--script FILE [--shots DIR]] [--data DIR] [--scene NAME]
@@ -123,6 +124,20 @@ void requestScreenshot(const std::string& path, const std::shared_ptr<int>& resu
         },
         path);
 }
+
+// The engine's sound for the length of one run: the mixer playing to `output` while this lives
+// (none when it cannot open), no backend once it is gone.
+class RunAudio {
+public:
+    explicit RunAudio(desktop::AudioOutput output) {
+        if (auto backend = desktop::createAudioBackend(output)) {
+            engine::AudioEngine::getInstance()->setBackend(std::move(backend));
+        }
+    }
+    ~RunAudio() { engine::AudioEngine::getInstance()->setBackend(nullptr); }
+    RunAudio(const RunAudio&) = delete;
+    RunAudio& operator=(const RunAudio&) = delete;
+};
 
 // Loads the game library and runs its launch: the title scene runs from the next frame on, or the
 // sample scene `scene` when one is named.
@@ -407,6 +422,8 @@ void requestLastShot(Session& session, long frame) {
 }
 
 int runHeadless(Session& session) {
+    // Every sound loads and mixes as in the window, into an output that plays nothing.
+    const RunAudio audio(desktop::AudioOutput::Silent);
     if (!startGame(session.options.scene)) {
         return 1;
     }
@@ -490,11 +507,8 @@ int runWindow(Session& session) {
         engine::log("desktop: no window (" + error + "); run with --headless");
         return 1;
     }
-    if (auto backend = desktop::createAudioBackend()) {
-        engine::AudioEngine::getInstance()->setBackend(std::move(backend));
-    }
+    const RunAudio audio(desktop::AudioOutput::Device);
     if (!startGame(session.options.scene)) {
-        engine::AudioEngine::getInstance()->setBackend(nullptr);
         return 1;
     }
     bool quit = false;
@@ -515,7 +529,6 @@ int runWindow(Session& session) {
             SDL_Delay(Uint32(budget - spent));
         }
     }
-    engine::AudioEngine::getInstance()->setBackend(nullptr);
     return status;
 }
 

@@ -8,6 +8,8 @@ find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(RapidJSON REQUIRED)
 find_package(pugixml REQUIRED)
+# LAME encodes the asset pack's ".mp3" tones.
+pkg_check_modules(LAME REQUIRED IMPORTED_TARGET lame)
 # OpenJDK 17 from Debian: prefer it over any other JDK on the machine. Only the VM is needed, not AWT.
 if(NOT DEFINED ENV{JAVA_HOME} AND EXISTS /usr/lib/jvm/java-17-openjdk-amd64)
     set(JAVA_HOME /usr/lib/jvm/java-17-openjdk-amd64)

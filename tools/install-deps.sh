@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config openssl libssl-dev
     libpng-dev libfreetype-dev zlib1g-dev libsqlite3-dev libcurl4-openssl-dev rapidjson-dev libpugixml-dev
-    libsdl2-dev libsdl2-mixer-dev openjdk-17-jdk-headless fonts-dejavu-core fonts-droid-fallback
+    libsdl2-dev libsdl2-mixer-dev libmp3lame-dev openjdk-17-jdk-headless fonts-dejavu-core fonts-droid-fallback
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libpixman-1-dev
     clang libclang-rt-14-dev clang-format
 )

@@ -19,7 +19,7 @@
 //                      dir=up|down|left|right (arrow), color=#rrggbb, opacity=0..255, text=..., label=...
 //                      (label=none: no name written); pictures also range=A..B (required), and "%d"
 //                      in text or label becomes the number, plus textshift=N added to it first
-//   sound, music       pitch (Hz), length (seconds)
+//   sound, music       pitch (Hz), length (seconds); the path ends in .wav or .mp3, the format written
 //   particles          duration (finite, seconds), life, count, speed, gravity, startsize, endsize,
 //                      color, texture
 //   font               from (a file of the fonts folder)

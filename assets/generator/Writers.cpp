@@ -1,8 +1,11 @@
 #include "Writers.h"
 
+#include "Mp3Encoder.h"
+
 #include "engine/render/TextRenderer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -12,10 +15,62 @@
 namespace assetgen {
 namespace {
 
-void putLe(std::ofstream& out, uint32_t value, int bytes) {
+constexpr int kToneRate = 22050;
+
+void putLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) {
-        out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+        out.push_back(static_cast<uint8_t>((value >> (8 * i)) & 0xFF));
     }
+}
+
+void putText(std::vector<uint8_t>& out, const char* text) {
+    for (; *text != '\0'; ++text) {
+        out.push_back(static_cast<uint8_t>(*text));
+    }
+}
+
+std::vector<int16_t> toneSamples(float pitch, float seconds, bool loopable) {
+    const int rate = kToneRate;
+    int samples = std::max(1, static_cast<int>(seconds * rate));
+    if (loopable) {
+        float period = rate / pitch;
+        samples = std::max(1, static_cast<int>(std::lround(std::round(samples / period) * period)));
+    }
+    const int fade = loopable ? 0 : std::min(samples / 4, rate / 100);
+    std::vector<int16_t> tone;
+    tone.reserve(static_cast<size_t>(samples));
+    for (int i = 0; i < samples; ++i) {
+        float envelope = 1.f;
+        if (fade > 0) {
+            envelope =
+                std::min({1.f, static_cast<float>(i) / fade, static_cast<float>(samples - 1 - i) / fade});
+        }
+        float value = 0.3f * envelope * std::sin(2.f * static_cast<float>(M_PI) * pitch * i / rate);
+        tone.push_back(static_cast<int16_t>(std::lround(value * 32767.f)));
+    }
+    return tone;
+}
+
+std::vector<uint8_t> wavFile(const std::vector<int16_t>& samples) {
+    const uint32_t dataBytes = static_cast<uint32_t>(samples.size()) * 2;
+    std::vector<uint8_t> out;
+    out.reserve(44 + dataBytes);
+    putText(out, "RIFF");
+    putLe(out, 36 + dataBytes, 4);
+    putText(out, "WAVEfmt ");
+    putLe(out, 16, 4); // fmt chunk size
+    putLe(out, 1, 2);  // PCM
+    putLe(out, 1, 2);  // mono
+    putLe(out, kToneRate, 4);
+    putLe(out, kToneRate * 2, 4); // byte rate
+    putLe(out, 2, 2);             // block align
+    putLe(out, 16, 2);            // bits per sample
+    putText(out, "data");
+    putLe(out, dataBytes, 4);
+    for (int16_t sample : samples) {
+        putLe(out, static_cast<uint16_t>(sample), 2);
+    }
+    return out;
 }
 
 std::string baseName(const std::string& path) {
@@ -30,41 +85,29 @@ std::string stripExtension(const std::string& name) {
 
 } // namespace
 
-bool writeTone(const std::string& path, float pitch, float seconds, bool loopable) {
-    const int rate = 22050;
-    int samples = std::max(1, static_cast<int>(seconds * rate));
-    if (loopable) {
-        float period = rate / pitch;
-        samples = std::max(1, static_cast<int>(std::lround(std::round(samples / period) * period)));
+std::optional<SoundFormat> soundFormatOf(const std::string& path) {
+    const std::string name = baseName(path);
+    std::string extension = name.substr(stripExtension(name).size()); // ".mp3", or empty
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    if (extension == ".wav") {
+        return SoundFormat::Wav;
     }
-    std::ofstream out(path, std::ios::binary);
-    if (!out) {
+    if (extension == ".mp3") {
+        return SoundFormat::Mp3;
+    }
+    return std::nullopt;
+}
+
+bool writeTone(const std::string& path, float pitch, float seconds, bool loopable, SoundFormat format) {
+    std::vector<int16_t> samples = toneSamples(pitch, seconds, loopable);
+    std::vector<uint8_t> bytes =
+        format == SoundFormat::Mp3 ? encodeMp3(samples, kToneRate) : wavFile(samples);
+    if (bytes.empty()) {
         return false;
     }
-    uint32_t dataBytes = static_cast<uint32_t>(samples) * 2;
-    out.write("RIFF", 4);
-    putLe(out, 36 + dataBytes, 4);
-    out.write("WAVEfmt ", 8);
-    putLe(out, 16, 4); // fmt chunk size
-    putLe(out, 1, 2);  // PCM
-    putLe(out, 1, 2);  // mono
-    putLe(out, rate, 4);
-    putLe(out, rate * 2, 4); // byte rate
-    putLe(out, 2, 2);        // block align
-    putLe(out, 16, 2);       // bits per sample
-    out.write("data", 4);
-    putLe(out, dataBytes, 4);
-    const int fade = loopable ? 0 : std::min(samples / 4, rate / 100);
-    for (int i = 0; i < samples; ++i) {
-        float envelope = 1.f;
-        if (fade > 0) {
-            envelope =
-                std::min({1.f, static_cast<float>(i) / fade, static_cast<float>(samples - 1 - i) / fade});
-        }
-        float value = 0.3f * envelope * std::sin(2.f * static_cast<float>(M_PI) * pitch * i / rate);
-        auto sample = static_cast<int16_t>(std::lround(value * 32767.f));
-        putLe(out, static_cast<uint16_t>(sample), 2);
-    }
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
 

@@ -2,14 +2,24 @@
 // Writers for the non-picture files of the asset pack: tones, particle files and bitmap fonts.
 #include "Canvas.h"
 
+#include <optional>
 #include <string>
 
 namespace assetgen {
 
-// A mono 16-bit 22050 Hz WAV file: a sine tone of `pitch` Hz for `seconds`, faded in and out so it
-// does not click. Music (`loopable`) holds a whole number of periods so that it loops cleanly.
-// Whatever the file's extension, the content is WAV: audio back ends detect the format by content.
-bool writeTone(const std::string& path, float pitch, float seconds, bool loopable);
+// The container a tone is written in.
+enum class SoundFormat { Wav, Mp3 };
+
+// The format a sound file's name asks for: ".wav" or ".mp3" (in any case); nothing for any other.
+std::optional<SoundFormat> soundFormatOf(const std::string& path);
+
+// A mono 16-bit 22050 Hz sine tone of `pitch` Hz for `seconds`, faded in and out so it does not
+// click. Music (`loopable`) holds a whole number of periods so that it loops cleanly. The file is
+//   Wav: RIFF "WAVE" with a 16-byte "fmt " chunk (PCM, 1 channel, 22050 Hz, 16 bits) and the
+//        "data" chunk of little-endian samples;
+//   Mp3: the stream encodeMp3 (Mp3Encoder.h) makes of the same samples.
+// Returns false when the file cannot be written or the tone encoded.
+bool writeTone(const std::string& path, float pitch, float seconds, bool loopable, SoundFormat format);
 
 struct ParticleLook {
     float duration = 0.5f; // seconds the emitter runs; always finite so the system can remove itself

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -285,7 +286,11 @@ void generateOne(const Entry& entry, const Options& options, const Font& font, s
         if (pitch <= 0.f || length <= 0.f) {
             throw std::runtime_error(entry.source + ": pitch and length must be above 0");
         }
-        written = writeTone(target.string(), pitch, length, kind == "music");
+        std::optional<SoundFormat> format = soundFormatOf(entry.path);
+        if (!format) {
+            throw std::runtime_error(entry.source + ": a sound is a .wav or an .mp3 file");
+        }
+        written = writeTone(target.string(), pitch, length, kind == "music", *format);
     } else if (kind == "particles") {
         ParticleLook look;
         look.duration = entry.number("duration", look.duration);

@@ -35,6 +35,23 @@ TEST(DesktopHostTest, HeadlessRunStartsTheGameThroughItsEntryAndSavesTheTitleSce
     EXPECT_EQ(frame.pixelAt(5, 5), engine::Color4B(0xf4, 0xc8, 0xd8, 255));
 }
 
+// A headless start loads the music and, a tenth of a second apart, every effect the launch
+// preloads, through the mixer on its silent output; by frame 120 the last one is in. Neither the
+// mixer nor its decoders complain about a file.
+TEST(DesktopHostTest, HeadlessStartLoadsTheMusicAndThePreloadedEffectsWithoutComplaint) {
+    const cooktest::TemporaryFolder folder("desktop-host-sound");
+    const std::string log = folder.file("log.txt");
+    const std::string command =
+        std::string("'") + COOK_DESKTOP_HOST + "' --headless --frames 120 > '" + log + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* complaint : {"cannot load", "sound is off", "mpg123", "Warning:"}) {
+        EXPECT_EQ(text.find(complaint), std::string::npos) << complaint << " in:\n" << text;
+    }
+    EXPECT_NE(text.find("ran 120 frames"), std::string::npos) << text;
+}
+
 // --scene NAME opens a sample scene in place of the title once the game has launched (the
 // hello-world skeleton scene logs its state table); an unknown name stops the host.
 TEST(DesktopHostTest, SceneOptionOpensASampleSceneAndRefusesAnUnknownName) {

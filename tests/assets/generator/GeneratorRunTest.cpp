@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -31,8 +33,9 @@ protected:
         return path;
     }
 
-    RunResult run(const std::vector<fs::path>& manifests) {
-        std::string command = std::string("'") + ASSET_GEN_PATH + "' --out '" + out().string() +
+    // Runs asset-gen on `manifests`, writing the pack into the folder out(`into`).
+    RunResult run(const std::vector<fs::path>& manifests, const std::string& into = "out") {
+        std::string command = std::string("'") + ASSET_GEN_PATH + "' --out '" + out(into).string() +
                               "' --files '" + (root_ / "files").string() + "' --fonts '" + COOK_FONT_DIR +
                               "'";
         for (const fs::path& manifest : manifests) {
@@ -52,7 +55,26 @@ protected:
         return result;
     }
 
-    [[nodiscard]] fs::path out() const { return root_ / "out"; }
+    [[nodiscard]] fs::path out(const std::string& name = "out") const { return root_ / name; }
+
+    static std::vector<uint8_t> bytesOf(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static uint32_t littleEndian(const std::vector<uint8_t>& bytes, size_t at, int count) {
+        uint32_t value = 0;
+        for (int i = count - 1; i >= 0; --i) {
+            value = (value << 8) | bytes.at(at + static_cast<size_t>(i));
+        }
+        return value;
+    }
+    static uint32_t bigEndian(const std::vector<uint8_t>& bytes, size_t at, int count) {
+        uint32_t value = 0;
+        for (int i = 0; i < count; ++i) {
+            value = (value << 8) | bytes.at(at + static_cast<size_t>(i));
+        }
+        return value;
+    }
 
     // Width and height from a PNG file's header.
     static std::pair<int, int> pngSize(const fs::path& path) {
@@ -99,10 +121,66 @@ TEST_F(GeneratorRunTest, WritesEveryEntryAndIndexesItWithPicturesAtHalfTheirPoin
     EXPECT_EQ(pngSize(out() / "common/jiantou 2.png"), std::make_pair(30, 20));
     EXPECT_EQ(pngSize(out() / "n2.png"), std::make_pair(41, 10));
     EXPECT_TRUE(fs::is_directory(out() / "Configs/Images"));
-    std::ifstream wav(out() / "bite.mp3", std::ios::binary);
-    std::string magic(4, '\0');
-    wav.read(magic.data(), 4);
-    EXPECT_EQ(magic, "RIFF");
+    const std::vector<uint8_t> mp3 = bytesOf(out() / "bite.mp3");
+    ASSERT_GE(mp3.size(), 2U);
+    EXPECT_EQ(mp3[0], 0xFF); // an MPEG audio frame's sync bits
+    EXPECT_EQ(mp3[1] & 0xE0, 0xE0);
+}
+
+// Tones: ".wav" files hold WAV, ".mp3" files (any case) MP3 whose Info tag leaves a decoder exactly
+// the tone's samples; music rounds its length to whole periods so that it loops. Two runs write the
+// same bytes.
+TEST_F(GeneratorRunTest, TonesAreWrittenInTheFormatTheirNameSaysAndTheSameEachRun) {
+    fs::path manifest = write("tones.txt", "sound bite.mp3 pitch=440 length=0.2\n"
+                                           "sound bite.wav pitch=440 length=0.2\n"
+                                           "sound LOUD.MP3 pitch=880 length=0.1\n"
+                                           "music game.mp3 pitch=262 length=0.3\n"
+                                           "music game.wav pitch=262 length=0.3\n");
+    ASSERT_EQ(run({manifest}).status, 0);
+    RunResult again = run({manifest}, "again");
+    ASSERT_EQ(again.status, 0) << again.output;
+
+    struct Case {
+        const char* path;
+        bool mp3;
+        size_t samples; // at 22050 Hz
+    };
+    // 0.3 s of 262 Hz is 78.6 periods; music keeps 79 of 84.16 samples each.
+    const std::array<Case, 5> cases{{
+        {"bite.mp3", true, 4410},
+        {"bite.wav", false, 4410},
+        {"LOUD.MP3", true, 2205},
+        {"game.mp3", true, 6649},
+        {"game.wav", false, 6649},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::vector<uint8_t> bytes = bytesOf(out() / c.path);
+        EXPECT_EQ(bytes, bytesOf(out("again") / c.path));
+        ASSERT_GE(bytes.size(), 200U);
+        if (!c.mp3) {
+            EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
+            EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
+            EXPECT_EQ(littleEndian(bytes, 40, 4), c.samples * 2); // the data chunk's size
+            continue;
+        }
+        // Header: the sync bits, MPEG-2 Layer III without CRC; 64 kbit/s at 22050 Hz (the padding bit
+        // aside); one channel.
+        EXPECT_EQ(bytes[0], 0xFF);
+        EXPECT_EQ(bytes[1], 0xF3);
+        EXPECT_EQ(bytes[2] & 0xFC, 0x80);
+        EXPECT_EQ(bytes[3] >> 6, 3);
+        // The Info tag follows the 4-byte header and 9 bytes of side information; its LAME part sits
+        // behind the flags, frame and byte counts, the 100-byte seek table and the quality word.
+        ASSERT_EQ(std::string(bytes.begin() + 13, bytes.begin() + 17), "Info");
+        const uint32_t frames = bigEndian(bytes, 21, 4);
+        EXPECT_EQ(bigEndian(bytes, 25, 4), bytes.size()); // the tag counts every byte of the file
+        ASSERT_EQ(std::string(bytes.begin() + 133, bytes.begin() + 137), "LAME");
+        const uint32_t delayAndPadding = bigEndian(bytes, 154, 3);
+        EXPECT_EQ(size_t{frames} * 576 - (delayAndPadding >> 12) - (delayAndPadding & 0xFFF), c.samples);
+        // No ID3 tag at the end either.
+        EXPECT_NE(std::string(bytes.end() - 128, bytes.end() - 125), "TAG");
+    }
 }
 
 // A skeleton arrives as its JSON and atlas texts (copied as they are, two skeletons' files of one
@@ -138,13 +216,14 @@ TEST_F(GeneratorRunTest, MalformedManifestFailsTheRunNamingFileAndLine) {
         const char* manifest;
         const char* message;
     };
-    const std::array<Case, 5> cases{{
+    const std::array<Case, 6> cases{{
         {"folder a\npicture b.png size=2x2 colour=#ff0000\n",
          "bad.txt:2: 'colour' is no attribute of picture"},
         {"folder a\n\npicture b.png size=2x2 look=star\n", "bad.txt:3: unknown look 'star'"},
         {"file missing.json\n", "bad.txt:1: no file"},
         {"picture ../outside.png size=2x2\n", "bad.txt:1: paths stay inside the pack"},
         {"sound s.mp3 pitch=0\n", "bad.txt:1: pitch and length must be above 0"},
+        {"folder a\nsound s.ogg pitch=440\n", "bad.txt:2: a sound is a .wav or an .mp3 file"},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.manifest);
