@@ -13,6 +13,8 @@
 #include <utility>
 
 static_assert(kavuna::network::kTransportHostNotResolved == CURLE_COULDNT_RESOLVE_HOST);
+static_assert(kavuna::network::kTransportSchemeRefused == CURLE_UNSUPPORTED_PROTOCOL);
+static_assert(kavuna::network::kTransportTooManyRedirects == CURLE_TOO_MANY_REDIRECTS);
 
 namespace kavuna::network {
 
@@ -40,6 +42,9 @@ size_t appendBytes(char* data, size_t size, size_t count, void* target) {
     }
     return length;
 }
+
+// The schemes a transfer may use, for its first URL and for every redirect it follows.
+const char kAllowedSchemes[] = "http,https";
 
 // An empty body is still a real buffer: a null POSTFIELDS makes libcurl read the body from a
 // read callback, which defaults to standard input.
@@ -74,6 +79,13 @@ public:
         if (!setOption(CURLOPT_ERRORBUFFER, errorBuffer) ||
             !setOption(CURLOPT_TIMEOUT, client->getTimeoutForRead()) ||
             !setOption(CURLOPT_CONNECTTIMEOUT, client->getTimeoutForConnect()))
+            return false;
+
+        // URLs and redirect targets come from the server: only HTTP(S), and a bounded chain, so a
+        // reply can neither make a transfer read local files or other services nor loop it.
+        if (!setOption(CURLOPT_PROTOCOLS_STR, kAllowedSchemes) ||
+            !setOption(CURLOPT_REDIR_PROTOCOLS_STR, kAllowedSchemes) ||
+            !setOption(CURLOPT_MAXREDIRS, HttpClient::kMaxRedirects))
             return false;
 
         // Peer and host verification are always on; only the trusted roots can change.

@@ -15,14 +15,20 @@ namespace kavuna::network {
 // Performs the SDK's HTTP exchanges over libcurl. sendImmediate runs each exchange on a detached
 // thread of its own with a fresh transfer handle (no retry, no cache, no cookies) and posts the
 // completion to the SDK main-thread queue, so the request's callback always runs on the SDK main
-// thread. TLS always verifies the peer's chain and host name. The client is one per process; every
-// transfer thread holds a shared reference to it, so it outlives the transfers it started.
+// thread. A transfer speaks only http and https: a URL or a redirect target with another scheme
+// fails the exchange before anything is fetched, with kTransportSchemeRefused as its code and
+// transport error. GET and DELETE follow at most kMaxRedirects redirects; one more fails the
+// exchange with kTransportTooManyRedirects. TLS always verifies the peer's chain and host name.
+// The client is one per process; every transfer thread holds a shared reference to it, so it
+// outlives the transfers it started.
 class HttpClient : public std::enable_shared_from_this<HttpClient> {
 public:
     // Largest reply body (and, apart, largest header block) an exchange accepts; a longer reply
     // fails the exchange with libcurl's write error (23). The SDK's replies, configuration files
     // and pictures are far smaller.
     static constexpr std::size_t kMaxReplyBytes = 16u * 1024u * 1024u;
+    // Most redirects a GET or DELETE follows.
+    static constexpr long kMaxRedirects = 5;
 
     // The one client, created on the first call.
     static HttpClient* getInstance();

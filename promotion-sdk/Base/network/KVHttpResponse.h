@@ -10,6 +10,12 @@ namespace kavuna::network {
 
 // libcurl's error number for a host name that did not resolve (CURLE_COULDNT_RESOLVE_HOST).
 inline constexpr long kTransportHostNotResolved = 6;
+// libcurl's error number for a URL or redirect target whose scheme is not http or https
+// (CURLE_UNSUPPORTED_PROTOCOL).
+inline constexpr long kTransportSchemeRefused = 1;
+// libcurl's error number for a redirect chain longer than the client follows
+// (CURLE_TOO_MANY_REDIRECTS).
+inline constexpr long kTransportTooManyRedirects = 47;
 
 // What came back for one HttpRequest. The transfer thread fills it; the SDK main thread reads it
 // only inside the request's callback, after the transfer has finished with it, so it has no lock.
@@ -32,9 +38,10 @@ public:
     // The last HTTP status when the transfer completed, libcurl's error number when it did not,
     // -1 when the transfer could not be set up.
     [[nodiscard]] long getResponseCode() const { return m_code; }
-    // libcurl's error number when the transfer failed (6: the host name did not resolve, 7: no
-    // connection, 28: time-out...); 0 when it completed or was never started. Tells a transfer
-    // failure apart from an HTTP status without guessing from the number.
+    // libcurl's error number when the transfer failed (1: scheme refused, 6: the host name did
+    // not resolve, 7: no connection, 28: time-out, 47: too many redirects...); 0 when it completed
+    // or was never started. Tells a transfer failure apart from an HTTP status without guessing
+    // from the number.
     [[nodiscard]] long getTransportError() const { return m_transportError; }
     // libcurl's message on a failed transfer; empty otherwise.
     [[nodiscard]] const std::string& getErrorBuffer() const { return m_errorText; }

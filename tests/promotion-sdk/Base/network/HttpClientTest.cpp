@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -223,6 +225,116 @@ TEST_F(HttpClientTest, PostDoesNotFollowARedirect) {
     EXPECT_FALSE(answer.succeeded);
     EXPECT_EQ(answer.code, 301);
     EXPECT_EQ(server.requestCount(), 1u);
+}
+
+// A local file that a transfer must never read or write: its text must not reach a body.
+struct LocalSecret {
+    kavuna::testing::TempDirectory directory;
+    std::string path = directory.file("secret.txt");
+    std::string url = "file://" + path;
+
+    LocalSecret() { std::ofstream(path) << "SECRET"; }
+};
+
+TEST_F(HttpClientTest, UrlsWithASchemeOtherThanHttpOrHttpsAreRefusedBeforeAnythingIsFetched) {
+    LocalSecret secret;
+    kavuna::testing::ClosedLoopbackPort port;
+    const std::string loopback = "127.0.0.1:" + std::to_string(port.port()) + "/x";
+    const std::string written = secret.directory.file("written.txt");
+
+    struct Case {
+        const char* name;
+        HttpRequest::Type method;
+        std::string url;
+    };
+    const std::vector<Case> cases{
+        {"GET of a local file", HttpRequest::GET, secret.url},
+        {"scheme in capitals", HttpRequest::GET, "FILE://" + secret.path},
+        {"DELETE of a local file", HttpRequest::DELETE, secret.url},
+        {"POST to a new local file", HttpRequest::POST, "file://" + written},
+        {"PUT to a new local file", HttpRequest::PUT, "file://" + written},
+        {"ftp", HttpRequest::GET, "ftp://" + loopback},
+        {"ftp guessed from the host name", HttpRequest::GET, "ftp.example.invalid/x"},
+        {"gopher", HttpRequest::GET, "gopher://" + loopback},
+        {"dict", HttpRequest::GET, "dict://" + loopback},
+        {"telnet", HttpRequest::GET, "telnet://" + loopback},
+        {"ldap", HttpRequest::GET, "ldap://" + loopback},
+        {"smtp", HttpRequest::POST, "smtp://" + loopback},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto request = makeRequest(c.method, c.url);
+        request->setRequestData("DATA", 4);
+        const Answer answer = exchange(request);
+        EXPECT_EQ(answer.calls, 1);
+        EXPECT_FALSE(answer.succeeded);
+        EXPECT_EQ(answer.code, kTransportSchemeRefused);
+        EXPECT_EQ(answer.transportError, kTransportSchemeRefused);
+        EXPECT_FALSE(answer.errorText.empty());
+        EXPECT_EQ(answer.body, "");
+        EXPECT_EQ(answer.headers, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(written));
+}
+
+TEST_F(HttpClientTest, RedirectsAreFollowedAtMostFiveTimesAndOnlyToHttpOrHttps) {
+    LocalSecret secret;
+    kavuna::testing::TempDirectory directory;
+    const auto certificates = kavuna::testing::makeTestCertificates(directory.path());
+    LoopbackServer secure(certificates.server);
+    secure.reply("GET", "/secure", ScriptedReply::json("over tls"));
+    secure.reply("DELETE", "/secure", ScriptedReply::json("over tls"));
+    client()->setSSLVerification(certificates.caFile);
+
+    LoopbackServer server;
+    // /hop?n=N redirects to /hop?n=N-1; n=0 answers.
+    for (const char* method : {"GET", "DELETE"}) {
+        server.route(method, "/hop", [&server](const kavuna::testing::RecordedRequest& request) {
+            const int left = std::stoi(request.query.substr(2));
+            if (left == 0)
+                return ScriptedReply::json("arrived");
+            return ScriptedReply::redirect(server.baseUrl() + "hop?n=" + std::to_string(left - 1));
+        });
+        server.reply(method, "/loop", ScriptedReply::redirect(server.baseUrl() + "loop"));
+        server.reply(method, "/to-file", ScriptedReply::redirect(secret.url, 301));
+        server.reply(method, "/to-ftp", ScriptedReply::redirect("ftp://127.0.0.1:1/x", 307));
+        server.reply(method, "/to-tls", ScriptedReply::redirect(secure.baseUrl() + "secure"));
+    }
+
+    struct Case {
+        const char* name;
+        std::string path;
+        bool succeeded;
+        long code;
+        long transportError;
+        std::size_t plainRequests;
+        std::size_t secureRequests;
+        std::string body;
+    };
+    constexpr long kTooMany = kTransportTooManyRedirects;
+    constexpr long kRefused = kTransportSchemeRefused;
+    const std::vector<Case> cases{
+        {"five redirects", "hop?n=5", true, 200, 0, 6, 0, "arrived"},
+        {"six redirects", "hop?n=6", false, kTooMany, kTooMany, 6, 0, ""},
+        {"a loop stops at the limit", "loop", false, kTooMany, kTooMany, 6, 0, ""},
+        {"to a local file", "to-file", false, kRefused, kRefused, 1, 0, ""},
+        {"to ftp", "to-ftp", false, kRefused, kRefused, 1, 0, ""},
+        {"from http to https", "to-tls", true, 200, 0, 1, 1, "over tls"},
+    };
+    for (const HttpRequest::Type method : {HttpRequest::GET, HttpRequest::DELETE}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(method == HttpRequest::GET ? "GET " : "DELETE ") + c.name);
+            server.clearRequests();
+            secure.clearRequests();
+            const Answer answer = exchange(makeRequest(method, server.baseUrl() + c.path));
+            EXPECT_EQ(answer.succeeded, c.succeeded) << answer.errorText;
+            EXPECT_EQ(answer.code, c.code);
+            EXPECT_EQ(answer.transportError, c.transportError);
+            EXPECT_EQ(server.requestCount(), c.plainRequests);
+            EXPECT_EQ(secure.requestCount(), c.secureRequests);
+            EXPECT_EQ(answer.body, c.body);
+        }
+    }
 }
 
 TEST_F(HttpClientTest, GzipEncodedAnswerArrivesDecoded) {

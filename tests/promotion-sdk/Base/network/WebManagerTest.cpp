@@ -526,6 +526,10 @@ TEST_F(ConfigStoreTest, FailuresAndRedirectsOfTheConfigurationGet) {
     broken.status = 500;
     testing::FileHost::File notModified;
     notModified.status = 304;
+    testing::FileHost::File toLocalFile;
+    toLocalFile.redirectTo = "file:///etc/hostname";
+    testing::FileHost::File loop;
+    loop.redirectTo = m_store->baseUrl() + "loop.json";
 
     struct Case {
         const char* name;
@@ -539,8 +543,11 @@ TEST_F(ConfigStoreTest, FailuresAndRedirectsOfTheConfigurationGet) {
          false, "Code: 404"},
         {"server error", broken, false, "Code: 500"},
         {"304 to a request that offered no tag", notModified, false, "Code: 304"},
+        {"redirect to a local file", toLocalFile, false, "Code: 1"},
+        {"redirect loop", loop, false, "Code: 47"},
     };
     m_store->put("/elsewhere.json", target);
+    m_store->put("/loop.json", loop);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_reports.clear();

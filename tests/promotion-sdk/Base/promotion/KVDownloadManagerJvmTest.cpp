@@ -8,6 +8,7 @@
 #include "PromotionJvmFixture.h"
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -253,6 +254,66 @@ TEST_F(DownloadManagerTest, PictureThatKeepsFailingMovesBehindTheRestOfItsWindow
     EXPECT_EQ(good.getLocalImagePath(), writableFile("com_good_good.png"));
     // Then the broken picture is tried again, right after the good one.
     EXPECT_EQ(requestsFor("/img/broken.png"), 4u);
+}
+
+TEST_F(DownloadManagerTest, PictureWithARefusedSchemeIsReportedAndSkippedLikeAFailedOne) {
+    const std::string secret = rootFolder() + "/secret.png";
+    std::ofstream(secret) << "SECRET";
+    FileHost::File toFile;
+    toFile.redirectTo = "file://" + secret;
+    host.put("/img/to-file.png", toFile);
+
+    struct Case {
+        const char* name;
+        std::string imageURL;
+        std::size_t hostRequestsPerTry;
+    };
+    const Case cases[] = {
+        {"local file", "file://" + secret, 0},
+        {"ftp", "ftp://127.0.0.1:1/img/ftp.png", 0},
+        {"redirect to a local file", host.baseUrl() + "img/to-file.png", 1},
+    };
+    putPicture("good.png");
+    unsigned tag = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reports.clear();
+        host.clearRequests();
+        const unsigned badTag = ++tag;
+        const unsigned goodTag = ++tag;
+        auto bad = itemOf<AppScreenItem>("com.bad", "unused.png", badTag);
+        bad.setImageURL(c.imageURL);
+        // A package of its own per case, so each good picture is fetched afresh.
+        const std::string goodPackage = "com.good" + std::to_string(goodTag);
+        const auto good = itemOf<AppScreenItem>(goodPackage, "good.png", goodTag);
+        screens()->setCache(2);
+        screens()->setApps({bad, good});
+        settle();
+        // Three tries, as for a picture that fails to download, then the next picture.
+        advance(31.0);
+        advance(31.0);
+        EXPECT_EQ(requestsFor("/img/good.png"), 0u);
+        advance(31.0);
+        EXPECT_EQ(requestsFor("/img/good.png"), 1u);
+        EXPECT_EQ(host.requestCount(), 3 * c.hostRequestsPerTry + 1 + c.hostRequestsPerTry)
+            << "the refused picture is tried again after the good one";
+
+        const std::vector<testing::LogicReport> failures = reportsWith("Image Download");
+        ASSERT_EQ(failures.size(), 4u);
+        for (const testing::LogicReport& report : failures) {
+            EXPECT_EQ(report.event, "KVError_NetworkError");
+            EXPECT_EQ(report.reason, "Code: 1");
+        }
+        EXPECT_FALSE(screens()->getAppIsDownloaded(bad));
+        EXPECT_EQ(bad.getLocalImagePath(), "");
+        EXPECT_EQ(good.getLocalImagePath(), writableFile("com_good" + std::to_string(goodTag) + "_good.png"));
+    }
+    // Only the good pictures were written.
+    std::set<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(writableFolder()))
+        written.insert(entry.path().filename().string());
+    EXPECT_EQ(written,
+              (std::set<std::string>{"com_good2_good.png", "com_good4_good.png", "com_good6_good.png"}));
 }
 
 TEST_F(DownloadManagerTest, RetryOfOneKindLeavesTheOtherKindsRetry) {
