@@ -39,12 +39,17 @@ private:
 // Runs one main-thread queue pass under the SDK lock; returns how many functions ran.
 std::size_t runMainThreadQueue();
 
-// Waits (without holding the SDK lock) until no worker thread is busy.
-bool waitForWorkers(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+// How long the waits below allow by default: far longer than any wait of a test takes on a
+// loaded machine under the sanitizers, so only a real hang runs into it.
+inline constexpr std::chrono::milliseconds kDefaultWaitBound = std::chrono::seconds(60);
+
+// Waits (without holding the SDK lock) until no worker thread is busy; false when `timeout`
+// passed first.
+bool waitForWorkers(std::chrono::milliseconds timeout = kDefaultWaitBound);
 
 // Alternates waiting for workers and queue passes until no worker is busy and the queue is
 // empty; false when `timeout` passed first.
-bool drainMainThread(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+bool drainMainThread(std::chrono::milliseconds timeout = kDefaultWaitBound);
 
 // Runs one main-loop tick (SDK lock, scheduler update) with the given delta in seconds.
 void tick(float dt);

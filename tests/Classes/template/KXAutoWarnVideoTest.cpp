@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,8 +58,9 @@ protected:
 
     // Calls the share service's static methods, in order, on a thread of its own attached to the
     // JVM, while this thread keeps stepping frames (checking `eachFrame` after each); returns once
-    // that thread has finished and `until` holds, or after 20 s of real time (a loaded machine may
-    // take a while to start the thread).
+    // that thread has finished and `until` holds. A loaded machine may take its time to start the
+    // thread and run the calls, so the frames run for as long as it takes, up to two minutes of
+    // real time; how many frames that is differs from run to run.
     void callFromJavaThreadWhileFramesRun(
         const std::vector<const char*>& methods, const std::function<bool()>& until,
         const std::function<void()>& eachFrame = [] {}) {
@@ -72,7 +74,7 @@ protected:
             env->DeleteLocalRef(service);
             done = true;
         });
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
         while (!(done && until()) && std::chrono::steady_clock::now() < giveUp) {
             driver->step();
             eachFrame();
@@ -95,14 +97,22 @@ protected:
 };
 
 TEST_F(ReminderBarTest, JavaThreadShowsOneBarAndRemovesItWhileFramesRun) {
-    callFromJavaThreadWhileFramesRun({"showWarnVideo", "showWarnVideo", "showWarnVideo"},
-                                     [] { return bar()->getBar() != nullptr; });
+    // Where the bar stood on the first frame it was there: the frames that run before the Java
+    // thread has made its last call already slide it in.
+    std::optional<float> firstX;
+    callFromJavaThreadWhileFramesRun(
+        {"showWarnVideo", "showWarnVideo", "showWarnVideo"}, [] { return bar()->getBar() != nullptr; },
+        [&firstX] {
+            if (!firstX && bar()->getBar())
+                firstX = bar()->getBar()->getPositionX();
+        });
     EXPECT_EQ(notificationNode->getChildrenCount(), 1u) << "three requests, one bar";
     EXPECT_THAT(flurryEvents(), ElementsAre("ZBJni.logFlurryEvent(\"DisplayAutoVideoButton\")"));
 
     engine::RefPtr<engine::Sprite> shown(bar()->getBar());
     const engine::Size window = driver->director()->getWinSize();
-    EXPECT_GT(shown->getPositionX(), window.width) << "starts off the window, right of it";
+    ASSERT_TRUE(firstX.has_value());
+    EXPECT_GT(*firstX, window.width) << "starts off the window, right of it";
     driver->stepSeconds(0.45f);
     EXPECT_FLOAT_EQ(shown->getPositionX(), window.width) << "comes to rest on the right edge";
     EXPECT_FLOAT_EQ(shown->getPositionY(), window.height / 2.f);

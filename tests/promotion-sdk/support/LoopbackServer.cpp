@@ -150,7 +150,7 @@ void LoopbackServer::start() {
         throw std::runtime_error("loopback server could not bind");
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     // Stopping works only once the accept loop runs, so wait for it (bounded).
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!m_server->is_running() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
     if (!m_server->is_running())

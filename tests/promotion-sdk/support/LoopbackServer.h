@@ -78,9 +78,9 @@ public:
     [[nodiscard]] std::size_t requestCount() const;
     // Forgets the requests recorded so far (a long run keeps its memory flat).
     void clearRequests();
-    // Waits until at least `count` requests have arrived; false on time-out.
-    bool waitForRequests(std::size_t count,
-                         std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
+    // Waits until at least `count` requests have arrived; false on time-out (the default bound
+    // is only there to end a real hang).
+    bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(60));
 
     // Lets every delayed answer go at once.
     void releaseDelayedReplies();

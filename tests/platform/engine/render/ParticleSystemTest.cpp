@@ -3,6 +3,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include <chrono>
+#include <ctime>
 
 using namespace engine;
 using rendertest::RenderTest;
@@ -110,6 +111,14 @@ TEST_F(ParticleSystemTest, BlendFactorsOutsideTheKnownOnesFallBackToAdditiveWith
     }
 }
 
+// The processor time this thread has used. Unlike the wall clock, it does not grow while other
+// processes of a loaded machine have the processor.
+std::chrono::nanoseconds threadCpuTime() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 TEST_F(ParticleSystemTest, AFullSystemDyingInOneFrameIsClearedInOnePass) {
     writeText("burst.plist", "<plist><dict><key>maxParticles</key><integer>10000</integer>"
                              "<key>particleLifespan</key><real>1</real></dict></plist>");
@@ -120,9 +129,9 @@ TEST_F(ParticleSystemTest, AFullSystemDyingInOneFrameIsClearedInOnePass) {
     ASSERT_GE(burst->getParticleCount(), 9900u);
     // The next step kills all of them but the few it emits; removing them one by one from the
     // front moved 50 million particles (tens of milliseconds even in an optimised build).
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = threadCpuTime();
     burst->update(0.01f);
-    const auto took = std::chrono::steady_clock::now() - start;
+    const auto took = threadCpuTime() - start;
     EXPECT_LE(burst->getParticleCount(), 100u);
     EXPECT_LT(took, std::chrono::milliseconds(20));
 }

@@ -388,33 +388,47 @@ TEST_F(HttpClientTest, TransferFailuresCarryLibcurlsErrorNumberAndMessage) {
     struct Case {
         const char* name;
         std::string url;
+        bool timesOut;
         std::vector<long> codes;
     };
     const std::vector<Case> cases{
-        {"name does not resolve", "http://" + kUnresolvableHost + "/", {6}},
-        {"nothing listens", closed.baseUrl(), {7}},
-        {"answer slower than the read time-out", slowServer.baseUrl() + "slow", {28}},
-        {"connection never accepted", "http://127.0.0.1:" + std::to_string(unanswered.port()) + "/", {28}},
-        {"connection reset mid-answer", resetting.baseUrl() + "x", {18, 56}},
+        {"name does not resolve", "http://" + kUnresolvableHost + "/", false, {6}},
+        {"nothing listens", closed.baseUrl(), false, {7}},
+        {"connection reset mid-answer", resetting.baseUrl() + "x", false, {18, 56}},
+        {"answer slower than the read time-out", slowServer.baseUrl() + "slow", true, {28}},
+        {"connection never accepted",
+         "http://127.0.0.1:" + std::to_string(unanswered.port()) + "/",
+         true,
+         {28}},
     };
-    client()->setTimeoutForRead(1);
-    client()->setTimeoutForConnect(1);
-    // All at once, so the two time-outs run out together.
-    std::vector<std::shared_ptr<Answer>> answers;
-    for (const Case& c : cases)
-        answers.push_back(sendRecorded(makeRequest(HttpRequest::GET, c.url)));
-    ASSERT_TRUE(kavuna::testing::runMainLoopUntil([&] {
-        return std::all_of(answers.begin(), answers.end(), [](const auto& answer) { return answer->called; });
-    }));
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        const Case& c = cases[i];
-        const Answer& answer = *answers[i];
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(answer.calls, 1);
-        EXPECT_FALSE(answer.succeeded);
-        EXPECT_NE(std::find(c.codes.begin(), c.codes.end(), answer.code), c.codes.end()) << answer.code;
-        EXPECT_EQ(answer.transportError, answer.code);
-        EXPECT_FALSE(answer.errorText.empty());
+    // First the failures that come at once, with the usual time-outs, so that a loaded machine
+    // cannot turn them into time-outs; then the two time-outs, with short ones, side by side so
+    // that they run out together.
+    for (const bool timesOut : {false, true}) {
+        client()->setTimeoutForRead(timesOut ? 1 : 60);
+        client()->setTimeoutForConnect(timesOut ? 1 : 45);
+        std::vector<const Case*> sent;
+        std::vector<std::shared_ptr<Answer>> answers;
+        for (const Case& c : cases) {
+            if (c.timesOut != timesOut)
+                continue;
+            sent.push_back(&c);
+            answers.push_back(sendRecorded(makeRequest(HttpRequest::GET, c.url)));
+        }
+        ASSERT_TRUE(kavuna::testing::runMainLoopUntil([&] {
+            return std::all_of(answers.begin(), answers.end(),
+                               [](const auto& answer) { return answer->called; });
+        }));
+        for (std::size_t i = 0; i < sent.size(); ++i) {
+            const Case& c = *sent[i];
+            const Answer& answer = *answers[i];
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(answer.calls, 1);
+            EXPECT_FALSE(answer.succeeded);
+            EXPECT_NE(std::find(c.codes.begin(), c.codes.end(), answer.code), c.codes.end()) << answer.code;
+            EXPECT_EQ(answer.transportError, answer.code);
+            EXPECT_FALSE(answer.errorText.empty());
+        }
     }
 }
 

@@ -312,21 +312,24 @@ TEST_F(WebManagerTest, TransferFailuresAreReportedWithLibcurlsCode) {
     m_server.setReply(Route::ScreenStart, slow);
     testing::ResettingServer resetting("HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n{\"time\":");
     testing::ClosedLoopbackPort closed;
-    network::HttpClient::getInstance()->setTimeoutForRead(1);
 
+    // Only the slow answer gets a short read time-out: the others must not depend on how fast a
+    // loaded machine runs the test servers.
     struct Case {
         const char* name;
         std::string base;
+        int readTimeout;
         std::vector<std::string> reasons;
     };
     const std::vector<Case> cases{
-        {"closed port", closed.baseUrl(), {"Code: 7"}},
-        {"answer past the read time-out", m_server.baseUrl(), {"Code: 28"}},
-        {"reset mid-answer", resetting.baseUrl(), {"Code: 18", "Code: 56"}},
+        {"closed port", closed.baseUrl(), 60, {"Code: 7"}},
+        {"answer past the read time-out", m_server.baseUrl(), 1, {"Code: 28"}},
+        {"reset mid-answer", resetting.baseUrl(), 60, {"Code: 18", "Code: 56"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_reports.clear();
+        network::HttpClient::getInstance()->setTimeoutForRead(c.readTimeout);
         kKavunaBaseURL = c.base;
         const auto received = sendScreenStart();
         EXPECT_FALSE(received->success);

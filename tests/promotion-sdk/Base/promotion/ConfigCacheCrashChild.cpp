@@ -1,7 +1,8 @@
 // A child process for the crash test of the configuration cache: replaces the file at the given
 // path, through the writer the SDK's configuration caches use, with one complete document after
 // another until it is killed. Document n is {"version":n,"pad":"<n mod 7 + 1 times 512 KiB of
-// 'x'>"}, so a reader can tell a whole document from a torn one.
+// 'x'>"}, so a reader can tell a whole document from a torn one. After each document is in
+// place it writes the line "written" to standard output.
 //
 // Usage: config_cache_crash_child <absolute path>
 
@@ -9,6 +10,8 @@
 
 #include <cstdio>
 #include <string>
+
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     if (argc != 2)
@@ -22,5 +25,7 @@ int main(int argc, char** argv) {
             std::fputs("write failed\n", stderr);
             return 1;
         }
+        if (::write(STDOUT_FILENO, "written\n", 8) != 8)
+            return 1;
     }
 }

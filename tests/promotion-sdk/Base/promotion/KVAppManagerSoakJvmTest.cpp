@@ -12,6 +12,7 @@
 #include <malloc.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -196,13 +197,19 @@ public:
     void allowStep() {
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_allowed;
-        m_changed.notify_one();
+        m_changed.notify_all();
+    }
+    // Waits until every step allowed so far has been taken; false when that took longer than
+    // `timeout`.
+    bool waitForSteps(std::chrono::milliseconds timeout) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, timeout, [this] { return m_taken == m_allowed; });
     }
     void stop() {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_stopping = true;
-            m_changed.notify_one();
+            m_changed.notify_all();
         }
         if (m_thread.joinable())
             m_thread.join();
@@ -214,12 +221,14 @@ private:
         for (;;) {
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
-                m_changed.wait(lock, [this] { return m_stopping || m_allowed > 0; });
+                m_changed.wait(lock, [this] { return m_stopping || m_taken < m_allowed; });
                 if (m_stopping)
                     return;
-                --m_allowed;
             }
             m_test.playerStep(random);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_taken;
+            m_changed.notify_all();
         }
     }
 
@@ -227,6 +236,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     int m_allowed = 0;
+    int m_taken = 0;
     bool m_stopping = false;
     std::thread m_thread;
 };
@@ -248,7 +258,7 @@ TEST_F(AppManagerSoakTest, TenThousandMinutesOfRandomRepliesAndCallsLoseAndRepea
     }
 
     // The player takes one step per tick of the main loop, at the same time as the loop handles
-    // what the tick started.
+    // what the tick started, and has taken it before the next tick.
     Player player(*this);
     std::mt19937 background(11);
     std::size_t heapAfterWarmUp = 0;
@@ -257,6 +267,9 @@ TEST_F(AppManagerSoakTest, TenThousandMinutesOfRandomRepliesAndCallsLoseAndRepea
         clock.advanceBy(kTickSeconds);
         testing::tick(kTickSeconds);
         player.allowStep();
+        ASSERT_TRUE(testing::drainMainThread());
+        ASSERT_TRUE(player.waitForSteps(std::chrono::minutes(2)));
+        // What the step started is answered before the clock moves on.
         ASSERT_TRUE(testing::drainMainThread());
         // Now and then a stay in the background of up to three hours.
         if (std::uniform_int_distribution<int>(0, 999)(background) == 0) {
@@ -281,7 +294,7 @@ TEST_F(AppManagerSoakTest, TenThousandMinutesOfRandomRepliesAndCallsLoseAndRepea
     for (int i = 0; i < 20; ++i)
         advance(60.0);
 
-    EXPECT_GT(m_playerCalls.load(), 1000);
+    EXPECT_EQ(m_playerCalls.load(), ticks);
     EXPECT_EQ(waitingRows(), 0u);
     std::lock_guard<std::mutex> lock(m_serverMutex);
     EXPECT_FALSE(m_expected.empty());

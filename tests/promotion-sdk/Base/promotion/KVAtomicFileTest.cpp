@@ -3,6 +3,7 @@
 
 #include "KVAtomicFile.h"
 
+#include "ChildProcess.h"
 #include "TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,10 @@
 #include <fstream>
 #include <iterator>
 #include <random>
-#include <signal.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
 
-extern char** environ;
+#include <signal.h>
+#include <sys/wait.h>
 
 namespace kavuna {
 namespace {
@@ -75,24 +73,23 @@ TEST(AtomicFileTest, WriterKilledMidWriteLeavesTheOldOrTheNewFileNeverABrokenOne
     testing::TempDirectory folder;
     const std::string target = folder.file("appconfig.json");
     std::mt19937 random(20261229u);
-    std::uniform_int_distribution<int> delay(0, 30);
+    std::uniform_int_distribution<int> laterDocuments(0, 2);
+    std::uniform_int_distribution<int> killWindowMs(1, 30);
     constexpr int kKills = 16;
-    for (int kill = 0; kill < kKills; ++kill) {
-        SCOPED_TRACE(kill);
+    for (int run = 0; run < kKills; ++run) {
+        SCOPED_TRACE(run);
         std::filesystem::remove(target);
-        std::string childPath = CONFIG_CACHE_CRASH_CHILD_PATH;
-        char* argv[] = {childPath.data(), const_cast<char*>(target.c_str()), nullptr};
-        pid_t pid = -1;
-        ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ), 0);
-        // Kill it at a random moment after its first document is in place: from then on it is
-        // always in the middle of writing the next one.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!std::filesystem::exists(target) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        testing::ChildProcess writer({CONFIG_CACHE_CRASH_CHILD_PATH, target});
+        // From its first whole document on, the writer is always in the middle of the next one,
+        // so every kill after it must leave a whole document. The kill comes after a seeded
+        // number of further documents, at the latest a few milliseconds into the next one.
+        std::string line;
+        ASSERT_TRUE(writer.readLine(line, std::chrono::minutes(2))) << "no first document";
+        for (int later = laterDocuments(random); later > 0; --later)
+            ASSERT_TRUE(writer.readLine(line, std::chrono::minutes(2)));
+        (void)writer.readLine(line, std::chrono::milliseconds(killWindowMs(random)));
+        ::kill(writer.pid(), SIGKILL);
+        const int status = writer.waitForExit();
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself";
         ASSERT_TRUE(std::filesystem::exists(target));
         EXPECT_GT(versionOfWholeDocument(readFile(target)), 0) << "a torn file";

@@ -57,8 +57,11 @@ TEST(LocalCBManagerThreadTest, FacadeCallsFromAnotherThreadWhileTheMainLoopTakes
                 count += request.path == "/projconfig//.json" ? 1 : 0;
             return count;
         };
-        ASSERT_TRUE(
-            testing::runMainLoopUntil([&] { return configFetches() > static_cast<std::size_t>(round); }));
+        // Stops the rounds, not the test, so the Java thread is still joined.
+        if (!testing::runMainLoopUntil([&] { return configFetches() > static_cast<std::size_t>(round); })) {
+            ADD_FAILURE() << "round " << round << " fetched no configuration";
+            break;
+        }
     }
     done = true;
     java.join();

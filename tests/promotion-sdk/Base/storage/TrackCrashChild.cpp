@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -93,7 +92,8 @@ int main(int argc, char** argv) {
             say("drained");
             break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // The next frame comes once the inserts and uploads it started have answered.
+        kavuna::testing::waitForWorkers(std::chrono::minutes(2));
     }
     kavuna::testing::drainMainThread();
     return 0;

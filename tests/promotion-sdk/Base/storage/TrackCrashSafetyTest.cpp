@@ -6,6 +6,7 @@
 //
 // KAVUNA_CRASH_KILLS sets the number of kills (default 12), KAVUNA_CRASH_SEED the seed.
 
+#include "ChildProcess.h"
 #include "PromotionServer.h"
 #include "TempDirectory.h"
 
@@ -13,9 +14,7 @@
 #include <rapidjson/document.h>
 #include <sqlite3.h>
 
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,14 +30,17 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace kavuna {
 namespace {
 
+using testing::ChildProcess;
 using testing::PromotionServer;
 using testing::RecordedRequest;
 using testing::ScriptedReply;
+
+// How long the test waits for one step of a child (its rows, its kill, its last upload) before it
+// gives up on it: far longer than a step takes even on a loaded machine under the sanitizers.
+constexpr std::chrono::milliseconds kPatience = std::chrono::minutes(2);
 
 enum class KillMode { WhileInserting, WhileInFlight, AfterAcceptance };
 
@@ -71,79 +73,6 @@ std::vector<long> rowIdsIn(const std::string& body) {
     }
     return ids;
 }
-
-// One child process with its standard output on a pipe.
-class Child {
-public:
-    Child(const std::vector<std::string>& arguments) {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            throw std::runtime_error("pipe failed");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        const int spawned = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        m_output = fds[0];
-        if (spawned != 0)
-            throw std::runtime_error("posix_spawn failed");
-    }
-
-    ~Child() {
-        if (m_pid > 0 && !m_reaped) {
-            ::kill(m_pid, SIGKILL);
-            waitForExit();
-        }
-        ::close(m_output);
-    }
-
-    [[nodiscard]] pid_t pid() const { return m_pid; }
-
-    // The next line of output, or false at end of output or after the time-out.
-    bool readLine(std::string& line, std::chrono::milliseconds timeout) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        for (;;) {
-            const auto newline = m_pending.find('\n');
-            if (newline != std::string::npos) {
-                line = m_pending.substr(0, newline);
-                m_pending.erase(0, newline + 1);
-                return true;
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                return false;
-            pollfd entry{m_output, POLLIN, 0};
-            if (::poll(&entry, 1, static_cast<int>(left.count())) <= 0)
-                continue;
-            char buffer[4096];
-            const ssize_t got = ::read(m_output, buffer, sizeof(buffer));
-            if (got <= 0)
-                return false;
-            m_pending.append(buffer, static_cast<std::size_t>(got));
-        }
-    }
-
-    // Waits for the child to end; its wait status.
-    int waitForExit() {
-        int status = 0;
-        ::waitpid(m_pid, &status, 0);
-        m_reaped = true;
-        return status;
-    }
-
-private:
-    pid_t m_pid = -1;
-    int m_output = -1;
-    bool m_reaped = false;
-    std::string m_pending;
-};
 
 // What the promotion server saw, and the kill it is told to carry out.
 struct Ledger {
@@ -204,7 +133,7 @@ TEST(TrackCrashSafetyTest, KilledUploadsLoseNoRowAndResendOnlyAcceptedBatchesWho
     // opens and uses the file.
     bool runUsedDatabase = false;
     bool runFailedToOpen = false;
-    const auto readOutput = [&](Child& child, std::chrono::milliseconds timeout,
+    const auto readOutput = [&](ChildProcess& child, std::chrono::milliseconds timeout,
                                 std::size_t storedLinesWanted) {
         std::string line;
         std::size_t storedLines = 0;
@@ -251,19 +180,20 @@ TEST(TrackCrashSafetyTest, KilledUploadsLoseNoRowAndResendOnlyAcceptedBatchesWho
             ledger.victim = -1;
         }
         auto server = serverForRun(static_cast<int>(run));
-        Child child({childPath, databasePath, server->baseUrl(), std::to_string(run * 1000000), "store"});
+        ChildProcess child(
+            {childPath, databasePath, server->baseUrl(), std::to_string(run * 1000000), "store"});
         {
             std::lock_guard<std::mutex> lock(ledger.mutex);
             ledger.victim = child.pid();
         }
         if (mode == KillMode::WhileInserting) {
-            readOutput(child, std::chrono::seconds(20), storedLinesBeforeKill);
+            readOutput(child, kPatience, storedLinesBeforeKill);
             std::lock_guard<std::mutex> lock(ledger.mutex);
             ::kill(child.pid(), SIGKILL);
             ledger.killed = true;
         } else {
             // The server kills it; meanwhile keep its output flowing.
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            const auto deadline = std::chrono::steady_clock::now() + kPatience;
             for (;;) {
                 {
                     std::lock_guard<std::mutex> lock(ledger.mutex);
@@ -283,7 +213,7 @@ TEST(TrackCrashSafetyTest, KilledUploadsLoseNoRowAndResendOnlyAcceptedBatchesWho
         }
         // Whatever the dead child still had queued is answered (or dropped) before the next run.
         server.reset();
-        readOutput(child, std::chrono::milliseconds(200), 0);
+        readOutput(child, kPatience, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "run " << run << " (killed " << modeName(mode) << ") ended by itself";
         countSurvivalOfTheLastKill(run);
@@ -292,8 +222,8 @@ TEST(TrackCrashSafetyTest, KilledUploadsLoseNoRowAndResendOnlyAcceptedBatchesWho
 
     // A last run uploads whatever is left and stops once nothing waits.
     auto lastServer = serverForRun(static_cast<int>(kills + 1));
-    Child last({childPath, databasePath, lastServer->baseUrl(), "0", "drain"});
-    EXPECT_TRUE(readOutput(last, std::chrono::seconds(60), 0)) << "the last run did not drain the store";
+    ChildProcess last({childPath, databasePath, lastServer->baseUrl(), "0", "drain"});
+    EXPECT_TRUE(readOutput(last, kPatience, 0)) << "the last run did not drain the store";
     const int lastStatus = last.waitForExit();
     lastServer.reset();
     EXPECT_TRUE(WIFEXITED(lastStatus) && WEXITSTATUS(lastStatus) == 0);

@@ -165,8 +165,9 @@ protected:
     }
 
     // Waits, without ticking anything itself, until `done` holds; the Java thread ticks the loop.
+    // The bound only ends a real hang.
     template <typename Done> bool waitFor(Done done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;
