@@ -486,8 +486,10 @@ TEST_F(HttpClientTest, TlsTrustsOnlyTheConfiguredCaAndChecksTheHostName) {
 
 TEST_F(HttpClientTest, CallbacksRunInTheOrderTheAnswersArrive) {
     LoopbackServer server;
+    // Held until the second answer is in; the cap only stays under the client's 60 s read
+    // time-out.
     ScriptedReply held = ScriptedReply::json("first sent");
-    held.delay = std::chrono::seconds(20);
+    held.delay = std::chrono::seconds(50);
     server.reply("GET", "/held", held);
     server.reply("GET", "/quick", ScriptedReply::json("second sent"));
 

@@ -149,8 +149,9 @@ TEST_F(TrackManagerTest, AFailedUploadLeavesItsRowsWaitingUntilTheNextFiring) {
 }
 
 TEST_F(TrackManagerTest, EachChainKeepsOneBatchInFlightAndTheOtherChainStillRuns) {
+    // Held until released below; the cap only stays under the client's 60 s read time-out.
     ScriptedReply held = ScriptedReply::json("");
-    held.delay = std::chrono::seconds(30);
+    held.delay = std::chrono::seconds(50);
     m_server.setReply(Route::Action, held);
     m_tracker->trackShow(showOf("first"));
     UserTracedItemAd ad;
