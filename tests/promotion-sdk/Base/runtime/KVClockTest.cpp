@@ -3,6 +3,8 @@
 
 #include <ctime>
 
+#include <sys/time.h>
+
 using kavuna::Clock;
 using kavuna::WallTime;
 
@@ -20,8 +22,17 @@ TEST_F(ClockTest, ManualClockReplacesTheSystemClockUntilItIsGone) {
         EXPECT_EQ(reading.seconds, 400);
         EXPECT_EQ(reading.microseconds, 750000);
     }
-    const std::time_t system = std::time(nullptr);
-    EXPECT_LE(std::abs(Clock::unixSeconds() - system), 1);
+    // Between two readings of the system clock, however long a loaded machine pauses the test.
+    const auto systemSeconds = [] {
+        timeval now{};
+        ::gettimeofday(&now, nullptr);
+        return now.tv_sec;
+    };
+    const std::time_t before = systemSeconds();
+    const std::time_t now = Clock::unixSeconds();
+    const std::time_t after = systemSeconds();
+    EXPECT_GE(now, before);
+    EXPECT_LE(now, after);
 }
 
 TEST_F(ClockTest, FailingReadLeavesTheReadingUnchanged) {
