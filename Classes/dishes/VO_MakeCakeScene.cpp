@@ -33,24 +33,15 @@ constexpr const char* kIdleAnimation = "G_wenqun03_1";
 constexpr const char* kBatterPour = "G_xinxingrenqi03_9";
 constexpr engine::Color3B kDark{50, 50, 50};
 constexpr engine::Color3B kWhite{255, 255, 255};
-constexpr engine::Vec2 kDialHandleHome{129.f, 218.f};
-// Six circles fill the dial's bar and sixteen strokes the slider's; the sums of many small float
-// steps may end a hair below the full bar, which still counts as full.
+// Sixteen strokes fill the slider's bar; the sum of many small float steps may end a hair below
+// the full bar, which still counts as full.
 constexpr float kFullBar = 100.f - 1e-3f;
-constexpr float kDegreesPerRadian = 57.29578f;
-// A circle turned in many small moves sums to a hair under 360 degrees in float arithmetic; it
-// still closes the circle, so the next move is not cut to the rounding left over.
-constexpr float kFullCircle = 360.f - 1e-3f;
 
 // The registration the level tip reaches the cake through.
 const bool kRegistered = [] {
     VO_MakeSceneEntry::setSceneBuilder(VO_MakeCakeScene::kDishNumber, &VO_MakeCakeScene::createScene);
     return true;
 }();
-
-float signedAngle(engine::Vec2 from, engine::Vec2 to) {
-    return std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y);
-}
 
 engine::AudioEngine* audio() {
     return engine::AudioEngine::getInstance();
@@ -877,13 +868,8 @@ bool VO_MakeCakeScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
     if (busy_) {
         return true;
     }
-    if (dialHandle_ != nullptr && dialReady_ && isToolDone(kWaterCup) && !isToolDone(kStirringRod)) {
-        const engine::Vec2 inHandle = KXUtilities::getPointInParentNode(touch, dialHandle_);
-        if (getSliderRect(dialHandle_).containsPoint(inHandle)) {
-            dialTouching_ = true;
-            lastTouch_ = KXUtilities::getPointInParentNode(touch, dial_);
-            lastHandlePosition_ = dialHandle_->getPosition();
-        }
+    if (dialCounts()) {
+        stir_.grab(touch);
     }
     if (phase_ == 0) {
         tapBatter(touch);
@@ -894,14 +880,13 @@ bool VO_MakeCakeScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
 }
 
 void VO_MakeCakeScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
-    if (dialHandle_ != nullptr && dialReady_ && dialTouching_ && isToolDone(kWaterCup) &&
-        !isToolDone(kStirringRod)) {
-        turnDial(touch);
+    if (dialCounts()) {
+        stir_.turn(touch);
     }
 }
 
 void VO_MakeCakeScene::onTouchEnded(engine::Touch*, engine::Event*) {
-    dialTouching_ = false;
+    stir_.release();
     if (stirSoundPlaying_) {
         stirSoundPlaying_ = false;
         audio()->stopEffect(soundId_);
@@ -947,159 +932,63 @@ void VO_MakeCakeScene::tapOvenDial(engine::Touch* touch) {
 
 void VO_MakeCakeScene::initProcessBar() {
     advancedTime_ = 0.f;
-    barFrame_ = engine::Sprite::create("jindutiao1_1.png");
-    if (barFrame_ == nullptr) {
-        barFrame_ = engine::Sprite::create();
-    }
-    barFrame_->setPosition(0.5f * screen_.width, 0.812f * screen_.height);
-    shelfLayer_->addChild(barFrame_, 1);
-    engine::Sprite* fill = engine::Sprite::create("jindutiao2_1.png");
-    bar_ = engine::ProgressTimer::create(fill != nullptr ? fill : engine::Sprite::create());
-    bar_->setType(engine::ProgressTimer::Type::BAR);
-    bar_->setMidpoint(engine::Vec2(0.f, 0.f));
-    bar_->setBarChangeRate(engine::Vec2(1.f, 0.f));
-    bar_->setPosition(barFrame_->getContentSize().width / 2, barFrame_->getContentSize().height / 2);
-    barFrame_->addChild(bar_, 1);
-    bar_->setPercentage(0.f);
+    stir_.openBar(shelfLayer_, screen_);
 }
 
 void VO_MakeCakeScene::initAnimationSliderController() {
-    dial_ = engine::Sprite::create("ui_lmdc_0.png");
-    dialHandle_ = engine::Sprite::create("ui_ht.png");
-    if (dial_ == nullptr || dialHandle_ == nullptr) {
-        engine::log("VO_MakeCakeScene: no stirring dial pictures");
-        dial_ = nullptr;
-        dialHandle_ = nullptr;
-        return;
+    stir_.setHooks([this](float fraction) { creditStirring(fraction); }, [this] { fillStirring(); });
+    if (stir_.openDial(topLayer_, screen_, cook_.get(), halfDuration_, "VO_MakeCakeScene")) {
+        showArcMovingTip(kFitnessSliderMoveToMaximum, true);
     }
-    dial_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    dial_->setPosition(screen_.width - 0.55f * dial_->getContentSize().width, 0.3f * screen_.height);
-    topLayer_->addChild(dial_, 2);
-    dialHandle_->setPosition(kDialHandleHome);
-    dialHandle_->setRotation(0.f);
-    dial_->addChild(dialHandle_, 2);
-    dialReady_ = true;
-    dialTurned_ = 0.f;
-    advancedTime_ = 0.f;
-    dialCentre_ = engine::Vec2(dial_->getContentSize().width / 2, dial_->getContentSize().height / 2);
-    showArcMovingTip(kFitnessSliderMoveToMaximum, true);
+}
+
+bool VO_MakeCakeScene::dialCounts() const {
+    return isToolDone(kWaterCup) && !isToolDone(kStirringRod);
 }
 
 void VO_MakeCakeScene::changeSliderMovingTipLight(engine::Node* node) {
-    if (auto* arrow = dynamic_cast<engine::Sprite*>(node)) {
-        arrow->setTexture("ui_hdt_n2.png");
-    }
+    dishes::StirringDial::lightHint(node);
 }
 
 void VO_MakeCakeScene::changeSliderMovingTipNormal(engine::Node* node) {
-    if (auto* arrow = dynamic_cast<engine::Sprite*>(node)) {
-        arrow->setTexture("ui_hdt_n1.png");
-    }
-}
-
-void VO_MakeCakeScene::runArrowChase(const std::array<engine::Sprite*, 3>& order) {
-    const auto light = [this] {
-        return engine::CallFuncN::create(this, &VO_MakeCakeScene::changeSliderMovingTipLight);
-    };
-    const auto normal = [this] {
-        return engine::CallFuncN::create(this, &VO_MakeCakeScene::changeSliderMovingTipNormal);
-    };
-    const auto wait = [](float seconds) { return engine::DelayTime::create(seconds); };
-    order[0]->runAction(
-        engine::RepeatForever::create(engine::Sequence::create(light(), wait(0.5f), normal(), wait(1.f))));
-    order[1]->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(wait(0.5f), light(), wait(0.5f), normal(), wait(0.5f))));
-    order[2]->runAction(
-        engine::RepeatForever::create(engine::Sequence::create(wait(1.f), light(), wait(0.5f), normal())));
+    dishes::StirringDial::dimHint(node);
 }
 
 void VO_MakeCakeScene::showArcMovingTip(FitnessSliderMoveState, bool) {
-    if (arrows_[0] != nullptr || dial_ == nullptr) {
-        return;
+    if (stir_.hint(0) == nullptr) {
+        stir_.showHints();
     }
-    const std::array<engine::Vec2, 3> positions{{{54.f, 174.f}, {54.f, 84.f}, {129.f, 41.f}}};
-    const std::array<float, 3> rotations{{-44.f, 44.f, 0.f}};
-    for (std::size_t i = 0; i < arrows_.size(); ++i) {
-        engine::Sprite* arrow = engine::Sprite::create("ui_hdt_n1.png");
-        if (arrow == nullptr) {
-            arrow = engine::Sprite::create();
-        }
-        arrow->setTag(kArrowTags[i]);
-        arrow->setScale(0.8f);
-        arrow->setPosition(positions[i]);
-        arrow->setRotation(rotations[i]);
-        dial_->addChild(arrow);
-        arrows_[i] = arrow;
-    }
-    arrows_[0]->setScaleX(-1.f);
-    runArrowChase(arrows_);
 }
 
 engine::Rect VO_MakeCakeScene::getSliderRect(engine::Sprite* sprite) {
-    const float m = shouldShowHighRetinaImages() ? 100.f : 50.f;
-    const engine::Size size = sprite->getContentSize();
-    const float width = std::max(size.width, m);
-    const float height = std::max(size.height, m);
-    return engine::Rect(-(width - size.width) / 2, -(height - size.height) / 2, width, height);
+    return dishes::StirringDial::handleBox(sprite);
 }
 
 bool VO_MakeCakeScene::shouldShowHighRetinaImages() {
     return KXUtilities::shouldShowHighRetinaImages();
 }
 
-void VO_MakeCakeScene::turnDial(engine::Touch* touch) {
-    const engine::Vec2 point = KXUtilities::getPointInParentNode(touch, dial_);
-    dialHandle_->setPosition(dialHandle_->getPosition() + (point - lastTouch_));
-    const engine::Vec2 h = dishes::unitVector(lastHandlePosition_ - dialCentre_);
-    const engine::Vec2 l = dishes::unitVector(dialHandle_->getPosition() - dialCentre_);
-    const engine::Vec2 o = dishes::unitVector(lastTouch_ - dialCentre_);
-    const engine::Vec2 t = dishes::unitVector(point - dialCentre_);
-    const float handleAngle = signedAngle(h, l);
-    const float touchAngle = signedAngle(o, t);
-    if (handleAngle > 0.f && touchAngle > 0.f) {
-        dialHandle_->setPosition(dialCentre_ + l * kDialRadius);
-        float degrees = handleAngle * kDegreesPerRadian;
-        dialTurned_ += degrees;
-        if (dialTurned_ >= kFullCircle) {
-            degrees -= dialTurned_ - 360.f;
-            dialTurned_ = 0.f;
-        }
-        const float fraction = degrees / 360.f;
-        const float advance = halfDuration_ * fraction;
-        cook_->update(advance);
-        if (!stirSoundPlaying_ && fraction >= 0.0001f) {
-            stirSoundPlaying_ = true;
-            playJiaoBanMusic();
-            runAction(engine::Sequence::create(
-                engine::DelayTime::create(1.f),
-                engine::CallFunc::create(this, &VO_MakeCakeScene::playJiaoBanCallBack)));
-        }
-        advancedTime_ += advance;
-        engine::logFormat(
-            "VO_MakeTianTianQuanScene::onTouchMoved myFitnessTime=%f,skeletonAnimDurationTimey=%f,"
-            "delt= %f,delt*skeletonAnimDurationTime= %f",
-            static_cast<double>(advancedTime_), static_cast<double>(halfDuration_),
-            static_cast<double>(fraction), static_cast<double>(advance));
-        const float percentage = halfDuration_ > 0.f ? advancedTime_ / (halfDuration_ * 6.f) * 100.f : 100.f;
-        bar_->setPercentage(percentage);
-        if (percentage >= kFullBar) {
-            if (stirSoundPlaying_) {
-                stirSoundPlaying_ = false;
-                audio()->stopEffect(soundId_);
-                engine::log(
-                    "VO_MakeCakeScene::didStartMovingSprite sliderController unschedule playJiaoBanMusic");
-            }
-            bar_->setPercentage(100.f);
-            dialReady_ = false;
-            dialHandle_->setPosition(kDialHandleHome);
-            dialHandle_->setRotation(0.f);
-            spinAnimationComplete();
-        }
-    } else {
-        dialHandle_->setPosition(dialCentre_ + h * kDialRadius);
+void VO_MakeCakeScene::creditStirring(float fraction) {
+    if (!stirSoundPlaying_ && fraction >= 0.0001f) {
+        stirSoundPlaying_ = true;
+        playJiaoBanMusic();
+        runAction(
+            engine::Sequence::create(engine::DelayTime::create(1.f),
+                                     engine::CallFunc::create(this, &VO_MakeCakeScene::playJiaoBanCallBack)));
     }
-    lastTouch_ = point;
-    lastHandlePosition_ = dialHandle_->getPosition();
+    engine::logFormat("VO_MakeTianTianQuanScene::onTouchMoved myFitnessTime=%f,skeletonAnimDurationTimey=%f,"
+                      "delt= %f,delt*skeletonAnimDurationTime= %f",
+                      static_cast<double>(stir_.advancedTime()), static_cast<double>(halfDuration_),
+                      static_cast<double>(fraction), static_cast<double>(halfDuration_ * fraction));
+}
+
+void VO_MakeCakeScene::fillStirring() {
+    if (stirSoundPlaying_) {
+        stirSoundPlaying_ = false;
+        audio()->stopEffect(soundId_);
+        engine::log("VO_MakeCakeScene::didStartMovingSprite sliderController unschedule playJiaoBanMusic");
+    }
+    spinAnimationComplete();
 }
 
 void VO_MakeCakeScene::spinAnimationComplete() {
@@ -1107,15 +996,9 @@ void VO_MakeCakeScene::spinAnimationComplete() {
     cook_->setToSetupPose();
     cook_->scheduleUpdate();
     playCook("G_jiaoban05_8", false, false);
-    for (engine::Sprite* arrow : arrows_) {
-        if (arrow != nullptr) {
-            arrow->setVisible(false);
-            arrow->stopAllActions();
-        }
-    }
-    dial_->runAction(engine::Sequence::create(
-        engine::MoveTo::create(0.3f, engine::Vec2(1.5f * screen_.width, dial_->getPositionY())),
-        engine::CallFunc::create(this, &VO_MakeCakeScene::spinAnimationCompleteCallBack)));
+    stir_.hideHints();
+    stir_.slideAway(screen_, engine::CallFunc::create(this, &VO_MakeCakeScene::spinAnimationCompleteCallBack),
+                    false);
 }
 
 void VO_MakeCakeScene::removeArrows() {
@@ -1128,19 +1011,9 @@ void VO_MakeCakeScene::removeArrows() {
 }
 
 void VO_MakeCakeScene::spinAnimationCompleteCallBack() {
-    removeArrows();
-    if (barFrame_ != nullptr) {
-        barFrame_->removeFromParent();
-        barFrame_ = nullptr;
-        bar_ = nullptr;
-    }
+    stir_.closeBar();
     // The handle goes with the dial: later touches must not find it.
-    if (dial_ != nullptr) {
-        dial_->removeFromParent();
-        dial_ = nullptr;
-        dialHandle_ = nullptr;
-    }
-    dialTouching_ = false;
+    stir_.closeDial();
     moveInPageTool(3);
 }
 
@@ -1208,9 +1081,9 @@ void VO_MakeCakeScene::showSliderMovingTip(FitnessSliderMoveState state, bool ch
         arrow->setTexture("ui_hdt_n1.png");
     }
     if (state == kFitnessSliderMoveToMaximum) {
-        runArrowChase(arrows_);
+        dishes::StirringDial::runHintChase(arrows_);
     } else {
-        runArrowChase({arrows_[2], arrows_[1], arrows_[0]});
+        dishes::StirringDial::runHintChase({arrows_[2], arrows_[1], arrows_[0]});
     }
 }
 
@@ -1240,16 +1113,16 @@ void VO_MakeCakeScene::moveSliderHandle() {
     showSliderMovingTip(sliderDirection_, changed);
     advancedTime_ += advance;
     const float percentage = halfDuration_ > 0.f ? advancedTime_ / (8.f * halfDuration_) * 100.f : 100.f;
-    if (bar_ != nullptr) {
-        bar_->setPercentage(percentage);
+    if (stir_.bar() != nullptr) {
+        stir_.bar()->setPercentage(percentage);
     }
     engine::logFormat("didStartMovingSprite sliderMoDaoController myFitnessTime=%f",
                       static_cast<double>(advancedTime_));
     engine::logFormat("didStartMovingSprite sliderMoDaoController Percentage=%f",
                       static_cast<double>(percentage));
     if (percentage >= kFullBar) {
-        if (bar_ != nullptr) {
-            bar_->setPercentage(100.f);
+        if (stir_.bar() != nullptr) {
+            stir_.bar()->setPercentage(100.f);
         }
         sliderHandle_->setTouchEnabled(false);
         for (engine::Sprite* arrow : arrows_) {
@@ -1276,11 +1149,7 @@ void VO_MakeCakeScene::moveSliderHandle() {
 void VO_MakeCakeScene::initPageThirdSchedule(float) {
     busy_ = false;
     removeArrows();
-    if (barFrame_ != nullptr) {
-        barFrame_->removeFromParent();
-        barFrame_ = nullptr;
-        bar_ = nullptr;
-    }
+    stir_.closeBar();
     if (track_ != nullptr) {
         track_->removeFromParent();
         track_ = nullptr;

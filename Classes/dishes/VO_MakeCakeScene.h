@@ -13,6 +13,7 @@
 // The step busy flag is set from a tool's hit on its target until that tool is back home; while
 // it is set no tool can be picked up or moved, and the dial, batter and oven taps are ignored.
 #include "dishes/DishSubLayers.h"
+#include "dishes/StirringDial.h"
 #include "engine/Types.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Vector.h"
@@ -208,9 +209,9 @@ public:
     [[nodiscard]] LMPourOutAccelerateSprite* getFlourPour() const { return flourPour_; }
     [[nodiscard]] LMPourOutAccelerateSprite* getWaterPour() const { return waterPour_; }
     [[nodiscard]] LMShakeAccelerateSprite* getSugarShake() const { return sugarShake_; }
-    [[nodiscard]] engine::Sprite* getDial() const { return dial_; }
-    [[nodiscard]] engine::Sprite* getDialHandle() const { return dialHandle_; }
-    [[nodiscard]] engine::ProgressTimer* getBar() const { return bar_; }
+    [[nodiscard]] engine::Sprite* getDial() const { return stir_.dial(); }
+    [[nodiscard]] engine::Sprite* getDialHandle() const { return stir_.handle(); }
+    [[nodiscard]] engine::ProgressTimer* getBar() const { return stir_.bar(); }
     [[nodiscard]] engine::Sprite* getSliderTrack() const { return track_; }
     [[nodiscard]] LMTouchableSprite* getSliderHandle() const { return sliderHandle_; }
     [[nodiscard]] float getSliderMinimum() const { return sliderMinimum_; }
@@ -258,11 +259,13 @@ private:
                                       void (VO_MakeCakeScene::*end)(engine::Node*));
     void playLoopEffect(void (VO_MakeCakeScene::*loop)(float), float interval);
     void stopLoopEffect(void (VO_MakeCakeScene::*loop)(float));
-    void runArrowChase(const std::array<engine::Sprite*, 3>& order);
     void removeArrows();
     bool hitsTarget(LMTouchableSprite* tool) const;
     void cakeTinHit();
-    void turnDial(engine::Touch* touch);
+    // The dial turns only between the water and the stirring rod.
+    [[nodiscard]] bool dialCounts() const;
+    void creditStirring(float fraction);
+    void fillStirring();
     void moveSliderHandle();
     void tapBatter(engine::Touch* touch);
     void tapOvenDial(engine::Touch* touch);
@@ -320,8 +323,9 @@ private:
 
     // ---- Dial and slider ----
     float halfDuration_ = 0.f;
-    engine::Sprite* barFrame_ = nullptr;
-    engine::ProgressTimer* bar_ = nullptr;
+    // Six circles fill the bar, which the spatula slider fills too.
+    dishes::StirringDial stir_{
+        {0.812f, 6, {{kArrowTags[0], kArrowTags[1], kArrowTags[2]}}, dishes::TinyAngles::Count}};
     float handleRow_ = 0.f;
     engine::Sprite* track_ = nullptr; // the slider track
     LMTouchableSprite* sliderHandle_ = nullptr;
@@ -332,17 +336,9 @@ private:
     float sliderProgress_ = 0.f;
     float lastSliderProgress_ = 0.f;
     float advancedTime_ = 0.f;
-    std::array<engine::Sprite*, 3> arrows_{};
+    std::array<engine::Sprite*, 3> arrows_{}; // the slider's
     bool fourthAnimation_ = false;
     bool stirSoundPlaying_ = false;
-    bool dialReady_ = false;
-    engine::Vec2 dialCentre_;
-    float dialTurned_ = 0.f;
-    bool dialTouching_ = false;
-    engine::Vec2 lastTouch_;
-    engine::Vec2 lastHandlePosition_;
-    engine::Sprite* dial_ = nullptr;
-    engine::Sprite* dialHandle_ = nullptr;
 
     // ---- Mould and oven ----
     LMTouchableSprite* cakeTin_ = nullptr;

@@ -39,27 +39,15 @@ constexpr const char* kScooping = "G_bingjilinshaozi02_4";
 constexpr const char* kFinger = "common/ui_finger.png";
 constexpr engine::Color3B kDark{50, 50, 50};
 constexpr engine::Color3B kWhite{255, 255, 255};
-constexpr engine::Vec2 kHandleHome{129.f, 218.f};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 constexpr float kShelfY = 100.f;
 constexpr float kApronY = 84.f;
-constexpr float kDegreesPerRadian = 57.29578f;
-// A turn made of many small moves sums to a hair under 360 degrees in float arithmetic, and five
-// of them to a hair under the full bar; both still count as complete.
-constexpr float kFullTurn = 360.f - 1e-3f;
-constexpr float kFullBar = 100.f - 1e-3f;
 
 // The registration the level tip reaches the milk shake through.
 const bool kRegistered = [] {
     VO_MakeSceneEntry::setSceneBuilder(VO_MakeMilkShake::kDishNumber, &VO_MakeMilkShake::scene);
     return true;
 }();
-
-// The engine's two-vector angle: positive counter-clockwise, 0 below the float epsilon.
-float signedAngle(engine::Vec2 from, engine::Vec2 to) {
-    const float angle = std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y);
-    return std::fabs(angle) < std::numeric_limits<float>::epsilon() ? 0.f : angle;
-}
 
 engine::AudioEngine* audio() {
     return engine::AudioEngine::getInstance();
@@ -969,97 +957,28 @@ void VO_MakeMilkShake::sugarCompleteCallBack(float) {
 // ---- Stirring --------------------------------------------------------------------------------
 
 void VO_MakeMilkShake::initProcessBar() {
-    progress_ = 0.f;
-    barFrame_ = engine::Sprite::create("jindutiao1_1.png");
-    if (barFrame_ == nullptr) {
-        barFrame_ = engine::Sprite::create();
-    }
-    dialLayer_->addChild(barFrame_, 1);
-    barFrame_->setPosition(screen_.width * 0.5f, screen_.height * 0.852f);
-    engine::Sprite* fill = engine::Sprite::create("jindutiao2_1.png");
-    bar_ = engine::ProgressTimer::create(fill != nullptr ? fill : engine::Sprite::create());
-    bar_->setType(engine::ProgressTimer::Type::BAR);
-    bar_->setMidpoint(engine::Vec2(0.f, 0.f));
-    bar_->setBarChangeRate(engine::Vec2(1.f, 0.f));
-    bar_->setPosition(barFrame_->getContentSize().width / 2, barFrame_->getContentSize().height / 2);
-    bar_->setPercentage(0.f);
-    barFrame_->addChild(bar_, 1);
+    stir_.openBar(dialLayer_, screen_);
 }
 
 void VO_MakeMilkShake::initAnimationSliderController() {
-    dial_ = engine::Sprite::create("ui_lmdc_0.png");
-    handle_ = engine::Sprite::create("ui_ht.png");
-    if (dial_ == nullptr || handle_ == nullptr) {
-        engine::log("VO_MakeMilkShake: no stirring dial pictures");
-        dial_ = nullptr;
-        handle_ = nullptr;
-        return;
-    }
-    dialLayer_->addChild(dial_, 2);
-    dial_->setAnchorPoint(kCentre);
-    dial_->setPosition(screen_.width - dial_->getContentSize().width * 0.55f, screen_.height * 0.3f);
-    dial_->addChild(handle_, 2);
-    handle_->setPosition(kHandleHome);
-    handle_->setRotation(0.f);
-    stirringActive_ = true;
-    radius_ = kDialRadius;
-    dialCentre_ = engine::Vec2(dial_->getContentSize().width / 2, dial_->getContentSize().height / 2);
+    stir_.setHooks([this](float) { startMixSound(); }, [this] { spinAnimationComplete(); });
+    stir_.openDial(dialLayer_, screen_, cook_.get(), halfDuration_, "VO_MakeMilkShake");
 }
 
 void VO_MakeMilkShake::showSliderMovingTip(FitnessSliderMoveState, bool) {
-    if (dial_ == nullptr) {
-        return;
-    }
-    if (tips_[0] == nullptr) {
-        const std::array<engine::Vec2, 3> positions{{{54.f, 174.f}, {54.f, 84.f}, {129.f, 41.f}}};
-        const std::array<float, 3> rotations{{-44.f, 44.f, 0.f}};
-        for (std::size_t i = 0; i < tips_.size(); ++i) {
-            engine::Sprite* tip = engine::Sprite::create("ui_hdt_n1.png");
-            if (tip == nullptr) {
-                tip = engine::Sprite::create();
-            }
-            dial_->addChild(tip);
-            tip->setTag(kTipTag);
-            tip->setScale(0.8f);
-            tip->setPosition(positions[i]);
-            tip->setRotation(rotations[i]);
-            tips_[i] = tip;
-        }
-        tips_[0]->setScaleX(-1.f);
-    }
-    const auto light = [this] {
-        return engine::CallFuncN::create([this](engine::Node* node) { changeSliderMovingTipLight(node); });
-    };
-    const auto normal = [this] {
-        return engine::CallFuncN::create([this](engine::Node* node) { changeSliderMovingTipNormal(node); });
-    };
-    const auto wait = [](float seconds) { return engine::DelayTime::create(seconds); };
-    tips_[0]->runAction(
-        engine::RepeatForever::create(engine::Sequence::create(light(), wait(0.5f), normal(), wait(1.f))));
-    tips_[1]->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(wait(0.5f), light(), wait(0.5f), normal(), wait(0.5f))));
-    tips_[2]->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(wait(1.f), light(), wait(0.5f), normal(), wait(0.f))));
+    stir_.showHints();
 }
 
 void VO_MakeMilkShake::changeSliderMovingTipLight(engine::Ref* tip) {
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(tip)) {
-        sprite->setTexture(engine::TextureCache::getInstance()->addImage("ui_hdt_n2.png"));
-    }
+    dishes::StirringDial::lightHint(tip);
 }
 
 void VO_MakeMilkShake::changeSliderMovingTipNormal(engine::Ref* tip) {
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(tip)) {
-        sprite->setTexture(engine::TextureCache::getInstance()->addImage("ui_hdt_n1.png"));
-    }
+    dishes::StirringDial::dimHint(tip);
 }
 
 engine::Rect VO_MakeMilkShake::getSliderRect(engine::Sprite* handle) {
-    const float m = shouldShowHighRetinaImages() ? 100.f : 50.f;
-    const engine::Size size = handle->getContentSize();
-    const float a = std::max(size.width, m);
-    const float c = std::max(size.height, m);
-    return engine::Rect(-(a - size.width) / 2, -(c - size.height) / 2, a, c);
+    return dishes::StirringDial::handleBox(handle);
 }
 
 bool VO_MakeMilkShake::shouldShowHighRetinaImages() {
@@ -1067,69 +986,20 @@ bool VO_MakeMilkShake::shouldShowHighRetinaImages() {
 }
 
 void VO_MakeMilkShake::grabHandle(engine::Touch* touch) {
-    if (handle_ == nullptr || !stirringActive_ || !isToolDone(kCup) || isToolDone(kStirringRod)) {
-        return;
+    if (isToolDone(kCup) && !isToolDone(kStirringRod)) {
+        stir_.grab(touch);
     }
-    if (!getSliderRect(handle_).containsPoint(KXUtilities::getPointInParentNode(touch, handle_))) {
-        return;
-    }
-    dragging_ = true;
-    lastTouch_ = KXUtilities::getPointInParentNode(touch, dial_);
-    lastHandlePosition_ = handle_->getPosition();
 }
 
 void VO_MakeMilkShake::onTouchMoved(engine::Touch* touch, engine::Event*) {
-    if (stirringActive_ && dragging_ && handle_ != nullptr) {
-        turnHandle(touch);
-    }
+    stir_.turn(touch);
 }
 
-void VO_MakeMilkShake::turnHandle(engine::Touch* touch) {
-    const engine::Vec2 p = KXUtilities::getPointInParentNode(touch, dial_);
-    handle_->setPosition(handle_->getPosition() + (p - lastTouch_));
-    const engine::Vec2 h = handle_->getPosition();
-    const engine::Vec2 f = dishes::unitVector(lastHandlePosition_ - dialCentre_);
-    const engine::Vec2 g = dishes::unitVector(h - dialCentre_);
-    const engine::Vec2 l = dishes::unitVector(lastTouch_ - dialCentre_);
-    const engine::Vec2 n = dishes::unitVector(p - dialCentre_);
-    const float a = signedAngle(f, g);
-    const float b = signedAngle(l, n);
-    if (a > 0.f && b > 0.f) {
-        handle_->setPosition(dialCentre_ + g * radius_);
-        float d = a * kDegreesPerRadian;
-        turnDegrees_ += d;
-        if (turnDegrees_ >= kFullTurn) {
-            d -= turnDegrees_ - 360.f;
-            turnDegrees_ = 0.f;
-        }
-        const float q = d / 360.f;
-        cook_->update(halfDuration_ * q);
-        if (!mixPlaying_) {
-            mixPlaying_ = true;
-            mixSoundId_ = dishes::playEffectOnce("mix.mp3");
-            schedule(&VO_MakeMilkShake::playJiaoBanMusic, kMixInterval);
-        }
-        progress_ += halfDuration_ * q;
-        const float full = halfDuration_ * static_cast<float>(kTurnsToFill);
-        const float percentage = full > 0.f ? progress_ / full * 100.f : 100.f;
-        if (bar_ != nullptr) {
-            bar_->setPercentage(std::min(percentage, 100.f));
-        }
-        if (percentage >= kFullBar) {
-            if (bar_ != nullptr) {
-                bar_->setPercentage(100.f);
-            }
-            stirringActive_ = false;
-            handle_->setPosition(kHandleHome);
-            handle_->setRotation(0.f);
-            spinAnimationComplete();
-        }
-    } else {
-        handle_->setPosition(dialCentre_ + f * radius_);
-    }
-    lastTouch_ = p;
-    if (handle_ != nullptr) {
-        lastHandlePosition_ = handle_->getPosition();
+void VO_MakeMilkShake::startMixSound() {
+    if (!mixPlaying_) {
+        mixPlaying_ = true;
+        mixSoundId_ = dishes::playEffectOnce("mix.mp3");
+        schedule(&VO_MakeMilkShake::playJiaoBanMusic, kMixInterval);
     }
 }
 
@@ -1141,7 +1011,7 @@ void VO_MakeMilkShake::stopMixSound() {
 }
 
 void VO_MakeMilkShake::onTouchEnded(engine::Touch*, engine::Event*) {
-    dragging_ = false;
+    stir_.release();
     stopMixSound();
 }
 
@@ -1155,37 +1025,15 @@ void VO_MakeMilkShake::spinAnimationComplete() {
     cook_->setToSetupPose();
     cook_->scheduleUpdate();
     cook_->setAnimation(4, "G_jiaobanbang03_9", true);
-    for (engine::Sprite* tip : tips_) {
-        if (tip != nullptr) {
-            tip->setVisible(false);
-            tip->stopAllActions();
-        }
-    }
-    if (barFrame_ != nullptr) {
-        barFrame_->runAction(
-            engine::MoveTo::create(0.3f, engine::Vec2(screen_.width * 1.5f, barFrame_->getPositionY())));
-    }
-    if (dial_ != nullptr) {
-        dial_->runAction(engine::Sequence::create(
-            engine::MoveTo::create(0.3f, engine::Vec2(screen_.width * 1.5f, dial_->getPositionY())),
-            engine::CallFunc::create(this, &VO_MakeMilkShake::spinAnimationCompleteCallBack)));
-    }
+    stir_.hideHints();
+    stir_.slideAway(screen_, engine::CallFunc::create(this, &VO_MakeMilkShake::spinAnimationCompleteCallBack),
+                    true);
 }
 
 void VO_MakeMilkShake::spinAnimationCompleteCallBack() {
     // The bar, the handle and the tips go with their parents: no pointer may outlive them.
-    if (barFrame_ != nullptr) {
-        barFrame_->removeFromParent();
-        barFrame_ = nullptr;
-        bar_ = nullptr;
-    }
-    if (dial_ != nullptr) {
-        dial_->removeFromParent();
-        dial_ = nullptr;
-        handle_ = nullptr;
-        tips_ = {};
-    }
-    dragging_ = false;
+    stir_.closeBar();
+    stir_.closeDial();
     if (kStirringRod < static_cast<int>(done_.size())) {
         done_[kStirringRod] = true;
     }

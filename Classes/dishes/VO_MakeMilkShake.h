@@ -15,6 +15,7 @@
 // The step busy flag is set by a tool's hit on its target and cleared whenever any cook animation
 // completes (a looping one at each loop end); while it is set no tool can hit its target.
 #include "dishes/DishSubLayers.h"
+#include "dishes/StirringDial.h"
 #include "dishes/VO_Element.h"
 #include "engine/Types.h"
 #include "engine/core/Layer.h"
@@ -225,15 +226,13 @@ public:
     [[nodiscard]] VO_EatAndDrinkLayer* getEatLayer() const { return eatLayer_; }
     [[nodiscard]] LMPourOutAccelerateSprite* getPourSprite() const { return pour_; }
     [[nodiscard]] LMShakeAccelerateSprite* getShaker() const { return shaker_; }
-    [[nodiscard]] engine::Sprite* getDial() const { return dial_; }
-    [[nodiscard]] engine::Sprite* getDialHandle() const { return handle_; }
-    [[nodiscard]] engine::Sprite* getProgressFrame() const { return barFrame_; }
-    [[nodiscard]] engine::ProgressTimer* getBar() const { return bar_; }
-    [[nodiscard]] bool isStirringActive() const { return stirringActive_; }
+    [[nodiscard]] engine::Sprite* getDial() const { return stir_.dial(); }
+    [[nodiscard]] engine::Sprite* getDialHandle() const { return stir_.handle(); }
+    [[nodiscard]] engine::Sprite* getProgressFrame() const { return stir_.barFrame(); }
+    [[nodiscard]] engine::ProgressTimer* getBar() const { return stir_.bar(); }
+    [[nodiscard]] bool isStirringActive() const { return stir_.isActive(); }
     [[nodiscard]] float getHalfDuration() const { return halfDuration_; }
-    [[nodiscard]] engine::Sprite* getTip(int index) const {
-        return tips_.at(static_cast<std::size_t>(index));
-    }
+    [[nodiscard]] engine::Sprite* getTip(int index) const { return stir_.hint(index); }
     [[nodiscard]] engine::MenuItemImage* getMiniGameButton() const { return miniGameButton_; }
     [[nodiscard]] engine::MenuItemImage* getDoneButton() const { return doneItem_; }
     [[nodiscard]] engine::Sprite* getDoneArrow() const { return doneArrow_; }
@@ -266,7 +265,7 @@ private:
     void tapScoop(engine::Touch* touch);
     void tapBlender(engine::Touch* touch);
     void grabHandle(engine::Touch* touch);
-    void turnHandle(engine::Touch* touch);
+    void startMixSound();
     void stopMixSound();
 
     // Step-machine actions, one per row of kStepRules.
@@ -319,20 +318,9 @@ private:
     bool busy_ = false;
 
     // ---- Stirring ----
-    engine::Sprite* barFrame_ = nullptr;
-    engine::ProgressTimer* bar_ = nullptr;
-    engine::Sprite* dial_ = nullptr;
-    engine::Sprite* handle_ = nullptr;
-    float progress_ = 0.f;
-    bool stirringActive_ = false;
-    engine::Vec2 dialCentre_;
-    float radius_ = kDialRadius;
-    float turnDegrees_ = 0.f;
-    bool dragging_ = false;
-    engine::Vec2 lastTouch_;
-    engine::Vec2 lastHandlePosition_;
+    dishes::StirringDial stir_{
+        {0.852f, kTurnsToFill, {{kTipTag, kTipTag, kTipTag}}, dishes::TinyAngles::AsZero}};
     float halfDuration_ = 0.f;
-    std::array<engine::Sprite*, 3> tips_{};
 
     VO_EatAndDrinkLayer* eatLayer_ = nullptr;
     bool scoopTapped_ = false;

@@ -37,13 +37,6 @@ constexpr float kCookScale = 0.9f;
 constexpr const char* kIdleAnimation = "G_daiji02";
 constexpr engine::Color3B kDark{50, 50, 50};
 constexpr engine::Color3B kWhite{255, 255, 255};
-constexpr engine::Vec2 kDialHandleHome{129.f, 218.f};
-constexpr float kDegreesPerRadian = 57.29578f;
-// A circle turned in many small moves sums to a hair under 360 degrees in float arithmetic, and
-// eight such circles to a hair under the full bar; both still count as complete, so the player
-// is not asked for an extra sliver of a turn.
-constexpr float kFullCircle = 360.f - 1e-3f;
-constexpr float kFullBar = 100.f - 1e-3f;
 constexpr float kPourFrameDelay = 0.2f;
 constexpr unsigned int kStreamLoops = 3;
 constexpr float kFingerTilt = -15.f;
@@ -54,11 +47,6 @@ const bool kRegistered = [] {
                                        &VO_MakeTianTianQuanScene::createScene);
     return true;
 }();
-
-float signedAngle(engine::Vec2 from, engine::Vec2 to) {
-    const float angle = std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y);
-    return std::fabs(angle) < std::numeric_limits<float>::epsilon() ? 0.f : angle;
-}
 
 engine::AudioEngine* audio() {
     return engine::AudioEngine::getInstance();
@@ -1005,186 +993,63 @@ void VO_MakeTianTianQuanScene::tangFeiPourEndCallback(engine::Node* tool) {
 // ---- Stirring dial -----------------------------------------------------------------------------
 
 void VO_MakeTianTianQuanScene::initProcessBar() {
-    stirredTime_ = 0.f;
-    barFrame_ = engine::Sprite::create("jindutiao1_1.png");
-    engine::Sprite* fill = engine::Sprite::create("jindutiao2_1.png");
-    stirProgress_ = fill != nullptr ? engine::ProgressTimer::create(fill) : nullptr;
-    if (barFrame_ == nullptr || stirProgress_ == nullptr) {
-        engine::log("VO_MakeTianTianQuanScene: no stirring bar pictures");
-        barFrame_ = nullptr;
-        stirProgress_ = nullptr;
-        return;
-    }
-    barFrame_->setPosition(window_.width * 0.5f, window_.height * 0.852f);
-    overlayLayer_->addChild(barFrame_, 1);
-    stirProgress_->setType(engine::ProgressTimer::Type::BAR);
-    stirProgress_->setMidpoint(engine::Vec2(0.f, 0.f));
-    stirProgress_->setBarChangeRate(engine::Vec2(1.f, 0.f));
-    stirProgress_->setPosition(barFrame_->getContentSize().width / 2, barFrame_->getContentSize().height / 2);
-    stirProgress_->setPercentage(0.f);
-    barFrame_->addChild(stirProgress_, 1);
+    stir_.openBar(overlayLayer_, window_);
 }
 
 void VO_MakeTianTianQuanScene::initAnimationSliderController() {
-    dial_ = engine::Sprite::create("ui_lmdc_0.png");
-    dialHandle_ = engine::Sprite::create("ui_ht.png");
-    if (dial_ == nullptr || dialHandle_ == nullptr) {
-        engine::log("VO_MakeTianTianQuanScene: no stirring dial pictures");
-        dial_ = nullptr;
-        dialHandle_ = nullptr;
-        return;
-    }
-    dial_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    dial_->setPosition(window_.width - dial_->getContentSize().width * 0.55f, window_.height * 0.3f);
-    overlayLayer_->addChild(dial_, 2);
-    dialHandle_->setPosition(kDialHandleHome);
-    dialHandle_->setRotation(0.f);
-    dial_->addChild(dialHandle_, 2);
-    dialActive_ = true;
-    dialRadius_ = kDialRadius;
-    stirredTime_ = 0.f;
-    dialCentre_ = engine::Vec2(dial_->getContentSize().width / 2, dial_->getContentSize().height / 2);
+    stir_.setHooks([this](float fraction) { creditStirring(fraction); }, [this] { fillStirring(); });
+    stir_.openDial(overlayLayer_, window_, cook_.get(), turnDuration_, "VO_MakeTianTianQuanScene");
 }
 
 void VO_MakeTianTianQuanScene::showSliderMovingTip(FitnessSliderMoveState, bool) {
-    if (dial_ == nullptr) {
-        return;
-    }
-    if (arrows_[0] == nullptr) {
-        const std::array<engine::Vec2, 3> positions{{{54.f, 174.f}, {54.f, 84.f}, {129.f, 41.f}}};
-        const std::array<float, 3> rotations{{-44.f, 44.f, 0.f}};
-        for (std::size_t i = 0; i < arrows_.size(); ++i) {
-            engine::Sprite* arrow = engine::Sprite::create("ui_hdt_n1.png");
-            if (arrow == nullptr) {
-                engine::log("VO_MakeTianTianQuanScene: no hint arrow picture");
-                arrow = engine::Sprite::create();
-            }
-            dial_->addChild(arrow, 0, kArrowTags[i]);
-            arrow->setScale(0.8f);
-            arrow->setPosition(positions[i]);
-            arrow->setRotation(rotations[i]);
-            arrows_[i] = arrow;
-        }
-        arrows_[0]->setScaleX(-1.f);
-    }
-    const auto light = [this] {
-        return engine::CallFuncN::create([this](engine::Node* node) { changeSliderMovingTipLight(node); });
-    };
-    const auto normal = [this] {
-        return engine::CallFuncN::create([this](engine::Node* node) { changeSliderMovingTipNormal(node); });
-    };
-    const auto wait = [](float seconds) { return engine::DelayTime::create(seconds); };
-    arrows_[0]->runAction(
-        engine::RepeatForever::create(engine::Sequence::create(light(), wait(0.5f), normal(), wait(1.f))));
-    arrows_[1]->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(wait(0.5f), light(), wait(0.5f), normal(), wait(0.5f))));
-    arrows_[2]->runAction(
-        engine::RepeatForever::create(engine::Sequence::create(wait(1.f), light(), wait(0.5f), normal())));
+    stir_.showHints();
 }
 
 void VO_MakeTianTianQuanScene::changeSliderMovingTipLight(engine::Ref* arrow) {
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(arrow)) {
-        sprite->setTexture(engine::TextureCache::getInstance()->addImage("ui_hdt_n2.png"));
-    }
+    dishes::StirringDial::lightHint(arrow);
 }
 
 void VO_MakeTianTianQuanScene::changeSliderMovingTipNormal(engine::Ref* arrow) {
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(arrow)) {
-        sprite->setTexture(engine::TextureCache::getInstance()->addImage("ui_hdt_n1.png"));
-    }
+    dishes::StirringDial::dimHint(arrow);
 }
 
 engine::Rect VO_MakeTianTianQuanScene::getSliderRect(engine::Sprite* handle) {
-    const float m = shouldShowHighRetinaImages() ? 100.f : 50.f;
-    const engine::Size size = handle->getContentSize();
-    const float width = std::max(size.width, m);
-    const float height = std::max(size.height, m);
-    return engine::Rect(-(width - size.width) / 2, -(height - size.height) / 2, width, height);
+    return dishes::StirringDial::handleBox(handle);
 }
 
 bool VO_MakeTianTianQuanScene::dialCounts() const {
-    return dialHandle_ != nullptr && dialActive_ && isToolDone(kMilk) && !isToolDone(kWhisk);
+    return isToolDone(kMilk) && !isToolDone(kWhisk);
 }
 
 void VO_MakeTianTianQuanScene::grabDial(engine::Touch* touch) {
-    if (!dialCounts()) {
-        return;
+    if (dialCounts()) {
+        stir_.grab(touch);
     }
-    const engine::Vec2 inHandle = KXUtilities::getPointInParentNode(touch, dialHandle_);
-    if (!getSliderRect(dialHandle_).containsPoint(inHandle)) {
-        return;
-    }
-    handleGrabbed_ = true;
-    lastTouch_ = KXUtilities::getPointInParentNode(touch, dial_);
-    lastHandlePosition_ = dialHandle_->getPosition();
 }
 
-void VO_MakeTianTianQuanScene::turnDial(engine::Touch* touch) {
-    if (!dialCounts() || !handleGrabbed_) {
-        return;
+void VO_MakeTianTianQuanScene::creditStirring(float fraction) {
+    if (!rollSoundGate_ && fraction >= 0.0001f) {
+        rollSoundGate_ = true;
+        playJiaoBanMusic(0.f);
+        runAction(engine::Sequence::create(
+            engine::DelayTime::create(1.f),
+            engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::playJiaoBanCallBack)));
     }
-    const engine::Vec2 point = KXUtilities::getPointInParentNode(touch, dial_);
-    dialHandle_->setPosition(dialHandle_->getPosition() + (point - lastTouch_));
-    const engine::Vec2 a = dishes::unitVector(lastHandlePosition_ - dialCentre_);
-    const engine::Vec2 b = dishes::unitVector(dialHandle_->getPosition() - dialCentre_);
-    const engine::Vec2 c = dishes::unitVector(lastTouch_ - dialCentre_);
-    const engine::Vec2 d = dishes::unitVector(point - dialCentre_);
-    const float handleAngle = signedAngle(a, b);
-    const float touchAngle = signedAngle(c, d);
-    if (handleAngle > 0.f && touchAngle > 0.f) {
-        dialHandle_->setPosition(dialCentre_ + b * dialRadius_);
-        float degrees = handleAngle * kDegreesPerRadian;
-        turnedDegrees_ += degrees;
-        if (turnedDegrees_ >= kFullCircle) {
-            degrees -= turnedDegrees_ - 360.f;
-            turnedDegrees_ = 0.f;
-        }
-        const float fraction = degrees / 360.f;
-        const float advance = turnDuration_ * fraction;
-        if (cook_ != nullptr) {
-            cook_->update(advance);
-        }
-        if (!rollSoundGate_ && fraction >= 0.0001f) {
-            rollSoundGate_ = true;
-            playJiaoBanMusic(0.f);
-            runAction(engine::Sequence::create(
-                engine::DelayTime::create(1.f),
-                engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::playJiaoBanCallBack)));
-        }
-        stirredTime_ += advance;
-        // The cook's update above may have ended the step; the bar is gone only with the dial.
-        if (stirProgress_ != nullptr) {
-            const float full = turnDuration_ * 8.f;
-            stirProgress_->setPercentage(full > 0.f ? stirredTime_ / full * 100.f : 100.f);
-        }
-        const float percentage = stirProgress_ != nullptr ? stirProgress_->getPercentage() : 100.f;
-        if (percentage >= kFullBar && dialHandle_ != nullptr) {
-            if (rollSoundGate_) {
-                rollSoundGate_ = false;
-                audio()->stopEffect(soundId_);
-            }
-            if (stirProgress_ != nullptr) {
-                stirProgress_->setPercentage(100.f);
-            }
-            dialActive_ = false;
-            dialHandle_->setPosition(kDialHandleHome);
-            dialHandle_->setRotation(0.f);
-            spinAnimationComplete();
-        }
-    } else {
-        dialHandle_->setPosition(dialCentre_ + a * dialRadius_);
+}
+
+void VO_MakeTianTianQuanScene::fillStirring() {
+    if (rollSoundGate_) {
+        rollSoundGate_ = false;
+        audio()->stopEffect(soundId_);
     }
-    lastTouch_ = point;
-    lastHandlePosition_ = dialHandle_->getPosition();
+    spinAnimationComplete();
 }
 
 void VO_MakeTianTianQuanScene::releaseDial() {
-    if (!handleGrabbed_) {
-        return;
+    if (stir_.release()) {
+        rollSoundGate_ = false;
+        audio()->stopEffect(soundId_);
     }
-    rollSoundGate_ = false;
-    handleGrabbed_ = false;
-    audio()->stopEffect(soundId_);
 }
 
 void VO_MakeTianTianQuanScene::spinAnimationComplete() {
@@ -1194,39 +1059,17 @@ void VO_MakeTianTianQuanScene::spinAnimationComplete() {
         cook_->scheduleUpdate();
         cook_->setAnimation(0, "G_jiaoban04_9", false);
     }
-    for (engine::Sprite* arrow : arrows_) {
-        if (arrow != nullptr) {
-            arrow->setVisible(false);
-            arrow->stopAllActions();
-        }
-    }
-    if (dial_ != nullptr) {
-        dial_->runAction(engine::Sequence::create(
-            engine::MoveTo::create(0.3f, engine::Vec2(window_.width * 1.5f, dial_->getPositionY())),
-            engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::spinAnimationCompleteCallBack)));
-    }
+    stir_.hideHints();
+    stir_.slideAway(window_,
+                    engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::spinAnimationCompleteCallBack),
+                    false);
     startPageFlash(&VO_MakeTianTianQuanScene::mianTuanDisplay);
 }
 
-void VO_MakeTianTianQuanScene::clearDial() {
-    // The handle and the arrows go with the dial: nothing may reach them afterwards.
-    if (dial_ != nullptr) {
-        dial_->removeFromParent();
-    }
-    dial_ = nullptr;
-    dialHandle_ = nullptr;
-    arrows_.fill(nullptr);
-    dialActive_ = false;
-    handleGrabbed_ = false;
-    if (barFrame_ != nullptr) {
-        barFrame_->removeFromParent();
-    }
-    barFrame_ = nullptr;
-    stirProgress_ = nullptr;
-}
-
 void VO_MakeTianTianQuanScene::spinAnimationCompleteCallBack() {
-    clearDial();
+    // The handle and the arrows go with the dial: nothing may reach them afterwards.
+    stir_.closeDial();
+    stir_.closeBar();
 }
 
 void VO_MakeTianTianQuanScene::mianTuanDisplay() {
@@ -1249,7 +1092,9 @@ bool VO_MakeTianTianQuanScene::onTouchBegan(engine::Touch* touch, engine::Event*
 }
 
 void VO_MakeTianTianQuanScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
-    turnDial(touch);
+    if (dialCounts()) {
+        stir_.turn(touch);
+    }
     if (isToolDone(kWhisk) && !isToolDone(kRollingPin)) {
         if (finger_ != nullptr && !rolled_) {
             testRollingSwipe(touch);
@@ -1376,7 +1221,6 @@ void VO_MakeTianTianQuanScene::removeBarFrame() {
         barFrame_->removeFromParent();
     }
     barFrame_ = nullptr;
-    stirProgress_ = nullptr;
     marker_ = nullptr;
 }
 

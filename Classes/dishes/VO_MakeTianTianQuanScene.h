@@ -14,6 +14,7 @@
 // The step-busy flag is set from a tool's hit on its target until the step is over; while it is
 // set no tool can be picked up or hit, and the touches on the cook and the dial's grab are ignored.
 #include "dishes/DishSubLayers.h"
+#include "dishes/StirringDial.h"
 #include "engine/Types.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Vector.h"
@@ -219,12 +220,15 @@ public:
     [[nodiscard]] LMPourOutAccelerateSprite* getFlourPour() const { return flourPour_; }
     [[nodiscard]] LMPourOutAccelerateSprite* getMilkPour() const { return milkPour_; }
     [[nodiscard]] LMShakeAccelerateSprite* getSugarShake() const { return sugarShake_; }
-    [[nodiscard]] engine::Sprite* getBarFrame() const { return barFrame_; }
-    [[nodiscard]] engine::ProgressTimer* getStirProgress() const { return stirProgress_; }
-    [[nodiscard]] engine::Sprite* getDial() const { return dial_; }
-    [[nodiscard]] engine::Sprite* getDialHandle() const { return dialHandle_; }
-    [[nodiscard]] bool isDialActive() const { return dialActive_; }
-    [[nodiscard]] engine::Sprite* getHintArrow(int i) const { return arrows_[static_cast<std::size_t>(i)]; }
+    // The stirring bar's frame while it stands, else the cook bar's.
+    [[nodiscard]] engine::Sprite* getBarFrame() const {
+        return stir_.barFrame() != nullptr ? stir_.barFrame() : barFrame_;
+    }
+    [[nodiscard]] engine::ProgressTimer* getStirProgress() const { return stir_.bar(); }
+    [[nodiscard]] engine::Sprite* getDial() const { return stir_.dial(); }
+    [[nodiscard]] engine::Sprite* getDialHandle() const { return stir_.handle(); }
+    [[nodiscard]] bool isDialActive() const { return stir_.isActive(); }
+    [[nodiscard]] engine::Sprite* getHintArrow(int i) const { return stir_.hint(i); }
     [[nodiscard]] float getTurnDuration() const { return turnDuration_; }
     [[nodiscard]] engine::Sprite* getCookBarMarker() const { return marker_; }
     [[nodiscard]] float getBlinkInterval() const { return blinkInterval_; }
@@ -266,10 +270,11 @@ private:
                               void (VO_MakeTianTianQuanScene::*end)(engine::Node*));
     void endPour(LMPourOutAccelerateSprite*& pour, engine::Node* stream);
     void grabDial(engine::Touch* touch);
-    void turnDial(engine::Touch* touch);
     void releaseDial();
+    // The dial turns only between the milk and the whisk.
     [[nodiscard]] bool dialCounts() const;
-    void clearDial();
+    void creditStirring(float fraction);
+    void fillStirring();
     void testRollingSwipe(engine::Touch* touch);
     void testHandTap(engine::Touch* touch);
     void testDropSwipe(engine::Touch* touch);
@@ -336,20 +341,10 @@ private:
     bool rollSoundGate_ = false;
     float blinkInterval_ = 4.f;
 
-    // ---- Stirring dial ----
-    engine::Sprite* barFrame_ = nullptr;
-    engine::ProgressTimer* stirProgress_ = nullptr;
-    engine::Sprite* dial_ = nullptr;
-    engine::Sprite* dialHandle_ = nullptr;
-    bool dialActive_ = false;
-    bool handleGrabbed_ = false;
-    engine::Vec2 dialCentre_;
-    float dialRadius_ = kDialRadius;
-    engine::Vec2 lastTouch_;
-    engine::Vec2 lastHandlePosition_;
-    float turnedDegrees_ = 0.f;
-    float stirredTime_ = 0.f;
-    std::array<engine::Sprite*, 3> arrows_{};
+    // ---- Stirring dial: eight circles fill its bar ----
+    dishes::StirringDial stir_{
+        {0.852f, 8, {{kArrowTags[0], kArrowTags[1], kArrowTags[2]}}, dishes::TinyAngles::AsZero}};
+    engine::Sprite* barFrame_ = nullptr; // the cook bar's
 
     // ---- Rolling and frying ----
     bool rolled_ = false;
