@@ -679,19 +679,8 @@ void VO_MakeCakeScene::startPourStep(int index) {
     tool->runAction(engine::Sequence::create(
         engine::MoveTo::create(0.4f, target),
         engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveToTargetCallback)));
-    LMPourOutAccelerateSprite* pour =
-        LMPourOutAccelerateSprite::spriteWithFileName(flour ? "mianfendai2.png" : "shui1.png");
-    if (pour == nullptr) {
-        return;
-    }
-    shelfLayer_->addChild(pour, 4);
-    pour->setPourOutAngleRange(0.f, -120.f, 0.f);
-    pour->setPosition(target);
-    pour->setAccelerometerEnabled(false);
-    pour->setDelegate(this);
-    pour->setVisible(false);
-    pour->setTouchEnabled(false);
-    (flour ? flourPour_ : waterPour_) = pour;
+    (flour ? flourPour_ : waterPour_)
+        .place(flour ? "mianfendai2.png" : "shui1.png", this, shelfLayer_, 4, target, "VO_MakeCakeScene");
 }
 
 void VO_MakeCakeScene::startSugarStep() {
@@ -701,35 +690,16 @@ void VO_MakeCakeScene::startSugarStep() {
     box->runAction(engine::Sequence::create(
         engine::MoveTo::create(0.4f, target),
         engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveToTargetCallback)));
-    sugarShake_ = LMShakeAccelerateSprite::spriteWithFileName("tbtangfen.png");
-    if (sugarShake_ == nullptr) {
-        return;
-    }
-    sugarShake_->setDelegate(this);
-    sugarShake_->setTouchEnabled(false);
-    sugarShake_->setPosition(target);
-    shelfLayer_->addChild(sugarShake_, 2);
-    sugarShake_->setAccelerometerEnabled(false);
-    sugarShake_->setVisible(false);
+    sugarShake_.place("tbtangfen.png", this, shelfLayer_, 2, target, "VO_MakeCakeScene");
 }
 
 void VO_MakeCakeScene::toolMoveToTargetCallback(engine::Node* node) {
-    const auto wake = [node](auto* gesture) {
-        if (gesture == nullptr) {
-            return;
-        }
-        gesture->setVisible(true);
-        gesture->startAccelerateTipAction();
-        gesture->setAccelerometerEnabled(true);
-        gesture->setTouchEnabled(true);
-        node->setVisible(false);
-    };
     if (node == getTool(kFlourBag)) {
-        wake(flourPour_);
+        flourPour_.wake(node);
     } else if (node == getTool(kWaterCup)) {
-        wake(waterPour_);
+        waterPour_.wake(node);
     } else if (node == getTool(kSugar)) {
-        wake(sugarShake_);
+        sugarShake_.wake(node);
     } else if (node == cakeTin_ && cakeTin_ != nullptr && oven_ != nullptr) {
         cakeTin_->getParent()->reorderChild(cakeTin_, 11);
         cakeTin_->setTexture("kaoxiang1.png");
@@ -743,49 +713,35 @@ void VO_MakeCakeScene::toolMoveToTargetCallback(engine::Node* node) {
 void VO_MakeCakeScene::didCheckPourOutSpriteAngle(float) {}
 
 void VO_MakeCakeScene::startPourOut(LMPourOutAccelerateSprite* sprite) {
-    sprite->setTouchEnabled(false);
-    sprite->setAccelerometerEnabled(false);
-    sprite->stopAccelerateTipAction();
-    if (sprite == flourPour_) {
+    if (flourPour_.takeReport(sprite)) {
         startPourMianFeiAnimation();
-    } else if (sprite == waterPour_) {
+    } else if (waterPour_.takeReport(sprite)) {
         startPourWaterAnimation();
     }
 }
 
-engine::Sprite* VO_MakeCakeScene::addFallingPicture(const char* first, const char* second,
-                                                    engine::Node* parent, engine::Vec2 position,
-                                                    engine::Vec2 anchor, engine::Node* endTarget,
-                                                    void (VO_MakeCakeScene::*end)(engine::Node*)) {
-    engine::Sprite* falling = engine::Sprite::create(first);
-    if (falling == nullptr) {
-        falling = engine::Sprite::create();
-    }
-    falling->setPosition(position);
-    falling->setAnchorPoint(anchor);
-    parent->addChild(falling, 5);
-    engine::Animate* frames = dishes::framesAnimation({first, second, first, second}, 0.2f, 3);
-    if (endTarget == nullptr) {
-        falling->runAction(engine::Sequence::create(frames, engine::CallFuncN::create(this, end)));
-    } else {
-        falling->runAction(frames);
-    }
-    return falling;
+void VO_MakeCakeScene::addFallingPicture(const char* first, const char* second, engine::Node* parent,
+                                         engine::Vec2 position, engine::Vec2 anchor,
+                                         void (VO_MakeCakeScene::*end)(engine::Node*)) {
+    dishes::startStream(first, parent, 5, position, anchor, {first, second, first, second}, 0.2f, 3,
+                        end != nullptr ? engine::CallFuncN::create(this, end) : nullptr);
 }
 
 void VO_MakeCakeScene::startPourMianFeiAnimation() {
     const engine::Vec2 spout =
-        dishes::nodePointIn(flourPour_, engine::Vec2(12.f, 255.f), shelfLayer_) - engine::Vec2(86.f, 0.f);
+        dishes::nodePointIn(flourPour_.sprite(), engine::Vec2(12.f, 255.f), shelfLayer_) -
+        engine::Vec2(86.f, 0.f);
     addFallingPicture("mianfendai3.png", "mianfendai4.png", shelfLayer_, spout, engine::Vec2(0.f, 0.8761905f),
-                      nullptr, &VO_MakeCakeScene::mianFeiPourEndCallback);
+                      &VO_MakeCakeScene::mianFeiPourEndCallback);
     scheduleOnce(&VO_MakeCakeScene::mianFeiSpineStartSchedule, 0.4f);
 }
 
 void VO_MakeCakeScene::startPourWaterAnimation() {
-    waterPour_->setTexture("shui3.png");
+    waterPour_.sprite()->setTexture("shui3.png");
     const engine::Vec2 spout =
-        dishes::nodePointIn(waterPour_, engine::Vec2(10.f, 174.f), shelfLayer_) - engine::Vec2(58.f, 0.f);
-    addFallingPicture("shui4.png", "shui5.png", shelfLayer_, spout, engine::Vec2(1.f, 1.f), nullptr,
+        dishes::nodePointIn(waterPour_.sprite(), engine::Vec2(10.f, 174.f), shelfLayer_) -
+        engine::Vec2(58.f, 0.f);
+    addFallingPicture("shui4.png", "shui5.png", shelfLayer_, spout, engine::Vec2(1.f, 1.f),
                       &VO_MakeCakeScene::waterPourEndCallback);
     scheduleOnce(&VO_MakeCakeScene::waterSpineStartSchedule, 0.4f);
     soundId_ = audio()->playEffect("pour_water.mp3", false, 1.f, 0.f, 1.f);
@@ -804,12 +760,9 @@ void VO_MakeCakeScene::tangFeiSpineStartSchedule(float) {
     playCook("G_tangfen01_5", true, false);
 }
 
-void VO_MakeCakeScene::endPour(LMPourOutAccelerateSprite*& pour, engine::Node* falling) {
+void VO_MakeCakeScene::endPour(dishes::PourHandOff& pour, engine::Node* falling) {
     falling->removeFromParent();
-    if (pour != nullptr) {
-        pour->removeFromParent();
-        pour = nullptr;
-    }
+    pour.remove();
     const int index = currentTool_;
     LMTouchableSprite* tool = getTool(index);
     if (tool == nullptr) {
@@ -829,32 +782,22 @@ void VO_MakeCakeScene::waterPourEndCallback(engine::Node* node) {
 }
 
 void VO_MakeCakeScene::startOrResumeShakeOutFlour(LMShakeAccelerateSprite* sprite) {
-    if (sprite != sugarShake_ || sprite == nullptr || sprite->getReportCount() > 1) {
+    if (!sugarShake_.takeReport(sprite)) {
         return;
     }
-    sprite->setTouchEnabled(false);
-    sprite->setAccelerometerEnabled(false);
-    sprite->stopAccelerateTipAction();
     sprite->setVisible(false);
     LMTouchableSprite* box = tools_.at(kSugar);
     box->setVisible(true);
     addFallingPicture("tangfen2.png", "tangfen3.png", box, engine::Vec2(box->getContentSize().width / 2, 0.f),
-                      engine::Vec2(0.5f, 0.78431374f), box, nullptr);
-    engine::FiniteTimeAction* bounce =
-        engine::Sequence::create(engine::MoveBy::create(0.2f, engine::Vec2(0.f, 50.f)),
-                                 engine::MoveBy::create(0.2f, engine::Vec2(0.f, -50.f)),
-                                 engine::CallFunc::create(this, &VO_MakeCakeScene::playTangFenMusic));
-    box->runAction(
-        engine::Sequence::create(engine::Repeat::create(bounce, 3),
-                                 engine::CallFuncN::create(this, &VO_MakeCakeScene::tangFeiPourEndCallback)));
+                      engine::Vec2(0.5f, 0.78431374f), nullptr);
+    box->runAction(engine::Sequence::create(
+        dishes::shakerBounces(engine::CallFunc::create(this, &VO_MakeCakeScene::playTangFenMusic)),
+        engine::CallFuncN::create(this, &VO_MakeCakeScene::tangFeiPourEndCallback)));
     scheduleOnce(&VO_MakeCakeScene::tangFeiSpineStartSchedule, 0.4f);
 }
 
 void VO_MakeCakeScene::tangFeiPourEndCallback(engine::Node* node) {
-    if (sugarShake_ != nullptr) {
-        sugarShake_->removeFromParent();
-        sugarShake_ = nullptr;
-    }
+    sugarShake_.remove();
     node->removeAllChildren();
     done_[kSugar] = true;
     node->runAction(

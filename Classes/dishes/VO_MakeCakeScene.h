@@ -13,6 +13,7 @@
 // The step busy flag is set from a tool's hit on its target until that tool is back home; while
 // it is set no tool can be picked up or moved, and the dial, batter and oven taps are ignored.
 #include "dishes/DishSubLayers.h"
+#include "dishes/GestureHandOff.h"
 #include "dishes/StirringDial.h"
 #include "engine/Types.h"
 #include "engine/core/Layer.h"
@@ -206,9 +207,9 @@ public:
     [[nodiscard]] engine::Sprite* getTargetArrow() const { return arrow_; }
     [[nodiscard]] VO_PromptSp* getHintFinger() const { return finger_; }
     [[nodiscard]] VO_EatAndDrinkLayer* getEatLayer() const { return eatLayer_; }
-    [[nodiscard]] LMPourOutAccelerateSprite* getFlourPour() const { return flourPour_; }
-    [[nodiscard]] LMPourOutAccelerateSprite* getWaterPour() const { return waterPour_; }
-    [[nodiscard]] LMShakeAccelerateSprite* getSugarShake() const { return sugarShake_; }
+    [[nodiscard]] LMPourOutAccelerateSprite* getFlourPour() const { return flourPour_.sprite(); }
+    [[nodiscard]] LMPourOutAccelerateSprite* getWaterPour() const { return waterPour_.sprite(); }
+    [[nodiscard]] LMShakeAccelerateSprite* getSugarShake() const { return sugarShake_.sprite(); }
     [[nodiscard]] engine::Sprite* getDial() const { return stir_.dial(); }
     [[nodiscard]] engine::Sprite* getDialHandle() const { return stir_.handle(); }
     [[nodiscard]] engine::ProgressTimer* getBar() const { return stir_.bar(); }
@@ -253,10 +254,10 @@ private:
     void startSugarStep();
     void startPourMianFeiAnimation();
     void startPourWaterAnimation();
-    void endPour(LMPourOutAccelerateSprite*& pour, engine::Node* falling);
-    engine::Sprite* addFallingPicture(const char* first, const char* second, engine::Node* parent,
-                                      engine::Vec2 position, engine::Vec2 anchor, engine::Node* endTarget,
-                                      void (VO_MakeCakeScene::*end)(engine::Node*));
+    void endPour(dishes::PourHandOff& pour, engine::Node* falling);
+    // The stream of `first` and `second` in turn falling on `parent`, then `end` (may be null).
+    void addFallingPicture(const char* first, const char* second, engine::Node* parent, engine::Vec2 position,
+                           engine::Vec2 anchor, void (VO_MakeCakeScene::*end)(engine::Node*));
     void playLoopEffect(void (VO_MakeCakeScene::*loop)(float), float interval);
     void stopLoopEffect(void (VO_MakeCakeScene::*loop)(float));
     void removeArrows();
@@ -316,9 +317,9 @@ private:
     float blinkInterval_ = 4.f;
 
     // ---- Steps ----
-    LMPourOutAccelerateSprite* flourPour_ = nullptr;
-    LMPourOutAccelerateSprite* waterPour_ = nullptr;
-    LMShakeAccelerateSprite* sugarShake_ = nullptr;
+    dishes::PourHandOff flourPour_;
+    dishes::PourHandOff waterPour_;
+    dishes::ShakeHandOff sugarShake_;
     KXUI::KXPopLayer* flashPopLayer_ = nullptr;
 
     // ---- Dial and slider ----

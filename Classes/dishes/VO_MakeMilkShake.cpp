@@ -501,20 +501,11 @@ void VO_MakeMilkShake::afterMoveTool(engine::Ref* tool) {
     LMTouchableSprite* icon = getTool(index);
     if (index == kMilk && icon != nullptr) {
         icon->setVisible(false);
-        if (pour_ != nullptr) {
-            pour_->setVisible(true);
-            pour_->setTouchEnabled(true);
-            pour_->setAccelerometerEnabled(true);
-            pour_->startAccelerateTipAction();
-        }
-    } else if (index == kSugar && icon != nullptr && shaker_ != nullptr) {
-        shaker_->setPosition(icon->getPosition());
-        shaker_->setRotation(icon->getRotation());
-        icon->setVisible(false);
-        shaker_->setVisible(true);
-        shaker_->setTouchEnabled(true);
-        shaker_->setAccelerometerEnabled(true);
-        shaker_->startAccelerateTipAction();
+        pour_.wake(icon);
+    } else if (index == kSugar && icon != nullptr && shaker_.sprite() != nullptr) {
+        shaker_.sprite()->setPosition(icon->getPosition());
+        shaker_.sprite()->setRotation(icon->getRotation());
+        shaker_.wake(icon);
     }
 }
 
@@ -607,29 +598,10 @@ void VO_MakeMilkShake::carryToCook(LMTouchableSprite* tool, engine::Vec2 offset)
         engine::MoveTo::create(0.3f, target),
         engine::CallFuncN::create([this](engine::Node* node) { afterMoveTool(node); })));
     if (tool == getTool(kMilk)) {
-        pour_ = LMPourOutAccelerateSprite::spriteWithFileName("niunai.png");
-        if (pour_ == nullptr) {
-            return;
-        }
-        pour_->setDelegate(this);
-        pour_->setTouchEnabled(false);
-        shelfLayer_->addChild(pour_, 2);
-        pour_->setPourOutAngleRange(0.f, -120.f, 0.f);
-        pour_->setAccelerometerEnabled(false);
-        pour_->setVisible(false);
-        pour_->setPosition(target);
-        return;
+        pour_.place("niunai.png", this, shelfLayer_, 2, target, "VO_MakeMilkShake");
+    } else {
+        shaker_.place("baitang.png", this, shelfLayer_, 2, target, "VO_MakeMilkShake");
     }
-    shaker_ = LMShakeAccelerateSprite::spriteWithFileName("baitang.png");
-    if (shaker_ == nullptr) {
-        return;
-    }
-    shaker_->setDelegate(this);
-    shaker_->setTouchEnabled(false);
-    shaker_->setPosition(target);
-    shelfLayer_->addChild(shaker_, 2);
-    shaker_->setAccelerometerEnabled(false);
-    shaker_->setVisible(false);
 }
 
 void VO_MakeMilkShake::didEndMovingSprite(LMTouchableSprite* sprite) {
@@ -856,28 +828,17 @@ void VO_MakeMilkShake::HomeChangePrompt(int type, engine::Ref* finger) {
 void VO_MakeMilkShake::didCheckPourOutSpriteAngle(float) {}
 
 void VO_MakeMilkShake::startPourOut(LMPourOutAccelerateSprite* sprite) {
-    if (sprite == nullptr) {
-        return;
-    }
-    sprite->setTouchEnabled(false);
-    sprite->setAccelerometerEnabled(false);
-    sprite->stopAccelerateTipAction();
-    if (sprite == pour_) {
+    if (pour_.takeReport(sprite)) {
         startPourMilkAnimation();
     }
 }
 
 void VO_MakeMilkShake::startPourMilkAnimation() {
-    engine::Sprite* stream = engine::Sprite::create("niunai2.png");
-    if (stream == nullptr) {
-        stream = engine::Sprite::create();
-    }
-    shelfLayer_->addChild(stream, 5);
-    stream->setPosition(dishes::nodePointIn(pour_, engine::Vec2(30.f, 170.f), shelfLayer_));
-    stream->setAnchorPoint(engine::Vec2(0.65f, 1.f));
-    stream->runAction(engine::Sequence::create(
-        dishes::framesAnimation({"niunai2_1.png", "niunai2_2.png", "niunai2_3.png"}, 0.1f, 3),
-        engine::CallFuncN::create([this](engine::Node* node) { milkPourEndCallback(node); })));
+    dishes::startStream("niunai2.png", shelfLayer_, 5,
+                        dishes::nodePointIn(pour_.sprite(), engine::Vec2(30.f, 170.f), shelfLayer_),
+                        engine::Vec2(0.65f, 1.f), {"niunai2_1.png", "niunai2_2.png", "niunai2_3.png"}, 0.1f,
+                        3,
+                        engine::CallFuncN::create([this](engine::Node* node) { milkPourEndCallback(node); }));
     scheduleOnce(&VO_MakeMilkShake::milkSpineStartSchedule, 0.4f);
     pourSoundId_ = dishes::playEffectOnce("pour_water.mp3");
     schedule(&VO_MakeMilkShake::playDaoShuiMusic, 4.f);
@@ -892,10 +853,7 @@ void VO_MakeMilkShake::milkSpineStartSchedule(float) {
 void VO_MakeMilkShake::milkPourEndCallback(engine::Node* stream) {
     stopEffectLoop(pourSoundId_, &VO_MakeMilkShake::playDaoShuiMusic);
     stream->removeFromParent();
-    if (pour_ != nullptr) {
-        pour_->removeFromParent();
-        pour_ = nullptr;
-    }
+    pour_.remove();
     if (LMTouchableSprite* milk = getTool(kMilk)) {
         milk->setVisible(false);
         done_[kMilk] = true;
@@ -905,40 +863,29 @@ void VO_MakeMilkShake::milkPourEndCallback(engine::Node* stream) {
 // ---- Sugar -----------------------------------------------------------------------------------
 
 void VO_MakeMilkShake::startOrResumeShakeOutFlour(LMShakeAccelerateSprite* sprite) {
-    if (sprite == nullptr || sprite != shaker_ || sprite->getReportCount() > 1) {
-        return;
+    if (shaker_.takeReport(sprite)) {
+        startSugarShakeAnimation();
     }
-    sprite->setTouchEnabled(false);
-    sprite->setAccelerometerEnabled(false);
-    sprite->stopAccelerateTipAction();
-    startSugarShakeAnimation();
 }
 
 void VO_MakeMilkShake::startSugarShakeAnimation() {
-    engine::Sprite* sugar = engine::Sprite::create("tangfen2.png");
-    if (sugar == nullptr) {
-        sugar = engine::Sprite::create();
-    }
-    shaker_->addChild(sugar, 2);
-    sugar->setAnchorPoint(engine::Vec2(0.5f, 0.8562092f));
-    sugar->setPosition(shaker_->getContentSize().width * 0.5f, 0.f);
-    sugar->runAction(engine::Sequence::create(
-        dishes::framesAnimation({"tangfen2.png", "tangfen3.png", "tangfen2.png"}, 0.2f, 3),
-        engine::CallFuncN::create([this](engine::Node* node) { tangFeiPourEndCallback(node); })));
+    LMShakeAccelerateSprite* shaker = shaker_.sprite();
+    dishes::startStream(
+        "tangfen2.png", shaker, 2, engine::Vec2(shaker->getContentSize().width * 0.5f, 0.f),
+        engine::Vec2(0.5f, 0.8562092f), {"tangfen2.png", "tangfen3.png", "tangfen2.png"}, 0.2f, 3,
+        engine::CallFuncN::create([this](engine::Node* node) { tangFeiPourEndCallback(node); }));
     sugarSoundId_ = dishes::playEffectOnce("shake_salt.mp3");
     schedule(&VO_MakeMilkShake::playSugarMusic, 0.5f);
-    shaker_->runAction(engine::Repeat::create(
-        engine::Sequence::create(engine::MoveBy::create(0.2f, engine::Vec2(0.f, 50.f)),
-                                 engine::MoveBy::create(0.2f, engine::Vec2(0.f, -50.f))),
-        3));
+    shaker->runAction(dishes::shakerBounces(nullptr));
 }
 
 void VO_MakeMilkShake::tangFeiPourEndCallback(engine::Node* sugar) {
     sugar->removeFromParent();
-    if (shaker_ != nullptr) {
-        shaker_->setVisible(false);
-        shaker_->removeAllChildren();
-        shaker_ = nullptr;
+    // The emptied shaker stays on the shelf, hidden.
+    if (LMShakeAccelerateSprite* shaker = shaker_.sprite()) {
+        shaker->setVisible(false);
+        shaker->removeAllChildren();
+        shaker_.forget();
     }
     if (LMTouchableSprite* icon = getTool(kSugar)) {
         icon->setVisible(false);

@@ -15,6 +15,7 @@
 // The step busy flag is set by a tool's hit on its target and cleared whenever any cook animation
 // completes (a looping one at each loop end); while it is set no tool can hit its target.
 #include "dishes/DishSubLayers.h"
+#include "dishes/GestureHandOff.h"
 #include "dishes/StirringDial.h"
 #include "dishes/VO_Element.h"
 #include "engine/Types.h"
@@ -224,8 +225,8 @@ public:
         return which == 0 ? blenderJug_ : blenderLid_;
     }
     [[nodiscard]] VO_EatAndDrinkLayer* getEatLayer() const { return eatLayer_; }
-    [[nodiscard]] LMPourOutAccelerateSprite* getPourSprite() const { return pour_; }
-    [[nodiscard]] LMShakeAccelerateSprite* getShaker() const { return shaker_; }
+    [[nodiscard]] LMPourOutAccelerateSprite* getPourSprite() const { return pour_.sprite(); }
+    [[nodiscard]] LMShakeAccelerateSprite* getShaker() const { return shaker_.sprite(); }
     [[nodiscard]] engine::Sprite* getDial() const { return stir_.dial(); }
     [[nodiscard]] engine::Sprite* getDialHandle() const { return stir_.handle(); }
     [[nodiscard]] engine::Sprite* getProgressFrame() const { return stir_.barFrame(); }
@@ -296,8 +297,8 @@ private:
     engine::Sprite* adStrip_ = nullptr;
     engine::Sprite* blenderJug_ = nullptr; // "jiaobanji2.png" on the carried blender
     engine::Sprite* blenderLid_ = nullptr; // "jiaobanji3.png" on the jug
-    LMPourOutAccelerateSprite* pour_ = nullptr;
-    LMShakeAccelerateSprite* shaker_ = nullptr;
+    dishes::PourHandOff pour_;
+    dishes::ShakeHandOff shaker_;
     std::vector<engine::Vec2> homes_;
     VO_PromptSp* finger_ = nullptr;
     std::vector<bool> done_;

@@ -461,58 +461,28 @@ void VO_MakeTianTianQuanScene::startGestureStep(int index) {
     tool->runAction(engine::Sequence::create(
         engine::MoveTo::create(0.4f, spot),
         engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::toolMoveToTargetCallback)));
-
     if (index == kSugar) {
-        sugarShakeStarted_ = false;
-        sugarShake_ = LMShakeAccelerateSprite::spriteWithFileName("tbtangfen.png");
-        if (sugarShake_ == nullptr) {
-            engine::log("VO_MakeTianTianQuanScene: no sugar shaker");
-            return;
-        }
-        sugarShake_->setDelegate(this);
-        sugarShake_->setTouchEnabled(false);
-        sugarShake_->setPosition(spot);
-        toolLayer_->addChild(sugarShake_, 2);
-        sugarShake_->setAccelerometerEnabled(false);
-        sugarShake_->setVisible(false);
+        sugarShake_.place("tbtangfen.png", this, toolLayer_, 2, spot, "VO_MakeTianTianQuanScene");
         return;
     }
-    LMPourOutAccelerateSprite* pour =
-        LMPourOutAccelerateSprite::spriteWithFileName(index == kFlourBag ? "mianfendai2.png" : "milk2.png");
-    if (pour == nullptr) {
-        engine::log("VO_MakeTianTianQuanScene: no pour sprite");
-        return;
-    }
-    toolLayer_->addChild(pour, 4);
-    pour->setPourOutAngleRange(0.f, -120.f, 0.f);
-    pour->setPosition(spot);
-    pour->setAccelerometerEnabled(false);
-    pour->setDelegate(this);
-    pour->setVisible(false);
-    pour->setTouchEnabled(false);
-    (index == kFlourBag ? flourPour_ : milkPour_) = pour;
+    (index == kFlourBag ? flourPour_ : milkPour_)
+        .place(index == kFlourBag ? "mianfendai2.png" : "milk2.png", this, toolLayer_, 4, spot,
+               "VO_MakeTianTianQuanScene");
 }
 
 void VO_MakeTianTianQuanScene::toolMoveToTargetCallback(engine::Node* node) {
-    const auto wake = [this, node](auto* gesture) {
-        if (gesture == nullptr) {
-            // Without its gesture sprite the step is taken as done, so that the dish goes on.
-            engine::log("VO_MakeTianTianQuanScene: no gesture sprite; the tool goes home");
-            returnTool(indexOfTool(node));
-            return;
-        }
-        gesture->setVisible(true);
-        gesture->startAccelerateTipAction();
-        gesture->setAccelerometerEnabled(true);
-        gesture->setTouchEnabled(true);
-        node->setVisible(false);
-    };
+    bool woken = true;
     if (node == getTool(kFlourBag)) {
-        wake(flourPour_);
+        woken = flourPour_.wake(node);
     } else if (node == getTool(kMilk)) {
-        wake(milkPour_);
+        woken = milkPour_.wake(node);
     } else if (node == getTool(kSugar)) {
-        wake(sugarShake_);
+        woken = sugarShake_.wake(node);
+    }
+    if (!woken) {
+        // Without its gesture sprite the step is taken as done, so that the dish goes on.
+        engine::log("VO_MakeTianTianQuanScene: no gesture sprite; the tool goes home");
+        returnTool(indexOfTool(node));
     }
 }
 
@@ -853,66 +823,36 @@ void VO_MakeTianTianQuanScene::glazeDone() {
 void VO_MakeTianTianQuanScene::didCheckPourOutSpriteAngle(float) {}
 
 void VO_MakeTianTianQuanScene::startPourOut(LMPourOutAccelerateSprite* sprite) {
-    if (sprite == nullptr) {
-        return;
-    }
-    sprite->setTouchEnabled(false);
-    sprite->setAccelerometerEnabled(false);
-    sprite->stopAccelerateTipAction();
-    if (sprite == flourPour_) {
+    if (flourPour_.takeReport(sprite)) {
         startPourMianFeiAnimation();
-    } else {
+    } else if (milkPour_.takeReport(sprite)) {
         startPourWaterAnimation();
     }
 }
 
-engine::Sprite* VO_MakeTianTianQuanScene::addStream(const char* picture,
-                                                    const std::array<const char*, 4>& frames,
-                                                    engine::Node* parent, engine::Vec2 position,
-                                                    engine::Vec2 anchor,
-                                                    void (VO_MakeTianTianQuanScene::*end)(engine::Node*)) {
-    engine::Sprite* stream = engine::Sprite::create(picture);
-    if (stream == nullptr) {
-        engine::logFormat("VO_MakeTianTianQuanScene: no stream picture %s", picture);
-        stream = engine::Sprite::create();
-    }
-    parent->addChild(stream, 5);
-    stream->setPosition(position);
-    stream->setAnchorPoint(anchor);
-    engine::Animation* animation = engine::Animation::create();
-    for (const char* frame : frames) {
-        animation->addSpriteFrameWithFile(frame);
-    }
-    animation->setDelayPerUnit(kPourFrameDelay);
-    animation->setLoops(kStreamLoops);
-    engine::Animate* play = engine::Animate::create(animation);
-    if (end != nullptr) {
-        stream->runAction(engine::Sequence::create(play, engine::CallFuncN::create(this, end)));
-    } else {
-        stream->runAction(play);
-    }
-    return stream;
-}
-
 void VO_MakeTianTianQuanScene::startPourMianFeiAnimation() {
-    if (flourPour_ == nullptr) {
+    if (flourPour_.sprite() == nullptr) {
         return;
     }
-    const engine::Vec2 spout = dishes::nodePointIn(flourPour_, engine::Vec2(12.f, 255.f), toolLayer_);
-    addStream("mianfendai3.png", {"mianfendai3.png", "mianfendai4.png", "mianfendai3.png", "mianfendai4.png"},
-              toolLayer_, engine::Vec2(spout.x - 86.f, spout.y), engine::Vec2(0.f, 0.8761905f),
-              &VO_MakeTianTianQuanScene::mianFeiPourEndCallback);
+    const engine::Vec2 spout =
+        dishes::nodePointIn(flourPour_.sprite(), engine::Vec2(12.f, 255.f), toolLayer_);
+    dishes::startStream("mianfendai3.png", toolLayer_, 5, engine::Vec2(spout.x - 86.f, spout.y),
+                        engine::Vec2(0.f, 0.8761905f),
+                        {"mianfendai3.png", "mianfendai4.png", "mianfendai3.png", "mianfendai4.png"},
+                        kPourFrameDelay, kStreamLoops,
+                        engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::mianFeiPourEndCallback));
     scheduleOnce(&VO_MakeTianTianQuanScene::mianFeiSpineStartSchedule, 0.4f);
 }
 
 void VO_MakeTianTianQuanScene::startPourWaterAnimation() {
-    if (milkPour_ == nullptr) {
+    if (milkPour_.sprite() == nullptr) {
         return;
     }
-    const engine::Vec2 spout = dishes::nodePointIn(milkPour_, engine::Vec2(30.f, 194.f), toolLayer_);
-    addStream("milk2_1.png", {"milk2_2.png", "milk2_3.png", "milk2_2.png", "milk2_3.png"}, toolLayer_,
-              engine::Vec2(spout.x + 4.f, spout.y), engine::Vec2(1.f, 1.f),
-              &VO_MakeTianTianQuanScene::waterPourEndCallback);
+    const engine::Vec2 spout = dishes::nodePointIn(milkPour_.sprite(), engine::Vec2(30.f, 194.f), toolLayer_);
+    dishes::startStream("milk2_1.png", toolLayer_, 5, engine::Vec2(spout.x + 4.f, spout.y),
+                        engine::Vec2(1.f, 1.f), {"milk2_2.png", "milk2_3.png", "milk2_2.png", "milk2_3.png"},
+                        kPourFrameDelay, kStreamLoops,
+                        engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::waterPourEndCallback));
     scheduleOnce(&VO_MakeTianTianQuanScene::waterSpineStartSchedule, 0.4f);
     soundId_ = dishes::playEffectOnce("pour_water.mp3");
     schedule(&VO_MakeTianTianQuanScene::playDaoShuiMusic, 4.f);
@@ -930,14 +870,11 @@ void VO_MakeTianTianQuanScene::tangFeiSpineStartSchedule(float) {
     playCook("G_tangfen01_5", true, false);
 }
 
-void VO_MakeTianTianQuanScene::endPour(LMPourOutAccelerateSprite*& pour, engine::Node* stream) {
+void VO_MakeTianTianQuanScene::endPour(dishes::PourHandOff& pour, engine::Node* stream) {
     if (stream != nullptr) {
         stream->removeFromParent();
     }
-    if (pour != nullptr) {
-        pour->removeFromParent();
-        pour = nullptr;
-    }
+    pour.remove();
 }
 
 void VO_MakeTianTianQuanScene::mianFeiPourEndCallback(engine::Node* stream) {
@@ -953,33 +890,23 @@ void VO_MakeTianTianQuanScene::waterPourEndCallback(engine::Node* stream) {
 
 void VO_MakeTianTianQuanScene::startOrResumeShakeOutFlour(LMShakeAccelerateSprite* sprite) {
     LMTouchableSprite* sugar = getTool(kSugar);
-    if (sprite == nullptr || sprite != sugarShake_ || sugarShakeStarted_ || sugar == nullptr) {
+    if (sugar == nullptr || !sugarShake_.takeReport(sprite)) {
         return;
     }
-    sugarShakeStarted_ = true;
-    sprite->setTouchEnabled(false);
-    sprite->setAccelerometerEnabled(false);
-    sprite->stopAccelerateTipAction();
     sprite->setVisible(false);
     sugar->setVisible(true);
-    addStream("tangfen2.png", {"tangfen2.png", "tangfen3.png", "tangfen2.png", "tangfen3.png"}, sugar,
-              engine::Vec2(sugar->getContentSize().width * 0.5f, 0.f), engine::Vec2(0.5f, 0.78431374f),
-              nullptr);
-    engine::FiniteTimeAction* shake =
-        engine::Sequence::create(engine::MoveBy::create(0.2f, engine::Vec2(0.f, 50.f)),
-                                 engine::MoveBy::create(0.2f, engine::Vec2(0.f, -50.f)),
-                                 engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::playTangFenMusic));
+    dishes::startStream("tangfen2.png", sugar, 5, engine::Vec2(sugar->getContentSize().width * 0.5f, 0.f),
+                        engine::Vec2(0.5f, 0.78431374f),
+                        {"tangfen2.png", "tangfen3.png", "tangfen2.png", "tangfen3.png"}, kPourFrameDelay,
+                        kStreamLoops, nullptr);
     sugar->runAction(engine::Sequence::create(
-        engine::Repeat::create(shake, 3),
+        dishes::shakerBounces(engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::playTangFenMusic)),
         engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::tangFeiPourEndCallback)));
     scheduleOnce(&VO_MakeTianTianQuanScene::tangFeiSpineStartSchedule, 0.4f);
 }
 
 void VO_MakeTianTianQuanScene::tangFeiPourEndCallback(engine::Node* tool) {
-    if (sugarShake_ != nullptr) {
-        sugarShake_->removeFromParent();
-        sugarShake_ = nullptr;
-    }
+    sugarShake_.remove();
     if (tool == nullptr) {
         return;
     }

@@ -14,6 +14,7 @@
 // The step-busy flag is set from a tool's hit on its target until the step is over; while it is
 // set no tool can be picked up or hit, and the touches on the cook and the dial's grab are ignored.
 #include "dishes/DishSubLayers.h"
+#include "dishes/GestureHandOff.h"
 #include "dishes/StirringDial.h"
 #include "engine/Types.h"
 #include "engine/core/Layer.h"
@@ -217,9 +218,9 @@ public:
     [[nodiscard]] VO_PromptSp* getHintFinger() const { return finger_; }
     [[nodiscard]] engine::LayerColor* getPageFlash() const { return pageFlash_; }
     [[nodiscard]] VO_EatAndDrinkLayer* getEatLayer() const { return eatLayer_; }
-    [[nodiscard]] LMPourOutAccelerateSprite* getFlourPour() const { return flourPour_; }
-    [[nodiscard]] LMPourOutAccelerateSprite* getMilkPour() const { return milkPour_; }
-    [[nodiscard]] LMShakeAccelerateSprite* getSugarShake() const { return sugarShake_; }
+    [[nodiscard]] LMPourOutAccelerateSprite* getFlourPour() const { return flourPour_.sprite(); }
+    [[nodiscard]] LMPourOutAccelerateSprite* getMilkPour() const { return milkPour_.sprite(); }
+    [[nodiscard]] LMShakeAccelerateSprite* getSugarShake() const { return sugarShake_.sprite(); }
     // The stirring bar's frame while it stands, else the cook bar's.
     [[nodiscard]] engine::Sprite* getBarFrame() const {
         return stir_.barFrame() != nullptr ? stir_.barFrame() : barFrame_;
@@ -265,10 +266,7 @@ private:
     [[nodiscard]] bool hitsTarget(LMTouchableSprite* tool) const;
     void startPlainStep(int index);
     void startGestureStep(int index);
-    engine::Sprite* addStream(const char* picture, const std::array<const char*, 4>& frames,
-                              engine::Node* parent, engine::Vec2 position, engine::Vec2 anchor,
-                              void (VO_MakeTianTianQuanScene::*end)(engine::Node*));
-    void endPour(LMPourOutAccelerateSprite*& pour, engine::Node* stream);
+    void endPour(dishes::PourHandOff& pour, engine::Node* stream);
     void grabDial(engine::Touch* touch);
     void releaseDial();
     // The dial turns only between the milk and the whisk.
@@ -330,11 +328,9 @@ private:
     std::vector<bool> done_;
     engine::Sprite* arrow_ = nullptr;
     int fryingPhase_ = kNoFrying;
-    LMPourOutAccelerateSprite* flourPour_ = nullptr;
-    LMPourOutAccelerateSprite* milkPour_ = nullptr;
-    LMShakeAccelerateSprite* sugarShake_ = nullptr;
-    // Set by the first report of the current sugar step's shaker; cleared when a sugar step starts.
-    bool sugarShakeStarted_ = false;
+    dishes::PourHandOff flourPour_;
+    dishes::PourHandOff milkPour_;
+    dishes::ShakeHandOff sugarShake_;
     // Effect ids start at 0, which stopping ignores.
     unsigned int soundId_ = 0;
     float turnDuration_ = 0.f;
