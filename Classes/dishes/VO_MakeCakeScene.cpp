@@ -11,7 +11,6 @@
 #include "engine/render/Menu.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
-#include "engine/services/AudioEngine.h"
 #include "engine/services/Random.h"
 #include "shell/GameSharedService.h"
 #include "shell/VO_DisplayScene.h"
@@ -42,10 +41,6 @@ const bool kRegistered = [] {
     VO_MakeSceneEntry::setSceneBuilder(VO_MakeCakeScene::kDishNumber, &VO_MakeCakeScene::createScene);
     return true;
 }();
-
-engine::AudioEngine* audio() {
-    return engine::AudioEngine::getInstance();
-}
 
 } // namespace
 
@@ -93,8 +88,6 @@ engine::Scene* VO_MakeCakeScene::createScene() {
 
 VO_MakeCakeScene::~VO_MakeCakeScene() {
     unschedule(&VO_MakeCakeScene::Schedule_Zhayan);
-    // The cook may live on in the display scene: its listeners must not reach this layer.
-    dishes::detachCookListeners(cook_.get());
 }
 
 bool VO_MakeCakeScene::init() {
@@ -137,10 +130,10 @@ void VO_MakeCakeScene::initScene_2() {
     if (cook_ == nullptr) {
         return;
     }
-    dishes::attachCookListeners(cook_.get(), this, &VO_MakeCakeScene::Skeleton_2_AnimationStartListener,
-                                &VO_MakeCakeScene::Skeleton_2_AnimationEndListener,
-                                &VO_MakeCakeScene::Skeleton_2_AnimationCompleteListener,
-                                &VO_MakeCakeScene::Skeleton_2_AnimationEventListener);
+    cookListeners_.attach(cook_.get(), this, &VO_MakeCakeScene::Skeleton_2_AnimationStartListener,
+                          &VO_MakeCakeScene::Skeleton_2_AnimationEndListener,
+                          &VO_MakeCakeScene::Skeleton_2_AnimationCompleteListener,
+                          &VO_MakeCakeScene::Skeleton_2_AnimationEventListener);
 
     // The blink period is drawn once per scene: 4, 5 or 6 s.
     blinkInterval_ = static_cast<float>(engine::Random::nextInt31() % 3 + 4);
@@ -471,19 +464,15 @@ void VO_MakeCakeScene::Skeleton_2_AnimationStartListener(int) {}
 void VO_MakeCakeScene::Skeleton_2_AnimationEndListener(int) {}
 
 void VO_MakeCakeScene::Skeleton_2_AnimationCompleteListener(int track, int loopCount) {
-    engine::spine::TrackEntry* entry = cook_->getCurrent(track);
-    if (entry == nullptr) {
+    const std::string* name = cookListeners_.currentAnimation(track);
+    if (name == nullptr) {
         return;
     }
-    const std::string& name = entry->getAnimationName();
-    engine::logFormat("VO_MakeCakeScene: %s completed on track %d (loop %d)", name.c_str(), track, loopCount);
-    for (const StepRule& rule : kStepRules) {
-        if (name == rule.animation) {
-            if (rule.whateverBusy || busy_) {
-                (this->*rule.action)();
-            }
-            return;
-        }
+    engine::logFormat("VO_MakeCakeScene: %s completed on track %d (loop %d)", name->c_str(), track,
+                      loopCount);
+    const StepRule* rule = cookListeners_.findRule(track, kStepRules);
+    if (rule != nullptr && (rule->whateverBusy || busy_)) {
+        (this->*rule->action)();
     }
 }
 
@@ -595,34 +584,28 @@ void VO_MakeCakeScene::jamDone() {
 }
 
 void VO_MakeCakeScene::Skeleton_2_AnimationEventListener(int track, const engine::spine::Event& event) {
-    engine::spine::TrackEntry* entry = cook_->getCurrent(track);
-    if (entry == nullptr || entry->getAnimationName() != kBatterPour) {
+    const std::string* animation = cookListeners_.currentAnimation(track);
+    if (animation == nullptr || *animation != kBatterPour) {
         return;
     }
     if (event.getName() == "G_daoyeti01") {
-        soundId_ = audio()->playEffect("pour_water.mp3", false, 1.f, 0.f, 1.f);
-        schedule(&VO_MakeCakeScene::playDaoShuiMusic, 5.f);
+        sound_.startLoop(this, "pour_water.mp3", &VO_MakeCakeScene::playDaoShuiMusic, 5.f);
     } else if (event.getName() == "G_daoyeti02") {
-        stopLoopEffect(&VO_MakeCakeScene::playDaoShuiMusic);
+        sound_.stopLoop(this, &VO_MakeCakeScene::playDaoShuiMusic);
     }
 }
 
-void VO_MakeCakeScene::stopLoopEffect(void (VO_MakeCakeScene::*loop)(float)) {
-    audio()->stopEffect(soundId_);
-    unschedule(loop);
-}
-
 void VO_MakeCakeScene::playDaoShuiMusic(float) {
-    soundId_ = audio()->playEffect("pour_water.mp3", false, 1.f, 0.f, 1.f);
+    sound_.play("pour_water.mp3");
 }
 
 void VO_MakeCakeScene::playTangFenMusic() {
-    soundId_ = audio()->playEffect("shake_salt.mp3", false, 1.f, 0.f, 1.f);
+    sound_.play("shake_salt.mp3");
 }
 
 void VO_MakeCakeScene::playJiaoBanMusic() {
     engine::log("VO_MakeCakeScene::didStartMovingSprite sliderController playJiaoBanMusic");
-    soundId_ = audio()->playEffect("roll_flour.mp3", false, 1.f, 0.f, 1.f);
+    sound_.play("roll_flour.mp3");
 }
 
 void VO_MakeCakeScene::playJiaoBanCallBack() {
@@ -744,8 +727,7 @@ void VO_MakeCakeScene::startPourWaterAnimation() {
     addFallingPicture("shui4.png", "shui5.png", shelfLayer_, spout, engine::Vec2(1.f, 1.f),
                       &VO_MakeCakeScene::waterPourEndCallback);
     scheduleOnce(&VO_MakeCakeScene::waterSpineStartSchedule, 0.4f);
-    soundId_ = audio()->playEffect("pour_water.mp3", false, 1.f, 0.f, 1.f);
-    schedule(&VO_MakeCakeScene::playDaoShuiMusic, 4.f);
+    sound_.startLoop(this, "pour_water.mp3", &VO_MakeCakeScene::playDaoShuiMusic, 4.f);
 }
 
 void VO_MakeCakeScene::mianFeiSpineStartSchedule(float) {
@@ -777,7 +759,7 @@ void VO_MakeCakeScene::mianFeiPourEndCallback(engine::Node* node) {
 }
 
 void VO_MakeCakeScene::waterPourEndCallback(engine::Node* node) {
-    stopLoopEffect(&VO_MakeCakeScene::playDaoShuiMusic);
+    sound_.stopLoop(this, &VO_MakeCakeScene::playDaoShuiMusic);
     endPour(waterPour_, node);
 }
 
@@ -832,7 +814,7 @@ void VO_MakeCakeScene::onTouchEnded(engine::Touch*, engine::Event*) {
     stir_.release();
     if (stirSoundPlaying_) {
         stirSoundPlaying_ = false;
-        audio()->stopEffect(soundId_);
+        sound_.stop();
     }
 }
 
@@ -862,7 +844,7 @@ void VO_MakeCakeScene::tapOvenDial(engine::Touch* touch) {
     }
     ovenDial_->setTexture("kaoxiang5.png");
     HomeChangePrompt();
-    audio()->playEffect("oven_start.mp3", false, 1.f, 0.f, 1.f);
+    dishes::playEffectOnce("oven_start.mp3");
     phase_ = 4;
     ovenTimer_->setVisible(true);
     needle_->setRotation(120.f);
@@ -928,7 +910,7 @@ void VO_MakeCakeScene::creditStirring(float fraction) {
 void VO_MakeCakeScene::fillStirring() {
     if (stirSoundPlaying_) {
         stirSoundPlaying_ = false;
-        audio()->stopEffect(soundId_);
+        sound_.stop();
         engine::log("VO_MakeCakeScene::didStartMovingSprite sliderController unschedule playJiaoBanMusic");
     }
     spinAnimationComplete();
@@ -1224,7 +1206,7 @@ void VO_MakeCakeScene::cakeMoveEnd(engine::Node*) {
 }
 
 void VO_MakeCakeScene::timeEnd(engine::Node*) {
-    audio()->playEffect("oven_end.mp3", false, 1.f, 0.f, 1.f);
+    dishes::playEffectOnce("oven_end.mp3");
     oven_->setTexture("kaoxiang4.png");
     flashLayer_ = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), screen_.width, screen_.height);
     flashLayer_->setAnchorPoint(engine::Vec2(0.f, 0.f));

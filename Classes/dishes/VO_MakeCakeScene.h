@@ -12,7 +12,9 @@
 //
 // The step busy flag is set from a tool's hit on its target until that tool is back home; while
 // it is set no tool can be picked up or moved, and the dial, batter and oven taps are ignored.
+#include "dishes/CookListeners.h"
 #include "dishes/DishSubLayers.h"
+#include "dishes/EffectSlot.h"
 #include "dishes/GestureHandOff.h"
 #include "dishes/StirringDial.h"
 #include "engine/Types.h"
@@ -258,8 +260,6 @@ private:
     // The stream of `first` and `second` in turn falling on `parent`, then `end` (may be null).
     void addFallingPicture(const char* first, const char* second, engine::Node* parent, engine::Vec2 position,
                            engine::Vec2 anchor, void (VO_MakeCakeScene::*end)(engine::Node*));
-    void playLoopEffect(void (VO_MakeCakeScene::*loop)(float), float interval);
-    void stopLoopEffect(void (VO_MakeCakeScene::*loop)(float));
     void removeArrows();
     bool hitsTarget(LMTouchableSprite* tool) const;
     void cakeTinHit();
@@ -303,6 +303,7 @@ private:
     engine::Size screen_;
     // Held: the cook moves on to the display scene with the bottom layer.
     engine::RefPtr<engine::spine::SkeletonAnimation> cook_;
+    dishes::CookListeners cookListeners_;
     engine::MenuItemImage* miniGameButton_ = nullptr;
     bool busy_ = false;
     int currentTool_ = -1;
@@ -312,8 +313,8 @@ private:
     engine::Sprite* arrow_ = nullptr;
     int phase_ = -1;
     engine::Sprite* creamBowl_ = nullptr;
-    // Effect ids start at 0, which stopping ignores.
-    unsigned int soundId_ = 0;
+    // Every loop sound of the cake; its id starts at 0, which stopping ignores.
+    dishes::EffectSlot sound_;
     float blinkInterval_ = 4.f;
 
     // ---- Steps ----

@@ -156,8 +156,6 @@ VO_MakeCheeseBurgerScene::~VO_MakeCheeseBurgerScene() {
     unschedule(&VO_MakeCheeseBurgerScene::WomanZhayanSchedule);
     unschedule(&VO_MakeCheeseBurgerScene::SoundJianzha_Schedule);
     unschedule(&VO_MakeCheeseBurgerScene::SoundJianniurou_Schedule);
-    // The cook may live on in the display scene: its listeners must not reach this layer.
-    dishes::detachCookListeners(cook_.get());
 }
 
 bool VO_MakeCheeseBurgerScene::init() {
@@ -231,10 +229,10 @@ void VO_MakeCheeseBurgerScene::InitGirl() {
     if (cook_ == nullptr) {
         return;
     }
-    dishes::attachCookListeners(cook_.get(), this, &VO_MakeCheeseBurgerScene::SkeletonAnimationStartListener,
-                                &VO_MakeCheeseBurgerScene::SkeletonAnimationEndListener,
-                                &VO_MakeCheeseBurgerScene::SkeletonAnimationCompleteListener,
-                                &VO_MakeCheeseBurgerScene::SkeletonAnimationEventListener);
+    cookListeners_.attach(cook_.get(), this, &VO_MakeCheeseBurgerScene::SkeletonAnimationStartListener,
+                          &VO_MakeCheeseBurgerScene::SkeletonAnimationEndListener,
+                          &VO_MakeCheeseBurgerScene::SkeletonAnimationCompleteListener,
+                          &VO_MakeCheeseBurgerScene::SkeletonAnimationEventListener);
     schedule(&VO_MakeCheeseBurgerScene::WomanZhayanSchedule, kBlinkInterval);
 }
 
@@ -633,25 +631,15 @@ void VO_MakeCheeseBurgerScene::SkeletonAnimationEndListener(int) {
 }
 
 void VO_MakeCheeseBurgerScene::SkeletonAnimationCompleteListener(int track, int) {
-    engine::spine::TrackEntry* entry = cook_->getCurrent(track);
-    if (entry == nullptr) {
+    const StepRule* rule = cookListeners_.findRule(track, kStepRules);
+    if (rule == nullptr || (rule->onlyWhileBusy && !busy_)) {
         return;
     }
-    const std::string name = entry->getAnimationName();
-    for (const StepRule& rule : kStepRules) {
-        if (name != rule.animation) {
-            continue;
-        }
-        if (rule.onlyWhileBusy && !busy_) {
-            return;
-        }
-        cook_->clearTrack(track);
-        if (rule.next != nullptr) {
-            playCook(track, rule.next, rule.loop);
-        }
-        (this->*rule.action)();
-        return;
+    cook_->clearTrack(track);
+    if (rule->next != nullptr) {
+        playCook(track, rule->next, rule->loop);
     }
+    (this->*rule->action)();
 }
 
 void VO_MakeCheeseBurgerScene::apronDone() {
@@ -713,11 +701,11 @@ void VO_MakeCheeseBurgerScene::sauceDone() {
 }
 
 void VO_MakeCheeseBurgerScene::SkeletonAnimationEventListener(int track, const engine::spine::Event& event) {
-    engine::spine::TrackEntry* entry = cook_->getCurrent(track);
-    if (entry == nullptr) {
+    const std::string* current = cookListeners_.currentAnimation(track);
+    if (current == nullptr) {
         return;
     }
-    const std::string& animation = entry->getAnimationName();
+    const std::string& animation = *current;
     const std::string& name = event.getName();
     if (busy_ && animation == "G_shenniuroubing03_5" && name == "G_fanniurou") {
         if (currentTool_ >= 0 && currentTool_ < getToolCount()) {
@@ -963,7 +951,7 @@ void VO_MakeCheeseBurgerScene::startPourOut(LMPourOutAccelerateSprite* sprite) {
     runAction(engine::Sequence::create(
         engine::DelayTime::create(0.3f),
         engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::StartguoyouSpine)));
-    pourSound_ = dishes::playEffectOnce("pour_water.mp3");
+    pourSound_.play("pour_water.mp3");
 }
 
 void VO_MakeCheeseBurgerScene::StartguoyouSpine() {
@@ -976,8 +964,7 @@ void VO_MakeCheeseBurgerScene::EnddaoyouAction() {
         pour_->removeFromParent();
         pour_ = nullptr;
     }
-    audio()->stopEffect(pourSound_);
-    pourSound_ = kNoSound;
+    pourSound_.stop();
     LMTouchableSprite* bottle = tools_.at(kOilBottle);
     bottle->setVisible(true);
     bottle->setTouchEnabled(false);
@@ -1233,33 +1220,28 @@ void VO_MakeCheeseBurgerScene::ReadyToVegetables() {
 }
 
 void VO_MakeCheeseBurgerScene::startFryingLoop() {
-    fryingSound_ = dishes::playEffectOnce("jianzha.mp3");
-    schedule(&VO_MakeCheeseBurgerScene::SoundJianzha_Schedule, 2.f);
+    fryingSound_.startLoop(this, "jianzha.mp3", &VO_MakeCheeseBurgerScene::SoundJianzha_Schedule, 2.f);
 }
 
 void VO_MakeCheeseBurgerScene::stopFryingLoop() {
-    unschedule(&VO_MakeCheeseBurgerScene::SoundJianzha_Schedule);
-    audio()->stopEffect(fryingSound_);
-    fryingSound_ = kNoSound;
+    fryingSound_.stopLoop(this, &VO_MakeCheeseBurgerScene::SoundJianzha_Schedule);
 }
 
 void VO_MakeCheeseBurgerScene::startPattyLoop() {
-    pattySound_ = dishes::playEffectOnce("xunhuanyoujian.wav");
-    schedule(&VO_MakeCheeseBurgerScene::SoundJianniurou_Schedule, 3.f);
+    pattySound_.startLoop(this, "xunhuanyoujian.wav", &VO_MakeCheeseBurgerScene::SoundJianniurou_Schedule,
+                          3.f);
 }
 
 void VO_MakeCheeseBurgerScene::stopPattyLoop() {
-    unschedule(&VO_MakeCheeseBurgerScene::SoundJianniurou_Schedule);
-    audio()->stopEffect(pattySound_);
-    pattySound_ = kNoSound;
+    pattySound_.stopLoop(this, &VO_MakeCheeseBurgerScene::SoundJianniurou_Schedule);
 }
 
 void VO_MakeCheeseBurgerScene::SoundJianzha_Schedule(float) {
-    fryingSound_ = dishes::playEffectOnce("jianzha.mp3");
+    fryingSound_.play("jianzha.mp3");
 }
 
 void VO_MakeCheeseBurgerScene::SoundJianniurou_Schedule(float) {
-    pattySound_ = dishes::playEffectOnce("xunhuanyoujian.wav");
+    pattySound_.play("xunhuanyoujian.wav");
 }
 
 // ---- Vegetables ------------------------------------------------------------------------------

@@ -16,7 +16,9 @@
 //
 // Unlike the cake, the frying taps work only while the step busy flag is set, and the target
 // arrow is a child of the cook skeleton, tested even while hidden (the patty and the cheese).
+#include "dishes/CookListeners.h"
 #include "dishes/DishSubLayers.h"
+#include "dishes/EffectSlot.h"
 #include "engine/Types.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Vector.h"
@@ -203,9 +205,9 @@ public:
     [[nodiscard]] engine::MenuItemImage* getDoneItem() const { return doneItem_; }
     [[nodiscard]] engine::MenuItemImage* getMiniGameButton() const { return miniGameButton_; }
     [[nodiscard]] VO_EatAndDrinkLayer* getEatLayer() const { return eatLayer_; }
-    [[nodiscard]] std::uint32_t getPourSoundId() const { return pourSound_; }
-    [[nodiscard]] std::uint32_t getFryingSoundId() const { return fryingSound_; }
-    [[nodiscard]] std::uint32_t getPattySoundId() const { return pattySound_; }
+    [[nodiscard]] std::uint32_t getPourSoundId() const { return pourSound_.id(); }
+    [[nodiscard]] std::uint32_t getFryingSoundId() const { return fryingSound_.id(); }
+    [[nodiscard]] std::uint32_t getPattySoundId() const { return pattySound_.id(); }
     // The world position of a cook bone in the skeleton's space; (0, 0) with a log line when the
     // skeleton has no such bone.
     [[nodiscard]] engine::Vec2 bonePosition(const char* bone) const;
@@ -292,6 +294,7 @@ private:
     engine::Sprite* background_ = nullptr;
     // Held: the cook moves on to the display scene with the bottom layer.
     engine::RefPtr<engine::spine::SkeletonAnimation> cook_;
+    dishes::CookListeners cookListeners_;
     engine::MenuItemImage* doneItem_ = nullptr;
     engine::MenuItemImage* miniGameButton_ = nullptr;
     bool closeUpOpen_ = false;
@@ -309,9 +312,10 @@ private:
     engine::Sprite* stoveFinger_ = nullptr;
     LMPourOutAccelerateSprite* pour_ = nullptr;
     engine::Sprite* guideFinger_ = nullptr;
-    std::uint32_t pourSound_ = kNoSound;
-    std::uint32_t fryingSound_ = kNoSound;
-    std::uint32_t pattySound_ = kNoSound;
+    // One slot per sound, back to kNoSound when stopped.
+    dishes::EffectSlot pourSound_{kNoSound, dishes::EffectSlot::AfterStop::Forget};
+    dishes::EffectSlot fryingSound_{kNoSound, dishes::EffectSlot::AfterStop::Forget};
+    dishes::EffectSlot pattySound_{kNoSound, dishes::EffectSlot::AfterStop::Forget};
     engine::Sprite* bar_ = nullptr;
     engine::Sprite* marker_ = nullptr;
     bool burnt_ = false;

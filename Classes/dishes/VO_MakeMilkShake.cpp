@@ -15,7 +15,6 @@
 #include "engine/render/Menu.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
-#include "engine/services/AudioEngine.h"
 #include "shell/GameSharedService.h"
 #include "shell/VO_DisplayScene.h"
 #include "shell/VO_MakeSceneEntry.h"
@@ -48,10 +47,6 @@ const bool kRegistered = [] {
     VO_MakeSceneEntry::setSceneBuilder(VO_MakeMilkShake::kDishNumber, &VO_MakeMilkShake::scene);
     return true;
 }();
-
-engine::AudioEngine* audio() {
-    return engine::AudioEngine::getInstance();
-}
 
 // A factory's new node placed, tagged when the tag is positive and added to the parent when there
 // is one.
@@ -126,10 +121,7 @@ engine::Scene* VO_MakeMilkShake::scene() {
     return layer != nullptr ? layer->subLayers_.placeOnNewScene(layer.get(), 1) : nullptr;
 }
 
-VO_MakeMilkShake::~VO_MakeMilkShake() {
-    // The cook lives on in the display scene: her listeners must not reach this layer.
-    dishes::detachCookListeners(cook_.get());
-}
+VO_MakeMilkShake::~VO_MakeMilkShake() {}
 
 bool VO_MakeMilkShake::init() {
     if (!KXIAPScene::init()) {
@@ -222,10 +214,10 @@ void VO_MakeMilkShake::initBodyAnimation() {
     cook_ = cook;
     holder->addChild(cook_.get());
     cook_->setPosition(0.5f * screen_.width, kCookY);
-    dishes::attachCookListeners(cook_.get(), this, &VO_MakeMilkShake::SkeletonAnimationStartListener,
-                                &VO_MakeMilkShake::SkeletonAnimationEndListener,
-                                &VO_MakeMilkShake::SkeletonAnimationCompleteListener,
-                                &VO_MakeMilkShake::SkeletonAnimationEventListener);
+    cookListeners_.attach(cook_.get(), this, &VO_MakeMilkShake::SkeletonAnimationStartListener,
+                          &VO_MakeMilkShake::SkeletonAnimationEndListener,
+                          &VO_MakeMilkShake::SkeletonAnimationCompleteListener,
+                          &VO_MakeMilkShake::SkeletonAnimationEventListener);
     cook_->setAnimation(1, kIdleAnimation, true);
     cook_->scheduleUpdate();
     runAction(engine::Sequence::create(engine::DelayTime::create(0.3f),
@@ -345,11 +337,6 @@ void VO_MakeMilkShake::playCook(int track, const char* animation, bool loop, boo
     }
     cook_->setToSetupPose();
     cook_->setAnimation(track, animation, loop);
-}
-
-void VO_MakeMilkShake::stopEffectLoop(std::uint32_t& id, void (VO_MakeMilkShake::*loop)(float)) {
-    audio()->stopEffect(id);
-    unschedule(loop);
 }
 
 void VO_MakeMilkShake::emptyFinishedDrinkSlots() {
@@ -618,9 +605,9 @@ void VO_MakeMilkShake::didEndMovingSprite(LMTouchableSprite* sprite) {
 // ---- Step machine ----------------------------------------------------------------------------
 
 void VO_MakeMilkShake::SkeletonAnimationStartListener(int track) {
-    engine::spine::TrackEntry* entry = cook_->getCurrent(track);
-    engine::logFormat("VO_MakeMilkShake: %s started on track %d",
-                      entry != nullptr ? entry->getAnimationName().c_str() : "(none)", track);
+    const std::string* name = cookListeners_.currentAnimation(track);
+    engine::logFormat("VO_MakeMilkShake: %s started on track %d", name != nullptr ? name->c_str() : "(none)",
+                      track);
 }
 
 void VO_MakeMilkShake::SkeletonAnimationEndListener(int) {}
@@ -628,16 +615,8 @@ void VO_MakeMilkShake::SkeletonAnimationEndListener(int) {}
 void VO_MakeMilkShake::SkeletonAnimationCompleteListener(int track, int loopCount) {
     engine::logFormat("VO_MakeMilkShake: completion on track %d (loop %d)", track, loopCount);
     busy_ = false;
-    engine::spine::TrackEntry* entry = cook_->getCurrent(track);
-    if (entry == nullptr) {
-        return;
-    }
-    const std::string& name = entry->getAnimationName();
-    for (const StepRule& rule : kStepRules) {
-        if (name == rule.animation) {
-            (this->*rule.action)();
-            return;
-        }
+    if (const StepRule* rule = cookListeners_.findRule(track, kStepRules)) {
+        (this->*rule->action)();
     }
 }
 
@@ -679,7 +658,7 @@ void VO_MakeMilkShake::milkDone() {
 
 void VO_MakeMilkShake::blendingStopped() {
     playCook(2, "G_jiaoban03_7", false, false);
-    stopEffectLoop(iceMakerSoundId_, &VO_MakeMilkShake::playIceCreamMusic);
+    iceMakerSound_.stopLoop(this, &VO_MakeMilkShake::playIceCreamMusic);
 }
 
 void VO_MakeMilkShake::blendingDone() {
@@ -694,7 +673,7 @@ void VO_MakeMilkShake::cupPouring() {
 }
 
 void VO_MakeMilkShake::cupDone() {
-    stopEffectLoop(pourSoundId_, &VO_MakeMilkShake::playDaoShuiMusic);
+    pourSound_.stopLoop(this, &VO_MakeMilkShake::playDaoShuiMusic);
     playCook(2, "G_beizi03_8", true, false);
     moveInTool(getTool(kCup));
 }
@@ -775,8 +754,7 @@ void VO_MakeMilkShake::tapBlender(engine::Touch* touch) {
     finger_->removeFromParent();
     finger_ = nullptr;
     playCook(2, "G_jiaoban01_7", false, true);
-    iceMakerSoundId_ = dishes::playEffectOnce("icemaker.mp3");
-    schedule(&VO_MakeMilkShake::playIceCreamMusic, 2.f);
+    iceMakerSound_.startLoop(this, "icemaker.mp3", &VO_MakeMilkShake::playIceCreamMusic, 2.f);
 }
 
 // ---- Hint finger -----------------------------------------------------------------------------
@@ -840,8 +818,7 @@ void VO_MakeMilkShake::startPourMilkAnimation() {
                         3,
                         engine::CallFuncN::create([this](engine::Node* node) { milkPourEndCallback(node); }));
     scheduleOnce(&VO_MakeMilkShake::milkSpineStartSchedule, 0.4f);
-    pourSoundId_ = dishes::playEffectOnce("pour_water.mp3");
-    schedule(&VO_MakeMilkShake::playDaoShuiMusic, 4.f);
+    pourSound_.startLoop(this, "pour_water.mp3", &VO_MakeMilkShake::playDaoShuiMusic, 4.f);
 }
 
 void VO_MakeMilkShake::milkSpineStartSchedule(float) {
@@ -851,7 +828,7 @@ void VO_MakeMilkShake::milkSpineStartSchedule(float) {
 }
 
 void VO_MakeMilkShake::milkPourEndCallback(engine::Node* stream) {
-    stopEffectLoop(pourSoundId_, &VO_MakeMilkShake::playDaoShuiMusic);
+    pourSound_.stopLoop(this, &VO_MakeMilkShake::playDaoShuiMusic);
     stream->removeFromParent();
     pour_.remove();
     if (LMTouchableSprite* milk = getTool(kMilk)) {
@@ -874,8 +851,7 @@ void VO_MakeMilkShake::startSugarShakeAnimation() {
         "tangfen2.png", shaker, 2, engine::Vec2(shaker->getContentSize().width * 0.5f, 0.f),
         engine::Vec2(0.5f, 0.8562092f), {"tangfen2.png", "tangfen3.png", "tangfen2.png"}, 0.2f, 3,
         engine::CallFuncN::create([this](engine::Node* node) { tangFeiPourEndCallback(node); }));
-    sugarSoundId_ = dishes::playEffectOnce("shake_salt.mp3");
-    schedule(&VO_MakeMilkShake::playSugarMusic, 0.5f);
+    sugarSound_.startLoop(this, "shake_salt.mp3", &VO_MakeMilkShake::playSugarMusic, 0.5f);
     shaker->runAction(dishes::shakerBounces(nullptr));
 }
 
@@ -896,7 +872,7 @@ void VO_MakeMilkShake::tangFeiPourEndCallback(engine::Node* sugar) {
 
 void VO_MakeMilkShake::sugarCompleteCallBack(float) {
     playCook(1, "G_tangfen02_6", true, true);
-    stopEffectLoop(sugarSoundId_, &VO_MakeMilkShake::playSugarMusic);
+    sugarSound_.stopLoop(this, &VO_MakeMilkShake::playSugarMusic);
     setToolStatus(getTool(kCup));
     HomeShowPrompt(getTool(kBlender));
 }
@@ -945,15 +921,14 @@ void VO_MakeMilkShake::onTouchMoved(engine::Touch* touch, engine::Event*) {
 void VO_MakeMilkShake::startMixSound() {
     if (!mixPlaying_) {
         mixPlaying_ = true;
-        mixSoundId_ = dishes::playEffectOnce("mix.mp3");
-        schedule(&VO_MakeMilkShake::playJiaoBanMusic, kMixInterval);
+        mixSound_.startLoop(this, "mix.mp3", &VO_MakeMilkShake::playJiaoBanMusic, kMixInterval);
     }
 }
 
 void VO_MakeMilkShake::stopMixSound() {
     if (mixPlaying_) {
         mixPlaying_ = false;
-        stopEffectLoop(mixSoundId_, &VO_MakeMilkShake::playJiaoBanMusic);
+        mixSound_.stopLoop(this, &VO_MakeMilkShake::playJiaoBanMusic);
     }
 }
 
@@ -967,7 +942,7 @@ void VO_MakeMilkShake::onTouchCancelled(engine::Touch* touch, engine::Event* eve
 }
 
 void VO_MakeMilkShake::spinAnimationComplete() {
-    stopEffectLoop(mixSoundId_, &VO_MakeMilkShake::playJiaoBanMusic);
+    mixSound_.stopLoop(this, &VO_MakeMilkShake::playJiaoBanMusic);
     cook_->clearTracks();
     cook_->setToSetupPose();
     cook_->scheduleUpdate();
@@ -990,23 +965,23 @@ void VO_MakeMilkShake::spinAnimationCompleteCallBack() {
 // ---- Sound loops -----------------------------------------------------------------------------
 
 void VO_MakeMilkShake::playIceCreamMusic(float) {
-    iceMakerSoundId_ = dishes::playEffectOnce("icemaker.mp3");
+    iceMakerSound_.play("icemaker.mp3");
 }
 
 void VO_MakeMilkShake::playDaoShuiMusic(float) {
-    pourSoundId_ = dishes::playEffectOnce("pour_water.mp3");
+    pourSound_.play("pour_water.mp3");
 }
 
 void VO_MakeMilkShake::stopDaoShuiMusic(float) {
-    stopEffectLoop(pourSoundId_, &VO_MakeMilkShake::playDaoShuiMusic);
+    pourSound_.stopLoop(this, &VO_MakeMilkShake::playDaoShuiMusic);
 }
 
 void VO_MakeMilkShake::playSugarMusic(float) {
-    sugarSoundId_ = dishes::playEffectOnce("shake_salt.mp3");
+    sugarSound_.play("shake_salt.mp3");
 }
 
 void VO_MakeMilkShake::playJiaoBanMusic(float) {
-    mixSoundId_ = dishes::playEffectOnce("mix.mp3");
+    mixSound_.play("mix.mp3");
 }
 
 // ---- Finish chain ----------------------------------------------------------------------------
@@ -1081,17 +1056,17 @@ void VO_MakeMilkShake::afterMoveToolCallBack(engine::Ref*) {
 }
 
 void VO_MakeMilkShake::playShowerMusic(float) {
-    otherSoundId_ = dishes::playEffectOnce("shower.mp3");
+    otherSound_.play("shower.mp3");
 }
 
 void VO_MakeMilkShake::playShowerMusic2() {
-    otherSoundId_ = dishes::playEffectOnce("shower.mp3");
+    otherSound_.play("shower.mp3");
 }
 
 void VO_MakeMilkShake::scheduleXiangshuiSound(float) {
-    otherSoundId_ = dishes::playEffectOnce("penwu.mp3");
+    otherSound_.play("penwu.mp3");
 }
 
 void VO_MakeMilkShake::playChuiFengMusic(float) {
-    otherSoundId_ = dishes::playEffectOnce("chuifeng.mp3");
+    otherSound_.play("chuifeng.mp3");
 }

@@ -14,7 +14,9 @@
 //
 // The step busy flag is set by a tool's hit on its target and cleared whenever any cook animation
 // completes (a looping one at each loop end); while it is set no tool can hit its target.
+#include "dishes/CookListeners.h"
 #include "dishes/DishSubLayers.h"
+#include "dishes/EffectSlot.h"
 #include "dishes/GestureHandOff.h"
 #include "dishes/StirringDial.h"
 #include "dishes/VO_Element.h"
@@ -262,7 +264,6 @@ private:
     void emptyFinishedDrinkSlots();
     void makeTargetArrow();
     void carryToCook(LMTouchableSprite* tool, engine::Vec2 offset);
-    void stopEffectLoop(std::uint32_t& id, void (VO_MakeMilkShake::*loop)(float));
     void tapScoop(engine::Touch* touch);
     void tapBlender(engine::Touch* touch);
     void grabHandle(engine::Touch* touch);
@@ -304,17 +305,18 @@ private:
     std::vector<bool> done_;
     std::vector<int> taps_;
     engine::Vector<LMTouchableSprite*> tools_;
-    // Effect ids start at 0, which stopping ignores.
-    std::uint32_t pourSoundId_ = 0;
-    std::uint32_t iceMakerSoundId_ = 0;
-    std::uint32_t mixSoundId_ = 0;
-    std::uint32_t sugarSoundId_ = 0;
-    std::uint32_t otherSoundId_ = 0;
+    // One slot per sound; each id starts at 0, which stopping ignores.
+    dishes::EffectSlot pourSound_;
+    dishes::EffectSlot iceMakerSound_;
+    dishes::EffectSlot mixSound_;
+    dishes::EffectSlot sugarSound_;
+    dishes::EffectSlot otherSound_;
     engine::MenuItemImage* miniGameButton_ = nullptr;
     engine::MenuItemImage* doneItem_ = nullptr;
     engine::Sprite* doneArrow_ = nullptr;
     // Held: the cook moves on to the display scene with the cook layer.
     engine::RefPtr<engine::spine::SkeletonAnimation> cook_;
+    dishes::CookListeners cookListeners_;
     engine::Sprite* arrow_ = nullptr;
     bool busy_ = false;
 

@@ -13,7 +13,6 @@
 #include "engine/render/Menu.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
-#include "engine/services/AudioEngine.h"
 #include "engine/services/Random.h"
 #include "shell/GameSharedService.h"
 #include "shell/VO_DisplayScene.h"
@@ -47,10 +46,6 @@ const bool kRegistered = [] {
                                        &VO_MakeTianTianQuanScene::createScene);
     return true;
 }();
-
-engine::AudioEngine* audio() {
-    return engine::AudioEngine::getInstance();
-}
 
 } // namespace
 
@@ -110,8 +105,6 @@ engine::Scene* VO_MakeTianTianQuanScene::createScene() {
 
 VO_MakeTianTianQuanScene::~VO_MakeTianTianQuanScene() {
     unschedule(&VO_MakeTianTianQuanScene::Schedule_Zhayan);
-    // The cook lives on in the display scene: her listeners must not reach this layer.
-    dishes::detachCookListeners(cook_.get());
 }
 
 bool VO_MakeTianTianQuanScene::init() {
@@ -156,11 +149,10 @@ void VO_MakeTianTianQuanScene::initScene_2() {
     cook_ = dishes::standCook(kCookJson, kCookAtlas, kCookScale, bottomLayer_,
                               engine::Vec2(0.4f * window_.width, 80.f), 0, kIdleAnimation);
     if (cook_ != nullptr) {
-        dishes::attachCookListeners(cook_.get(), this,
-                                    &VO_MakeTianTianQuanScene::Skeleton_2_AnimationStartListener,
-                                    &VO_MakeTianTianQuanScene::Skeleton_2_AnimationEndListener,
-                                    &VO_MakeTianTianQuanScene::Skeleton_2_AnimationCompleteListener,
-                                    &VO_MakeTianTianQuanScene::Skeleton_2_AnimationEventListener);
+        cookListeners_.attach(cook_.get(), this, &VO_MakeTianTianQuanScene::Skeleton_2_AnimationStartListener,
+                              &VO_MakeTianTianQuanScene::Skeleton_2_AnimationEndListener,
+                              &VO_MakeTianTianQuanScene::Skeleton_2_AnimationCompleteListener,
+                              &VO_MakeTianTianQuanScene::Skeleton_2_AnimationEventListener);
     } else {
         engine::log("VO_MakeTianTianQuanScene: no cook skeleton; the steps cannot run");
     }
@@ -195,28 +187,23 @@ void VO_MakeTianTianQuanScene::onExit() {
 }
 
 void VO_MakeTianTianQuanScene::playDaoShuiMusic(float) {
-    soundId_ = dishes::playEffectOnce("pour_water.mp3");
+    sound_.play("pour_water.mp3");
 }
 
 void VO_MakeTianTianQuanScene::playJiaoBanMusic(float) {
-    soundId_ = dishes::playEffectOnce("roll_flour.mp3");
+    sound_.play("roll_flour.mp3");
 }
 
 void VO_MakeTianTianQuanScene::playJianZhaMusic(float) {
-    soundId_ = dishes::playEffectOnce("jianzha.mp3");
+    sound_.play("jianzha.mp3");
 }
 
 void VO_MakeTianTianQuanScene::playTangFenMusic() {
-    soundId_ = dishes::playEffectOnce("shake_salt.mp3");
+    sound_.play("shake_salt.mp3");
 }
 
 void VO_MakeTianTianQuanScene::playJiaoBanCallBack() {
     rollSoundGate_ = false;
-}
-
-void VO_MakeTianTianQuanScene::stopLoopSound(void (VO_MakeTianTianQuanScene::*loop)(float)) {
-    audio()->stopEffect(soundId_);
-    unschedule(loop);
 }
 
 bool VO_MakeTianTianQuanScene::shouldShowHighRetinaImages() {
@@ -639,23 +626,16 @@ void VO_MakeTianTianQuanScene::Skeleton_2_AnimationStartListener(int) {}
 void VO_MakeTianTianQuanScene::Skeleton_2_AnimationEndListener(int) {}
 
 void VO_MakeTianTianQuanScene::Skeleton_2_AnimationCompleteListener(int track, int) {
-    engine::spine::TrackEntry* entry = cook_ != nullptr ? cook_->getCurrent(track) : nullptr;
-    if (entry == nullptr) {
-        return;
-    }
-    const std::string& name = entry->getAnimationName();
-    for (const StepRule& rule : kStepRules) {
-        if (name == rule.animation && (!rule.needsBusy || busy_)) {
-            (this->*rule.action)();
-            return;
-        }
+    const StepRule* rule = cookListeners_.findRule(track, kStepRules);
+    if (rule != nullptr && (!rule->needsBusy || busy_)) {
+        (this->*rule->action)();
     }
 }
 
 void VO_MakeTianTianQuanScene::Skeleton_2_AnimationEventListener(int track,
                                                                  const engine::spine::Event& event) {
-    engine::spine::TrackEntry* entry = cook_ != nullptr ? cook_->getCurrent(track) : nullptr;
-    if (entry != nullptr && entry->getAnimationName() == "G_moju02_11" && event.getName() == "moju") {
+    const std::string* animation = cookListeners_.currentAnimation(track);
+    if (animation != nullptr && *animation == "G_moju02_11" && event.getName() == "moju") {
         dishes::playEffectOnce("cut.mp3");
     }
 }
@@ -854,8 +834,7 @@ void VO_MakeTianTianQuanScene::startPourWaterAnimation() {
                         kPourFrameDelay, kStreamLoops,
                         engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::waterPourEndCallback));
     scheduleOnce(&VO_MakeTianTianQuanScene::waterSpineStartSchedule, 0.4f);
-    soundId_ = dishes::playEffectOnce("pour_water.mp3");
-    schedule(&VO_MakeTianTianQuanScene::playDaoShuiMusic, 4.f);
+    sound_.startLoop(this, "pour_water.mp3", &VO_MakeTianTianQuanScene::playDaoShuiMusic, 4.f);
 }
 
 void VO_MakeTianTianQuanScene::mianFeiSpineStartSchedule(float) {
@@ -883,7 +862,7 @@ void VO_MakeTianTianQuanScene::mianFeiPourEndCallback(engine::Node* stream) {
 }
 
 void VO_MakeTianTianQuanScene::waterPourEndCallback(engine::Node* stream) {
-    stopLoopSound(&VO_MakeTianTianQuanScene::playDaoShuiMusic);
+    sound_.stopLoop(this, &VO_MakeTianTianQuanScene::playDaoShuiMusic);
     endPour(milkPour_, stream);
     returnTool(kMilk);
 }
@@ -967,7 +946,7 @@ void VO_MakeTianTianQuanScene::creditStirring(float fraction) {
 void VO_MakeTianTianQuanScene::fillStirring() {
     if (rollSoundGate_) {
         rollSoundGate_ = false;
-        audio()->stopEffect(soundId_);
+        sound_.stop();
     }
     spinAnimationComplete();
 }
@@ -975,7 +954,7 @@ void VO_MakeTianTianQuanScene::fillStirring() {
 void VO_MakeTianTianQuanScene::releaseDial() {
     if (stir_.release()) {
         rollSoundGate_ = false;
-        audio()->stopEffect(soundId_);
+        sound_.stop();
     }
 }
 
@@ -1113,7 +1092,7 @@ void VO_MakeTianTianQuanScene::testTakeOutSwipe(engine::Touch* touch) {
 }
 
 void VO_MakeTianTianQuanScene::stopFryingSound() {
-    stopLoopSound(&VO_MakeTianTianQuanScene::playJianZhaMusic);
+    sound_.stopLoop(this, &VO_MakeTianTianQuanScene::playJianZhaMusic);
 }
 
 void VO_MakeTianTianQuanScene::initZhaTianTianQunProgress() {

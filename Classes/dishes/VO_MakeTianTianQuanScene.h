@@ -13,7 +13,9 @@
 //
 // The step-busy flag is set from a tool's hit on its target until the step is over; while it is
 // set no tool can be picked up or hit, and the touches on the cook and the dial's grab are ignored.
+#include "dishes/CookListeners.h"
 #include "dishes/DishSubLayers.h"
+#include "dishes/EffectSlot.h"
 #include "dishes/GestureHandOff.h"
 #include "dishes/StirringDial.h"
 #include "engine/Types.h"
@@ -262,7 +264,6 @@ private:
     void finishTool(int index);
     void returnTool(int index);
     void startPageFlash(void (VO_MakeTianTianQuanScene::*peak)());
-    void stopLoopSound(void (VO_MakeTianTianQuanScene::*loop)(float));
     [[nodiscard]] bool hitsTarget(LMTouchableSprite* tool) const;
     void startPlainStep(int index);
     void startGestureStep(int index);
@@ -320,6 +321,7 @@ private:
     engine::Size window_;
     // Held: the cook moves on to the display scene with the bottom layer.
     engine::RefPtr<engine::spine::SkeletonAnimation> cook_;
+    dishes::CookListeners cookListeners_;
     engine::MenuItemImage* miniGameButton_ = nullptr;
     bool busy_ = false;
     int currentTool_ = -1;
@@ -331,8 +333,8 @@ private:
     dishes::PourHandOff flourPour_;
     dishes::PourHandOff milkPour_;
     dishes::ShakeHandOff sugarShake_;
-    // Effect ids start at 0, which stopping ignores.
-    unsigned int soundId_ = 0;
+    // Every loop sound of the donut; its id starts at 0, which stopping ignores.
+    dishes::EffectSlot sound_;
     float turnDuration_ = 0.f;
     bool rollSoundGate_ = false;
     float blinkInterval_ = 4.f;
