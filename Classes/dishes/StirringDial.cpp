@@ -199,9 +199,9 @@ bool StirringDial::release() {
     return wasGrabbed;
 }
 
-float StirringDial::signedAngle(engine::Vec2 from, engine::Vec2 to) const {
+float StirringDial::signedAngle(engine::Vec2 from, engine::Vec2 to, TinyAngles tiny) {
     const float angle = std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y);
-    if (rules_.tinyAngles == TinyAngles::AsZero && std::fabs(angle) < std::numeric_limits<float>::epsilon()) {
+    if (tiny == TinyAngles::AsZero && std::fabs(angle) < std::numeric_limits<float>::epsilon()) {
         return 0.f;
     }
     return angle;
@@ -215,8 +215,9 @@ void StirringDial::turn(const engine::Touch* touch) {
     handle_->setPosition(handle_->getPosition() + (point - lastTouch_));
     const engine::Vec2 lastHandle = unitVector(lastHandlePosition_ - centre_);
     const engine::Vec2 newHandle = unitVector(handle_->getPosition() - centre_);
-    const float handleAngle = signedAngle(lastHandle, newHandle);
-    const float touchAngle = signedAngle(unitVector(lastTouch_ - centre_), unitVector(point - centre_));
+    const float handleAngle = signedAngle(lastHandle, newHandle, rules_.tinyAngles);
+    const float touchAngle =
+        signedAngle(unitVector(lastTouch_ - centre_), unitVector(point - centre_), rules_.tinyAngles);
     if (handleAngle > 0.f && touchAngle > 0.f) {
         handle_->setPosition(centre_ + newHandle * kRadius);
         credit(handleAngle * kDegreesPerRadian);

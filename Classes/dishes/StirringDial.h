@@ -95,6 +95,11 @@ public:
     // The finger is lifted; whether the handle was grabbed.
     bool release();
 
+    // The signed angle from `from` to `to` (unit vectors), in radians, counter-clockwise positive:
+    // atan2 of their cross and dot products, an angle below the float epsilon in size taken as 0 when
+    // `tiny` says so.
+    [[nodiscard]] static float signedAngle(engine::Vec2 from, engine::Vec2 to, TinyAngles tiny);
+
     // The handle's grab box in its own space: its picture grown to at least m x m about its centre
     // (m = 100 with high-resolution pictures, else 50).
     [[nodiscard]] static engine::Rect handleBox(const engine::Sprite* handle);
@@ -112,7 +117,6 @@ public:
     [[nodiscard]] float advancedTime() const { return advancedTime_; }
 
 private:
-    [[nodiscard]] float signedAngle(engine::Vec2 from, engine::Vec2 to) const;
     void credit(float degrees);
 
     StirringDialRules rules_;
