@@ -1,6 +1,7 @@
 // The cook's listeners bound to a dish for as long as the binding lives, and the step-machine row
 // that answers the animation current on a track.
 #include "dishes/CookListeners.h"
+#include "DishPartsFixture.h"
 #include "dishes/DishSceneParts.h"
 #include "engine/core/Layer.h"
 #include "engine/testing/FrameDriver.h"
@@ -31,23 +32,15 @@ struct Rule {
 };
 const Rule kRules[] = {{"G_wenqun01_1", 0}, {"G_dangaopen01_2", 1}, {"G_jiaoban02_8", 2}};
 
-class CookListenersTest : public ::testing::Test {
+class CookListenersTest : public DishPartsFixture {
 protected:
     void SetUp() override {
-        engine::testing::DriverOptions options;
-        options.resourceRoot = std::string(COOK_RESOURCE_DIR) + "/";
-        driver = std::make_unique<engine::testing::FrameDriver>(options);
-        layer = engine::Layer::create();
+        DishPartsFixture::SetUp();
         cook = dishes::standCook(kCookJson, kCookAtlas, 0.9f, layer.get(), engine::Vec2(0.f, 0.f), 0,
                                  "G_wenqun03_1");
         ASSERT_NE(cook, nullptr);
         cook->unscheduleUpdate();
     }
-    void TearDown() override {
-        layer = nullptr;
-        driver.reset();
-    }
-
     void playToTheEnd(const char* animation) {
         cook->setAnimation(0, animation, false);
         const float duration = cook->getCurrent(0)->getDuration();
@@ -56,8 +49,6 @@ protected:
         }
     }
 
-    std::unique_ptr<engine::testing::FrameDriver> driver;
-    engine::RefPtr<engine::Layer> layer;
     engine::spine::SkeletonAnimation* cook = nullptr;
 };
 

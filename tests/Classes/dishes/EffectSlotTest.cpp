@@ -1,6 +1,7 @@
 // Effect slots: the id a dish keeps for the effects it plays through one slot, what stopping does
 // to it, and loops that play at once and then on the dish's timer until stopped.
 #include "dishes/EffectSlot.h"
+#include "DishPartsFixture.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/FrameDriver.h"
@@ -23,15 +24,8 @@ public:
     dishes::EffectSlot slot;
 };
 
-class EffectSlotTest : public ::testing::Test {
+class EffectSlotTest : public DishPartsFixture {
 protected:
-    void SetUp() override {
-        engine::testing::DriverOptions options;
-        options.resourceRoot = std::string(COOK_RESOURCE_DIR) + "/";
-        driver = std::make_unique<engine::testing::FrameDriver>(options);
-    }
-    void TearDown() override { driver.reset(); }
-
     [[nodiscard]] int calls(const std::string& operation, const std::string& file = {}) const {
         int count = 0;
         for (const engine::AudioCall& call : driver->audioCalls()) {
@@ -48,8 +42,6 @@ protected:
         }
         return id;
     }
-
-    std::unique_ptr<engine::testing::FrameDriver> driver;
 };
 
 TEST_F(EffectSlotTest, StoppingStopsTheLastEffectAndKeepsOrForgetsItsId) {
@@ -77,11 +69,9 @@ TEST_F(EffectSlotTest, StoppingStopsTheLastEffectAndKeepsOrForgetsItsId) {
 }
 
 TEST_F(EffectSlotTest, ALoopPlaysAtOnceThenOnTheTimerUntilStopped) {
-    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
     LoopingNode* node = LoopingNode::create();
-    scene->addChild(node);
-    driver->runScene(scene.get());
-    driver->step();
+    layer->addChild(node);
+    runLayer();
     driver->clearAudioCalls();
 
     node->slot.startLoop(node, "jianzha.mp3", &LoopingNode::tick, 2.f);

@@ -2,6 +2,7 @@
 // tool arrives (the tool hides), stopped by its report (a shaker only by its first), then gone; and
 // the falling stream and the shaker's bounces the dishes run meanwhile.
 #include "dishes/GestureHandOff.h"
+#include "DishPartsFixture.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
@@ -34,33 +35,25 @@ template <> struct Kind<LMShakeAccelerateSprite> {
     static constexpr int reportsThatCount = 1; // its first only
 };
 
-class HandOffFixture {
+// A tool on the running layer, to be handed over.
+class HandOffFixture : public DishPartsFixture {
 protected:
-    HandOffFixture() {
-        engine::testing::DriverOptions options;
-        options.resourceRoot = std::string(COOK_RESOURCE_DIR) + "/";
-        driver = std::make_unique<engine::testing::FrameDriver>(options);
-        layer = engine::Layer::create();
+    void SetUp() override {
+        DishPartsFixture::SetUp();
         tool = engine::Sprite::create("tbmianfendai.png");
         layer->addChild(tool.get());
-        engine::Scene* scene = engine::Scene::create();
-        scene->addChild(layer.get());
-        driver->runScene(scene);
-        driver->step();
+        runLayer();
     }
-    ~HandOffFixture() {
+    void TearDown() override {
         tool = nullptr;
-        layer = nullptr;
-        driver.reset();
+        DishPartsFixture::TearDown();
     }
 
-    std::unique_ptr<engine::testing::FrameDriver> driver;
-    engine::RefPtr<engine::Layer> layer;
     engine::RefPtr<engine::Sprite> tool;
     Delegate delegate;
 };
 
-template <class Gesture> class GestureHandOffTest : public ::testing::Test, protected HandOffFixture {};
+template <class Gesture> class GestureHandOffTest : public HandOffFixture {};
 
 using Gestures = ::testing::Types<LMPourOutAccelerateSprite, LMShakeAccelerateSprite>;
 TYPED_TEST_SUITE(GestureHandOffTest, Gestures);
@@ -129,7 +122,7 @@ TYPED_TEST(GestureHandOffTest, AMissingPicturePlacesNothing) {
     EXPECT_TRUE(this->driver->logContains("GestureHandOffTest: no gesture sprite no-such-gesture.png"));
 }
 
-class StreamTest : public ::testing::Test, protected HandOffFixture {};
+class StreamTest : public HandOffFixture {};
 
 TEST_F(StreamTest, TheStreamPlaysItsFramesThenItsEnd) {
     int ends = 0;

@@ -2,6 +2,7 @@
 // grabbed handle count, each advances the cook by its share of the half duration, a move past the
 // full circle counts only to it, and the dish's number of circles fills the bar once.
 #include "dishes/StirringDial.h"
+#include "DishPartsFixture.h"
 #include "dishes/DishSceneParts.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
@@ -26,19 +27,8 @@ constexpr const char* kCookAtlas = "Skeletal_animation/DANGAOZHIZUO/DANGAOZHIZUO
 constexpr float kPi = 3.14159265f;
 const engine::Size kScreen{640.f, 960.f};
 
-class StirringDialTest : public ::testing::Test {
+class StirringDialTest : public DishPartsFixture {
 protected:
-    void SetUp() override {
-        engine::testing::DriverOptions options;
-        options.resourceRoot = std::string(COOK_RESOURCE_DIR) + "/";
-        driver = std::make_unique<engine::testing::FrameDriver>(options);
-        layer = engine::Layer::create();
-    }
-    void TearDown() override {
-        layer = nullptr;
-        driver.reset();
-    }
-
     // A dial with these rules, open on the layer with its bar, counting `halfDuration` a circle, its
     // hooks counted.
     std::unique_ptr<dishes::StirringDial> openDial(int turns, dishes::TinyAngles tiny,
@@ -87,8 +77,6 @@ protected:
         }
     }
 
-    std::unique_ptr<engine::testing::FrameDriver> driver;
-    engine::RefPtr<engine::Layer> layer;
     std::vector<float> fractions;
     int fulls = 0;
 };
