@@ -5,6 +5,15 @@
 // batter tap and the oven are the steps' gestures; after the last tool the eat layer, the
 // balloons and the display scene follow, and the cake's pass flag is stored.
 //
+// Parts it uses (it gives them its numbers and adds the rest):
+// - StirringDial (step 8): six circles fill the bar at 0.812 of the screen height on the shelf layer,
+//   the dial on the top layer; the cake adds the gated "roll_flour.mp3" and page 3 after it. Its bar
+//   also serves the spatula slider, which the cake adds with its own arrows.
+// - PourHandOff, ShakeHandOff (steps 3, 5, 7): the flour bag, the sugar box and the water cup; the
+//   cake adds its streams, its cook animations 0.4 s later and the water's sound.
+// - CookListeners: its step machine's rows; EffectSlot: one id for all its loop sounds.
+// Its own: the batter tap, the mould and the oven.
+//
 // Ownership: createScene puts the layer at z 4 and its six sub-layers (bottom 0, talk 2, shelf 3,
 // button 5, ad 6, top 7) on the scene itself; the layer holds the sub-layers only until then and
 // holds the tool array until it is destroyed. Every other node is owned by its parent; the

@@ -8,6 +8,11 @@
 // then the sauce; the eat layer, the balloons and the display scene follow, and dish 1's pass
 // flag is stored.
 //
+// Parts it uses (it gives them its numbers and adds the rest):
+// - CookListeners: its step machine's rows, each with the animation it plays next.
+// - EffectSlot: one slot per sound (the pour, the frying and the patty loops), back to kNoSound
+//   when stopped.
+//
 // Ownership: createScene puts the layer at z 4 and its six sub-layers (bottom 0, talk 2, shelf 3,
 // button 5, ad 6, top 7) on the scene itself; the layer holds the sub-layers only until then and
 // holds the tool array until it is destroyed. Every other node is owned by its parent; the

@@ -7,6 +7,14 @@
 // hint finger and the shake stirred by five turns of a dial; after the straw the eat layer, the
 // balloons and the display scene follow, and the milk shake's pass flag is stored.
 //
+// Parts it uses (it gives them its numbers and adds the rest):
+// - StirringDial (step 8): five circles fill the bar at 0.852 of the screen height, bar and dial on
+//   the dial layer; the milk shake adds "mix.mp3" repeating every 3 s while the handle turns.
+// - PourHandOff, ShakeHandOff (steps 5, 6): the milk carton and the sugar shaker; the milk shake
+//   adds its streams, the shaker's own bounce and the sounds.
+// - CookListeners: its step machine's rows; EffectSlot: one slot per sound.
+// Its own: the scoop taps and the blender tap.
+//
 // Ownership: scene() puts the main layer at z 1 and its six sub-layers (background 0, cook 2,
 // button 3, shelf 5, dial 6, ad 8) on the scene itself; the layer holds the sub-layers only until
 // then and holds the tool array until it is destroyed. Every other node is owned by its parent;

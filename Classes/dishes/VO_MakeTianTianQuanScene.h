@@ -6,6 +6,14 @@
 // glaze the eat layer, the balloons and the display scene follow, and the donut's pass flag is
 // stored.
 //
+// Parts it uses (it gives them its numbers and adds the rest):
+// - StirringDial (step 9): eight circles fill the bar at 0.852 of the window height, bar and dial on
+//   the overlay layer; the donut adds the gated "roll_flour.mp3" and the page flash after it.
+// - PourHandOff, ShakeHandOff (steps 3, 5, 8): the flour bag, the sugar and the milk; the donut adds
+//   its streams, its cook animations 0.4 s later and the milk's sound.
+// - CookListeners: its step machine's rows; EffectSlot: one id for all its loop sounds.
+// Its own: the rolling swipe, the mould and the frying.
+//
 // Ownership: createScene puts the layer at z 4 and its six sub-layers (bottom 0, spare 2, tool 3,
 // mini-game button 5, ad strip 6, overlay 7) on the scene itself; the layer holds the sub-layers
 // only until then and holds the tool array until it is destroyed. Every other node is owned by its
