@@ -10,7 +10,6 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Menu.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/TextureCache.h"
 #include "engine/services/Random.h"
 #include "shell/GameSharedService.h"
 #include "shell/VO_DisplayScene.h"

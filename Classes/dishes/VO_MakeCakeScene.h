@@ -86,7 +86,7 @@ public:
     static constexpr int kFirstToolTag = 110;
     static constexpr int kArrowTags[3] = {1001, 1002, 1003};
     static constexpr float kSliderLength = 350.f;
-    static constexpr float kDialRadius = 89.f;
+    static constexpr float kDialRadius = dishes::StirringDial::kRadius;
     static constexpr float kShelfY = 75.f;
 
     // One shelf tool: picture, tag, start and home x as fractions of the screen width, and what

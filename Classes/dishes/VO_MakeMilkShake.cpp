@@ -14,7 +14,6 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Menu.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/TextureCache.h"
 #include "shell/GameSharedService.h"
 #include "shell/VO_DisplayScene.h"
 #include "shell/VO_MakeSceneEntry.h"
@@ -24,7 +23,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 namespace {

@@ -80,7 +80,7 @@ public:
     };
     static constexpr int kFlashTag = 1030;
     static constexpr int kTipTag = 1000;
-    static constexpr float kDialRadius = 89.f;
+    static constexpr float kDialRadius = dishes::StirringDial::kRadius;
     // The turns of the dial that fill the progress bar.
     static constexpr int kTurnsToFill = 5;
     static constexpr float kMixInterval = 3.f;

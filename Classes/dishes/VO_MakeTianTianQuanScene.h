@@ -97,7 +97,7 @@ public:
         kBurnt = 3,
     };
     static constexpr int kArrowTags[3] = {1001, 1002, 1003};
-    static constexpr float kDialRadius = 89.f;
+    static constexpr float kDialRadius = dishes::StirringDial::kRadius;
     static constexpr float kShelfY = 75.f;
 
     // One shelf tool: picture, tag, start and home x as fractions of the window width, the page it
