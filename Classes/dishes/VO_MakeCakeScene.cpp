@@ -1,6 +1,7 @@
 #include "dishes/VO_MakeCakeScene.h"
 
 #include "dishes/DishSceneParts.h"
+#include "dishes/DishTargetArrow.h"
 
 #include "engine/Log.h"
 #include "engine/core/ActionInstant.h"
@@ -11,8 +12,6 @@
 #include "engine/render/Menu.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/services/Random.h"
-#include "shell/GameSharedService.h"
-#include "shell/VO_DisplayScene.h"
 #include "shell/VO_MakeSceneEntry.h"
 #include "shell/VO_PromptSp.h"
 #include "template/KXPopLayer.h"
@@ -56,6 +55,14 @@ const std::array<VO_MakeCakeScene::Tool, VO_MakeCakeScene::kToolCount> VO_MakeCa
     {"tbshaozi.png", 119, 1.38f, 0.38f, "G_naiyoushaozi02_10", true},
     {"tbmodao.png", 120, 1.25f, 0.62f, "G_naiyoumodao01_11", false},
     {"tbguojiang.png", 121, 1.38f, 0.85f, "G_guojiang01_12", false},
+}};
+
+// Where the target arrow stands for each tool.
+const std::array<DishTargetArrow::Place, 4> VO_MakeCakeScene::kArrowPlaces{{
+    {110, 110, "nv1_shen2", {0.f, 10.f}, false, 0.f, true},
+    {111, 111, "bone4", {0.f, 0.f}, true, 180.f, true},
+    {112, 114, "bone4", {0.f, 0.f}, true, 0.f, true},
+    {115, 121, "bone4", {10.f, -10.f}, true, 0.f, true},
 }};
 
 // The step machine, compared in this order; the first match acts.
@@ -109,7 +116,7 @@ bool VO_MakeCakeScene::init() {
 
     const float adHeight = dishes::stripHeight(dishes::addAdStrip(adLayer_, screen_));
     initScene_2();
-    if (cook_ == nullptr || static_cast<int>(tools_.size()) != kToolCount) {
+    if (cook_ == nullptr || getToolCount() != kToolCount) {
         engine::log("VO_MakeCakeScene: the cook or a tool could not be loaded");
         return false;
     }
@@ -148,26 +155,16 @@ void VO_MakeCakeScene::initTools() {
         shelfLayer_->addChild(board, 1);
     }
     for (const Tool& entry : kTools) {
-        LMTouchableSprite* tool = LMTouchableSprite::create(entry.picture);
+        LMTouchableSprite* tool = shelf_.place(
+            shelfLayer_, entry.picture, entry.tag, engine::Vec2(entry.startX * screen_.width, kShelfY),
+            engine::Vec2(entry.homeX * screen_.width, kShelfY), this, "VO_MakeCakeScene");
         if (tool == nullptr) {
-            engine::logFormat("VO_MakeCakeScene: no tool picture %s", entry.picture);
             return;
         }
-        tool->setDelegate(this);
-        shelfLayer_->addChild(tool, 2);
-        tool->setTag(entry.tag);
-        tool->setTouchEnabled(false);
-        if (entry.tag != kTools[kApron].tag) {
-            tool->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        }
-        tool->setPosition(entry.startX * screen_.width, kShelfY);
-        homes_.emplace_back(entry.homeX * screen_.width, kShelfY);
-        tools_.pushBack(tool);
         tool->setColor(kDark);
-        done_.push_back(false);
     }
     // The cream spoon stays invisible on the shelf; its bowl is what the player sees.
-    LMTouchableSprite* spoon = tools_.at(kCreamSpoon);
+    LMTouchableSprite* spoon = shelf_.tool(kCreamSpoon);
     spoon->setOpacity(0);
     spoon->setColor(kWhite);
     creamBowl_ = engine::Sprite::create("tbnaiyou1.png");
@@ -177,17 +174,7 @@ void VO_MakeCakeScene::initTools() {
         shelfLayer_->addChild(creamBowl_, 1);
     }
 
-    arrow_ = engine::Sprite::create("common/ui_mapjt_1.png");
-    if (arrow_ == nullptr) {
-        arrow_ = engine::Sprite::create();
-    }
-    arrow_->setAnchorPoint(engine::Vec2(0.f, 0.f));
-    arrow_->setOpacity(100);
-    arrow_->setScale(1.f);
-    arrow_->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::FadeTo::create(0.5f, 255), engine::FadeTo::create(0.5f, 100))));
-    arrow_->setVisible(false);
-    shelfLayer_->addChild(arrow_, 5);
+    targetArrow_.create(shelfLayer_, 5, 1.f);
 }
 
 void VO_MakeCakeScene::onEnter() {
@@ -206,33 +193,12 @@ void VO_MakeCakeScene::update(float) {}
 // ---- Frame helpers ---------------------------------------------------------------------------
 
 engine::Vec2 VO_MakeCakeScene::bonePosition(const char* bone) const {
-    engine::spine::Bone* found = cook_ != nullptr ? cook_->findBone(bone) : nullptr;
-    if (found == nullptr) {
-        engine::logFormat("VO_MakeCakeScene: the cook has no bone %s", bone);
-        return engine::Vec2(0.f, 0.f);
-    }
-    return engine::Vec2(found->getWorldX(), found->getWorldY());
+    return DishTargetArrow::bonePoint(cook_.get(), bone, "VO_MakeCakeScene");
 }
 
 engine::Vec2 VO_MakeCakeScene::boneInLayer(const char* bone, engine::Vec2 offset, engine::Node* layer) const {
     const engine::Vec2 point = bonePosition(bone) + offset;
     return layer->convertToNodeSpace(cook_->convertToWorldSpace(point));
-}
-
-LMTouchableSprite* VO_MakeCakeScene::getTool(int index) const {
-    return dishes::entryOr(tools_, index, static_cast<LMTouchableSprite*>(nullptr));
-}
-
-bool VO_MakeCakeScene::isToolDone(int index) const {
-    return dishes::entryOr(done_, index, false);
-}
-
-engine::Vec2 VO_MakeCakeScene::getHomePosition(int index) const {
-    return dishes::entryOr(homes_, index, engine::Vec2(0.f, 0.f));
-}
-
-int VO_MakeCakeScene::indexOfTool(engine::Node* tool) const {
-    return dishes::indexIn(tools_, tool);
 }
 
 void VO_MakeCakeScene::playCook(const char* animation, bool loop, bool reset) {
@@ -264,55 +230,27 @@ void VO_MakeCakeScene::womanSpeakSchedule(float) {
 }
 
 void VO_MakeCakeScene::womanSpeakFinish() {
-    makeToolLive(tools_.at(kApron));
+    makeToolLive(shelf_.tool(kApron));
 }
 
 void VO_MakeCakeScene::playToolAnimation(engine::Node* tool) {
-    tool->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::ScaleTo::create(0.3f, 1.f), engine::DelayTime::create(0.1f),
-                                 engine::ScaleTo::create(0.3f, 0.7f))));
-    if (engine::ParticleSystem* sparkle = engine::ParticleSystem::create("jilu_ok.plist")) {
-        sparkle->setPosition(tool->getContentSize().width / 2, tool->getContentSize().height / 2);
-        sparkle->setAutoRemoveOnFinish(true);
-        tool->addChild(sparkle, 11);
-    }
+    DishToolShelf::pulse(tool);
 }
 
 void VO_MakeCakeScene::makeToolLive(engine::Node* tool) {
-    if (auto* touchable = dynamic_cast<LMTouchableSprite*>(tool)) {
-        touchable->setTouchEnabled(true);
-    }
+    // The cream spoon stays invisible on the shelf: its bowl goes live in its place.
     if (tool == getTool(kCreamSpoon) && creamBowl_ != nullptr) {
-        creamBowl_->setColor(kWhite);
-        playToolAnimation(creamBowl_);
+        getTool(kCreamSpoon)->setTouchEnabled(true);
+        DishToolShelf::makeLive(creamBowl_);
         return;
     }
-    tool->setColor(kWhite);
-    playToolAnimation(tool);
+    DishToolShelf::makeLive(tool);
 }
 
 void VO_MakeCakeScene::showToolTip(int tag) {
-    const char* bone = nullptr;
-    engine::Vec2 offset(0.f, 0.f);
-    if (tag == 110) {
-        bone = "nv1_shen2";
-        offset = engine::Vec2(0.f, 10.f);
-    } else if (tag == 111) {
-        bone = "bone4";
-        arrow_->setRotation(180.f);
-    } else if (tag >= 112 && tag <= 114) {
-        bone = "bone4";
-        arrow_->setRotation(0.f);
-    } else if (tag >= 115 && tag <= 121) {
-        bone = "bone4";
-        offset = engine::Vec2(10.f, -10.f);
-        arrow_->setRotation(0.f);
+    if (const DishTargetArrow::Place* place = DishTargetArrow::placeFor(tag, kArrowPlaces)) {
+        targetArrow_.show(*place, bonePosition(place->bone) + place->offset, cook_.get());
     }
-    if (bone == nullptr) {
-        return;
-    }
-    arrow_->setPosition(boneInLayer(bone, offset, arrow_->getParent()));
-    arrow_->setVisible(true);
 }
 
 void VO_MakeCakeScene::HomeChangePrompt() {
@@ -332,9 +270,7 @@ void VO_MakeCakeScene::didStartMovingSprite(LMTouchableSprite* sprite) {
     if (busy_) {
         return;
     }
-    sprite->getParent()->reorderChild(sprite, 10);
-    sprite->stopAllActions();
-    sprite->setScale(1.f);
+    DishToolShelf::pickUp(sprite, 10);
     if (sprite == getTool(kWaterCup)) {
         sprite->setTexture("shui1.png");
     } else if (sprite == getTool(kCreamSpoon)) {
@@ -355,16 +291,8 @@ void VO_MakeCakeScene::didStartMovingSprite(LMTouchableSprite* sprite) {
 }
 
 bool VO_MakeCakeScene::hitsTarget(LMTouchableSprite* tool) const {
-    engine::Sprite* target = tool == cakeTin_ ? oven_ : arrow_;
-    if (target == nullptr || target->getParent() == nullptr) {
-        return false;
-    }
-    if (target == arrow_ && !arrow_->isVisible()) {
-        return false;
-    }
-    const engine::Vec2 point =
-        dishes::nodePointIn(tool->getParent(), tool->getPosition(), target->getParent());
-    return target->getBoundingBox().containsPoint(point);
+    return tool == cakeTin_ ? DishTargetArrow::pointInside(tool, oven_)
+                            : targetArrow_.holdsCentreOf(tool, DishTargetArrow::WhenHidden::Misses);
 }
 
 void VO_MakeCakeScene::didMoveSprite(LMTouchableSprite* sprite) {
@@ -381,7 +309,7 @@ void VO_MakeCakeScene::didMoveSprite(LMTouchableSprite* sprite) {
     }
     sprite->setTouchEnabled(false);
     busy_ = true;
-    arrow_->setVisible(false);
+    targetArrow_.hide();
     currentTool_ = indexOfTool(sprite);
     startStep(currentTool_);
 }
@@ -398,7 +326,7 @@ void VO_MakeCakeScene::startStep(int index) {
     if (index < 0 || index >= kToolCount) {
         return;
     }
-    LMTouchableSprite* tool = tools_.at(static_cast<std::size_t>(index));
+    LMTouchableSprite* tool = shelf_.tool(index);
     tool->setVisible(false);
     if (index == kCreamSpoon) {
         tool->removeAllChildren();
@@ -411,23 +339,18 @@ void VO_MakeCakeScene::didEndMovingSprite(LMTouchableSprite* sprite) {
     if (sprite == sliderHandle_ && sliderHandle_ != nullptr) {
         return;
     }
-    arrow_->setVisible(false);
-    sprite->setTouchEnabled(false);
-    sprite->runAction(
-        engine::Sequence::create(engine::MoveTo::create(0.2f, getHomePosition(indexOfTool(sprite))),
-                                 engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveBackDesk)));
+    targetArrow_.hide();
+    shelf_.dropBack(sprite, engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveBackDesk));
 }
 
 void VO_MakeCakeScene::toolMoveBackDesk(engine::Node* node) {
     busy_ = false;
     currentTool_ = -1;
-    auto* tool = dynamic_cast<LMTouchableSprite*>(node);
-    const int index = indexOfTool(node);
-    if (tool == nullptr || index < 0) {
+    const int index = shelf_.standHome(node, node == cakeTin_ ? 1 : 2);
+    if (index < 0) {
         return;
     }
-    tool->setScale(1.f);
-    tool->getParent()->reorderChild(tool, tool == cakeTin_ ? 1 : 2);
+    LMTouchableSprite* tool = shelf_.tool(index);
     if (index == kWaterCup) {
         tool->setTexture("tbdashuibei.png");
     } else if (index == kCreamSpoon) {
@@ -438,22 +361,17 @@ void VO_MakeCakeScene::toolMoveBackDesk(engine::Node* node) {
         }
         tool->removeAllChildren();
     }
-    if (!isToolDone(index)) {
-        tool->setTouchEnabled(true);
+    if (!shelf_.settle(index)) {
         return;
     }
-    tool->setTouchEnabled(false);
     if (index == kEggs) {
         moveInPageTool(2);
     }
     if (index < getToolCount() - 2) {
-        makeToolLive(tools_.at(static_cast<std::size_t>(index + 1)));
+        makeToolLive(shelf_.tool(index + 1));
         return;
     }
-    eatLayer_ = VO_EatAndDrinkLayer::create(this);
-    if (eatLayer_ != nullptr) {
-        engine::Director::getInstance()->getRunningScene()->addChild(eatLayer_, 160);
-    }
+    finish_.openEatLayer(this);
 }
 
 // ---- Step machine ----------------------------------------------------------------------------
@@ -476,17 +394,13 @@ void VO_MakeCakeScene::Skeleton_2_AnimationCompleteListener(int track, int loopC
 }
 
 void VO_MakeCakeScene::finishToolAtOnce(int index) {
-    done_[static_cast<std::size_t>(index)] = true;
-    toolMoveBackDesk(tools_.at(static_cast<std::size_t>(index)));
+    shelf_.setDone(index);
+    toolMoveBackDesk(shelf_.tool(index));
 }
 
 void VO_MakeCakeScene::finishToolMovingHome(int index, float seconds) {
-    LMTouchableSprite* tool = tools_.at(static_cast<std::size_t>(index));
-    tool->setVisible(true);
-    done_[static_cast<std::size_t>(index)] = true;
-    tool->runAction(
-        engine::Sequence::create(engine::MoveTo::create(seconds, getHomePosition(index)),
-                                 engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveBackDesk)));
+    shelf_.sendDoneToolHome(index, seconds,
+                            engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveBackDesk));
 }
 
 void VO_MakeCakeScene::apronDone() {
@@ -541,8 +455,8 @@ void VO_MakeCakeScene::mouldOnCook() {
     playCook("G_xinxingrenqi02_9", true, false);
     busy_ = false;
     phase_ = 0;
-    done_[kHeartMould] = true;
-    HomeShowPrompt(tools_.at(kHeartMould));
+    shelf_.setDone(kHeartMould);
+    HomeShowPrompt(shelf_.tool(kHeartMould));
 }
 
 void VO_MakeCakeScene::batterPoured() {
@@ -550,7 +464,7 @@ void VO_MakeCakeScene::batterPoured() {
     phase_ = 2;
     initKaoXiang();
     initMoveCake();
-    HomeShowPrompt(tools_.at(kHeartMould));
+    HomeShowPrompt(shelf_.tool(kHeartMould));
 }
 
 void VO_MakeCakeScene::creamSecond() {
@@ -614,29 +528,11 @@ void VO_MakeCakeScene::playJiaoBanCallBack() {
 // ---- Shelf pages -----------------------------------------------------------------------------
 
 void VO_MakeCakeScene::moveInPageTool(int page) {
-    const auto slide = [this](int index, engine::Vec2 to, bool callBack) {
-        tools_.at(static_cast<std::size_t>(index))
-            ->runAction(engine::Sequence::create(
-                engine::MoveTo::create(0.3f, to),
-                callBack ? engine::CallFuncN::create(this, &VO_MakeCakeScene::moveInPageCallBack) : nullptr));
-    };
-    const auto slideOut = [&](int first, int last) {
-        for (int i = first; i <= last; ++i) {
-            slide(i, getHomePosition(i) - engine::Vec2(screen_.width, 0.f), false);
-        }
-    };
-    const auto slideIn = [&](int first, int last) {
-        for (int i = first; i <= last; ++i) {
-            slide(i, getHomePosition(i), i == first);
-        }
-    };
+    engine::CallFuncN* arrived = engine::CallFuncN::create(this, &VO_MakeCakeScene::moveInPageCallBack);
     if (page == 2) {
-        slideOut(kCakePan, kEggs);
-        slideIn(kSugar, kStirringRod);
+        shelf_.turnPage(kCakePan, kEggs, kSugar, kStirringRod, screen_.width, 0.3f, arrived);
     } else if (page == 3) {
-        slideOut(kSugar, kStirringRod);
-        slideIn(kHeartMould, kHeartMould);
-        slideIn(kCreamSpoon, kJam);
+        shelf_.turnPage(kSugar, kStirringRod, kHeartMould, kJam, screen_.width, 0.3f, arrived);
         if (creamBowl_ != nullptr) {
             creamBowl_->runAction(
                 engine::MoveTo::create(0.3f, getHomePosition(kCreamSpoon) + engine::Vec2(0.f, 20.f)));
@@ -653,11 +549,11 @@ void VO_MakeCakeScene::moveInPageCallBack(engine::Node* node) {
 // ---- Pour and shake --------------------------------------------------------------------------
 
 void VO_MakeCakeScene::startPourStep(int index) {
-    LMTouchableSprite* tool = tools_.at(static_cast<std::size_t>(index));
+    LMTouchableSprite* tool = shelf_.tool(index);
     const engine::Size size = tool->getContentSize();
     const bool flour = index == kFlourBag;
-    const engine::Vec2 target =
-        arrow_->getPosition() + engine::Vec2(0.6f * size.width, (flour ? 2.4f : 1.2f) * size.height);
+    const engine::Vec2 target = getTargetArrow()->getPosition() +
+                                engine::Vec2(0.6f * size.width, (flour ? 2.4f : 1.2f) * size.height);
     tool->runAction(engine::Sequence::create(
         engine::MoveTo::create(0.4f, target),
         engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveToTargetCallback)));
@@ -666,9 +562,9 @@ void VO_MakeCakeScene::startPourStep(int index) {
 }
 
 void VO_MakeCakeScene::startSugarStep() {
-    LMTouchableSprite* box = tools_.at(kSugar);
+    LMTouchableSprite* box = shelf_.tool(kSugar);
     const engine::Vec2 target =
-        arrow_->getPosition() + engine::Vec2(0.f, tools_.at(kFlourBag)->getContentSize().height);
+        getTargetArrow()->getPosition() + engine::Vec2(0.f, shelf_.tool(kFlourBag)->getContentSize().height);
     box->runAction(engine::Sequence::create(
         engine::MoveTo::create(0.4f, target),
         engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveToTargetCallback)));
@@ -767,7 +663,7 @@ void VO_MakeCakeScene::startOrResumeShakeOutFlour(LMShakeAccelerateSprite* sprit
         return;
     }
     sprite->setVisible(false);
-    LMTouchableSprite* box = tools_.at(kSugar);
+    LMTouchableSprite* box = shelf_.tool(kSugar);
     box->setVisible(true);
     addFallingPicture("tangfen2.png", "tangfen3.png", box, engine::Vec2(box->getContentSize().width / 2, 0.f),
                       engine::Vec2(0.5f, 0.78431374f), nullptr);
@@ -780,10 +676,9 @@ void VO_MakeCakeScene::startOrResumeShakeOutFlour(LMShakeAccelerateSprite* sprit
 void VO_MakeCakeScene::tangFeiPourEndCallback(engine::Node* node) {
     sugarShake_.remove();
     node->removeAllChildren();
-    done_[kSugar] = true;
-    node->runAction(
-        engine::Sequence::create(engine::MoveTo::create(0.2f, getHomePosition(kSugar)),
-                                 engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveBackDesk)));
+    shelf_.setDone(kSugar);
+    DishToolShelf::sendTo(node, getHomePosition(kSugar), 0.2f,
+                          engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveBackDesk));
 }
 
 // ---- Touches ---------------------------------------------------------------------------------
@@ -967,7 +862,7 @@ void VO_MakeCakeScene::initMoDaoAnimationSliderController() {
     sliderDirection_ = kFitnessSliderMoveToMaximum;
     sliderProgress_ = 0.f;
     lastSliderProgress_ = 0.f;
-    HomeShowPrompt(tools_.at(kSpatula));
+    HomeShowPrompt(getTool(kSpatula));
     showSliderMovingTip(kFitnessSliderMoveToMaximum, true);
     cook_->unscheduleUpdate();
     playCook("G_naiyoumodao02_11", false, false);
@@ -1058,12 +953,7 @@ void VO_MakeCakeScene::moveSliderHandle() {
         cook_->scheduleUpdate();
         playCook("G_naiyoumodao05_11", true, false);
         scheduleOnce(&VO_MakeCakeScene::initPageThirdSchedule, 0.3f);
-        LMTouchableSprite* spatula = tools_.at(kSpatula);
-        spatula->setVisible(true);
-        done_[kSpatula] = true;
-        spatula->runAction(
-            engine::Sequence::create(engine::MoveTo::create(0.3f, getHomePosition(kSpatula)),
-                                     engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveBackDesk)));
+        finishToolMovingHome(kSpatula, 0.3f);
     } else if (percentage >= 75.f && !fourthAnimation_) {
         fourthAnimation_ = true;
         playCook("G_naiyoumodao04_11", false, false);
@@ -1171,9 +1061,7 @@ void VO_MakeCakeScene::initMoveCake() {
     cakeTin_->setTag(kCakeTinTag);
     cakeTin_->setTouchEnabled(true);
     cakeTin_->setPosition(boneInLayer("bone4", engine::Vec2(-5.f, -50.f), shelfLayer_));
-    homes_.push_back(cakeTin_->getPosition());
-    tools_.pushBack(cakeTin_);
-    done_.push_back(false);
+    shelf_.add(cakeTin_, cakeTin_->getPosition());
     const engine::Vec2 centre(cakeTin_->getContentSize().width / 2, cakeTin_->getContentSize().height / 2);
     for (const char* picture : {"dangaoye1.png", "xinxingrongqi1.png"}) {
         if (engine::Sprite* child = engine::Sprite::create(picture)) {
@@ -1207,14 +1095,13 @@ void VO_MakeCakeScene::cakeMoveEnd(engine::Node*) {
 void VO_MakeCakeScene::timeEnd(engine::Node*) {
     dishes::playEffectOnce("oven_end.mp3");
     oven_->setTexture("kaoxiang4.png");
-    flashLayer_ = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), screen_.width, screen_.height);
-    flashLayer_->setAnchorPoint(engine::Vec2(0.f, 0.f));
-    flashLayer_->setPosition(0.f, 0.f);
-    buttonLayer_->addChild(flashLayer_, 30);
-    flashLayer_->runAction(engine::Sequence::create(
-        engine::FadeTo::create(0.2f, 255), engine::CallFunc::create(this, &VO_MakeCakeScene::cakeDisplay),
-        engine::DelayTime::create(1.f), engine::FadeTo::create(0.2f, 0),
-        engine::CallFuncN::create([this](engine::Node* node) { removPhotoLightLayer(node); })));
+    // The oven opens behind a black flash.
+    constexpr DishToolShelf::Flash kPhotoFlash{
+        {0, 0, 0, 0}, 0.2f, 1.f, 0.2f, DishToolShelf::FlashAnchor::BottomLeft};
+    flashLayer_ = DishToolShelf::flash(
+        buttonLayer_, 30, engine::Vec2(0.f, 0.f), screen_, kPhotoFlash,
+        engine::CallFunc::create(this, &VO_MakeCakeScene::cakeDisplay),
+        engine::CallFuncN::create([this](engine::Node* node) { removPhotoLightLayer(node); }));
 }
 
 void VO_MakeCakeScene::cakeDisplay() {
@@ -1227,7 +1114,7 @@ void VO_MakeCakeScene::cakeDisplay() {
         oven_ = ovenDial_ = ovenTimer_ = needle_ = nullptr;
     }
     playCook("G_naiyoushaozi01_10", true, false);
-    toolMoveBackDesk(tools_.at(kHeartMould));
+    toolMoveBackDesk(shelf_.tool(kHeartMould));
 }
 
 void VO_MakeCakeScene::removPhotoLightLayer(engine::Ref*) {
@@ -1240,19 +1127,12 @@ void VO_MakeCakeScene::removPhotoLightLayer(engine::Ref*) {
 // ---- Finish chain ----------------------------------------------------------------------------
 
 void VO_MakeCakeScene::makeFinish() {
-    UI_CheerfulBalloon* balloons = UI_CheerfulBalloon::create();
-    if (balloons == nullptr) {
-        return;
-    }
-    balloons->setCheerfulBalloonDelegate(this);
-    engine::Director::getInstance()->getRunningScene()->addChild(balloons, 160);
+    DishFinishChain::releaseBalloons(this);
 }
 
 void VO_MakeCakeScene::CheerfulBalloonActionEnd() {
-    GameSharedService* shared = GameSharedService::getGameInstance();
-    shared->setSceneId(kDishNumber);
-    shared->setIsPassLevelSecond(true, shared->getPeopleIndex());
-    engine::Director::getInstance()->replaceScene(VO_DisplayScene::scene(bottomLayer_, nullptr, eatLayer_));
+    finish_.markScene();
+    finish_.storePassAndShowDisplay(bottomLayer_);
 }
 
 // ---- Offered operations ----------------------------------------------------------------------

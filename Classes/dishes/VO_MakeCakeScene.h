@@ -12,6 +12,12 @@
 // - PourHandOff, ShakeHandOff (steps 3, 5, 7): the flour bag, the sugar box and the water cup; the
 //   cake adds its streams, its cook animations 0.4 s later and the water's sound.
 // - CookListeners: its step machine's rows; EffectSlot: one id for all its loop sounds.
+// - DishToolShelf: the twelve tools (and the cake tin) with their homes and done flags, the live
+//   pulse, the page turns after the eggs and the stirring, and the oven's black flash. The cake
+//   adds the cream bowl that goes live for the invisible cream spoon.
+// - DishTargetArrow: the arrow on the shelf layer, placed by kArrowPlaces; a carried tool hits it
+//   with its position while it is shown. The cake tin hits the oven instead.
+// - DishFinishChain: eat layer, balloons, the second pass flag and the display scene.
 // Its own: the batter tap, the mould and the oven.
 //
 // Ownership: createScene puts the layer at z 4 and its six sub-layers (bottom 0, talk 2, shelf 3,
@@ -22,7 +28,10 @@
 // The step busy flag is set from a tool's hit on its target until that tool is back home; while
 // it is set no tool can be picked up or moved, and the dial, batter and oven taps are ignored.
 #include "dishes/CookListeners.h"
+#include "dishes/DishFinishChain.h"
 #include "dishes/DishSubLayers.h"
+#include "dishes/DishTargetArrow.h"
+#include "dishes/DishToolShelf.h"
 #include "dishes/EffectSlot.h"
 #include "dishes/GestureHandOff.h"
 #include "dishes/StirringDial.h"
@@ -211,13 +220,13 @@ public:
     [[nodiscard]] bool isStepBusy() const { return busy_; }
     [[nodiscard]] int getCurrentToolIndex() const { return currentTool_; }
     [[nodiscard]] int getStepPhase() const { return phase_; }
-    [[nodiscard]] LMTouchableSprite* getTool(int index) const;
-    [[nodiscard]] int getToolCount() const { return static_cast<int>(tools_.size()); }
-    [[nodiscard]] bool isToolDone(int index) const;
-    [[nodiscard]] engine::Vec2 getHomePosition(int index) const;
-    [[nodiscard]] engine::Sprite* getTargetArrow() const { return arrow_; }
+    [[nodiscard]] LMTouchableSprite* getTool(int index) const { return shelf_.tool(index); }
+    [[nodiscard]] int getToolCount() const { return shelf_.count(); }
+    [[nodiscard]] bool isToolDone(int index) const { return shelf_.isDone(index); }
+    [[nodiscard]] engine::Vec2 getHomePosition(int index) const { return shelf_.home(index); }
+    [[nodiscard]] engine::Sprite* getTargetArrow() const { return targetArrow_.sprite(); }
     [[nodiscard]] VO_PromptSp* getHintFinger() const { return finger_; }
-    [[nodiscard]] VO_EatAndDrinkLayer* getEatLayer() const { return eatLayer_; }
+    [[nodiscard]] VO_EatAndDrinkLayer* getEatLayer() const { return finish_.eatLayer(); }
     [[nodiscard]] LMPourOutAccelerateSprite* getFlourPour() const { return flourPour_.sprite(); }
     [[nodiscard]] LMPourOutAccelerateSprite* getWaterPour() const { return waterPour_.sprite(); }
     [[nodiscard]] LMShakeAccelerateSprite* getSugarShake() const { return sugarShake_.sprite(); }
@@ -250,10 +259,11 @@ private:
         void (VO_MakeCakeScene::*action)();
     };
     static const StepRule kStepRules[];
+    static const std::array<DishTargetArrow::Place, 4> kArrowPlaces;
 
     // A bone's point plus an offset (skeleton space) in the layer's space.
     [[nodiscard]] engine::Vec2 boneInLayer(const char* bone, engine::Vec2 offset, engine::Node* layer) const;
-    [[nodiscard]] int indexOfTool(engine::Node* tool) const;
+    [[nodiscard]] int indexOfTool(engine::Node* tool) const { return shelf_.indexOf(tool); }
     void makeToolLive(engine::Node* tool);
     // Sets an animation on track 0, after clearing the tracks and resetting the pose when asked,
     // and applies it at once.
@@ -308,7 +318,7 @@ private:
     engine::Layer* talkLayer_ = nullptr;
     engine::Layer* topLayer_ = nullptr;
     VO_PromptSp* finger_ = nullptr;
-    VO_EatAndDrinkLayer* eatLayer_ = nullptr;
+    DishFinishChain finish_{kDishNumber, &GameSharedService::setIsPassLevelSecond};
     engine::Size screen_;
     // Held: the cook moves on to the display scene with the bottom layer.
     engine::RefPtr<engine::spine::SkeletonAnimation> cook_;
@@ -316,10 +326,8 @@ private:
     engine::MenuItemImage* miniGameButton_ = nullptr;
     bool busy_ = false;
     int currentTool_ = -1;
-    engine::Vector<LMTouchableSprite*> tools_;
-    std::vector<engine::Vec2> homes_;
-    std::vector<bool> done_;
-    engine::Sprite* arrow_ = nullptr;
+    DishToolShelf shelf_;
+    DishTargetArrow targetArrow_;
     int phase_ = -1;
     engine::Sprite* creamBowl_ = nullptr;
     // Every loop sound of the cake; its id starts at 0, which stopping ignores.

@@ -1,6 +1,7 @@
 #include "dishes/VO_MakeCheeseBurgerScene.h"
 
 #include "dishes/DishSceneParts.h"
+#include "dishes/DishTargetArrow.h"
 
 #include "engine/Log.h"
 #include "engine/core/ActionInstant.h"
@@ -9,13 +10,8 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Menu.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/services/AudioEngine.h"
-#include "shell/GameSharedService.h"
-#include "shell/VO_DisplayScene.h"
 #include "shell/VO_MakeSceneEntry.h"
-#include "template/KXDesignSize.h"
-#include "template/KXPopLayer.h"
 #include "template/KXUtilities.h"
 #include "template/ZBAD.h"
 
@@ -34,12 +30,10 @@ constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr float kPlateScale = 0.55f;
 // The fingertip of "common/ui_finger.png".
 constexpr engine::Vec2 kFingerTip{0.0876289f, 0.831395f};
-constexpr float kRawSeconds = 2.5f;
-constexpr float kDoneSeconds = 3.f;
-constexpr float kBurntSeconds = 2.5f;
-constexpr float kBarRun = 160.f;
-constexpr float kMarkerStartX = 28.f;
 constexpr float kAlertDelay = 2.f;
+// The white flash the shelf changes phases behind.
+constexpr DishToolShelf::Flash kPhaseFlash{
+    {255, 255, 255, 100}, 0.2f, 0.4f, 0.4f, DishToolShelf::FlashAnchor::Centre};
 constexpr int kPlateTag = VO_MakeCheeseBurgerScene::kFirstToolTag + VO_MakeCheeseBurgerScene::kPlate;
 
 // The registration the level tip reaches the burger through.
@@ -53,18 +47,8 @@ engine::AudioEngine* audio() {
     return engine::AudioEngine::getInstance();
 }
 
-// Where the arrow stands for a tool: a bone plus an offset, a rotation when it turns, and
-// whether it is shown.
-struct ArrowPlace {
-    int firstTag;
-    int lastTag;
-    const char* bone;
-    engine::Vec2 offset;
-    bool turns;
-    float rotation;
-    bool shown;
-};
-constexpr std::array<ArrowPlace, 8> kArrowPlaces{{
+// Where the arrow stands for a tool.
+constexpr std::array<DishTargetArrow::Place, 8> kArrowPlaces{{
     {100, 100, "nv2_shen", {0.f, 50.f}, false, 0.f, true},
     {101, 101, "GUO", {0.f, 0.f}, false, 0.f, true},
     {102, 102, "nv2_shen", {70.f, 110.f}, false, 0.f, true},
@@ -199,14 +183,7 @@ bool VO_MakeCheeseBurgerScene::init() {
         doneHeight = size.height;
         doneItem_->setPosition(screen_.width - size.width / 2,
                                screen_.height - adHeight - 1.7f * size.height);
-        if (engine::Sprite* bobbing = engine::Sprite::create("common/jiantou 2.png")) {
-            bobbing->setAnchorPoint(engine::Vec2(0.5f, 1.f));
-            bobbing->setPosition(size.width / 2, 0.f);
-            bobbing->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                engine::MoveBy::create(0.1f, engine::Vec2(0.f, -15.f)), engine::DelayTime::create(0.1f),
-                engine::MoveBy::create(0.1f, engine::Vec2(0.f, 15.f)), engine::DelayTime::create(0.1f))));
-            doneItem_->addChild(bobbing, 5);
-        }
+        DishFinishChain::addDoneArrow(doneItem_);
         doneItem_->setVisible(false);
     }
     miniGameButton_ = addMiniGameButton(buttonLayer_);
@@ -242,20 +219,8 @@ engine::Vec2 VO_MakeCheeseBurgerScene::shelfPlace(float fx, float fy) const {
 
 LMTouchableSprite* VO_MakeCheeseBurgerScene::addTool(const char* picture, int index, engine::Vec2 start,
                                                      engine::Vec2 home) {
-    LMTouchableSprite* added = LMTouchableSprite::create(picture);
-    if (added == nullptr) {
-        engine::logFormat("VO_MakeCheeseBurgerScene: no tool picture %s", picture);
-        return nullptr;
-    }
-    added->setDelegate(this);
-    shelfLayer_->addChild(added, 2);
-    added->setTag(kFirstToolTag + index);
-    added->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    added->setTouchEnabled(false);
-    added->setPosition(start);
-    homes_.push_back(home);
-    tools_.pushBack(added);
-    return added;
+    return shelf_.place(shelfLayer_, picture, kFirstToolTag + index, start, home, this,
+                        "VO_MakeCheeseBurgerScene");
 }
 
 engine::Sprite* VO_MakeCheeseBurgerScene::addIcon(const char* picture, engine::Vec2 at) {
@@ -296,24 +261,13 @@ void VO_MakeCheeseBurgerScene::initTools() {
         } else if (i != kApron) {
             added->setColor(kDark);
         }
-        done_.push_back(false);
     }
     cheeseIcon_->setColor(kDark);
-    tools_.at(kApron)->setTouchEnabled(true);
+    shelf_.tool(kApron)->setTouchEnabled(true);
 
-    arrow_ = engine::Sprite::create("common/ui_mapjt_1.png");
-    if (arrow_ == nullptr) {
-        arrow_ = engine::Sprite::create();
-    }
-    cook_->addChild(arrow_, 5);
-    arrow_->setAnchorPoint(engine::Vec2(0.f, 0.f));
-    arrow_->setPosition(bonePosition("nv2_shen") + engine::Vec2(0.f, 50.f));
-    arrow_->setOpacity(100);
-    arrow_->setScale(0.7f);
-    arrow_->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::FadeTo::create(0.5f, 255), engine::FadeTo::create(0.5f, 100))));
-    arrow_->setVisible(false);
-    playToolAnimation(tools_.at(kApron));
+    targetArrow_.create(cook_.get(), 5, 0.7f)
+        ->setPosition(bonePosition("nv2_shen") + engine::Vec2(0.f, 50.f));
+    playToolAnimation(shelf_.tool(kApron));
 }
 
 void VO_MakeCheeseBurgerScene::onEnter() {
@@ -330,33 +284,12 @@ void VO_MakeCheeseBurgerScene::onExit() {
 // ---- Frame helpers ---------------------------------------------------------------------------
 
 engine::Vec2 VO_MakeCheeseBurgerScene::bonePosition(const char* bone) const {
-    engine::spine::Bone* found = cook_ != nullptr ? cook_->findBone(bone) : nullptr;
-    if (found == nullptr) {
-        engine::logFormat("VO_MakeCheeseBurgerScene: the cook has no bone %s", bone);
-        return engine::Vec2(0.f, 0.f);
-    }
-    return engine::Vec2(found->getWorldX(), found->getWorldY());
+    return DishTargetArrow::bonePoint(cook_.get(), bone, "VO_MakeCheeseBurgerScene");
 }
 
 engine::Vec2 VO_MakeCheeseBurgerScene::boneIn(const char* bone, engine::Vec2 offset,
                                               engine::Node* space) const {
     return dishes::nodePointIn(cook_.get(), bonePosition(bone) + offset, space);
-}
-
-LMTouchableSprite* VO_MakeCheeseBurgerScene::getTool(int index) const {
-    return dishes::entryOr(tools_, index, static_cast<LMTouchableSprite*>(nullptr));
-}
-
-bool VO_MakeCheeseBurgerScene::isToolDone(int index) const {
-    return dishes::entryOr(done_, index, false);
-}
-
-engine::Vec2 VO_MakeCheeseBurgerScene::getHomePosition(int index) const {
-    return dishes::entryOr(homes_, index, engine::Vec2(0.f, 0.f));
-}
-
-int VO_MakeCheeseBurgerScene::indexOfTool(engine::Node* node) const {
-    return dishes::indexIn(tools_, node);
 }
 
 bool VO_MakeCheeseBurgerScene::isTransparentTool(int tag) {
@@ -400,23 +333,14 @@ void VO_MakeCheeseBurgerScene::WomanZhayanSchedule(float) {
 }
 
 void VO_MakeCheeseBurgerScene::playToolAnimation(engine::Node* target) {
+    // The pulse starts from the tool's own scale: the plate stands smaller than the rest.
     const float scale = target->getScale();
-    target->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::ScaleTo::create(0.3f, scale), engine::DelayTime::create(0.1f),
-                                 engine::ScaleTo::create(0.3f, scale - 0.3f))));
-    if (engine::ParticleSystem* sparkle = engine::ParticleSystem::create("jilu_ok.plist")) {
-        sparkle->setPosition(target->getContentSize().width / 2, target->getContentSize().height / 2);
-        sparkle->setAutoRemoveOnFinish(true);
-        target->addChild(sparkle, 11);
-    }
+    DishToolShelf::pulse(target, scale, scale - 0.3f);
 }
 
 void VO_MakeCheeseBurgerScene::makeToolLive(engine::Node* target) {
-    playToolAnimation(target);
-    target->setColor(kWhite);
-    if (auto* touchable = dynamic_cast<LMTouchableSprite*>(target)) {
-        touchable->setTouchEnabled(true);
-    }
+    const float scale = target->getScale();
+    DishToolShelf::makeLive(target, scale, scale - 0.3f);
 }
 
 void VO_MakeCheeseBurgerScene::pulseIconInstead(int toolIndex) {
@@ -432,16 +356,8 @@ void VO_MakeCheeseBurgerScene::pulseIconInstead(int toolIndex) {
 }
 
 void VO_MakeCheeseBurgerScene::showToolTip(int tag) {
-    for (const ArrowPlace& place : kArrowPlaces) {
-        if (tag < place.firstTag || tag > place.lastTag) {
-            continue;
-        }
-        arrow_->setPosition(bonePosition(place.bone) + place.offset);
-        if (place.turns) {
-            arrow_->setRotation(place.rotation);
-        }
-        arrow_->setVisible(place.shown);
-        return;
+    if (const DishTargetArrow::Place* place = DishTargetArrow::placeFor(tag, kArrowPlaces)) {
+        targetArrow_.show(*place, bonePosition(place->bone) + place->offset, cook_.get());
     }
 }
 
@@ -466,20 +382,12 @@ void VO_MakeCheeseBurgerScene::didStartMovingSprite(LMTouchableSprite* sprite) {
 }
 
 bool VO_MakeCheeseBurgerScene::hitsTarget(LMTouchableSprite* sprite) const {
-    const engine::Vec2 point =
-        dishes::nodePointIn(sprite->getParent(), sprite->getPosition(), arrow_->getParent());
-    const engine::Rect target = arrow_->getBoundingBox();
     const int index = sprite->getTag() - kFirstToolTag;
     if (index != kCheese && index != kTomato) {
-        return target.containsPoint(point);
+        return targetArrow_.holdsCentreOf(sprite, DishTargetArrow::WhenHidden::StillHits);
     }
-    if (index == kCheese && burnt_) {
-        return false;
-    }
-    const engine::Size size = sprite->getContentSize();
-    const engine::Rect box(point.x - 0.6f * size.width, point.y - 0.6f * size.height, 1.2f * size.width,
-                           1.2f * size.height);
-    return box.intersectsRect(target);
+    // The cheese and the tomato hit with a box a fifth larger than their pictures.
+    return !(index == kCheese && burnt_) && targetArrow_.overlaps(sprite, 1.2f);
 }
 
 void VO_MakeCheeseBurgerScene::didMoveSprite(LMTouchableSprite* sprite) {
@@ -495,7 +403,7 @@ void VO_MakeCheeseBurgerScene::didMoveSprite(LMTouchableSprite* sprite) {
         sprite->setVisible(false);
     }
     busy_ = true;
-    arrow_->setVisible(false);
+    targetArrow_.hide();
     currentTool_ = index;
     startTool(sprite, index);
 }
@@ -531,21 +439,21 @@ void VO_MakeCheeseBurgerScene::startTool(LMTouchableSprite* sprite, int index) {
         playCook(1, "G_chongtou01_10", false);
         break;
     case kBun:
-        done_[kBun] = true;
+        shelf_.setDone(kBun);
         playCook(1, "G_mianbao01_11", false);
         break;
     case kPlate:
-        done_[kPlate] = true;
+        shelf_.setDone(kPlate);
         playCook(1, "G_shengcai01_12", false);
         break;
     case kTomatoSlices:
     case kOnionSlices:
     case kLettuce:
-        done_[static_cast<std::size_t>(index)] = true;
+        shelf_.setDone(index);
         cook_->resume();
         break;
     case kSauce:
-        done_[kSauce] = true;
+        shelf_.setDone(kSauce);
         playCook(1, "G_shalajiang01_13", false);
         break;
     default:
@@ -554,12 +462,9 @@ void VO_MakeCheeseBurgerScene::startTool(LMTouchableSprite* sprite, int index) {
 }
 
 void VO_MakeCheeseBurgerScene::didEndMovingSprite(LMTouchableSprite* sprite) {
-    arrow_->setVisible(false);
-    sprite->setTouchEnabled(false);
+    targetArrow_.hide();
     sprite->setScale(sprite->getTag() == kPlateTag ? kPlateScale : 1.f);
-    sprite->runAction(engine::Sequence::create(
-        engine::MoveTo::create(0.2f, getHomePosition(indexOfTool(sprite))),
-        engine::CallFuncN::create(this, &VO_MakeCheeseBurgerScene::toolMoveBackDesk)));
+    shelf_.dropBack(sprite, engine::CallFuncN::create(this, &VO_MakeCheeseBurgerScene::toolMoveBackDesk));
 }
 
 void VO_MakeCheeseBurgerScene::toolMoveBackDesk(engine::Node* node) {
@@ -570,22 +475,17 @@ void VO_MakeCheeseBurgerScene::toolMoveBackDesk(engine::Node* node) {
     if (back == nullptr || index < 0) {
         return;
     }
-    if (!isToolDone(index)) {
-        back->setTouchEnabled(true);
+    if (!shelf_.settle(index)) {
         if (isTransparentTool(back->getTag())) {
             back->setOpacity(0);
         }
         return;
     }
-    back->setTouchEnabled(false);
     if (index >= getToolCount() - 1) {
-        eatLayer_ = VO_EatAndDrinkLayer::create(this);
-        if (eatLayer_ != nullptr) {
-            engine::Director::getInstance()->getRunningScene()->addChild(eatLayer_, 160);
-        }
+        finish_.openEatLayer(this);
         return;
     }
-    makeToolLive(tools_.at(static_cast<std::size_t>(index + 1)));
+    makeToolLive(shelf_.tool(index + 1));
     switch (index) {
     case kPatty:
         pulseIconInstead(kCheese);
@@ -643,20 +543,20 @@ void VO_MakeCheeseBurgerScene::SkeletonAnimationCompleteListener(int track, int)
 }
 
 void VO_MakeCheeseBurgerScene::apronDone() {
-    done_[kApron] = true;
+    shelf_.setDone(kApron);
     homeAfter(kApron, 0.2f);
 }
 
 void VO_MakeCheeseBurgerScene::panDone() {
-    done_[kPan] = true;
+    shelf_.setDone(kPan);
     homeAfter(kPan, 0.2f);
 }
 
 void VO_MakeCheeseBurgerScene::oilHot() {
     startFryingLoop();
-    done_[kOilBottle] = true;
-    toolMoveBackDesk(tools_.at(kOilBottle));
-    TipMoveToCooking(tools_.at(kPatty));
+    shelf_.setDone(kOilBottle);
+    toolMoveBackDesk(shelf_.tool(kOilBottle));
+    TipMoveToCooking(shelf_.tool(kPatty));
 }
 
 void VO_MakeCheeseBurgerScene::pattyOnPan() {
@@ -664,17 +564,17 @@ void VO_MakeCheeseBurgerScene::pattyOnPan() {
 }
 
 void VO_MakeCheeseBurgerScene::pattyFlipped() {
-    toolMoveBackDesk(tools_.at(kPatty));
-    TipMoveToCooking(tools_.at(kCheese));
+    toolMoveBackDesk(shelf_.tool(kPatty));
+    TipMoveToCooking(shelf_.tool(kCheese));
 }
 
 void VO_MakeCheeseBurgerScene::boardDone() {
-    done_[kBoard] = true;
+    shelf_.setDone(kBoard);
     homeAfter(kBoard, 0.2f);
 }
 
 void VO_MakeCheeseBurgerScene::knifeDone() {
-    done_[kKnife] = true;
+    shelf_.setDone(kKnife);
     homeAfter(kKnife, 0.2f);
 }
 
@@ -708,11 +608,9 @@ void VO_MakeCheeseBurgerScene::SkeletonAnimationEventListener(int track, const e
     const std::string& animation = *current;
     const std::string& name = event.getName();
     if (busy_ && animation == "G_shenniuroubing03_5" && name == "G_fanniurou") {
-        if (currentTool_ >= 0 && currentTool_ < getToolCount()) {
-            done_[static_cast<std::size_t>(currentTool_)] = true;
-        }
-        if (bar_ != nullptr) {
-            bar_->setVisible(false);
+        shelf_.setDone(currentTool_);
+        if (cookBar_.frame() != nullptr) {
+            cookBar_.frame()->setVisible(false);
         }
         return;
     }
@@ -730,11 +628,9 @@ void VO_MakeCheeseBurgerScene::SkeletonAnimationEventListener(int track, const e
 
 void VO_MakeCheeseBurgerScene::sendNextIngredient(int doneIndex) {
     cook_->pause();
-    if (currentTool_ >= 0 && currentTool_ < getToolCount()) {
-        done_[static_cast<std::size_t>(currentTool_)] = true;
-    }
+    shelf_.setDone(currentTool_);
     if (doneIndex != kOnionSlices) {
-        toolMoveBackDesk(tools_.at(static_cast<std::size_t>(doneIndex)));
+        toolMoveBackDesk(shelf_.tool(doneIndex));
         return;
     }
     // The shelf slides one screen to the left and brings the lettuce and the sauce home.
@@ -746,7 +642,7 @@ void VO_MakeCheeseBurgerScene::sendNextIngredient(int doneIndex) {
             node->runAction(engine::MoveBy::create(0.2f, left));
         }
     }
-    tools_.at(kOnionSlices)
+    shelf_.tool(kOnionSlices)
         ->runAction(engine::Sequence::create(
             engine::MoveBy::create(0.2f, left), engine::DelayTime::create(0.1f),
             engine::CallFuncN::create(this, &VO_MakeCheeseBurgerScene::toolMoveBackDesk)));
@@ -754,28 +650,14 @@ void VO_MakeCheeseBurgerScene::sendNextIngredient(int doneIndex) {
 
 // ---- Page flash and finish -------------------------------------------------------------------
 
-engine::Vec2 VO_MakeCheeseBurgerScene::windowLayerPosition() const {
-    const float ratio = screen_.width > 0.f ? screen_.height / screen_.width : 0.f;
-    return engine::Vec2(0.f, kSizeDevice.height - kSizeDevice.width * ratio);
-}
-
 void VO_MakeCheeseBurgerScene::addFlash(void (VO_MakeCheeseBurgerScene::*behind)(),
                                         void (VO_MakeCheeseBurgerScene::*after)()) {
-    engine::LayerColor* flash =
-        engine::LayerColor::create(engine::Color4B(255, 255, 255, 100), screen_.width, screen_.height);
-    flash->setPosition(windowLayerPosition());
-    topLayer_->addChild(flash);
-    flash->runAction(engine::Sequence::create(engine::FadeTo::create(0.2f, 255),
-                                              engine::CallFunc::create(this, behind),
-                                              engine::DelayTime::create(0.4f), engine::FadeOut::create(0.4f),
-                                              engine::CallFunc::create(this, after)));
+    DishToolShelf::flash(topLayer_, 0, DishCookBar::windowOrigin(screen_), screen_, kPhaseFlash,
+                         engine::CallFunc::create(this, behind), engine::CallFunc::create(this, after));
 }
 
 void VO_MakeCheeseBurgerScene::doneMenuItemCallback(engine::Ref*) {
-    if (UI_CheerfulBalloon* balloons = UI_CheerfulBalloon::create()) {
-        balloons->setCheerfulBalloonDelegate(this);
-        adLayer_->addChild(balloons, 160);
-    }
+    DishFinishChain::releaseBalloons(this, adLayer_);
 }
 
 void VO_MakeCheeseBurgerScene::showDoneButton(bool shown) {
@@ -799,21 +681,14 @@ bool VO_MakeCheeseBurgerScene::shouldShowHighRetinaImages() {
 void VO_MakeCheeseBurgerScene::makeFinish() {
     resetCook();
     playCook(0, "G_mianbao03_11", true);
-    UI_CheerfulBalloon* balloons = UI_CheerfulBalloon::create();
-    if (balloons == nullptr) {
-        return;
-    }
-    balloons->setCheerfulBalloonDelegate(this);
-    engine::Director::getInstance()->getRunningScene()->addChild(balloons, 160);
+    DishFinishChain::releaseBalloons(this);
 }
 
 void VO_MakeCheeseBurgerScene::CheerfulBalloonActionEnd() {
     audio()->resumeBackgroundMusic();
     audio()->stopAllEffects();
-    GameSharedService* shared = GameSharedService::getGameInstance();
-    shared->setSceneId(kDishNumber);
-    shared->setIsPassLevelFirst(true, shared->getPeopleIndex());
-    engine::Director::getInstance()->replaceScene(VO_DisplayScene::scene(bottomLayer_, nullptr, eatLayer_));
+    finish_.markScene();
+    finish_.storePassAndShowDisplay(bottomLayer_);
 }
 
 // ---- Touches ---------------------------------------------------------------------------------
@@ -836,9 +711,7 @@ bool VO_MakeCheeseBurgerScene::onTouchBegan(engine::Touch* touch, engine::Event*
         removeFinger(flipFinger_);
         resetCook();
         playCook(2, "G_shenniuroubing03_5", false);
-        if (marker_ != nullptr) {
-            marker_->stopAllActions();
-        }
+        cookBar_.stop();
         dishes::playEffectOnce("fangroufanrou.mp3");
     }
     if (!burnt_ && cheeseFinger_ != nullptr && cheeseFinger_->isVisible() && touches(cheeseFinger_)) {
@@ -914,7 +787,8 @@ void VO_MakeCheeseBurgerScene::startOilStep() {
         return;
     }
     shelfLayer_->addChild(pour_, 4);
-    pour_->setPosition(dishes::nodePointIn(arrow_->getParent(), arrow_->getPosition(), shelfLayer_));
+    engine::Sprite* arrow = getTargetArrow();
+    pour_->setPosition(dishes::nodePointIn(arrow->getParent(), arrow->getPosition(), shelfLayer_));
     pour_->setPourOutAngleRange(0.f, -60.f, 0.f);
     pour_->setDelegate(this);
     pour_->startAccelerateTipAction();
@@ -965,7 +839,7 @@ void VO_MakeCheeseBurgerScene::EnddaoyouAction() {
         pour_ = nullptr;
     }
     pourSound_.stop();
-    LMTouchableSprite* bottle = tools_.at(kOilBottle);
+    LMTouchableSprite* bottle = shelf_.tool(kOilBottle);
     bottle->setVisible(true);
     bottle->setTouchEnabled(false);
     bottle->runAction(engine::MoveTo::create(0.2f, getHomePosition(kOilBottle)));
@@ -1009,13 +883,11 @@ void VO_MakeCheeseBurgerScene::startPattyStep(LMTouchableSprite* patty) {
 }
 
 void VO_MakeCheeseBurgerScene::PutNewNR() {
-    tools_.at(kPatty)->setTexture("ico_niuroubing.png");
+    shelf_.tool(kPatty)->setTexture("ico_niuroubing.png");
 }
 
 void VO_MakeCheeseBurgerScene::startCheeseStep(LMTouchableSprite* cheese) {
-    if (marker_ != nullptr) {
-        marker_->stopAllActions();
-    }
+    cookBar_.stop();
     burnt_ = false;
     removeCookBar();
     ShowCookingStatusBar();
@@ -1026,58 +898,27 @@ void VO_MakeCheeseBurgerScene::startCheeseStep(LMTouchableSprite* cheese) {
 }
 
 void VO_MakeCheeseBurgerScene::removeCookBar() {
-    if (marker_ != nullptr) {
-        marker_->stopAllActions();
-    }
-    if (bar_ != nullptr) {
-        bar_->removeFromParent();
-    }
-    bar_ = nullptr;
-    marker_ = nullptr;
+    cookBar_.remove();
 }
 
 void VO_MakeCheeseBurgerScene::ShowCookingStatusBar() {
-    bar_ = engine::Sprite::create("jindutiao2.png");
-    if (bar_ == nullptr) {
-        bar_ = engine::Sprite::create();
-    }
     const float adHeight = dishes::stripHeight(adStrip_);
-    bar_->setPosition(0.5f * screen_.width, screen_.height - 1.5f * adHeight);
-    buttonLayer_->addChild(bar_);
-    engine::Sprite* inner = engine::Sprite::create("jindutiao2.png");
-    if (inner == nullptr) {
-        inner = engine::Sprite::create();
-    }
-    inner->setPosition(bar_->getContentSize().width / 2, bar_->getContentSize().height / 2);
-    bar_->addChild(inner);
-    marker_ = engine::Sprite::create("f01.png");
-    if (marker_ == nullptr) {
-        marker_ = engine::Sprite::create();
-    }
-    marker_->setPosition(kMarkerStartX, inner->getContentSize().height / 2);
-    inner->addChild(marker_);
-    const engine::Vec2 run(kBarRun, 0.f);
-    marker_->runAction(engine::Sequence::create(
-        engine::MoveBy::create(kRawSeconds, run),
+    cookBar_.start(
+        buttonLayer_, 0, "jindutiao2.png",
+        engine::Vec2(0.5f * screen_.width, screen_.height - 1.5f * adHeight), DishCookBar::kWindows,
         engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::BarPositionToOkCooking),
-        engine::MoveBy::create(kDoneSeconds, run),
-        engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::BarPositionToBadCooking),
-        engine::MoveBy::create(kBurntSeconds, run)));
+        engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::BarPositionToBadCooking), nullptr);
 }
 
 void VO_MakeCheeseBurgerScene::BarPositionToOkCooking() {
-    if (marker_ != nullptr) {
-        marker_->setTexture("f02.png");
-    }
+    cookBar_.showDone();
     cook_->clearTrack(2);
     playCook(2, currentTool_ == kCheese ? "G_zhishipian02_6" : "G_shenniuroubing02_6", false);
 }
 
 void VO_MakeCheeseBurgerScene::BarPositionToBadCooking() {
     burnt_ = true;
-    if (marker_ != nullptr) {
-        marker_->setTexture("f03.png");
-    }
+    cookBar_.showBurnt();
     cook_->clearTrack(2);
     if (currentTool_ == kCheese) {
         playCook(2, "G_zhishipian04_6", false);
@@ -1088,7 +929,7 @@ void VO_MakeCheeseBurgerScene::BarPositionToBadCooking() {
         playCook(2, "G_shenniuroubing05_5", false);
         cheeseIcon_->stopAllActions();
         cheeseIcon_->setScale(1.f);
-        LMTouchableSprite* cheese = tools_.at(kCheese);
+        LMTouchableSprite* cheese = shelf_.tool(kCheese);
         cheese->setTouchEnabled(false);
         cheese->runAction(engine::Spawn::create(engine::MoveTo::create(0.1f, getHomePosition(kCheese)),
                                                 engine::FadeOut::create(0.1f)));
@@ -1100,44 +941,16 @@ void VO_MakeCheeseBurgerScene::BarPositionToBadCooking() {
 
 void VO_MakeCheeseBurgerScene::AlertToReplay() {
     busy_ = false;
-    done_[kPatty] = false;
-    done_[kCheese] = false;
-    KXUI::KXPopLayer* alert = KXUI::KXPopLayer::create();
-    if (alert == nullptr) {
-        return;
-    }
-    alert->setIsSelfDismiss(false);
-    engine::LayerColor* shade =
-        engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), screen_.width, screen_.height);
-    shade->setPosition(windowLayerPosition());
-    shade->runAction(engine::FadeTo::create(0.2f, 150));
-    alert->addChild(shade);
-    engine::Sprite* frame = engine::Sprite::create("tanchukuang1.png");
-    if (frame == nullptr) {
-        frame = engine::Sprite::create();
-    }
-    frame->setPosition(0.5f * screen_.width, 0.45f * screen_.height);
-    alert->addChild(frame);
-    if (engine::Sprite* text = engine::Sprite::create("tishizi.png")) {
-        text->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
-        frame->addChild(text);
-    }
-    engine::MenuItemImage* ok = engine::MenuItemImage::create(
-        "ok1.png", "ok2.png", this, engine::menuSelector(&VO_MakeCheeseBurgerScene::ClickBtToReplay));
-    if (ok != nullptr) {
-        engine::Menu* menu = engine::Menu::create(ok, nullptr);
-        menu->setPosition(0.5f * screen_.width, frame->getPositionY() - frame->getContentSize().height / 2 -
-                                                    ok->getContentSize().height / 2);
-        ok->setPosition(0.f, 0.f);
-        alert->addChild(menu);
-    }
-    topLayer_->addChild(alert);
+    shelf_.setDone(kPatty, false);
+    shelf_.setDone(kCheese, false);
+    DishCookBar::showReplayAlert(topLayer_, screen_, this,
+                                 engine::menuSelector(&VO_MakeCheeseBurgerScene::ClickBtToReplay));
 }
 
 void VO_MakeCheeseBurgerScene::ClickBtToReplay(engine::Ref*) {
-    dishes::playEffectOnce("sub_button.mp3");
-    topLayer_->removeAllChildrenWithCleanup(true);
-    addFlash(&VO_MakeCheeseBurgerScene::ResetGirlStatus, &VO_MakeCheeseBurgerScene::StartNewCooking);
+    DishCookBar::replay(topLayer_, screen_,
+                        engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::ResetGirlStatus),
+                        engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::StartNewCooking));
 }
 
 void VO_MakeCheeseBurgerScene::ResetGirlStatus() {
@@ -1146,8 +959,8 @@ void VO_MakeCheeseBurgerScene::ResetGirlStatus() {
     removeFinger(cheeseFinger_);
     removeFinger(guideFinger_);
     cheeseIcon_->setColor(kDark);
-    tools_.at(kPatty)->setTouchEnabled(false);
-    LMTouchableSprite* cheese = tools_.at(kCheese);
+    shelf_.tool(kPatty)->setTouchEnabled(false);
+    LMTouchableSprite* cheese = shelf_.tool(kCheese);
     cheese->setTouchEnabled(false);
     cheese->setOpacity(0);
     resetCook();
@@ -1160,18 +973,16 @@ void VO_MakeCheeseBurgerScene::ResetGirlStatus() {
 void VO_MakeCheeseBurgerScene::StartNewCooking() {
     topLayer_->removeAllChildren();
     busy_ = false;
-    tools_.at(kPatty)->setTouchEnabled(true);
-    TipMoveToCooking(tools_.at(kPatty));
+    shelf_.tool(kPatty)->setTouchEnabled(true);
+    TipMoveToCooking(shelf_.tool(kPatty));
 }
 
 void VO_MakeCheeseBurgerScene::serveCheese() {
-    if (marker_ != nullptr) {
-        marker_->stopAllActions();
-    }
+    cookBar_.stop();
     removeCookBar();
     removeFinger(cheeseFinger_);
     busy_ = false;
-    done_[kCheese] = true;
+    shelf_.setDone(kCheese);
     cook_->pause();
     emptySlots({"zhishi3", "niurou1", "niurouyan1", "niurouyan2"});
 
@@ -1255,11 +1066,11 @@ void VO_MakeCheeseBurgerScene::InitMyVegetablesTools() {
         plate_->setPosition(shelfPlace(1.5f, 0.7f));
     }
     for (int i = kBoard; i <= kOnion; ++i) {
-        tools_.at(static_cast<std::size_t>(i))->setPosition(getHomePosition(i));
+        shelf_.tool(i)->setPosition(getHomePosition(i));
     }
     for (int i = kApron; i <= kCheese; ++i) {
         const ShelfTool& entry = kFirstShelfTools[static_cast<std::size_t>(i)];
-        tools_.at(static_cast<std::size_t>(i))->setPosition(shelfPlace(-entry.startX, entry.startY));
+        shelf_.tool(i)->setPosition(shelfPlace(-entry.startX, entry.startY));
     }
     const ShelfTool& cheese = kFirstShelfTools[kCheese];
     cheeseIcon_->setPosition(shelfPlace(-cheese.startX, cheese.startY));
@@ -1267,7 +1078,7 @@ void VO_MakeCheeseBurgerScene::InitMyVegetablesTools() {
 
 void VO_MakeCheeseBurgerScene::StartCookingVegetables() {
     topLayer_->removeAllChildren();
-    toolMoveBackDesk(tools_.at(kCheese));
+    toolMoveBackDesk(shelf_.tool(kCheese));
 }
 
 void VO_MakeCheeseBurgerScene::ShowPopLayer(int kind) {
@@ -1411,8 +1222,8 @@ void VO_MakeCheeseBurgerScene::EndTxAction() {
     if (currentTool_ < 0 || currentTool_ >= getToolCount()) {
         return;
     }
-    done_[static_cast<std::size_t>(currentTool_)] = true;
-    LMTouchableSprite* vegetable = tools_.at(static_cast<std::size_t>(currentTool_));
+    shelf_.setDone(currentTool_);
+    LMTouchableSprite* vegetable = shelf_.tool(currentTool_);
     const bool tomato = currentTool_ == kTomato;
     vegetable->setTexture(tomato ? "ico_fanqie1.png" : "ico_yangcong1.png");
     vegetable->setVisible(true);
@@ -1435,7 +1246,7 @@ void VO_MakeCheeseBurgerScene::InitMyHamburgerTools() {
     playCook(0, "G_mianbao03_11", true);
     for (int i = kBoard; i <= kOnion; ++i) {
         const ShelfTool& entry = kFirstShelfTools[static_cast<std::size_t>(i)];
-        tools_.at(static_cast<std::size_t>(i))->setPosition(shelfPlace(-entry.homeX, entry.homeY));
+        shelf_.tool(i)->setPosition(shelfPlace(-entry.homeX, entry.homeY));
     }
     for (const AssemblyTool& entry : kAssemblyTools) {
         const engine::Vec2 start = shelfPlace(entry.startX, kAssemblyY);
@@ -1457,8 +1268,7 @@ void VO_MakeCheeseBurgerScene::InitMyHamburgerTools() {
             plate_->setScale(kPlateScale);
             plate_->setTouchEnabled(false);
             plate_->setPosition(start);
-            homes_.push_back(home);
-            tools_.pushBack(plate_);
+            shelf_.add(plate_, home);
         } else if (LMTouchableSprite* added = addTool(entry.picture, entry.index, start, home)) {
             if (icon != nullptr) {
                 added->setOpacity(0);
@@ -1474,9 +1284,8 @@ void VO_MakeCheeseBurgerScene::InitMyHamburgerTools() {
             dark->setColor(kDark);
         }
     }
-    done_.resize(static_cast<std::size_t>(getToolCount()), false);
 }
 
 void VO_MakeCheeseBurgerScene::StartCookingHamburger() {
-    toolMoveBackDesk(tools_.at(kOnion));
+    toolMoveBackDesk(shelf_.tool(kOnion));
 }

@@ -12,6 +12,15 @@
 // - CookListeners: its step machine's rows, each with the animation it plays next.
 // - EffectSlot: one slot per sound (the pour, the frying and the patty loops), back to kNoSound
 //   when stopped.
+// - DishToolShelf: the fifteen tools of the three phases with their homes and done flags, the live
+//   pulse from each tool's own scale, and the white flash the phases change behind. The burger adds
+//   the ingredient icons that stand in for its transparent tools and the assembly's one-screen slide.
+// - DishTargetArrow: the arrow on the cook skeleton, placed by its table; a carried tool hits it
+//   with its position, the cheese and the tomato with a box a fifth larger than their pictures.
+// - DishCookBar: the frying bar on the button layer, its raw, done and burnt windows, the replay
+//   alert on the top layer and the flash the frying starts again behind.
+// - DishFinishChain: eat layer, the done button's arrow, balloons, the first pass flag and the
+//   display scene.
 //
 // Ownership: createScene puts the layer at z 4 and its six sub-layers (bottom 0, talk 2, shelf 3,
 // button 5, ad 6, top 7) on the scene itself; the layer holds the sub-layers only until then and
@@ -22,7 +31,11 @@
 // Unlike the cake, the frying taps work only while the step busy flag is set, and the target
 // arrow is a child of the cook skeleton, tested even while hidden (the patty and the cheese).
 #include "dishes/CookListeners.h"
+#include "dishes/DishCookBar.h"
+#include "dishes/DishFinishChain.h"
 #include "dishes/DishSubLayers.h"
+#include "dishes/DishTargetArrow.h"
+#include "dishes/DishToolShelf.h"
 #include "dishes/EffectSlot.h"
 #include "engine/Types.h"
 #include "engine/core/Layer.h"
@@ -183,12 +196,12 @@ public:
     [[nodiscard]] bool isBurnt() const { return burnt_; }
     [[nodiscard]] bool isCloseUpOpen() const { return closeUpOpen_; }
     [[nodiscard]] int getCurrentToolIndex() const { return currentTool_; }
-    [[nodiscard]] LMTouchableSprite* getTool(int index) const;
-    [[nodiscard]] int getToolCount() const { return static_cast<int>(tools_.size()); }
-    [[nodiscard]] bool isToolDone(int index) const;
-    [[nodiscard]] engine::Vec2 getHomePosition(int index) const;
+    [[nodiscard]] LMTouchableSprite* getTool(int index) const { return shelf_.tool(index); }
+    [[nodiscard]] int getToolCount() const { return shelf_.count(); }
+    [[nodiscard]] bool isToolDone(int index) const { return shelf_.isDone(index); }
+    [[nodiscard]] engine::Vec2 getHomePosition(int index) const { return shelf_.home(index); }
     [[nodiscard]] float getShelfHeight() const { return shelfHeight_; }
-    [[nodiscard]] engine::Sprite* getTargetArrow() const { return arrow_; }
+    [[nodiscard]] engine::Sprite* getTargetArrow() const { return targetArrow_.sprite(); }
     [[nodiscard]] engine::Sprite* getCheeseIcon() const { return cheeseIcon_; }
     [[nodiscard]] engine::Sprite* getTomatoIcon() const { return tomatoIcon_; }
     [[nodiscard]] engine::Sprite* getOnionIcon() const { return onionIcon_; }
@@ -198,8 +211,8 @@ public:
     [[nodiscard]] engine::Sprite* getCheeseTapFinger() const { return cheeseFinger_; }
     [[nodiscard]] engine::Sprite* getGuideFinger() const { return guideFinger_; }
     [[nodiscard]] LMPourOutAccelerateSprite* getPourSprite() const { return pour_; }
-    [[nodiscard]] engine::Sprite* getCookBar() const { return bar_; }
-    [[nodiscard]] engine::Sprite* getBarMarker() const { return marker_; }
+    [[nodiscard]] engine::Sprite* getCookBar() const { return cookBar_.frame(); }
+    [[nodiscard]] engine::Sprite* getBarMarker() const { return cookBar_.marker(); }
     [[nodiscard]] LMTouchableSprite* getPlate() const { return plate_; }
     [[nodiscard]] engine::Sprite* getCookedPatty() const { return cookedPatty_; }
     [[nodiscard]] engine::Sprite* getCloseUpVegetable() const { return closeUpOpen_ ? vegetable_ : nullptr; }
@@ -209,7 +222,7 @@ public:
     [[nodiscard]] int getCutCount() const { return cutCount_; }
     [[nodiscard]] engine::MenuItemImage* getDoneItem() const { return doneItem_; }
     [[nodiscard]] engine::MenuItemImage* getMiniGameButton() const { return miniGameButton_; }
-    [[nodiscard]] VO_EatAndDrinkLayer* getEatLayer() const { return eatLayer_; }
+    [[nodiscard]] VO_EatAndDrinkLayer* getEatLayer() const { return finish_.eatLayer(); }
     [[nodiscard]] std::uint32_t getPourSoundId() const { return pourSound_.id(); }
     [[nodiscard]] std::uint32_t getFryingSoundId() const { return fryingSound_.id(); }
     [[nodiscard]] std::uint32_t getPattySoundId() const { return pattySound_.id(); }
@@ -237,7 +250,7 @@ private:
     [[nodiscard]] engine::Vec2 shelfPlace(float fx, float fy) const;
     // A bone's point plus an offset (skeleton space) in the node's space.
     [[nodiscard]] engine::Vec2 boneIn(const char* bone, engine::Vec2 offset, engine::Node* space) const;
-    [[nodiscard]] int indexOfTool(engine::Node* tool) const;
+    [[nodiscard]] int indexOfTool(engine::Node* tool) const { return shelf_.indexOf(tool); }
     [[nodiscard]] LMTouchableSprite* tool(int index) const { return getTool(index); }
     [[nodiscard]] static bool isTransparentTool(int tag);
     [[nodiscard]] engine::Sprite* iconOf(int index) const;
@@ -254,7 +267,6 @@ private:
     engine::Sprite* makeTapFinger();
     void removeFinger(engine::Sprite*& finger);
     void addFlash(void (VO_MakeCheeseBurgerScene::*behind)(), void (VO_MakeCheeseBurgerScene::*after)());
-    [[nodiscard]] engine::Vec2 windowLayerPosition() const;
     void startFryingLoop();
     void stopFryingLoop();
     void startPattyLoop();
@@ -305,10 +317,8 @@ private:
     bool closeUpOpen_ = false;
     bool busy_ = false;
     int currentTool_ = -1;
-    engine::Vector<LMTouchableSprite*> tools_;
-    std::vector<engine::Vec2> homes_;
-    std::vector<bool> done_;
-    engine::Sprite* arrow_ = nullptr;
+    DishToolShelf shelf_;
+    DishTargetArrow targetArrow_;
     engine::Sprite* shelfBoard_ = nullptr;
     float shelfHeight_ = 0.f;
     engine::Sprite* cheeseIcon_ = nullptr;
@@ -321,8 +331,7 @@ private:
     dishes::EffectSlot pourSound_{kNoSound, dishes::EffectSlot::AfterStop::Forget};
     dishes::EffectSlot fryingSound_{kNoSound, dishes::EffectSlot::AfterStop::Forget};
     dishes::EffectSlot pattySound_{kNoSound, dishes::EffectSlot::AfterStop::Forget};
-    engine::Sprite* bar_ = nullptr;
-    engine::Sprite* marker_ = nullptr;
+    DishCookBar cookBar_;
     bool burnt_ = false;
     engine::Sprite* cheeseFinger_ = nullptr;
     engine::Sprite* flipFinger_ = nullptr;
@@ -346,5 +355,5 @@ private:
     engine::Sprite* tomatoIcon_ = nullptr;
     engine::Sprite* onionIcon_ = nullptr;
     engine::Sprite* lettuceIcon_ = nullptr;
-    VO_EatAndDrinkLayer* eatLayer_ = nullptr;
+    DishFinishChain finish_{kDishNumber, &GameSharedService::setIsPassLevelFirst};
 };

@@ -13,9 +13,6 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Menu.h"
-#include "engine/render/ParticleSystem.h"
-#include "shell/GameSharedService.h"
-#include "shell/VO_DisplayScene.h"
 #include "shell/VO_MakeSceneEntry.h"
 #include "shell/VO_PromptSp.h"
 #include "template/KXUtilities.h"
@@ -37,6 +34,9 @@ constexpr const char* kFinger = "common/ui_finger.png";
 constexpr engine::Color3B kDark{50, 50, 50};
 constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+// The grey flash the second page of the shelf comes behind.
+constexpr DishToolShelf::Flash kPageFlash{
+    {kDark.r, kDark.g, kDark.b, 0}, 0.8f, 0.3f, 0.3f, DishToolShelf::FlashAnchor::BottomLeft};
 constexpr float kShelfY = 100.f;
 constexpr float kApronY = 84.f;
 
@@ -184,14 +184,8 @@ bool VO_MakeMilkShake::init() {
     }
 
     if (doneItem_ != nullptr) {
-        doneArrow_ = engine::Sprite::create("common/jiantou 2.png");
+        doneArrow_ = DishFinishChain::addDoneArrow(doneItem_);
         if (doneArrow_ != nullptr) {
-            doneItem_->addChild(doneArrow_, 5);
-            doneArrow_->setAnchorPoint(engine::Vec2(0.5f, 1.f));
-            doneArrow_->setPosition(0.5f * doneItem_->getContentSize().width, 0.f);
-            doneArrow_->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                engine::MoveBy::create(0.1f, engine::Vec2(0.f, -15.f)), engine::DelayTime::create(0.1f),
-                engine::MoveBy::create(0.1f, engine::Vec2(0.f, 15.f)), engine::DelayTime::create(0.1f))));
             doneArrow_->setVisible(false);
         }
     }
@@ -280,52 +274,23 @@ VO_Element* VO_MakeMilkShake::elementInitFunc(engine::Node* parent, const char* 
 // ---- Helpers ---------------------------------------------------------------------------------
 
 engine::Vec2 VO_MakeMilkShake::bonePosition(const char* bone) const {
-    engine::spine::Bone* found = cook_ != nullptr ? cook_->findBone(bone) : nullptr;
-    if (found == nullptr) {
-        engine::logFormat("VO_MakeMilkShake: the cook has no bone %s", bone);
-        return engine::Vec2(0.f, 0.f);
-    }
-    return engine::Vec2(found->getWorldX(), found->getWorldY());
+    return DishTargetArrow::bonePoint(cook_.get(), bone, "VO_MakeMilkShake");
 }
 
 engine::Vec2 VO_MakeMilkShake::slotBonePosition(const char* slot) const {
-    engine::spine::Slot* found = cook_ != nullptr ? cook_->findSlot(slot) : nullptr;
-    if (found == nullptr) {
-        engine::logFormat("VO_MakeMilkShake: the cook has no slot %s", slot);
-        return engine::Vec2(0.f, 0.f);
-    }
-    const engine::spine::Bone& bone = found->getBone();
-    return engine::Vec2(bone.getWorldX(), bone.getWorldY());
+    return DishTargetArrow::slotBonePoint(cook_.get(), slot, "VO_MakeMilkShake");
 }
 
 engine::Vec2 VO_MakeMilkShake::skeletonPointIn(engine::Vec2 point, engine::Node* space) const {
     return dishes::nodePointIn(cook_.get(), point, space);
 }
 
-LMTouchableSprite* VO_MakeMilkShake::getTool(int index) const {
-    return dishes::entryOr(tools_, index, static_cast<LMTouchableSprite*>(nullptr));
-}
-
-bool VO_MakeMilkShake::isToolDone(int index) const {
-    return dishes::entryOr(done_, index, false);
-}
-
 int VO_MakeMilkShake::getTapCount(int index) const {
     return dishes::entryOr(taps_, index, 0);
 }
 
-engine::Vec2 VO_MakeMilkShake::getHomePosition(int index) const {
-    return dishes::entryOr(homes_, index, engine::Vec2(0.f, 0.f));
-}
-
-int VO_MakeMilkShake::indexOfTool(const engine::Ref* tool) const {
-    return dishes::indexIn(tools_, tool);
-}
-
 void VO_MakeMilkShake::appendTool(LMTouchableSprite* tool, engine::Vec2 home) {
-    tools_.pushBack(tool);
-    homes_.push_back(home);
-    done_.push_back(false);
+    shelf_.add(tool, home);
     taps_.push_back(0);
 }
 
@@ -370,17 +335,10 @@ void VO_MakeMilkShake::initTool() {
 }
 
 void VO_MakeMilkShake::sceneChange() {
-    engine::LayerColor* flash = engine::LayerColor::create(engine::Color4B(kDark.r, kDark.g, kDark.b, 255),
-                                                           screen_.width, screen_.height);
-    flash->setAnchorPoint(engine::Vec2(0.f, 0.f));
-    flash->setPosition(0.f, 0.f);
-    flash->setOpacity(0);
-    shelfLayer_->addChild(flash, 1, kFlashTag);
-    flash->runAction(engine::Sequence::create(
-        engine::FadeTo::create(0.8f, 255),
-        engine::CallFunc::create(this, &VO_MakeMilkShake::afterSceneChange), engine::DelayTime::create(0.3f),
-        engine::FadeTo::create(0.3f, 0),
-        engine::CallFuncN::create([this](engine::Node* node) { clearFlashLayer(node); })));
+    DishToolShelf::flash(shelfLayer_, 1, engine::Vec2(0.f, 0.f), screen_, kPageFlash,
+                         engine::CallFunc::create(this, &VO_MakeMilkShake::afterSceneChange),
+                         engine::CallFuncN::create([this](engine::Node* node) { clearFlashLayer(node); }))
+        ->setTag(kFlashTag);
 }
 
 void VO_MakeMilkShake::afterSceneChange() {
@@ -407,38 +365,15 @@ void VO_MakeMilkShake::clearFlashLayer(engine::Ref* flash) {
 // ---- Shelf -----------------------------------------------------------------------------------
 
 void VO_MakeMilkShake::setToolStatus(engine::Ref* tool) {
-    auto* sprite = dynamic_cast<LMTouchableSprite*>(tool);
-    if (sprite == nullptr) {
-        return;
-    }
-    sprite->setTouchEnabled(true);
-    playToolAnimation(sprite);
-    sprite->setColor(kWhite);
+    DishToolShelf::makeLive(dynamic_cast<LMTouchableSprite*>(tool));
 }
 
 void VO_MakeMilkShake::playToolAnimation(engine::Sprite* tool) {
-    tool->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::ScaleTo::create(0.3f, 1.f), engine::DelayTime::create(0.1f),
-                                 engine::ScaleTo::create(0.3f, 0.7f))));
-    if (engine::ParticleSystem* sparkle = engine::ParticleSystem::create("jilu_ok.plist")) {
-        sparkle->setPosition(tool->getContentSize().width / 2, tool->getContentSize().height / 2);
-        sparkle->setAutoRemoveOnFinish(true);
-        tool->addChild(sparkle, 11);
-    }
+    DishToolShelf::pulse(tool);
 }
 
 void VO_MakeMilkShake::makeTargetArrow() {
-    arrow_ = engine::Sprite::create("common/ui_mapjt_1.png");
-    if (arrow_ == nullptr) {
-        arrow_ = engine::Sprite::create();
-    }
-    arrow_->setAnchorPoint(engine::Vec2(0.f, 0.f));
-    arrow_->setPosition(110.f, 170.f);
-    arrow_->setOpacity(100);
-    cook_->addChild(arrow_, 5);
-    arrow_->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::FadeTo::create(0.5f, 255), engine::FadeTo::create(0.5f, 100))));
-    arrow_->setVisible(false);
+    targetArrow_.create(cook_.get(), 5, 0.f)->setPosition(110.f, 170.f);
 }
 
 void VO_MakeMilkShake::showToolTip(LMTouchableSprite* tool) {
@@ -446,22 +381,20 @@ void VO_MakeMilkShake::showToolTip(LMTouchableSprite* tool) {
     if (index < 0 || index >= kToolCount) {
         return;
     }
-    if (arrow_ == nullptr) {
+    if (getTargetArrow() == nullptr) {
         makeTargetArrow();
     }
     const Tool& entry = kTools[static_cast<std::size_t>(index)];
     if (index == kBlender) {
         // Put back on top of everything the skeleton holds, blinking from the start again.
-        engine::RefPtr<engine::Sprite> arrow = arrow_;
-        arrow_->removeFromParent();
-        cook_->addChild(arrow_, 5);
-        arrow_->runAction(engine::RepeatForever::create(
-            engine::Sequence::create(engine::FadeTo::create(0.5f, 255), engine::FadeTo::create(0.5f, 100))));
+        engine::RefPtr<engine::Sprite> arrow = getTargetArrow();
+        arrow->removeFromParent();
+        cook_->addChild(arrow.get(), 5);
+        targetArrow_.startBlinking();
     }
     const engine::Vec2 bone =
         entry.arrowSlot != nullptr ? slotBonePosition(entry.arrowSlot) : bonePosition(entry.arrowBone);
-    arrow_->setVisible(true);
-    arrow_->setPosition(bone + entry.arrowOffset);
+    targetArrow_.standAt(bone + entry.arrowOffset, cook_.get(), true);
 }
 
 void VO_MakeMilkShake::moveInTool(engine::Ref* tool) {
@@ -519,9 +452,7 @@ void VO_MakeMilkShake::didStartMovingSprite(LMTouchableSprite* sprite) {
     if (index < 0) {
         return;
     }
-    sprite->stopAllActions();
-    sprite->setScale(1.f);
-    sprite->getParent()->reorderChild(sprite, 5);
+    DishToolShelf::pickUp(sprite, 5);
     showToolTip(sprite);
     const Tool& entry = kTools[static_cast<std::size_t>(index)];
     if (entry.carriedPicture != nullptr) {
@@ -545,19 +476,12 @@ void VO_MakeMilkShake::didStartMovingSprite(LMTouchableSprite* sprite) {
 
 void VO_MakeMilkShake::didMoveSprite(LMTouchableSprite* sprite) {
     const int index = indexOfTool(sprite);
-    if (index < 0 || arrow_ == nullptr || busy_) {
-        return;
-    }
-    const engine::Vec2 p =
-        cook_->convertToNodeSpace(sprite->getParent()->convertToWorldSpace(sprite->getPosition()));
-    const engine::Size size = sprite->getContentSize();
-    const engine::Rect box(p.x - size.width / 2, p.y - size.height / 2, size.width, size.height);
-    if (!box.intersectsRect(arrow_->getBoundingBox())) {
+    if (index < 0 || getTargetArrow() == nullptr || busy_ || !targetArrow_.overlaps(sprite, 1.f)) {
         return;
     }
     busy_ = true;
     sprite->setTouchEnabled(false);
-    arrow_->setVisible(false);
+    targetArrow_.hide();
     if (index == kMilk) {
         carryToCook(sprite, engine::Vec2(-20.f, 245.f));
         return;
@@ -569,7 +493,7 @@ void VO_MakeMilkShake::didMoveSprite(LMTouchableSprite* sprite) {
     const Tool& entry = kTools[static_cast<std::size_t>(index)];
     sprite->setVisible(false);
     if (entry.doneOnHit) {
-        done_[static_cast<std::size_t>(index)] = true;
+        shelf_.setDone(index);
     }
     playCook(1, entry.hitAnimation, false, true);
     if (index == kCream) {
@@ -595,9 +519,8 @@ void VO_MakeMilkShake::didEndMovingSprite(LMTouchableSprite* sprite) {
         return;
     }
     sprite->getParent()->reorderChild(sprite, 3);
-    sprite->runAction(engine::Sequence::create(
-        engine::MoveTo::create(0.4f, getHomePosition(index)),
-        engine::CallFuncN::create([this](engine::Node* node) { afterToolEndMove(node); })));
+    DishToolShelf::sendTo(sprite, getHomePosition(index), 0.4f,
+                          engine::CallFuncN::create([this](engine::Node* node) { afterToolEndMove(node); }));
 }
 
 // ---- Step machine ----------------------------------------------------------------------------
@@ -630,9 +553,7 @@ void VO_MakeMilkShake::iceCreamBoxDone() {
 
 void VO_MakeMilkShake::blenderDone() {
     playCook(2, "G_bingshaji02_3", false, false);
-    if (kBlender < static_cast<int>(done_.size())) {
-        done_[kBlender] = true;
-    }
+    shelf_.setDone(kBlender);
     setToolStatus(getTool(kScoop));
 }
 
@@ -643,9 +564,7 @@ void VO_MakeMilkShake::scoopReady() {
 }
 
 void VO_MakeMilkShake::scoopDone() {
-    if (kScoop < static_cast<int>(done_.size())) {
-        done_[kScoop] = true;
-    }
+    shelf_.setDone(kScoop);
     setToolStatus(getTool(kMilk));
 }
 
@@ -831,7 +750,7 @@ void VO_MakeMilkShake::milkPourEndCallback(engine::Node* stream) {
     pour_.remove();
     if (LMTouchableSprite* milk = getTool(kMilk)) {
         milk->setVisible(false);
-        done_[kMilk] = true;
+        shelf_.setDone(kMilk);
     }
 }
 
@@ -863,7 +782,7 @@ void VO_MakeMilkShake::tangFeiPourEndCallback(engine::Node* sugar) {
     }
     if (LMTouchableSprite* icon = getTool(kSugar)) {
         icon->setVisible(false);
-        done_[kSugar] = true;
+        shelf_.setDone(kSugar);
     }
     sugarCompleteCallBack(0.f);
 }
@@ -954,9 +873,7 @@ void VO_MakeMilkShake::spinAnimationCompleteCallBack() {
     // The bar, the handle and the tips go with their parents: no pointer may outlive them.
     stir_.closeBar();
     stir_.closeDial();
-    if (kStirringRod < static_cast<int>(done_.size())) {
-        done_[kStirringRod] = true;
-    }
+    shelf_.setDone(kStirringRod);
     setToolStatus(getTool(kStirringRod + 1));
 }
 
@@ -985,28 +902,18 @@ void VO_MakeMilkShake::playJiaoBanMusic(float) {
 // ---- Finish chain ----------------------------------------------------------------------------
 
 void VO_MakeMilkShake::celebrateOut() {
-    GameSharedService::getGameInstance()->setSceneId(kDishNumber);
-    eatLayer_ = VO_EatAndDrinkLayer::create(this);
-    if (eatLayer_ != nullptr) {
-        engine::Director::getInstance()->getRunningScene()->addChild(eatLayer_, 160);
-    }
+    finish_.markScene();
+    finish_.openEatLayer(this);
 }
 
 void VO_MakeMilkShake::makeFinish() {
     emptyFinishedDrinkSlots();
-    UI_CheerfulBalloon* balloons = UI_CheerfulBalloon::create();
-    if (balloons == nullptr) {
-        return;
-    }
-    balloons->setCheerfulBalloonDelegate(this);
-    engine::Director::getInstance()->getRunningScene()->addChild(balloons, 160);
+    DishFinishChain::releaseBalloons(this);
 }
 
 void VO_MakeMilkShake::CheerfulBalloonActionEnd() {
     emptyFinishedDrinkSlots();
-    GameSharedService* shared = GameSharedService::getGameInstance();
-    shared->setIsPassLevelFourth(true, shared->getPeopleIndex());
-    engine::Director::getInstance()->replaceScene(VO_DisplayScene::scene(cookLayer_, nullptr, eatLayer_));
+    finish_.storePassAndShowDisplay(cookLayer_);
 }
 
 void VO_MakeMilkShake::doneItemCallBack(engine::Ref*) {

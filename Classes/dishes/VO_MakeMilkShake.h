@@ -13,6 +13,13 @@
 // - PourHandOff, ShakeHandOff (steps 5, 6): the milk carton and the sugar shaker; the milk shake
 //   adds its streams, the shaker's own bounce and the sounds.
 // - CookListeners: its step machine's rows; EffectSlot: one slot per sound.
+// - DishToolShelf: the ten tools with their homes and done flags, the live pulse, and the grey
+//   flash the second page comes behind. The milk shake adds its scoop tap counts and the
+//   one-by-one slides of the cup and of the last three tools.
+// - DishTargetArrow: the arrow on the cook skeleton, made at the first drag and placed by the
+//   tool table (a bone, or a slot's bone); a carried tool hits it when the tool's box meets it.
+// - DishFinishChain: eat layer, the done button's arrow, balloons, the fourth pass flag and the
+//   display scene.
 // Its own: the scoop taps and the blender tap.
 //
 // Ownership: scene() puts the main layer at z 1 and its six sub-layers (background 0, cook 2,
@@ -23,7 +30,10 @@
 // The step busy flag is set by a tool's hit on its target and cleared whenever any cook animation
 // completes (a looping one at each loop end); while it is set no tool can hit its target.
 #include "dishes/CookListeners.h"
+#include "dishes/DishFinishChain.h"
 #include "dishes/DishSubLayers.h"
+#include "dishes/DishTargetArrow.h"
+#include "dishes/DishToolShelf.h"
 #include "dishes/EffectSlot.h"
 #include "dishes/GestureHandOff.h"
 #include "dishes/StirringDial.h"
@@ -224,17 +234,17 @@ public:
     [[nodiscard]] engine::spine::SkeletonAnimation* getCook() const { return cook_.get(); }
     [[nodiscard]] bool isStepBusy() const { return busy_; }
     [[nodiscard]] bool isScoopTapPending() const { return scoopTapped_; }
-    [[nodiscard]] LMTouchableSprite* getTool(int index) const;
-    [[nodiscard]] int getToolCount() const { return static_cast<int>(tools_.size()); }
-    [[nodiscard]] bool isToolDone(int index) const;
+    [[nodiscard]] LMTouchableSprite* getTool(int index) const { return shelf_.tool(index); }
+    [[nodiscard]] int getToolCount() const { return shelf_.count(); }
+    [[nodiscard]] bool isToolDone(int index) const { return shelf_.isDone(index); }
     [[nodiscard]] int getTapCount(int index) const;
-    [[nodiscard]] engine::Vec2 getHomePosition(int index) const;
-    [[nodiscard]] engine::Sprite* getTargetArrow() const { return arrow_; }
+    [[nodiscard]] engine::Vec2 getHomePosition(int index) const { return shelf_.home(index); }
+    [[nodiscard]] engine::Sprite* getTargetArrow() const { return targetArrow_.sprite(); }
     [[nodiscard]] VO_PromptSp* getHintFinger() const { return finger_; }
     [[nodiscard]] engine::Sprite* getBlenderPart(int which) const {
         return which == 0 ? blenderJug_ : blenderLid_;
     }
-    [[nodiscard]] VO_EatAndDrinkLayer* getEatLayer() const { return eatLayer_; }
+    [[nodiscard]] VO_EatAndDrinkLayer* getEatLayer() const { return finish_.eatLayer(); }
     [[nodiscard]] LMPourOutAccelerateSprite* getPourSprite() const { return pour_.sprite(); }
     [[nodiscard]] LMShakeAccelerateSprite* getShaker() const { return shaker_.sprite(); }
     [[nodiscard]] engine::Sprite* getDial() const { return stir_.dial(); }
@@ -265,7 +275,7 @@ private:
     static const StepRule kStepRules[];
 
     [[nodiscard]] engine::Vec2 skeletonPointIn(engine::Vec2 point, engine::Node* space) const;
-    [[nodiscard]] int indexOfTool(const engine::Ref* tool) const;
+    [[nodiscard]] int indexOfTool(const engine::Ref* tool) const { return shelf_.indexOf(tool); }
     void appendTool(LMTouchableSprite* tool, engine::Vec2 home);
     // Sets an animation on a track after the setup pose (and, when asked, clearing every track).
     void playCook(int track, const char* animation, bool loop, bool clear);
@@ -308,11 +318,10 @@ private:
     engine::Sprite* blenderLid_ = nullptr; // "jiaobanji3.png" on the jug
     dishes::PourHandOff pour_;
     dishes::ShakeHandOff shaker_;
-    std::vector<engine::Vec2> homes_;
     VO_PromptSp* finger_ = nullptr;
-    std::vector<bool> done_;
+    DishToolShelf shelf_;
+    // The scoop taps of each tool, beside the shelf's tools.
     std::vector<int> taps_;
-    engine::Vector<LMTouchableSprite*> tools_;
     // One slot per sound; each id starts at 0, which stopping ignores.
     dishes::EffectSlot pourSound_;
     dishes::EffectSlot iceMakerSound_;
@@ -325,7 +334,7 @@ private:
     // Held: the cook moves on to the display scene with the cook layer.
     engine::RefPtr<engine::spine::SkeletonAnimation> cook_;
     dishes::CookListeners cookListeners_;
-    engine::Sprite* arrow_ = nullptr;
+    DishTargetArrow targetArrow_;
     bool busy_ = false;
 
     // ---- Stirring ----
@@ -333,7 +342,7 @@ private:
         {0.852f, kTurnsToFill, {{kTipTag, kTipTag, kTipTag}}, dishes::TinyAngles::AsZero}};
     float halfDuration_ = 0.f;
 
-    VO_EatAndDrinkLayer* eatLayer_ = nullptr;
+    DishFinishChain finish_{kDishNumber, &GameSharedService::setIsPassLevelFourth};
     bool scoopTapped_ = false;
     bool mixPlaying_ = false;
     // The five finger slots HomeChangePrompt clears; nothing in the flow fills them.

@@ -1,6 +1,7 @@
 #include "dishes/VO_MakeTianTianQuanScene.h"
 
 #include "dishes/DishSceneParts.h"
+#include "dishes/DishTargetArrow.h"
 
 // The dial's direction enum is shared with the cake's scene, which defines it.
 #include "dishes/VO_MakeCakeScene.h"
@@ -10,16 +11,10 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Animation.h"
-#include "engine/render/Menu.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/Random.h"
-#include "shell/GameSharedService.h"
-#include "shell/VO_DisplayScene.h"
 #include "shell/VO_MakeSceneEntry.h"
 #include "shell/VO_PromptSp.h"
-#include "template/KXDesignSize.h"
-#include "template/KXPopLayer.h"
 #include "template/KXUtilities.h"
 #include "template/ZBAD.h"
 
@@ -38,6 +33,9 @@ constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr float kPourFrameDelay = 0.2f;
 constexpr unsigned int kStreamLoops = 3;
 constexpr float kFingerTilt = -15.f;
+// The white flash the oil pot and the fried donut are shown behind.
+constexpr DishToolShelf::Flash kPageFlash{
+    {255, 255, 255, 0}, 0.2f, 1.f, 0.2f, DishToolShelf::FlashAnchor::BottomLeft};
 
 // The registration the level tip reaches the donut through.
 const bool kRegistered = [] {
@@ -63,6 +61,16 @@ const std::array<VO_MakeTianTianQuanScene::Tool, VO_MakeTianTianQuanScene::kTool
         {"mojuD.png", 118, 1.62f, 0.62f, 3, "G_moju01_11", false},
         {"qiaokelijiang.png", 121, 1.38f, 0.85f, 3, "G_mojiang02_14", false},
     }};
+
+// Where the target arrow stands for each tool (tag 110 keeps the arrow's turn).
+const std::array<DishTargetArrow::Place, 6> VO_MakeTianTianQuanScene::kArrowPlaces{{
+    {110, 110, "nv3_shen2", {0.f, 10.f}, false, 0.f, true},
+    {111, 111, "bone4", {0.f, 0.f}, true, 180.f, true},
+    {112, 114, "bone4", {0.f, 0.f}, true, 0.f, true},
+    {115, 118, "bone4", {10.f, -10.f}, true, 0.f, true},
+    {121, 121, "bone4", {10.f, -10.f}, true, 0.f, true},
+    {123, 124, "bone4", {10.f, -10.f}, true, 0.f, true},
+}};
 
 // The step machine, compared in this order; the first row naming the animation acts, when its
 // busy condition holds.
@@ -210,26 +218,12 @@ bool VO_MakeTianTianQuanScene::shouldShowHighRetinaImages() {
 }
 
 void VO_MakeTianTianQuanScene::makeFinish() {
-    GameSharedService::getGameInstance()->setSceneId(kDishNumber);
-    UI_CheerfulBalloon* balloons = UI_CheerfulBalloon::create();
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (balloons == nullptr || running == nullptr) {
-        engine::log("VO_MakeTianTianQuanScene: the balloons could not be shown");
-        return;
-    }
-    balloons->setCheerfulBalloonDelegate(this);
-    running->addChild(balloons, 160);
+    finish_.markScene();
+    DishFinishChain::releaseBalloons(this);
 }
 
 void VO_MakeTianTianQuanScene::CheerfulBalloonActionEnd() {
-    GameSharedService* shared = GameSharedService::getGameInstance();
-    shared->setIsPassLevelThird(true, shared->getPeopleIndex());
-    engine::Scene* display = VO_DisplayScene::scene(bottomLayer_, nullptr, eatLayer_);
-    if (display == nullptr) {
-        engine::log("VO_MakeTianTianQuanScene: the display scene could not be built");
-        return;
-    }
-    engine::Director::getInstance()->replaceScene(display);
+    finish_.storePassAndShowDisplay(bottomLayer_);
 }
 
 // ---- Helpers -----------------------------------------------------------------------------------
@@ -239,30 +233,9 @@ engine::Vec2 VO_MakeTianTianQuanScene::bonePoint(const char* bone, engine::Vec2 
         engine::logFormat("VO_MakeTianTianQuanScene: no cook for the bone %s", bone);
         return offset;
     }
-    engine::spine::Bone* found = cook_->findBone(bone);
-    if (found == nullptr) {
-        engine::logFormat("VO_MakeTianTianQuanScene: the cook has no bone %s", bone);
-    }
     const engine::Vec2 point =
-        (found != nullptr ? engine::Vec2(found->getWorldX(), found->getWorldY()) : engine::Vec2(0.f, 0.f)) +
-        offset;
+        DishTargetArrow::bonePoint(cook_.get(), bone, "VO_MakeTianTianQuanScene") + offset;
     return toolLayer_->convertToNodeSpace(cook_->convertToWorldSpace(point));
-}
-
-LMTouchableSprite* VO_MakeTianTianQuanScene::getTool(int index) const {
-    return dishes::entryOr(tools_, index, static_cast<LMTouchableSprite*>(nullptr));
-}
-
-bool VO_MakeTianTianQuanScene::isToolDone(int index) const {
-    return dishes::entryOr(done_, index, false);
-}
-
-engine::Vec2 VO_MakeTianTianQuanScene::getHomePosition(int index) const {
-    return dishes::entryOr(homes_, index, engine::Vec2(0.f, 0.f));
-}
-
-int VO_MakeTianTianQuanScene::indexOfTool(engine::Node* tool) const {
-    return dishes::indexIn(tools_, tool);
 }
 
 void VO_MakeTianTianQuanScene::playCook(const char* animation, bool loop, bool reset) {
@@ -288,69 +261,31 @@ void VO_MakeTianTianQuanScene::initTools() {
         engine::log("VO_MakeTianTianQuanScene: no shelf board picture");
     }
     for (const Tool& entry : kTools) {
-        LMTouchableSprite* tool = LMTouchableSprite::create(entry.picture);
+        LMTouchableSprite* tool = shelf_.place(
+            toolLayer_, entry.picture, entry.tag, engine::Vec2(entry.startX * window_.width, kShelfY),
+            engine::Vec2(entry.homeX * window_.width, kShelfY), this, "VO_MakeTianTianQuanScene");
         if (tool == nullptr) {
             // The shelf ends before the tool it cannot show; the steps before it still run.
-            engine::logFormat("VO_MakeTianTianQuanScene: no tool picture %s", entry.picture);
             break;
         }
-        tool->setDelegate(this);
-        toolLayer_->addChild(tool, 2);
-        tool->setTag(entry.tag);
-        tool->setTouchEnabled(false);
-        tool->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        tool->setPosition(entry.startX * window_.width, kShelfY);
-        homes_.emplace_back(entry.homeX * window_.width, kShelfY);
-        tools_.pushBack(tool);
-    }
-    for (LMTouchableSprite* tool : tools_) {
         tool->setColor(kDark);
     }
-    done_.assign(kToolCount, false);
-
-    arrow_ = engine::Sprite::create("common/ui_mapjt_1.png");
-    if (arrow_ == nullptr) {
-        engine::log("VO_MakeTianTianQuanScene: no target arrow picture");
-        arrow_ = engine::Sprite::create();
-    }
-    arrow_->setAnchorPoint(engine::Vec2(0.f, 0.f));
-    arrow_->setScale(1.f);
-    arrow_->setOpacity(100);
-    arrow_->setVisible(false);
-    arrow_->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::FadeTo::create(0.5f, 255), engine::FadeTo::create(0.5f, 100))));
-    toolLayer_->addChild(arrow_, 5);
+    targetArrow_.create(toolLayer_, 5, 1.f);
 }
 
 void VO_MakeTianTianQuanScene::playToolAnimation(engine::Node* node) {
-    if (node == nullptr) {
-        return;
-    }
-    node->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::ScaleTo::create(0.3f, 1.f), engine::DelayTime::create(0.1f),
-                                 engine::ScaleTo::create(0.3f, 0.7f))));
-    if (engine::ParticleSystem* sparkle = engine::ParticleSystem::create("jilu_ok.plist")) {
-        sparkle->setAutoRemoveOnFinish(true);
-        sparkle->setPosition(node->getContentSize().width / 2, node->getContentSize().height / 2);
-        node->addChild(sparkle, 11);
-    }
+    DishToolShelf::pulse(node);
 }
 
 void VO_MakeTianTianQuanScene::makeToolLive(engine::Node* tool) {
-    if (auto* touchable = dynamic_cast<LMTouchableSprite*>(tool)) {
-        touchable->setTouchEnabled(true);
-        playToolAnimation(touchable);
-        touchable->setColor(kWhite);
-    }
+    DishToolShelf::makeLive(dynamic_cast<LMTouchableSprite*>(tool));
 }
 
 void VO_MakeTianTianQuanScene::didStartMovingSprite(LMTouchableSprite* sprite) {
     if (busy_ || sprite == nullptr) {
         return;
     }
-    sprite->getParent()->reorderChild(sprite, 10);
-    sprite->stopAllActions();
-    sprite->setScale(1.f);
+    DishToolShelf::pickUp(sprite, 10);
     if (sprite == getTool(kMilk)) {
         sprite->setTexture("milk2.png");
     }
@@ -358,50 +293,17 @@ void VO_MakeTianTianQuanScene::didStartMovingSprite(LMTouchableSprite* sprite) {
 }
 
 void VO_MakeTianTianQuanScene::showToolTip(int tag) {
-    const char* bone = "bone4";
-    engine::Vec2 offset(0.f, 0.f);
-    float rotation = 0.f;
-    switch (tag) {
-    case 110:
-        bone = "nv3_shen2";
-        offset = engine::Vec2(0.f, 10.f);
-        rotation = arrow_->getRotation();
-        break;
-    case 111:
-        rotation = 180.f;
-        break;
-    case 112:
-    case 113:
-    case 114:
-        break;
-    case 115:
-    case 123:
-    case 116:
-    case 117:
-    case 124:
-    case 118:
-    case 121:
-        offset = engine::Vec2(10.f, -10.f);
-        break;
-    default:
-        return;
+    if (const DishTargetArrow::Place* place = DishTargetArrow::placeFor(tag, kArrowPlaces)) {
+        targetArrow_.show(*place, bonePoint(place->bone, place->offset), toolLayer_);
     }
-    arrow_->setVisible(true);
-    arrow_->setPosition(bonePoint(bone, offset));
-    arrow_->setRotation(rotation);
 }
 
 void VO_MakeTianTianQuanScene::hiddenToolTip(int) {
-    arrow_->setVisible(false);
+    targetArrow_.hide();
 }
 
 bool VO_MakeTianTianQuanScene::hitsTarget(LMTouchableSprite* tool) const {
-    if (arrow_->getParent() == nullptr) {
-        return false;
-    }
-    const engine::Vec2 point =
-        dishes::nodePointIn(tool->getParent(), tool->getPosition(), arrow_->getParent());
-    return arrow_->getBoundingBox().containsPoint(point);
+    return targetArrow_.holdsCentreOf(tool, DishTargetArrow::WhenHidden::StillHits);
 }
 
 void VO_MakeTianTianQuanScene::didMoveSprite(LMTouchableSprite* sprite) {
@@ -414,7 +316,7 @@ void VO_MakeTianTianQuanScene::didMoveSprite(LMTouchableSprite* sprite) {
     }
     sprite->setTouchEnabled(false);
     busy_ = true;
-    arrow_->setVisible(false);
+    targetArrow_.hide();
     currentTool_ = index;
     if (kTools[static_cast<std::size_t>(index)].hitAnimation == nullptr) {
         startGestureStep(index);
@@ -431,7 +333,8 @@ void VO_MakeTianTianQuanScene::startPlainStep(int index) {
 
 void VO_MakeTianTianQuanScene::startGestureStep(int index) {
     LMTouchableSprite* tool = getTool(index);
-    const engine::Vec2 a = dishes::nodePointIn(arrow_->getParent(), arrow_->getPosition(), toolLayer_);
+    engine::Sprite* arrow = getTargetArrow();
+    const engine::Vec2 a = dishes::nodePointIn(arrow->getParent(), arrow->getPosition(), toolLayer_);
     engine::Vec2 spot = a;
     if (index == kFlourBag) {
         const engine::Size size = tool->getContentSize();
@@ -477,30 +380,22 @@ void VO_MakeTianTianQuanScene::didEndMovingSprite(LMTouchableSprite* sprite) {
         return;
     }
     hiddenToolTip(sprite->getTag());
-    sprite->setTouchEnabled(false);
-    sprite->runAction(engine::Sequence::create(
-        engine::MoveTo::create(0.2f, getHomePosition(indexOfTool(sprite))),
-        engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::toolMoveBackDesk)));
+    shelf_.dropBack(sprite, engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::toolMoveBackDesk));
 }
 
 void VO_MakeTianTianQuanScene::toolMoveBackDesk(engine::Node* node) {
     busy_ = false;
     currentTool_ = -1;
-    auto* tool = dynamic_cast<LMTouchableSprite*>(node);
-    const int index = indexOfTool(node);
-    if (tool == nullptr || index < 0) {
+    const int index = shelf_.standHome(node, 2);
+    if (index < 0) {
         return;
     }
-    tool->setScale(1.f);
-    tool->getParent()->reorderChild(tool, 2);
     if (index == kMilk) {
-        tool->setTexture("niunaiD.png");
+        getTool(index)->setTexture("niunaiD.png");
     }
-    if (!isToolDone(index)) {
-        tool->setTouchEnabled(true);
+    if (!shelf_.settle(index)) {
         return;
     }
-    tool->setTouchEnabled(false);
     if (index == kEggs) {
         moveInPageTool(2);
     } else if (index == kMilk) {
@@ -510,43 +405,16 @@ void VO_MakeTianTianQuanScene::toolMoveBackDesk(engine::Node* node) {
         makeToolLive(getTool(index + 1));
         return;
     }
-    eatLayer_ = VO_EatAndDrinkLayer::create(this);
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (eatLayer_ == nullptr || running == nullptr) {
-        engine::log("VO_MakeTianTianQuanScene: the eat layer could not be opened");
-        return;
-    }
-    running->addChild(eatLayer_, 160);
+    finish_.openEatLayer(this);
 }
 
 void VO_MakeTianTianQuanScene::moveInPageTool(int page) {
-    const auto slide = [this](int index, engine::Vec2 to, bool callBack) {
-        LMTouchableSprite* tool = getTool(index);
-        if (tool == nullptr) {
-            return;
-        }
-        tool->runAction(engine::Sequence::create(
-            engine::MoveTo::create(0.3f, to),
-            callBack ? engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::moveInPageCallBack)
-                     : nullptr));
-    };
-    const auto out = [this](int index) { return getHomePosition(index) - engine::Vec2(window_.width, 0.f); };
+    engine::CallFuncN* arrived =
+        engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::moveInPageCallBack);
     if (page == 2) {
-        for (int index : {kBowl, kFlourBag, kEggs}) {
-            slide(index, out(index), false);
-        }
-        slide(kSugar, getHomePosition(kSugar), true);
-        for (int index : {kButter, kVanilla, kMilk}) {
-            slide(index, getHomePosition(index), false);
-        }
+        shelf_.turnPage(kBowl, kEggs, kSugar, kMilk, window_.width, 0.3f, arrived);
     } else if (page == 3) {
-        for (int index : {kSugar, kButter, kVanilla, kMilk}) {
-            slide(index, out(index), false);
-        }
-        for (int index : {kRollingPin, kMould, kGlaze}) {
-            slide(index, getHomePosition(index), false);
-        }
-        slide(kWhisk, getHomePosition(kWhisk), true);
+        shelf_.turnPage(kSugar, kMilk, kWhisk, kGlaze, window_.width, 0.3f, arrived);
     }
 }
 
@@ -643,31 +511,19 @@ void VO_MakeTianTianQuanScene::finishTool(int index) {
     if (index < 0 || index >= kToolCount) {
         return;
     }
-    done_[static_cast<std::size_t>(index)] = true;
+    shelf_.setDone(index);
     toolMoveBackDesk(getTool(index));
 }
 
 void VO_MakeTianTianQuanScene::returnTool(int index) {
-    LMTouchableSprite* tool = getTool(index);
-    if (tool == nullptr) {
-        return;
-    }
-    tool->setVisible(true);
-    done_[static_cast<std::size_t>(index)] = true;
-    tool->runAction(engine::Sequence::create(
-        engine::MoveTo::create(0.2f, getHomePosition(index)),
-        engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::toolMoveBackDesk)));
+    shelf_.sendDoneToolHome(index, 0.2f,
+                            engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::toolMoveBackDesk));
 }
 
 void VO_MakeTianTianQuanScene::startPageFlash(void (VO_MakeTianTianQuanScene::*peak)()) {
-    pageFlash_ = engine::LayerColor::create(engine::Color4B(255, 255, 255, 0), window_.width, window_.height);
-    pageFlash_->setAnchorPoint(engine::Vec2(0.f, 0.f));
-    pageFlash_->setPosition(0.f, 0.f);
-    buttonLayer_->addChild(pageFlash_, 30);
-    pageFlash_->runAction(engine::Sequence::create(
-        engine::FadeTo::create(0.2f, 255), engine::CallFunc::create(this, peak),
-        engine::DelayTime::create(1.f), engine::FadeTo::create(0.2f, 0),
-        engine::CallFuncN::create([this](engine::Node* node) { removPhotoLightLayer(node); })));
+    pageFlash_ = DishToolShelf::flash(
+        buttonLayer_, 30, engine::Vec2(0.f, 0.f), window_, kPageFlash, engine::CallFunc::create(this, peak),
+        engine::CallFuncN::create([this](engine::Node* node) { removPhotoLightLayer(node); }));
 }
 
 void VO_MakeTianTianQuanScene::removPhotoLightLayer(engine::Ref*) {
@@ -889,10 +745,9 @@ void VO_MakeTianTianQuanScene::tangFeiPourEndCallback(engine::Node* tool) {
         return;
     }
     tool->removeAllChildren();
-    done_[kSugar] = true;
-    tool->runAction(engine::Sequence::create(
-        engine::MoveTo::create(0.2f, getHomePosition(kSugar)),
-        engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::toolMoveBackDesk)));
+    shelf_.setDone(kSugar);
+    DishToolShelf::sendTo(tool, getHomePosition(kSugar), 0.2f,
+                          engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::toolMoveBackDesk));
 }
 
 // ---- Stirring dial -----------------------------------------------------------------------------
@@ -979,7 +834,7 @@ void VO_MakeTianTianQuanScene::spinAnimationCompleteCallBack() {
 
 void VO_MakeTianTianQuanScene::mianTuanDisplay() {
     playCook("G_miantuan01_10", true, true);
-    done_[kWhisk] = true;
+    shelf_.setDone(kWhisk);
     toolMoveBackDesk(getTool(kWhisk));
 }
 
@@ -1081,9 +936,7 @@ void VO_MakeTianTianQuanScene::testTakeOutSwipe(engine::Touch* touch) {
     HomeChangePrompt();
     stopFryingSound();
     fryingPhase_ = kTakenOut;
-    if (marker_ != nullptr) {
-        marker_->stopAllActions();
-    }
+    cookBar_.stop();
     if (cook_ != nullptr) {
         cook_->setToSetupPose();
     }
@@ -1096,52 +949,26 @@ void VO_MakeTianTianQuanScene::stopFryingSound() {
 
 void VO_MakeTianTianQuanScene::initZhaTianTianQunProgress() {
     removeBarFrame();
-    barFrame_ = engine::Sprite::create("jindutiao1.png");
-    engine::Sprite* bar = engine::Sprite::create("jindutiao2.png");
-    marker_ = engine::Sprite::create("f01.png");
-    if (barFrame_ == nullptr || bar == nullptr || marker_ == nullptr) {
-        engine::log("VO_MakeTianTianQuanScene: no cook bar pictures");
-        barFrame_ = nullptr;
-        marker_ = nullptr;
-        return;
-    }
-    barFrame_->setPosition(window_.width * 0.5f, window_.height * 0.852f);
-    toolLayer_->addChild(barFrame_, 1);
-    bar->setPosition(barFrame_->getContentSize().width / 2, barFrame_->getContentSize().height / 2);
-    barFrame_->addChild(bar);
-    marker_->setPosition(28.f, bar->getContentSize().height * 0.5f);
-    bar->addChild(marker_);
-    const engine::Vec2 step(160.f, 0.f);
-    marker_->runAction(engine::Sequence::create(
-        engine::MoveBy::create(2.5f, step),
-        engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::BarPositionToOkCooking),
-        engine::MoveBy::create(3.f, step),
-        engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::BarPositionToBadCooking),
-        engine::MoveBy::create(2.5f, step),
-        engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::BarEndBadCooking)));
+    cookBar_.start(toolLayer_, 1, "jindutiao1.png",
+                   engine::Vec2(window_.width * 0.5f, window_.height * 0.852f), DishCookBar::kWindows,
+                   engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::BarPositionToOkCooking),
+                   engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::BarPositionToBadCooking),
+                   engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::BarEndBadCooking));
 }
 
 void VO_MakeTianTianQuanScene::removeBarFrame() {
-    if (barFrame_ != nullptr) {
-        barFrame_->removeFromParent();
-    }
-    barFrame_ = nullptr;
-    marker_ = nullptr;
+    cookBar_.remove();
 }
 
 void VO_MakeTianTianQuanScene::BarPositionToOkCooking() {
-    if (marker_ != nullptr) {
-        marker_->setTexture(engine::TextureCache::getInstance()->addImage("f02.png"));
-    }
+    cookBar_.showDone();
     cookState_ = kDone;
     playCook("G_youguo03_1_1_13", false, false);
     HomeShowPrompt(getTool(kMould));
 }
 
 void VO_MakeTianTianQuanScene::BarPositionToBadCooking() {
-    if (marker_ != nullptr) {
-        marker_->setTexture(engine::TextureCache::getInstance()->addImage("f03.png"));
-    }
+    cookBar_.showBurnt();
     cookState_ = kBurnt;
     playCook("G_youguo03_1_5_13", false, false);
 }
@@ -1152,55 +979,17 @@ void VO_MakeTianTianQuanScene::BarEndBadCooking() {
     AlertToReplay();
 }
 
-engine::Vec2 VO_MakeTianTianQuanScene::alertOrigin() const {
-    return engine::Vec2(0.f, kSizeDevice.height - kSizeDevice.width * window_.height / window_.width);
-}
-
 void VO_MakeTianTianQuanScene::AlertToReplay() {
     busy_ = false;
-    KXUI::KXPopLayer* pop = KXUI::KXPopLayer::create();
-    engine::LayerColor* shade =
-        engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), window_.width, window_.height);
-    engine::Sprite* frame = engine::Sprite::create("tanchukuang1.png");
-    replayButton_ = engine::MenuItemImage::create(
-        "ok1.png", "ok2.png", this, engine::menuSelector(&VO_MakeTianTianQuanScene::ClickBtToReplay));
-    if (pop == nullptr || shade == nullptr || frame == nullptr || replayButton_ == nullptr) {
-        engine::log("VO_MakeTianTianQuanScene: the replay alert could not be built");
-        replayButton_ = nullptr;
-        return;
-    }
-    pop->setIsSelfDismiss(false);
-    shade->setPosition(alertOrigin());
-    shade->runAction(engine::FadeTo::create(0.2f, 150));
-    pop->addChild(shade);
-    frame->setPosition(window_.width * 0.5f, window_.height * 0.45f);
-    pop->addChild(frame);
-    if (engine::Sprite* text = engine::Sprite::create("tishizi.png")) {
-        text->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
-        frame->addChild(text);
-    } else {
-        engine::log("VO_MakeTianTianQuanScene: no replay text picture");
-    }
-    engine::Menu* menu = engine::Menu::create(replayButton_, nullptr);
-    menu->setPosition(window_.width * 0.5f, frame->getPositionY() - frame->getContentSize().height * 0.5f -
-                                                replayButton_->getContentSize().height * 0.5f);
-    pop->addChild(menu);
-    overlayLayer_->addChild(pop);
+    replayButton_ = DishCookBar::showReplayAlert(
+        overlayLayer_, window_, this, engine::menuSelector(&VO_MakeTianTianQuanScene::ClickBtToReplay));
 }
 
 void VO_MakeTianTianQuanScene::ClickBtToReplay(engine::Ref*) {
-    dishes::playEffectOnce("sub_button.mp3");
-    overlayLayer_->removeAllChildren();
     replayButton_ = nullptr;
-    engine::LayerColor* flash =
-        engine::LayerColor::create(engine::Color4B(255, 255, 255, 100), window_.width, window_.height);
-    flash->setPosition(alertOrigin());
-    overlayLayer_->addChild(flash);
-    flash->runAction(engine::Sequence::create(
-        engine::FadeTo::create(0.2f, 255),
-        engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::cookFailedResetDisplay),
-        engine::DelayTime::create(0.4f), engine::FadeOut::create(0.4f),
-        engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::StartNewCooking)));
+    DishCookBar::replay(overlayLayer_, window_,
+                        engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::cookFailedResetDisplay),
+                        engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::StartNewCooking));
 }
 
 void VO_MakeTianTianQuanScene::cookFailedResetDisplay() {
@@ -1215,7 +1004,7 @@ void VO_MakeTianTianQuanScene::StartNewCooking() {}
 
 void VO_MakeTianTianQuanScene::cookSucessDisplay() {
     removeBarFrame();
-    done_[kMould] = true;
+    shelf_.setDone(kMould);
     toolMoveBackDesk(getTool(kMould));
     playCook("G_mojiang01_14", true, true);
 }

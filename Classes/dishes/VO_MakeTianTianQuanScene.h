@@ -12,6 +12,13 @@
 // - PourHandOff, ShakeHandOff (steps 3, 5, 8): the flour bag, the sugar and the milk; the donut adds
 //   its streams, its cook animations 0.4 s later and the milk's sound.
 // - CookListeners: its step machine's rows; EffectSlot: one id for all its loop sounds.
+// - DishToolShelf: the twelve tools with their homes and done flags, the live pulse, the page turns
+//   after the eggs and the milk, and the white flash the oil pot and the fried donut come behind.
+// - DishTargetArrow: the arrow on the tool layer, placed by kArrowPlaces; a carried tool hits it
+//   with its position, shown or not.
+// - DishCookBar: the frying bar on the tool layer, its raw, done and burnt windows, the replay
+//   alert on the overlay layer and the flash the frying starts again behind.
+// - DishFinishChain: eat layer, balloons, the third pass flag and the display scene.
 // Its own: the rolling swipe, the mould and the frying.
 //
 // Ownership: createScene puts the layer at z 4 and its six sub-layers (bottom 0, spare 2, tool 3,
@@ -22,7 +29,11 @@
 // The step-busy flag is set from a tool's hit on its target until the step is over; while it is
 // set no tool can be picked up or hit, and the touches on the cook and the dial's grab are ignored.
 #include "dishes/CookListeners.h"
+#include "dishes/DishCookBar.h"
+#include "dishes/DishFinishChain.h"
 #include "dishes/DishSubLayers.h"
+#include "dishes/DishTargetArrow.h"
+#include "dishes/DishToolShelf.h"
 #include "dishes/EffectSlot.h"
 #include "dishes/GestureHandOff.h"
 #include "dishes/StirringDial.h"
@@ -221,19 +232,19 @@ public:
     [[nodiscard]] int getFryingPhase() const { return fryingPhase_; }
     [[nodiscard]] int getCookState() const { return cookState_; }
     [[nodiscard]] bool isRolled() const { return rolled_; }
-    [[nodiscard]] LMTouchableSprite* getTool(int index) const;
-    [[nodiscard]] bool isToolDone(int index) const;
-    [[nodiscard]] engine::Vec2 getHomePosition(int index) const;
-    [[nodiscard]] engine::Sprite* getTargetArrow() const { return arrow_; }
+    [[nodiscard]] LMTouchableSprite* getTool(int index) const { return shelf_.tool(index); }
+    [[nodiscard]] bool isToolDone(int index) const { return shelf_.isDone(index); }
+    [[nodiscard]] engine::Vec2 getHomePosition(int index) const { return shelf_.home(index); }
+    [[nodiscard]] engine::Sprite* getTargetArrow() const { return targetArrow_.sprite(); }
     [[nodiscard]] VO_PromptSp* getHintFinger() const { return finger_; }
     [[nodiscard]] engine::LayerColor* getPageFlash() const { return pageFlash_; }
-    [[nodiscard]] VO_EatAndDrinkLayer* getEatLayer() const { return eatLayer_; }
+    [[nodiscard]] VO_EatAndDrinkLayer* getEatLayer() const { return finish_.eatLayer(); }
     [[nodiscard]] LMPourOutAccelerateSprite* getFlourPour() const { return flourPour_.sprite(); }
     [[nodiscard]] LMPourOutAccelerateSprite* getMilkPour() const { return milkPour_.sprite(); }
     [[nodiscard]] LMShakeAccelerateSprite* getSugarShake() const { return sugarShake_.sprite(); }
     // The stirring bar's frame while it stands, else the cook bar's.
     [[nodiscard]] engine::Sprite* getBarFrame() const {
-        return stir_.barFrame() != nullptr ? stir_.barFrame() : barFrame_;
+        return stir_.barFrame() != nullptr ? stir_.barFrame() : cookBar_.frame();
     }
     [[nodiscard]] engine::ProgressTimer* getStirProgress() const { return stir_.bar(); }
     [[nodiscard]] engine::Sprite* getDial() const { return stir_.dial(); }
@@ -241,7 +252,7 @@ public:
     [[nodiscard]] bool isDialActive() const { return stir_.isActive(); }
     [[nodiscard]] engine::Sprite* getHintArrow(int i) const { return stir_.hint(i); }
     [[nodiscard]] float getTurnDuration() const { return turnDuration_; }
-    [[nodiscard]] engine::Sprite* getCookBarMarker() const { return marker_; }
+    [[nodiscard]] engine::Sprite* getCookBarMarker() const { return cookBar_.marker(); }
     [[nodiscard]] float getBlinkInterval() const { return blinkInterval_; }
     [[nodiscard]] engine::MenuItemImage* getMiniGameButton() const { return miniGameButton_; }
     [[nodiscard]] engine::MenuItemImage* getReplayButton() const { return replayButton_; }
@@ -263,8 +274,9 @@ private:
         void (VO_MakeTianTianQuanScene::*action)();
     };
     static const StepRule kStepRules[];
+    static const std::array<DishTargetArrow::Place, 6> kArrowPlaces;
 
-    [[nodiscard]] int indexOfTool(engine::Node* tool) const;
+    [[nodiscard]] int indexOfTool(engine::Node* tool) const { return shelf_.indexOf(tool); }
     void makeToolLive(engine::Node* tool);
     // Sets an animation on track 0, after clearing the tracks and resetting the pose when asked,
     // and applies it at once. Does nothing without a cook.
@@ -289,7 +301,6 @@ private:
     void removeBarFrame();
     void stopFryingSound();
     void showFingerSwipe(engine::Vec2 start, engine::Vec2 end);
-    [[nodiscard]] engine::Vec2 alertOrigin() const;
 
     // Step-machine actions, one per row of kStepRules.
     void apronDone();
@@ -325,7 +336,7 @@ private:
     engine::Layer* overlayLayer_ = nullptr;
     VO_PromptSp* finger_ = nullptr;
     engine::LayerColor* pageFlash_ = nullptr;
-    VO_EatAndDrinkLayer* eatLayer_ = nullptr;
+    DishFinishChain finish_{kDishNumber, &GameSharedService::setIsPassLevelThird};
     engine::Size window_;
     // Held: the cook moves on to the display scene with the bottom layer.
     engine::RefPtr<engine::spine::SkeletonAnimation> cook_;
@@ -333,10 +344,8 @@ private:
     engine::MenuItemImage* miniGameButton_ = nullptr;
     bool busy_ = false;
     int currentTool_ = -1;
-    engine::Vector<LMTouchableSprite*> tools_;
-    std::vector<engine::Vec2> homes_;
-    std::vector<bool> done_;
-    engine::Sprite* arrow_ = nullptr;
+    DishToolShelf shelf_;
+    DishTargetArrow targetArrow_;
     int fryingPhase_ = kNoFrying;
     dishes::PourHandOff flourPour_;
     dishes::PourHandOff milkPour_;
@@ -350,11 +359,10 @@ private:
     // ---- Stirring dial: eight circles fill its bar ----
     dishes::StirringDial stir_{
         {0.852f, 8, {{kArrowTags[0], kArrowTags[1], kArrowTags[2]}}, dishes::TinyAngles::AsZero}};
-    engine::Sprite* barFrame_ = nullptr; // the cook bar's
 
     // ---- Rolling and frying ----
     bool rolled_ = false;
     int cookState_ = kRaw;
-    engine::Sprite* marker_ = nullptr;
+    DishCookBar cookBar_;
     engine::MenuItemImage* replayButton_ = nullptr;
 };
