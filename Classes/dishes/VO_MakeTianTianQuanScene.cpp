@@ -29,7 +29,6 @@ constexpr const char* kCookAtlas = "Skeletal_animation/QIANQIANQUANZHIZUO/TIANTI
 constexpr float kCookScale = 0.9f;
 constexpr const char* kIdleAnimation = "G_daiji02";
 constexpr engine::Color3B kDark{50, 50, 50};
-constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr float kPourFrameDelay = 0.2f;
 constexpr unsigned int kStreamLoops = 3;
 constexpr float kFingerTilt = -15.f;
