@@ -2,7 +2,7 @@
 // and the replay alert with the flash the step starts again behind.
 #include "dishes/DishCookBar.h"
 
-#include "DishPartFixture.h"
+#include "DishPartsFixture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "template/KXDesignSize.h"
@@ -11,8 +11,13 @@ namespace {
 
 const engine::Size kScreen{640.f, 960.f};
 
-class DishCookBarTest : public DishPartFixture {
+class DishCookBarTest : public DishPartsFixture {
 protected:
+    void SetUp() override {
+        DishPartsFixture::SetUp();
+        runLayer();
+    }
+
     void startBar(const char* frame = "jindutiao1.png") {
         bar.start(layer.get(), 1, frame, engine::Vec2(320.f, 800.f), DishCookBar::kWindows, record("done"),
                   record("burnt"), record("end"));

@@ -2,7 +2,7 @@
 // flag, the display scene taking over, and the arrow bobbing under a done button.
 #include "dishes/DishFinishChain.h"
 
-#include "DishPartFixture.h"
+#include "DishPartsFixture.h"
 #include "engine/render/MenuItem.h"
 #include "engine/render/Sprite.h"
 #include "shell/UI_CheerfulBalloon.h"
@@ -20,7 +20,20 @@ struct Finisher : VO_EatAndDrinkLayerDelegate, UI_CheerfulBalloonDelegate {
     void CheerfulBalloonActionEnd() override { ++balloonEnds; }
 };
 
-using DishFinishChainTest = DishPartFixture;
+class DishFinishChainTest : public DishPartsFixture {
+protected:
+    void SetUp() override {
+        DishPartsFixture::SetUp();
+        runLayer();
+        scene = driver->runningScene();
+    }
+    void TearDown() override {
+        scene = nullptr;
+        DishPartsFixture::TearDown();
+    }
+
+    engine::RefPtr<engine::Scene> scene;
+};
 
 TEST_F(DishFinishChainTest, TheEatLayerAndTheBalloonsStandOverTheRunningScene) {
     Finisher finisher;

@@ -1,6 +1,8 @@
 #pragma once
 // The fixture of the dishes' shared parts' tests: a frame driver over the generated asset pack and
-// an empty layer to build on, shown on a running scene when a test needs its actions and timers.
+// an empty layer to build on, shown on a running scene when a test needs its actions and timers,
+// and actions that record when they run.
+#include "engine/core/ActionInstant.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/FrameDriver.h"
@@ -9,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class DishPartsFixture : public ::testing::Test {
 protected:
@@ -31,6 +34,12 @@ protected:
         driver->step();
     }
 
+    // An action that appends `name` to `calls` when it runs.
+    engine::CallFunc* record(const std::string& name) {
+        return engine::CallFunc::create([this, name] { calls.push_back(name); });
+    }
+
     std::unique_ptr<engine::testing::FrameDriver> driver;
     engine::RefPtr<engine::Layer> layer;
+    std::vector<std::string> calls;
 };

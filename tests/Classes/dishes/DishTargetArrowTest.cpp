@@ -2,7 +2,7 @@
 // hit tests of a carried tool against it.
 #include "dishes/DishTargetArrow.h"
 
-#include "DishPartFixture.h"
+#include "DishPartsFixture.h"
 #include "engine/render/Sprite.h"
 #include "engine/spine/SkeletonAnimation.h"
 
@@ -10,17 +10,18 @@
 
 namespace {
 
-class DishTargetArrowTest : public DishPartFixture {
+class DishTargetArrowTest : public DishPartsFixture {
 protected:
     void SetUp() override {
-        DishPartFixture::SetUp();
+        DishPartsFixture::SetUp();
+        runLayer();
         cook = engine::Node::create();
         cook->setPosition(200.f, 100.f);
         layer->addChild(cook.get());
     }
     void TearDown() override {
         cook = nullptr;
-        DishPartFixture::TearDown();
+        DishPartsFixture::TearDown();
     }
 
     // A tool of `size` at `position` on the layer.

@@ -2,7 +2,7 @@
 // flash a scene changes pages behind.
 #include "dishes/DishToolShelf.h"
 
-#include "DishPartFixture.h"
+#include "DishPartsFixture.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -10,8 +10,13 @@
 
 namespace {
 
-class DishToolShelfTest : public DishPartFixture {
+class DishToolShelfTest : public DishPartsFixture {
 protected:
+    void SetUp() override {
+        DishPartsFixture::SetUp();
+        runLayer();
+    }
+
     // `count` tools on the layer, tool i starting at (100 i, 50) with its home at (100 i, 75).
     void fillShelf(int count) {
         for (int i = 0; i < count; ++i) {
