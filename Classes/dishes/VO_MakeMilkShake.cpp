@@ -96,20 +96,40 @@ const std::array<VO_MakeMilkShake::Tool, VO_MakeMilkShake::kToolCount> VO_MakeMi
 
 // The step machine, compared in this order; the first match acts.
 const VO_MakeMilkShake::StepRule VO_MakeMilkShake::kStepRules[] = {
-    {"G_wenqun01_1", &VO_MakeMilkShake::apronDone},
-    {"G_bingqilinhezi01_2", &VO_MakeMilkShake::iceCreamBoxDone},
-    {"G_bingshaji01_3", &VO_MakeMilkShake::blenderDone},
-    {"G_bingjilinshaozi01_4", &VO_MakeMilkShake::scoopReady},
-    {kScooping, &VO_MakeMilkShake::scoopDone},
-    {"G_daoniunai01_5", &VO_MakeMilkShake::milkDone},
-    {"G_jiaoban01_7", &VO_MakeMilkShake::blendingStopped},
-    {"G_jiaoban03_7", &VO_MakeMilkShake::blendingDone},
-    {"G_beizi01_8", &VO_MakeMilkShake::cupPouring},
-    {"G_beizi02_8", &VO_MakeMilkShake::cupDone},
-    {"G_jiaobanbang01_9", &VO_MakeMilkShake::openStirring},
-    {"G_jinaiyou01_10", &VO_MakeMilkShake::creamSqueezing},
-    {"G_jinaiyou02_10", &VO_MakeMilkShake::creamDone},
-    {"G_xiguan01_11", &VO_MakeMilkShake::strawDone},
+    {"G_wenqun01_1", 2, "G_wenqun02_1", true, -1, -1, [](VO_MakeMilkShake& dish) { dish.initTool(); }},
+    {"G_bingqilinhezi01_2", 2, "G_bingqilinhezi02_2", false, -1, kBlender, nullptr},
+    {"G_bingshaji01_3", 2, "G_bingshaji02_3", false, kBlender, kScoop, nullptr},
+    {"G_bingjilinshaozi01_4", 0, nullptr, false, -1, -1,
+     [](VO_MakeMilkShake& dish) {
+         if (dish.getTapCount(kScoop) <= 2) {
+             dish.HomeShowPrompt(dish.getTool(kScoop));
+         }
+     }},
+    {kScooping, 0, nullptr, false, kScoop, kMilk, nullptr},
+    {"G_daoniunai01_5", 3, "G_daoniunai02_5", true, -1, kSugar, nullptr},
+    {"G_jiaoban01_7", 2, "G_jiaoban03_7", false, -1, -1,
+     [](VO_MakeMilkShake& dish) {
+         dish.iceMakerSound_.stopLoop(&dish, &VO_MakeMilkShake::playIceCreamMusic);
+     }},
+    {"G_jiaoban03_7", 3, "G_jiaoban04_7", false, -1, -1,
+     [](VO_MakeMilkShake& dish) { dish.moveInTool(dish.getTool(kSugar)); }},
+    {"G_beizi01_8", 3, "G_beizi02_8", false, -1, -1,
+     [](VO_MakeMilkShake& dish) {
+         dish.scheduleOnce(&VO_MakeMilkShake::playDaoShuiMusic, 1.f);
+         dish.scheduleOnce(&VO_MakeMilkShake::stopDaoShuiMusic, 2.f);
+     }},
+    // The pour sound stops before the cook goes on.
+    {"G_beizi02_8", 0, nullptr, false, -1, -1,
+     [](VO_MakeMilkShake& dish) {
+         dish.pourSound_.stopLoop(&dish, &VO_MakeMilkShake::playDaoShuiMusic);
+         dish.playCook(2, "G_beizi03_8", true, false);
+         dish.moveInTool(dish.getTool(kCup));
+     }},
+    {"G_jiaobanbang01_9", 2, "G_jiaobanbang02_9", true, -1, -1,
+     [](VO_MakeMilkShake& dish) { dish.openStirring(); }},
+    {"G_jinaiyou01_10", 2, "G_jinaiyou02_10", false, -1, -1, nullptr},
+    {"G_jinaiyou02_10", 3, "G_jinaiyou03_10", true, -1, kStraw, nullptr},
+    {"G_xiguan01_11", 3, "G_xiguan02_11", true, -1, -1, [](VO_MakeMilkShake& dish) { dish.celebrateOut(); }},
 };
 
 // ---- Creation --------------------------------------------------------------------------------
@@ -127,9 +147,8 @@ bool VO_MakeMilkShake::init() {
     }
     ZBAD::showInmobi();
     cookLayer_ = subLayers_.hold(2);
-    KXBgLayer* background = KXBgLayer::layerWithFile("beijing4.png");
-    backgroundLayer_ = background;
-    subLayers_.hold(0, background);
+    backgroundLayer_ = KXBgLayer::layerWithFile("beijing4.png");
+    subLayers_.hold(0, backgroundLayer_);
     if (backgroundLayer_ == nullptr) {
         return false;
     }
@@ -281,17 +300,8 @@ engine::Vec2 VO_MakeMilkShake::slotBonePosition(const char* slot) const {
     return DishTargetArrow::slotBonePoint(cook_.get(), slot, "VO_MakeMilkShake");
 }
 
-engine::Vec2 VO_MakeMilkShake::skeletonPointIn(engine::Vec2 point, engine::Node* space) const {
-    return dishes::nodePointIn(cook_.get(), point, space);
-}
-
 int VO_MakeMilkShake::getTapCount(int index) const {
-    return dishes::entryOr(taps_, index, 0);
-}
-
-void VO_MakeMilkShake::appendTool(LMTouchableSprite* tool, engine::Vec2 home) {
-    shelf_.add(tool, home);
-    taps_.push_back(0);
+    return index == kScoop ? scoopTaps_ : 0;
 }
 
 void VO_MakeMilkShake::playCook(int track, const char* animation, bool loop, bool clear) {
@@ -322,7 +332,7 @@ void VO_MakeMilkShake::afterTalk() {
     apron->setColor(kWhite);
     const engine::Vec2 home(0.5f * screen_.width, kApronY);
     apron->runAction(engine::MoveTo::create(0.3f, home));
-    appendTool(apron, home);
+    shelf_.add(apron, home);
     apron->setTouchEnabled(true);
     playToolAnimation(apron);
 }
@@ -351,7 +361,7 @@ void VO_MakeMilkShake::afterSceneChange() {
         if (tool == nullptr) {
             return;
         }
-        appendTool(tool, engine::Vec2(entry.homeX * screen_.width, kShelfY));
+        shelf_.add(tool, engine::Vec2(entry.homeX * screen_.width, kShelfY));
     }
     setToolStatus(getTool(kIceCreamBox));
 }
@@ -372,17 +382,13 @@ void VO_MakeMilkShake::playToolAnimation(engine::Sprite* tool) {
     DishToolShelf::pulse(tool);
 }
 
-void VO_MakeMilkShake::makeTargetArrow() {
-    targetArrow_.create(cook_.get(), 5, 0.f)->setPosition(110.f, 170.f);
-}
-
 void VO_MakeMilkShake::showToolTip(LMTouchableSprite* tool) {
     const int index = indexOfTool(tool);
     if (index < 0 || index >= kToolCount) {
         return;
     }
     if (getTargetArrow() == nullptr) {
-        makeTargetArrow();
+        targetArrow_.create(cook_.get(), 5, 0.f)->setPosition(110.f, 170.f);
     }
     const Tool& entry = kTools[static_cast<std::size_t>(index)];
     if (index == kBlender) {
@@ -482,12 +488,8 @@ void VO_MakeMilkShake::didMoveSprite(LMTouchableSprite* sprite) {
     busy_ = true;
     sprite->setTouchEnabled(false);
     targetArrow_.hide();
-    if (index == kMilk) {
-        carryToCook(sprite, engine::Vec2(-20.f, 245.f));
-        return;
-    }
-    if (index == kSugar) {
-        carryToCook(sprite, engine::Vec2(-100.f, 250.f));
+    if (index == kMilk || index == kSugar) {
+        carryToCook(sprite, index == kMilk ? engine::Vec2(-20.f, 245.f) : engine::Vec2(-100.f, 250.f));
         return;
     }
     const Tool& entry = kTools[static_cast<std::size_t>(index)];
@@ -502,7 +504,8 @@ void VO_MakeMilkShake::didMoveSprite(LMTouchableSprite* sprite) {
 }
 
 void VO_MakeMilkShake::carryToCook(LMTouchableSprite* tool, engine::Vec2 offset) {
-    const engine::Vec2 target = skeletonPointIn(bonePosition("nv3_shen2") + offset, shelfLayer_);
+    const engine::Vec2 target =
+        dishes::nodePointIn(cook_.get(), bonePosition("nv3_shen2") + offset, shelfLayer_);
     tool->runAction(engine::Sequence::create(
         engine::MoveTo::create(0.3f, target),
         engine::CallFuncN::create([this](engine::Node* node) { afterMoveTool(node); })));
@@ -536,87 +539,31 @@ void VO_MakeMilkShake::SkeletonAnimationEndListener(int) {}
 void VO_MakeMilkShake::SkeletonAnimationCompleteListener(int track, int loopCount) {
     engine::logFormat("VO_MakeMilkShake: completion on track %d (loop %d)", track, loopCount);
     busy_ = false;
-    if (const StepRule* rule = cookListeners_.findRule(track, kStepRules)) {
-        (this->*rule->action)();
+    const StepRule* rule = cookListeners_.findRule(track, kStepRules);
+    if (rule == nullptr) {
+        return;
     }
-}
-
-void VO_MakeMilkShake::apronDone() {
-    playCook(2, "G_wenqun02_1", true, false);
-    initTool();
-}
-
-void VO_MakeMilkShake::iceCreamBoxDone() {
-    playCook(2, "G_bingqilinhezi02_2", false, false);
-    setToolStatus(getTool(kBlender));
-}
-
-void VO_MakeMilkShake::blenderDone() {
-    playCook(2, "G_bingshaji02_3", false, false);
-    shelf_.setDone(kBlender);
-    setToolStatus(getTool(kScoop));
-}
-
-void VO_MakeMilkShake::scoopReady() {
-    if (getTapCount(kScoop) <= 2) {
-        HomeShowPrompt(getTool(kScoop));
+    if (rule->next != nullptr) {
+        playCook(rule->track, rule->next, rule->loop, false);
     }
-}
-
-void VO_MakeMilkShake::scoopDone() {
-    shelf_.setDone(kScoop);
-    setToolStatus(getTool(kMilk));
-}
-
-void VO_MakeMilkShake::milkDone() {
-    playCook(3, "G_daoniunai02_5", true, false);
-    setToolStatus(getTool(kSugar));
-}
-
-void VO_MakeMilkShake::blendingStopped() {
-    playCook(2, "G_jiaoban03_7", false, false);
-    iceMakerSound_.stopLoop(this, &VO_MakeMilkShake::playIceCreamMusic);
-}
-
-void VO_MakeMilkShake::blendingDone() {
-    playCook(3, "G_jiaoban04_7", false, false);
-    moveInTool(getTool(kSugar));
-}
-
-void VO_MakeMilkShake::cupPouring() {
-    playCook(3, "G_beizi02_8", false, false);
-    scheduleOnce(&VO_MakeMilkShake::playDaoShuiMusic, 1.f);
-    scheduleOnce(&VO_MakeMilkShake::stopDaoShuiMusic, 2.f);
-}
-
-void VO_MakeMilkShake::cupDone() {
-    pourSound_.stopLoop(this, &VO_MakeMilkShake::playDaoShuiMusic);
-    playCook(2, "G_beizi03_8", true, false);
-    moveInTool(getTool(kCup));
+    if (rule->doneTool >= 0) {
+        shelf_.setDone(rule->doneTool);
+    }
+    if (rule->liveTool >= 0) {
+        setToolStatus(getTool(rule->liveTool));
+    }
+    if (rule->then != nullptr) {
+        rule->then(*this);
+    }
 }
 
 void VO_MakeMilkShake::openStirring() {
-    playCook(2, "G_jiaobanbang02_9", true, false);
     cook_->unscheduleUpdate();
     engine::spine::TrackEntry* entry = cook_->getCurrent(2);
     halfDuration_ = entry != nullptr ? entry->getDuration() / 2 : 0.f;
     initProcessBar();
     initAnimationSliderController();
     showSliderMovingTip(kFitnessSliderMoveToMaximum, true);
-}
-
-void VO_MakeMilkShake::creamSqueezing() {
-    playCook(2, "G_jinaiyou02_10", false, false);
-}
-
-void VO_MakeMilkShake::creamDone() {
-    playCook(3, "G_jinaiyou03_10", true, false);
-    setToolStatus(getTool(kStraw));
-}
-
-void VO_MakeMilkShake::strawDone() {
-    playCook(3, "G_xiguan02_11", true, false);
-    celebrateOut();
 }
 
 void VO_MakeMilkShake::SkeletonAnimationEventListener(int track, const engine::spine::Event& event) {
@@ -634,7 +581,9 @@ void VO_MakeMilkShake::SkeletonAnimationEventListener(int track, const engine::s
 bool VO_MakeMilkShake::onTouchBegan(engine::Touch* touch, engine::Event*) {
     tapScoop(touch);
     tapBlender(touch);
-    grabHandle(touch);
+    if (isToolDone(kCup) && !isToolDone(kStirringRod)) {
+        stir_.grab(touch);
+    }
     return true;
 }
 
@@ -647,11 +596,9 @@ void VO_MakeMilkShake::tapScoop(engine::Touch* touch) {
     if (!engine::Rect(scoop.x - 100.f, scoop.y - 250.f, 100.f, 250.f).containsPoint(point)) {
         return;
     }
-    finger_->removeFromParent();
-    finger_ = nullptr;
+    dropFinger();
     scoopTapped_ = true;
-    const int taps = ++taps_[kScoop];
-    if (taps == 1) {
+    if (++scoopTaps_ == 1) {
         playCook(1, kScooping, false, true);
     } else {
         cook_->resume();
@@ -668,8 +615,7 @@ void VO_MakeMilkShake::tapBlender(engine::Touch* touch) {
     if (!finger_->getBoundingBox().containsPoint(point)) {
         return;
     }
-    finger_->removeFromParent();
-    finger_ = nullptr;
+    dropFinger();
     playCook(2, "G_jiaoban01_7", false, true);
     iceMakerSound_.startLoop(this, "icemaker.mp3", &VO_MakeMilkShake::playIceCreamMusic, 2.f);
 }
@@ -686,11 +632,16 @@ void VO_MakeMilkShake::HomeShowPrompt(engine::Ref* tool) {
     } else {
         return;
     }
-    finger_ = promptInitFunc(shelfLayer_, kFinger, skeletonPointIn(bone, shelfLayer_), 30, 0, 1.f,
-                             engine::Vec2(0.f, 1.f));
+    finger_ = promptInitFunc(shelfLayer_, kFinger, dishes::nodePointIn(cook_.get(), bone, shelfLayer_), 30, 0,
+                             1.f, engine::Vec2(0.f, 1.f));
     if (finger_ != nullptr) {
         finger_->promptPlayClickAnimation();
     }
+}
+
+void VO_MakeMilkShake::dropFinger() {
+    finger_->removeFromParent();
+    finger_ = nullptr;
 }
 
 void VO_MakeMilkShake::HomeChangePrompt(int type, engine::Ref* finger) {
@@ -823,12 +774,6 @@ engine::Rect VO_MakeMilkShake::getSliderRect(engine::Sprite* handle) {
 
 bool VO_MakeMilkShake::shouldShowHighRetinaImages() {
     return KXUtilities::shouldShowHighRetinaImages();
-}
-
-void VO_MakeMilkShake::grabHandle(engine::Touch* touch) {
-    if (isToolDone(kCup) && !isToolDone(kStirringRod)) {
-        stir_.grab(touch);
-    }
 }
 
 void VO_MakeMilkShake::onTouchMoved(engine::Touch* touch, engine::Event*) {

@@ -40,7 +40,6 @@
 #include "dishes/VO_Element.h"
 #include "engine/Types.h"
 #include "engine/core/Layer.h"
-#include "engine/core/Vector.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/MenuItem.h"
 #include "engine/render/ProgressTimer.h"
@@ -55,8 +54,6 @@
 #include "template/LMTouchableSprite.h"
 
 #include <array>
-#include <cstdint>
-#include <vector>
 
 class VO_PromptSp;
 // The make scenes' slider-direction argument (dishes/VO_MakeCakeScene.h).
@@ -267,42 +264,35 @@ protected:
     friend struct engine::Construction;
 
 private:
-    // One row of the step machine: the animation whose completion it answers and what it does.
+    // One row of the step machine: the animation whose completion it answers; the animation the
+    // cook goes on with on `track` after the setup pose (none when null); the tool it marks done and
+    // the tool it makes live (-1: none); and what else it does (may be null). They act in that order.
     struct StepRule {
         const char* animation;
-        void (VO_MakeMilkShake::*action)();
+        int track;
+        const char* next;
+        bool loop;
+        int doneTool;
+        int liveTool;
+        void (*then)(VO_MakeMilkShake& dish);
     };
     static const StepRule kStepRules[];
 
-    [[nodiscard]] engine::Vec2 skeletonPointIn(engine::Vec2 point, engine::Node* space) const;
     [[nodiscard]] int indexOfTool(const engine::Ref* tool) const { return shelf_.indexOf(tool); }
-    void appendTool(LMTouchableSprite* tool, engine::Vec2 home);
     // Sets an animation on a track after the setup pose (and, when asked, clearing every track).
     void playCook(int track, const char* animation, bool loop, bool clear);
     void emptyFinishedDrinkSlots();
-    void makeTargetArrow();
     void carryToCook(LMTouchableSprite* tool, engine::Vec2 offset);
     void tapScoop(engine::Touch* touch);
     void tapBlender(engine::Touch* touch);
-    void grabHandle(engine::Touch* touch);
+    // Takes the shown hint finger off the shelf.
+    void dropFinger();
     void startMixSound();
     void stopMixSound();
 
-    // Step-machine actions, one per row of kStepRules.
-    void apronDone();
-    void iceCreamBoxDone();
-    void blenderDone();
-    void scoopReady();
-    void scoopDone();
-    void milkDone();
-    void blendingStopped();
-    void blendingDone();
-    void cupPouring();
-    void cupDone();
+    // The stirring step opens: the cook's own update off, the half duration taken from track 2,
+    // the bar, the dial and its tips up.
     void openStirring();
-    void creamSqueezing();
-    void creamDone();
-    void strawDone();
 
     // ---- Frame state ----
     DishSubLayers subLayers_; // until scene()
@@ -320,8 +310,8 @@ private:
     dishes::ShakeHandOff shaker_;
     VO_PromptSp* finger_ = nullptr;
     DishToolShelf shelf_;
-    // The scoop taps of each tool, beside the shelf's tools.
-    std::vector<int> taps_;
+    // The taps on the ice cream; the other tools count none.
+    int scoopTaps_ = 0;
     // One slot per sound; each id starts at 0, which stopping ignores.
     dishes::EffectSlot pourSound_;
     dishes::EffectSlot iceMakerSound_;
