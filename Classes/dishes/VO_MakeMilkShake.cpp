@@ -139,8 +139,6 @@ engine::Scene* VO_MakeMilkShake::scene() {
     return layer != nullptr ? layer->subLayers_.placeOnNewScene(layer.get(), 1) : nullptr;
 }
 
-VO_MakeMilkShake::~VO_MakeMilkShake() {}
-
 bool VO_MakeMilkShake::init() {
     if (!KXIAPScene::init()) {
         return false;

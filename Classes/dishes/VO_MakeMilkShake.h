@@ -87,7 +87,6 @@ public:
     };
     static constexpr int kFlashTag = 1030;
     static constexpr int kTipTag = 1000;
-    static constexpr float kDialRadius = dishes::StirringDial::kRadius;
     // The turns of the dial that fill the progress bar.
     static constexpr int kTurnsToFill = 5;
     static constexpr float kMixInterval = 3.f;
@@ -113,7 +112,6 @@ public:
     // The main layer at z 1 and the six sub-layers on a new scene; null when creation fails.
     static engine::Scene* scene();
     static VO_MakeMilkShake* create() { return engine::createWithInit<VO_MakeMilkShake>(); }
-    ~VO_MakeMilkShake() override;
 
     bool init() override;
     void onEnter() override;
