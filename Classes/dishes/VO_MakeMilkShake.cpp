@@ -32,7 +32,6 @@ constexpr const char* kIdleAnimation = "G_wenqun03_1";
 constexpr const char* kScooping = "G_bingjilinshaozi02_4";
 constexpr const char* kFinger = "common/ui_finger.png";
 constexpr engine::Color3B kDark{50, 50, 50};
-constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 // The grey flash the second page of the shelf comes behind.
 constexpr DishToolShelf::Flash kPageFlash{
@@ -298,10 +297,6 @@ engine::Vec2 VO_MakeMilkShake::slotBonePosition(const char* slot) const {
     return DishTargetArrow::slotBonePoint(cook_.get(), slot, "VO_MakeMilkShake");
 }
 
-int VO_MakeMilkShake::getTapCount(int index) const {
-    return index == kScoop ? scoopTaps_ : 0;
-}
-
 void VO_MakeMilkShake::playCook(int track, const char* animation, bool loop, bool clear) {
     if (clear) {
         cook_->clearTracks();
@@ -327,12 +322,10 @@ void VO_MakeMilkShake::afterTalk() {
     if (apron == nullptr) {
         return;
     }
-    apron->setColor(kWhite);
     const engine::Vec2 home(0.5f * screen_.width, kApronY);
     apron->runAction(engine::MoveTo::create(0.3f, home));
     shelf_.add(apron, home);
-    apron->setTouchEnabled(true);
-    playToolAnimation(apron);
+    setToolStatus(apron);
 }
 
 void VO_MakeMilkShake::initTool() {

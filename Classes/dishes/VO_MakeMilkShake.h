@@ -232,7 +232,7 @@ public:
     [[nodiscard]] LMTouchableSprite* getTool(int index) const { return shelf_.tool(index); }
     [[nodiscard]] int getToolCount() const { return shelf_.count(); }
     [[nodiscard]] bool isToolDone(int index) const { return shelf_.isDone(index); }
-    [[nodiscard]] int getTapCount(int index) const;
+    [[nodiscard]] int getTapCount(int index) const { return index == kScoop ? scoopTaps_ : 0; }
     [[nodiscard]] engine::Vec2 getHomePosition(int index) const { return shelf_.home(index); }
     [[nodiscard]] engine::Sprite* getTargetArrow() const { return targetArrow_.sprite(); }
     [[nodiscard]] VO_PromptSp* getHintFinger() const { return finger_; }
