@@ -402,13 +402,9 @@ void VO_MakeCakeScene::Skeleton_2_AnimationCompleteListener(int track, int loopC
     if (rule->tool >= 0 && rule->homeSeconds > 0.f) {
         finishToolMovingHome(rule->tool, rule->homeSeconds);
     } else if (rule->tool >= 0) {
-        finishToolAtOnce(rule->tool);
+        shelf_.setDone(rule->tool);
+        toolMoveBackDesk(shelf_.tool(rule->tool));
     }
-}
-
-void VO_MakeCakeScene::finishToolAtOnce(int index) {
-    shelf_.setDone(index);
-    toolMoveBackDesk(shelf_.tool(index));
 }
 
 void VO_MakeCakeScene::finishToolMovingHome(int index, float seconds) {
@@ -822,16 +818,15 @@ void VO_MakeCakeScene::showSliderMovingTip(FitnessSliderMoveState state, bool ch
         return;
     }
     if (arrows_[0] == nullptr) {
-        const std::array<float, 3> xs{{sliderMinimum_ + kSliderLength * 0.25f,
-                                       sliderMinimum_ + kSliderLength / 2,
-                                       sliderMinimum_ + kSliderLength * 0.75f}};
         for (std::size_t i = 0; i < arrows_.size(); ++i) {
             engine::Sprite* arrow = engine::Sprite::create("ui_hdt_n1.png");
             if (arrow == nullptr) {
                 arrow = engine::Sprite::create();
             }
             arrow->setTag(kArrowTags[i]);
-            arrow->setPosition(xs[i], handleRow_);
+            // A quarter, half and three quarters along the slider.
+            arrow->setPosition(sliderMinimum_ + kSliderLength * 0.25f * static_cast<float>(i + 1),
+                               handleRow_);
             track_->addChild(arrow);
             arrows_[i] = arrow;
         }

@@ -273,7 +273,6 @@ private:
     // Sets an animation on track 0, after clearing the tracks and resetting the pose when asked,
     // and applies it at once.
     void playCook(const char* animation, bool loop, bool reset);
-    void finishToolAtOnce(int index);
     void finishToolMovingHome(int index, float seconds);
     void startStep(int index);
     // The flour bag, the water cup or the sugar box carried beside the arrow, its gesture sprite
