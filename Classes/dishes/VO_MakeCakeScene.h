@@ -92,7 +92,7 @@ public:
         kCakeTin,
     };
     static constexpr int kCakeTinTag = 122;
-    static constexpr int kArrowTags[3] = {1001, 1002, 1003};
+    static constexpr std::array<int, 3> kArrowTags{{1001, 1002, 1003}};
     static constexpr float kSliderLength = 350.f;
     static constexpr float kDialRadius = dishes::StirringDial::kRadius;
     static constexpr float kShelfY = 75.f;
@@ -339,8 +339,7 @@ private:
     // ---- Dial and slider ----
     float halfDuration_ = 0.f;
     // Six circles fill the bar, which the spatula slider fills too.
-    dishes::StirringDial stir_{
-        {0.812f, 6, {{kArrowTags[0], kArrowTags[1], kArrowTags[2]}}, dishes::TinyAngles::Count}};
+    dishes::StirringDial stir_{{0.812f, 6, kArrowTags, dishes::TinyAngles::Count}};
     float handleRow_ = 0.f;
     engine::Sprite* track_ = nullptr; // the slider track
     LMTouchableSprite* sliderHandle_ = nullptr;
