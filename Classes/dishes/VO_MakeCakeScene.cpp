@@ -34,6 +34,14 @@ constexpr engine::Color3B kWhite{255, 255, 255};
 // the full bar, which still counts as full.
 constexpr float kFullBar = 100.f - 1e-3f;
 
+// Removes `node` from its parent and clears the pointer; nothing for null.
+template <class Node> void removeAndClear(Node*& node) {
+    if (node != nullptr) {
+        node->removeFromParent();
+        node = nullptr;
+    }
+}
+
 // The registration the level tip reaches the cake through.
 const bool kRegistered = [] {
     VO_MakeSceneEntry::setSceneBuilder(VO_MakeCakeScene::kDishNumber, &VO_MakeCakeScene::createScene);
@@ -65,24 +73,25 @@ const std::array<DishTargetArrow::Place, 4> VO_MakeCakeScene::kArrowPlaces{{
     {115, 121, "bone4", {10.f, -10.f}, true, 0.f, true},
 }};
 
-// The step machine, compared in this order; the first match acts.
+// The step machine, compared in this order; the first match acts: the follow-up animation, then
+// the action, then the tool it finishes (at once, or sent home in the given seconds).
 const VO_MakeCakeScene::StepRule VO_MakeCakeScene::kStepRules[] = {
-    {"G_wenqun01_1", false, &VO_MakeCakeScene::apronDone},
-    {"G_dangaopen01_2", false, &VO_MakeCakeScene::cakePanDone},
-    {"G_daomianfen01_3", false, &VO_MakeCakeScene::flourFollowUp},
-    {"G_dajidan01_4", false, &VO_MakeCakeScene::eggsDone},
-    {"G_naillao01_6", false, &VO_MakeCakeScene::cheeseDone},
-    {"G_daoshui01_7", false, &VO_MakeCakeScene::waterFollowUp},
-    {"G_jiaoban01_8", false, &VO_MakeCakeScene::openStirring},
-    {"G_jiaoban02_8", true, &VO_MakeCakeScene::stirringFollowUp},
-    {"G_xinxingrenqi01_9", false, &VO_MakeCakeScene::mouldOnCook},
-    {kBatterPour, true, &VO_MakeCakeScene::batterPoured},
-    {"G_naiyoushaozi02_10", false, &VO_MakeCakeScene::creamSecond},
-    {"G_naiyoushaozi03_10", false, &VO_MakeCakeScene::creamDone},
-    {"G_naiyoumodao01_11", false, &VO_MakeCakeScene::openSpatula},
-    {"G_naiyoumodao02_11", false, &VO_MakeCakeScene::spatulaFollowUp},
-    {"G_guojiang01_12", false, &VO_MakeCakeScene::jamSecond},
-    {"G_guojiang02_12", false, &VO_MakeCakeScene::jamDone},
+    {"G_wenqun01_1", false, "G_wenqun02_1", true, false, nullptr, kApron, 0.f},
+    {"G_dangaopen01_2", false, "G_dangaopen02_2", true, true, nullptr, kCakePan, 0.f},
+    {"G_daomianfen01_3", false, "G_daomianfen02_3", true, false, nullptr, -1, 0.f},
+    {"G_dajidan01_4", false, "G_dajidan02_4", true, true, &VO_MakeCakeScene::restoreTimeScale, kEggs, 0.f},
+    {"G_naillao01_6", false, "G_naillao02_6", true, true, &VO_MakeCakeScene::restoreTimeScale, kCheese, 0.f},
+    {"G_daoshui01_7", false, "G_daoshui02_7", true, true, nullptr, -1, 0.f},
+    {"G_jiaoban01_8", false, nullptr, false, false, &VO_MakeCakeScene::openStirring, -1, 0.f},
+    {"G_jiaoban02_8", true, nullptr, false, false, &VO_MakeCakeScene::stirringFollowUp, -1, 0.f},
+    {"G_xinxingrenqi01_9", false, "G_xinxingrenqi02_9", true, false, &VO_MakeCakeScene::mouldOnCook, -1, 0.f},
+    {kBatterPour, true, "G_wenqun02_1", true, true, &VO_MakeCakeScene::batterPoured, -1, 0.f},
+    {"G_naiyoushaozi02_10", false, "G_naiyoushaozi03_10", false, true, nullptr, -1, 0.f},
+    {"G_naiyoushaozi03_10", false, "G_naiyoushaozi04_10", true, true, nullptr, kCreamSpoon, 0.2f},
+    {"G_naiyoumodao01_11", false, nullptr, false, false, &VO_MakeCakeScene::openSpatula, -1, 0.f},
+    {"G_naiyoumodao02_11", false, nullptr, false, false, &VO_MakeCakeScene::spatulaFollowUp, -1, 0.f},
+    {"G_guojiang01_12", false, "G_guojiang02_12", false, true, nullptr, -1, 0.f},
+    {"G_guojiang02_12", false, "G_guojiang03_12", true, true, nullptr, kJam, 0.2f},
 };
 
 // ---- Creation --------------------------------------------------------------------------------
@@ -254,10 +263,7 @@ void VO_MakeCakeScene::showToolTip(int tag) {
 }
 
 void VO_MakeCakeScene::HomeChangePrompt() {
-    if (finger_ != nullptr) {
-        finger_->removeFromParent();
-        finger_ = nullptr;
-    }
+    removeAndClear(finger_);
 }
 
 // ---- Drags -----------------------------------------------------------------------------------
@@ -310,17 +316,13 @@ void VO_MakeCakeScene::didMoveSprite(LMTouchableSprite* sprite) {
     sprite->setTouchEnabled(false);
     busy_ = true;
     targetArrow_.hide();
-    currentTool_ = indexOfTool(sprite);
+    currentTool_ = shelf_.indexOf(sprite);
     startStep(currentTool_);
 }
 
 void VO_MakeCakeScene::startStep(int index) {
-    if (index == kFlourBag || index == kWaterCup) {
-        startPourStep(index);
-        return;
-    }
-    if (index == kSugar) {
-        startSugarStep();
+    if (index == kFlourBag || index == kWaterCup || index == kSugar) {
+        startGestureStep(index);
         return;
     }
     if (index < 0 || index >= kToolCount) {
@@ -388,14 +390,21 @@ void VO_MakeCakeScene::Skeleton_2_AnimationCompleteListener(int track, int loopC
     engine::logFormat("VO_MakeCakeScene: %s completed on track %d (loop %d)", name->c_str(), track,
                       loopCount);
     const StepRule* rule = cookListeners_.findRule(track, kStepRules);
-    if (rule != nullptr && (rule->whateverBusy || busy_)) {
+    if (rule == nullptr || !(rule->whateverBusy || busy_)) {
+        return;
+    }
+    if (rule->next != nullptr) {
+        playCook(rule->next, rule->loop, rule->reset);
+    }
+    if (rule->action != nullptr) {
         (this->*rule->action)();
     }
-}
-
-void VO_MakeCakeScene::finishToolAtOnce(int index) {
-    shelf_.setDone(index);
-    toolMoveBackDesk(shelf_.tool(index));
+    if (rule->tool >= 0 && rule->homeSeconds > 0.f) {
+        finishToolMovingHome(rule->tool, rule->homeSeconds);
+    } else if (rule->tool >= 0) {
+        shelf_.setDone(rule->tool);
+        toolMoveBackDesk(shelf_.tool(rule->tool));
+    }
 }
 
 void VO_MakeCakeScene::finishToolMovingHome(int index, float seconds) {
@@ -403,42 +412,13 @@ void VO_MakeCakeScene::finishToolMovingHome(int index, float seconds) {
                             engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveBackDesk));
 }
 
-void VO_MakeCakeScene::apronDone() {
-    playCook("G_wenqun02_1", true, false);
-    finishToolAtOnce(kApron);
-}
-
-void VO_MakeCakeScene::cakePanDone() {
-    playCook("G_dangaopen02_2", true, true);
-    finishToolAtOnce(kCakePan);
-}
-
-void VO_MakeCakeScene::flourFollowUp() {
-    playCook("G_daomianfen02_3", true, false);
-}
-
-void VO_MakeCakeScene::eggsDone() {
-    playCook("G_dajidan02_4", true, true);
+void VO_MakeCakeScene::restoreTimeScale() {
     cook_->setTimeScale(1.f);
-    finishToolAtOnce(kEggs);
-}
-
-void VO_MakeCakeScene::cheeseDone() {
-    playCook("G_naillao02_6", true, true);
-    cook_->setTimeScale(1.f);
-    busy_ = false;
-    finishToolAtOnce(kCheese);
-}
-
-void VO_MakeCakeScene::waterFollowUp() {
-    playCook("G_daoshui02_7", true, true);
 }
 
 void VO_MakeCakeScene::openStirring() {
-    cook_->clearTracks();
-    cook_->setToSetupPose();
     cook_->unscheduleUpdate();
-    playCook("G_jiaoban02_8", false, false);
+    playCook("G_jiaoban02_8", false, true);
     busy_ = false;
     engine::spine::TrackEntry* entry = cook_->getCurrent(0);
     halfDuration_ = entry != nullptr ? entry->getDuration() / 2 : 0.f;
@@ -452,7 +432,6 @@ void VO_MakeCakeScene::stirringFollowUp() {
 }
 
 void VO_MakeCakeScene::mouldOnCook() {
-    playCook("G_xinxingrenqi02_9", true, false);
     busy_ = false;
     phase_ = 0;
     shelf_.setDone(kHeartMould);
@@ -460,20 +439,10 @@ void VO_MakeCakeScene::mouldOnCook() {
 }
 
 void VO_MakeCakeScene::batterPoured() {
-    playCook("G_wenqun02_1", true, true);
     phase_ = 2;
     initKaoXiang();
     initMoveCake();
     HomeShowPrompt(shelf_.tool(kHeartMould));
-}
-
-void VO_MakeCakeScene::creamSecond() {
-    playCook("G_naiyoushaozi03_10", false, true);
-}
-
-void VO_MakeCakeScene::creamDone() {
-    playCook("G_naiyoushaozi04_10", true, true);
-    finishToolMovingHome(kCreamSpoon, 0.2f);
 }
 
 void VO_MakeCakeScene::openSpatula() {
@@ -485,15 +454,6 @@ void VO_MakeCakeScene::openSpatula() {
 
 void VO_MakeCakeScene::spatulaFollowUp() {
     cook_->setAnimation(0, "G_naiyoumodao03_11", true);
-}
-
-void VO_MakeCakeScene::jamSecond() {
-    playCook("G_guojiang02_12", false, true);
-}
-
-void VO_MakeCakeScene::jamDone() {
-    playCook("G_guojiang03_12", true, true);
-    finishToolMovingHome(kJam, 0.2f);
 }
 
 void VO_MakeCakeScene::Skeleton_2_AnimationEventListener(int track, const engine::spine::Event& event) {
@@ -548,27 +508,24 @@ void VO_MakeCakeScene::moveInPageCallBack(engine::Node* node) {
 
 // ---- Pour and shake --------------------------------------------------------------------------
 
-void VO_MakeCakeScene::startPourStep(int index) {
+void VO_MakeCakeScene::startGestureStep(int index) {
     LMTouchableSprite* tool = shelf_.tool(index);
     const engine::Size size = tool->getContentSize();
     const bool flour = index == kFlourBag;
-    const engine::Vec2 target = getTargetArrow()->getPosition() +
-                                engine::Vec2(0.6f * size.width, (flour ? 2.4f : 1.2f) * size.height);
+    // The sugar box stands one flour bag high over the arrow; the pourers beside it.
+    const engine::Vec2 offset = index == kSugar
+                                    ? engine::Vec2(0.f, shelf_.tool(kFlourBag)->getContentSize().height)
+                                    : engine::Vec2(0.6f * size.width, (flour ? 2.4f : 1.2f) * size.height);
+    const engine::Vec2 target = getTargetArrow()->getPosition() + offset;
     tool->runAction(engine::Sequence::create(
         engine::MoveTo::create(0.4f, target),
         engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveToTargetCallback)));
+    if (index == kSugar) {
+        sugarShake_.place("tbtangfen.png", this, shelfLayer_, 2, target, "VO_MakeCakeScene");
+        return;
+    }
     (flour ? flourPour_ : waterPour_)
         .place(flour ? "mianfendai2.png" : "shui1.png", this, shelfLayer_, 4, target, "VO_MakeCakeScene");
-}
-
-void VO_MakeCakeScene::startSugarStep() {
-    LMTouchableSprite* box = shelf_.tool(kSugar);
-    const engine::Vec2 target =
-        getTargetArrow()->getPosition() + engine::Vec2(0.f, shelf_.tool(kFlourBag)->getContentSize().height);
-    box->runAction(engine::Sequence::create(
-        engine::MoveTo::create(0.4f, target),
-        engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveToTargetCallback)));
-    sugarShake_.place("tbtangfen.png", this, shelfLayer_, 2, target, "VO_MakeCakeScene");
 }
 
 void VO_MakeCakeScene::toolMoveToTargetCallback(engine::Node* node) {
@@ -640,13 +597,7 @@ void VO_MakeCakeScene::tangFeiSpineStartSchedule(float) {
 void VO_MakeCakeScene::endPour(dishes::PourHandOff& pour, engine::Node* falling) {
     falling->removeFromParent();
     pour.remove();
-    const int index = currentTool_;
-    LMTouchableSprite* tool = getTool(index);
-    if (tool == nullptr) {
-        return;
-    }
-    tool->setVisible(true);
-    finishToolMovingHome(index, 0.2f);
+    finishToolMovingHome(currentTool_, 0.2f);
 }
 
 void VO_MakeCakeScene::mianFeiPourEndCallback(engine::Node* node) {
@@ -676,9 +627,7 @@ void VO_MakeCakeScene::startOrResumeShakeOutFlour(LMShakeAccelerateSprite* sprit
 void VO_MakeCakeScene::tangFeiPourEndCallback(engine::Node* node) {
     sugarShake_.remove();
     node->removeAllChildren();
-    shelf_.setDone(kSugar);
-    DishToolShelf::sendTo(node, getHomePosition(kSugar), 0.2f,
-                          engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveBackDesk));
+    finishToolMovingHome(kSugar, 0.2f);
 }
 
 // ---- Touches ---------------------------------------------------------------------------------
@@ -811,10 +760,8 @@ void VO_MakeCakeScene::fillStirring() {
 }
 
 void VO_MakeCakeScene::spinAnimationComplete() {
-    cook_->clearTracks();
-    cook_->setToSetupPose();
     cook_->scheduleUpdate();
-    playCook("G_jiaoban05_8", false, false);
+    playCook("G_jiaoban05_8", false, true);
     stir_.hideHints();
     stir_.slideAway(screen_, engine::CallFunc::create(this, &VO_MakeCakeScene::spinAnimationCompleteCallBack),
                     false);
@@ -822,10 +769,7 @@ void VO_MakeCakeScene::spinAnimationComplete() {
 
 void VO_MakeCakeScene::removeArrows() {
     for (engine::Sprite*& arrow : arrows_) {
-        if (arrow != nullptr) {
-            arrow->removeFromParent();
-            arrow = nullptr;
-        }
+        removeAndClear(arrow);
     }
 }
 
@@ -858,7 +802,6 @@ void VO_MakeCakeScene::initMoDaoAnimationSliderController() {
     handleRow_ = sliderHandle_->getPositionY();
     lastSliderPosition_ = sliderHandle_->getPosition();
     sliderMinimum_ = size.width / 2 - kSliderLength / 2;
-    sliderMaximum_ = size.width / 2 + kSliderLength / 2;
     sliderDirection_ = kFitnessSliderMoveToMaximum;
     sliderProgress_ = 0.f;
     lastSliderProgress_ = 0.f;
@@ -875,16 +818,15 @@ void VO_MakeCakeScene::showSliderMovingTip(FitnessSliderMoveState state, bool ch
         return;
     }
     if (arrows_[0] == nullptr) {
-        const std::array<float, 3> xs{{sliderMinimum_ + kSliderLength * 0.25f,
-                                       sliderMinimum_ + kSliderLength / 2,
-                                       sliderMinimum_ + kSliderLength * 0.75f}};
         for (std::size_t i = 0; i < arrows_.size(); ++i) {
             engine::Sprite* arrow = engine::Sprite::create("ui_hdt_n1.png");
             if (arrow == nullptr) {
                 arrow = engine::Sprite::create();
             }
             arrow->setTag(kArrowTags[i]);
-            arrow->setPosition(xs[i], handleRow_);
+            // A quarter, half and three quarters along the slider.
+            arrow->setPosition(sliderMinimum_ + kSliderLength * 0.25f * static_cast<float>(i + 1),
+                               handleRow_);
             track_->addChild(arrow);
             arrows_[i] = arrow;
         }
@@ -908,7 +850,7 @@ void VO_MakeCakeScene::showSliderMovingTip(FitnessSliderMoveState state, bool ch
 
 void VO_MakeCakeScene::moveSliderHandle() {
     HomeChangePrompt();
-    const float x = std::clamp(sliderHandle_->getPositionX(), sliderMinimum_, sliderMaximum_);
+    const float x = std::clamp(sliderHandle_->getPositionX(), sliderMinimum_, sliderMinimum_ + kSliderLength);
     sliderHandle_->setPosition(x, handleRow_);
     const float p = (x - sliderMinimum_) / kSliderLength;
     if ((sliderDirection_ == kFitnessSliderMoveToMaximum && sliderProgress_ > p) ||
@@ -932,26 +874,22 @@ void VO_MakeCakeScene::moveSliderHandle() {
     showSliderMovingTip(sliderDirection_, changed);
     advancedTime_ += advance;
     const float percentage = halfDuration_ > 0.f ? advancedTime_ / (8.f * halfDuration_) * 100.f : 100.f;
+    const bool full = percentage >= kFullBar;
     if (stir_.bar() != nullptr) {
-        stir_.bar()->setPercentage(percentage);
+        stir_.bar()->setPercentage(full ? 100.f : percentage);
     }
     engine::logFormat("didStartMovingSprite sliderMoDaoController myFitnessTime=%f",
                       static_cast<double>(advancedTime_));
     engine::logFormat("didStartMovingSprite sliderMoDaoController Percentage=%f",
                       static_cast<double>(percentage));
-    if (percentage >= kFullBar) {
-        if (stir_.bar() != nullptr) {
-            stir_.bar()->setPercentage(100.f);
-        }
+    if (full) {
         sliderHandle_->setTouchEnabled(false);
         for (engine::Sprite* arrow : arrows_) {
             arrow->setVisible(false);
             arrow->stopAllActions();
         }
-        cook_->clearTracks();
-        cook_->setToSetupPose();
         cook_->scheduleUpdate();
-        playCook("G_naiyoumodao05_11", true, false);
+        playCook("G_naiyoumodao05_11", true, true);
         scheduleOnce(&VO_MakeCakeScene::initPageThirdSchedule, 0.3f);
         finishToolMovingHome(kSpatula, 0.3f);
     } else if (percentage >= 75.f && !fourthAnimation_) {
@@ -964,11 +902,8 @@ void VO_MakeCakeScene::initPageThirdSchedule(float) {
     busy_ = false;
     removeArrows();
     stir_.closeBar();
-    if (track_ != nullptr) {
-        track_->removeFromParent();
-        track_ = nullptr;
-        sliderHandle_ = nullptr;
-    }
+    removeAndClear(track_);
+    sliderHandle_ = nullptr;
 }
 
 // ---- Hint finger -----------------------------------------------------------------------------
@@ -1076,7 +1011,7 @@ void VO_MakeCakeScene::cakeTinHit() {
     HomeChangePrompt();
     cakeTin_->setVisible(false);
     busy_ = true;
-    currentTool_ = indexOfTool(cakeTin_);
+    currentTool_ = shelf_.indexOf(cakeTin_);
     oven_->setTexture("kaoxiang2.png");
     cakeTin_->runAction(engine::Sequence::create(
         engine::MoveTo::create(0.2f, dishes::nodePointIn(oven_, engine::Vec2(170.f, 124.f), shelfLayer_)),
@@ -1118,10 +1053,7 @@ void VO_MakeCakeScene::cakeDisplay() {
 }
 
 void VO_MakeCakeScene::removPhotoLightLayer(engine::Ref*) {
-    if (flashLayer_ != nullptr) {
-        flashLayer_->removeFromParent();
-        flashLayer_ = nullptr;
-    }
+    removeAndClear(flashLayer_);
 }
 
 // ---- Finish chain ----------------------------------------------------------------------------
@@ -1160,10 +1092,7 @@ void VO_MakeCakeScene::showScene2() {
 }
 
 void VO_MakeCakeScene::clearFlashLayer() {
-    if (flashPopLayer_ != nullptr) {
-        flashPopLayer_->removeFromParent();
-        flashPopLayer_ = nullptr;
-    }
+    removeAndClear(flashPopLayer_);
 }
 
 void VO_MakeCakeScene::clearFlashLayer3() {

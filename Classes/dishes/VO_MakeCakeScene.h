@@ -92,8 +92,7 @@ public:
         kCakeTin,
     };
     static constexpr int kCakeTinTag = 122;
-    static constexpr int kFirstToolTag = 110;
-    static constexpr int kArrowTags[3] = {1001, 1002, 1003};
+    static constexpr std::array<int, 3> kArrowTags{{1001, 1002, 1003}};
     static constexpr float kSliderLength = 350.f;
     static constexpr float kDialRadius = dishes::StirringDial::kRadius;
     static constexpr float kShelfY = 75.f;
@@ -252,27 +251,33 @@ protected:
 
 private:
     // One row of the step machine: the animation whose completion it answers, whether it is
-    // compared while the busy flag is clear, and what it does.
+    // compared while the busy flag is clear, and what it does: the next animation on track 0 (none
+    // when null) with its loop and reset flags, the rest of the step (may be null), and the tool it
+    // finishes (-1 for none), at once or moving home in `homeSeconds` when that is above 0.
     struct StepRule {
         const char* animation;
         bool whateverBusy;
+        const char* next;
+        bool loop;
+        bool reset;
         void (VO_MakeCakeScene::*action)();
+        int tool;
+        float homeSeconds;
     };
     static const StepRule kStepRules[];
     static const std::array<DishTargetArrow::Place, 4> kArrowPlaces;
 
     // A bone's point plus an offset (skeleton space) in the layer's space.
     [[nodiscard]] engine::Vec2 boneInLayer(const char* bone, engine::Vec2 offset, engine::Node* layer) const;
-    [[nodiscard]] int indexOfTool(engine::Node* tool) const { return shelf_.indexOf(tool); }
     void makeToolLive(engine::Node* tool);
     // Sets an animation on track 0, after clearing the tracks and resetting the pose when asked,
     // and applies it at once.
     void playCook(const char* animation, bool loop, bool reset);
-    void finishToolAtOnce(int index);
     void finishToolMovingHome(int index, float seconds);
     void startStep(int index);
-    void startPourStep(int index);
-    void startSugarStep();
+    // The flour bag, the water cup or the sugar box carried beside the arrow, its gesture sprite
+    // waiting there.
+    void startGestureStep(int index);
     void startPourMianFeiAnimation();
     void startPourWaterAnimation();
     void endPour(dishes::PourHandOff& pour, engine::Node* falling);
@@ -291,23 +296,14 @@ private:
     void tapOvenDial(engine::Touch* touch);
     void showFingerMoving(engine::Vec2 start, engine::Vec2 far);
 
-    // Step-machine actions, one per row of kStepRules.
-    void apronDone();
-    void cakePanDone();
-    void flourFollowUp();
-    void eggsDone();
-    void cheeseDone();
-    void waterFollowUp();
+    // The steps' own actions in kStepRules.
+    void restoreTimeScale();
     void openStirring();
     void stirringFollowUp();
     void mouldOnCook();
     void batterPoured();
-    void creamSecond();
-    void creamDone();
     void openSpatula();
     void spatulaFollowUp();
-    void jamSecond();
-    void jamDone();
 
     // ---- Frame state ----
     DishSubLayers subLayers_; // until createScene
@@ -343,14 +339,12 @@ private:
     // ---- Dial and slider ----
     float halfDuration_ = 0.f;
     // Six circles fill the bar, which the spatula slider fills too.
-    dishes::StirringDial stir_{
-        {0.812f, 6, {{kArrowTags[0], kArrowTags[1], kArrowTags[2]}}, dishes::TinyAngles::Count}};
+    dishes::StirringDial stir_{{0.812f, 6, kArrowTags, dishes::TinyAngles::Count}};
     float handleRow_ = 0.f;
     engine::Sprite* track_ = nullptr; // the slider track
     LMTouchableSprite* sliderHandle_ = nullptr;
     engine::Vec2 lastSliderPosition_;
     float sliderMinimum_ = 0.f;
-    float sliderMaximum_ = 0.f;
     FitnessSliderMoveState sliderDirection_ = kFitnessSliderMoveToMaximum;
     float sliderProgress_ = 0.f;
     float lastSliderProgress_ = 0.f;
