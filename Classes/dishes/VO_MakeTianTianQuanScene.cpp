@@ -36,6 +36,25 @@ constexpr float kFingerTilt = -15.f;
 constexpr DishToolShelf::Flash kPageFlash{
     {255, 255, 255, 0}, 0.2f, 1.f, 0.2f, DishToolShelf::FlashAnchor::BottomLeft};
 
+// A touch gesture's box: the point of `bone` plus `offset` (skeleton space), and the box's
+// corner and size about that point, in the tool layer's space.
+struct TouchBox {
+    const char* bone;
+    engine::Vec2 offset;
+    engine::Rect box;
+};
+constexpr TouchBox kRollingBox{"bone4", {0.f, -20.f}, {0.f, 0.f, 50.f, 80.f}};
+constexpr TouchBox kHandBox{"nv1_shou2_1", {-10.f, -10.f}, {-30.f, -30.f, 60.f, 60.f}};
+constexpr TouchBox kDropBox{"bone5", {0.f, -50.f}, {-60.f, -60.f, 120.f, 120.f}};
+constexpr TouchBox kTakeOutBox{"bone2", {0.f, -10.f}, {-4.f, -40.f, 80.f, 80.f}};
+
+bool touchIn(const VO_MakeTianTianQuanScene& scene, engine::Touch* touch, const TouchBox& box) {
+    const engine::Vec2 p = scene.bonePoint(box.bone, box.offset);
+    return engine::Rect(p.x + box.box.origin.x, p.y + box.box.origin.y, box.box.size.width,
+                        box.box.size.height)
+        .containsPoint(KXUtilities::getPointInParentNode(touch, scene.getToolLayer()));
+}
+
 // The registration the level tip reaches the donut through.
 const bool kRegistered = [] {
     VO_MakeSceneEntry::setSceneBuilder(VO_MakeTianTianQuanScene::kDishNumber,
@@ -73,29 +92,32 @@ const std::array<DishTargetArrow::Place, 6> VO_MakeTianTianQuanScene::kArrowPlac
 
 // The step machine, compared in this order; the first row naming the animation acts, when its
 // busy condition holds.
-const VO_MakeTianTianQuanScene::StepRule VO_MakeTianTianQuanScene::kStepRules[] = {
-    {"G_wenqun01_1", true, &VO_MakeTianTianQuanScene::apronDone},
-    {"G_dangaopen01_2", true, &VO_MakeTianTianQuanScene::bowlDone},
-    {"G_daomianfen01_3", true, &VO_MakeTianTianQuanScene::flourPoured},
-    {"G_dajidan01_4", true, &VO_MakeTianTianQuanScene::eggsDone},
-    {"G_naillao01_6", true, &VO_MakeTianTianQuanScene::butterDone},
-    {"G_xiangcaojing01_7", true, &VO_MakeTianTianQuanScene::vanillaDone},
-    {"G_daoniunai01_8", true, &VO_MakeTianTianQuanScene::milkPoured},
-    {"G_jiaoban01_9", true, &VO_MakeTianTianQuanScene::openStirringDial},
-    {"G_jiaoban02_9", false, &VO_MakeTianTianQuanScene::whiskingFollowUp},
-    {"G_miantuan02_10", true, &VO_MakeTianTianQuanScene::showRollingHint},
-    {"G_miantuan03_10", true, &VO_MakeTianTianQuanScene::rollingSecond},
-    {"G_miantuan04_10", false, &VO_MakeTianTianQuanScene::rollingDone},
-    {"G_moju01_11", true, &VO_MakeTianTianQuanScene::mouldCut},
-    {"G_moju02_11", true, &VO_MakeTianTianQuanScene::mouldLifted},
-    {"G_moju03_11", true, &VO_MakeTianTianQuanScene::openOilPot},
-    {"G_youguo03_2_1_13", false, &VO_MakeTianTianQuanScene::startFrying},
-    {"G_youguo03_1_1_13", false, &VO_MakeTianTianQuanScene::fryingDone},
-    {"G_youguo03_1_5_13", false, &VO_MakeTianTianQuanScene::fryingBurnt},
-    {"G_youguo03_2_2_13", false, &VO_MakeTianTianQuanScene::takenOutDone},
-    {"G_youguo03_2_3_13", false, &VO_MakeTianTianQuanScene::takenOutBurnt},
-    {"G_mojiang02_14", true, &VO_MakeTianTianQuanScene::glazeSecond},
-    {"G_mojiang03_14", true, &VO_MakeTianTianQuanScene::glazeDone},
+using Donut = VO_MakeTianTianQuanScene;
+const Donut::StepRule Donut::kStepRules[] = {
+    {"G_wenqun01_1", true, "G_wenqun02_1", true, CookPrep::Keep, kApron, ToolEnd::Finish, nullptr},
+    {"G_dangaopen01_2", true, "G_dangaopen02_2", true, CookPrep::Reset, kBowl, ToolEnd::Finish, nullptr},
+    {"G_daomianfen01_3", true, "G_daomianfen02_3", true, CookPrep::Reset, -1, ToolEnd::None, nullptr},
+    {"G_dajidan01_4", true, "G_dajidan02_4", true, CookPrep::Reset, kEggs, ToolEnd::Finish, nullptr},
+    {"G_naillao01_6", true, "G_naillao02_6", true, CookPrep::Reset, kButter, ToolEnd::Finish, nullptr},
+    {"G_xiangcaojing01_7", true, "G_naillao02_6", true, CookPrep::Reset, kVanilla, ToolEnd::Release, nullptr},
+    {"G_daoniunai01_8", true, "G_daoniunai02_8", true, CookPrep::Reset, -1, ToolEnd::None, nullptr},
+    {"G_jiaoban01_9", true, nullptr, false, CookPrep::Keep, -1, ToolEnd::None, &Donut::openStirringDial},
+    {"G_jiaoban02_9", false, "G_jiaoban03_9", true, CookPrep::ClearTracks, -1, ToolEnd::None, nullptr},
+    {"G_miantuan02_10", true, "G_miantuan07_10", true, CookPrep::ClearTracks, -1, ToolEnd::None,
+     &Donut::showRollingHint},
+    {"G_miantuan03_10", true, "G_miantuan04_10", false, CookPrep::Keep, -1, ToolEnd::None, nullptr},
+    {"G_miantuan04_10", false, "G_miantuan05_10", true, CookPrep::Reset, kRollingPin, ToolEnd::Finish,
+     nullptr},
+    {"G_moju01_11", true, "G_moju02_11", false, CookPrep::Reset, -1, ToolEnd::None, nullptr},
+    {"G_moju02_11", true, "G_moju03_11", false, CookPrep::Reset, -1, ToolEnd::None, nullptr},
+    {"G_moju03_11", true, nullptr, false, CookPrep::Keep, -1, ToolEnd::None, &Donut::openOilPot},
+    {"G_youguo03_2_1_13", false, nullptr, false, CookPrep::Keep, -1, ToolEnd::None, &Donut::startFrying},
+    {"G_youguo03_1_1_13", false, "G_youguo03_1_4_13", true, CookPrep::Keep, -1, ToolEnd::None, nullptr},
+    {"G_youguo03_1_5_13", false, "G_youguo03_1_3_13", true, CookPrep::Keep, -1, ToolEnd::None, nullptr},
+    {"G_youguo03_2_2_13", false, nullptr, false, CookPrep::Keep, -1, ToolEnd::None, &Donut::takenOutDone},
+    {"G_youguo03_2_3_13", false, nullptr, false, CookPrep::Keep, -1, ToolEnd::None, &Donut::AlertToReplay},
+    {"G_mojiang02_14", true, "G_mojiang03_14", false, CookPrep::Reset, -1, ToolEnd::None, nullptr},
+    {"G_mojiang03_14", true, "G_mojiang04_14", true, CookPrep::Reset, kGlaze, ToolEnd::Return, nullptr},
 };
 
 // ---- Assembly and life cycle -------------------------------------------------------------------
@@ -170,9 +192,7 @@ void VO_MakeTianTianQuanScene::initScene_2() {
 }
 
 void VO_MakeTianTianQuanScene::womanSpeakFinish() {
-    if (LMTouchableSprite* apron = getTool(kApron)) {
-        makeToolLive(apron);
-    }
+    DishToolShelf::makeLive(getTool(kApron));
 }
 
 void VO_MakeTianTianQuanScene::Schedule_Zhayan(float) {
@@ -237,12 +257,14 @@ engine::Vec2 VO_MakeTianTianQuanScene::bonePoint(const char* bone, engine::Vec2 
     return toolLayer_->convertToNodeSpace(cook_->convertToWorldSpace(point));
 }
 
-void VO_MakeTianTianQuanScene::playCook(const char* animation, bool loop, bool reset) {
+void VO_MakeTianTianQuanScene::playCook(const char* animation, bool loop, CookPrep prep) {
     if (cook_ == nullptr) {
         return;
     }
-    if (reset) {
+    if (prep == CookPrep::ClearTracks || prep == CookPrep::Reset) {
         cook_->clearTracks();
+    }
+    if (prep == CookPrep::SetupPose || prep == CookPrep::Reset) {
         cook_->setToSetupPose();
     }
     cook_->setAnimation(0, animation, loop);
@@ -276,10 +298,6 @@ void VO_MakeTianTianQuanScene::playToolAnimation(engine::Node* node) {
     DishToolShelf::pulse(node);
 }
 
-void VO_MakeTianTianQuanScene::makeToolLive(engine::Node* tool) {
-    DishToolShelf::makeLive(dynamic_cast<LMTouchableSprite*>(tool));
-}
-
 void VO_MakeTianTianQuanScene::didStartMovingSprite(LMTouchableSprite* sprite) {
     if (busy_ || sprite == nullptr) {
         return;
@@ -301,51 +319,41 @@ void VO_MakeTianTianQuanScene::hiddenToolTip(int) {
     targetArrow_.hide();
 }
 
-bool VO_MakeTianTianQuanScene::hitsTarget(LMTouchableSprite* tool) const {
-    return targetArrow_.holdsCentreOf(tool, DishTargetArrow::WhenHidden::StillHits);
-}
-
 void VO_MakeTianTianQuanScene::didMoveSprite(LMTouchableSprite* sprite) {
     if (busy_ || sprite == nullptr) {
         return;
     }
-    const int index = indexOfTool(sprite);
-    if (index < 0 || !hitsTarget(sprite)) {
+    const int index = shelf_.indexOf(sprite);
+    if (index < 0 || !targetArrow_.holdsCentreOf(sprite, DishTargetArrow::WhenHidden::StillHits)) {
         return;
     }
     sprite->setTouchEnabled(false);
     busy_ = true;
     targetArrow_.hide();
     currentTool_ = index;
-    if (kTools[static_cast<std::size_t>(index)].hitAnimation == nullptr) {
-        startGestureStep(index);
-    } else {
-        startPlainStep(index);
-    }
-}
-
-void VO_MakeTianTianQuanScene::startPlainStep(int index) {
     const Tool& entry = kTools[static_cast<std::size_t>(index)];
-    getTool(index)->setVisible(false);
-    playCook(entry.hitAnimation, false, entry.resetOnHit);
+    if (entry.hitAnimation == nullptr) {
+        startGestureStep(index);
+        return;
+    }
+    sprite->setVisible(false);
+    playCook(entry.hitAnimation, false, entry.resetOnHit ? CookPrep::Reset : CookPrep::Keep);
 }
 
 void VO_MakeTianTianQuanScene::startGestureStep(int index) {
     LMTouchableSprite* tool = getTool(index);
     engine::Sprite* arrow = getTargetArrow();
     const engine::Vec2 a = dishes::nodePointIn(arrow->getParent(), arrow->getPosition(), toolLayer_);
-    engine::Vec2 spot = a;
-    if (index == kFlourBag) {
-        const engine::Size size = tool->getContentSize();
-        spot = a + engine::Vec2(0.6f * size.width, 2.4f * size.height);
-    } else if (index == kSugar) {
+    engine::Vec2 lift;
+    if (index == kSugar) {
         // The sugar's spot is measured with the flour bag's height.
         LMTouchableSprite* flourBag = getTool(kFlourBag);
-        spot = a + engine::Vec2(0.f, flourBag != nullptr ? flourBag->getContentSize().height : 0.f);
+        lift = engine::Vec2(0.f, flourBag != nullptr ? flourBag->getContentSize().height : 0.f);
     } else {
         const engine::Size size = tool->getContentSize();
-        spot = a + engine::Vec2(0.6f * size.width, 1.25f * size.height);
+        lift = engine::Vec2(0.6f * size.width, (index == kFlourBag ? 2.4f : 1.25f) * size.height);
     }
+    const engine::Vec2 spot = a + lift;
     tool->runAction(engine::Sequence::create(
         engine::MoveTo::create(0.4f, spot),
         engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::toolMoveToTargetCallback)));
@@ -370,7 +378,7 @@ void VO_MakeTianTianQuanScene::toolMoveToTargetCallback(engine::Node* node) {
     if (!woken) {
         // Without its gesture sprite the step is taken as done, so that the dish goes on.
         engine::log("VO_MakeTianTianQuanScene: no gesture sprite; the tool goes home");
-        returnTool(indexOfTool(node));
+        returnTool(shelf_.indexOf(node));
     }
 }
 
@@ -401,7 +409,7 @@ void VO_MakeTianTianQuanScene::toolMoveBackDesk(engine::Node* node) {
         moveInPageTool(3);
     }
     if (index < kToolCount - 1) {
-        makeToolLive(getTool(index + 1));
+        DishToolShelf::makeLive(getTool(index + 1));
         return;
     }
     finish_.openEatLayer(this);
@@ -418,8 +426,8 @@ void VO_MakeTianTianQuanScene::moveInPageTool(int page) {
 }
 
 void VO_MakeTianTianQuanScene::moveInPageCallBack(engine::Node* node) {
-    if (node != nullptr && (node == getTool(kSugar) || node == getTool(kWhisk))) {
-        makeToolLive(node);
+    if (node == getTool(kSugar) || node == getTool(kWhisk)) {
+        DishToolShelf::makeLive(node);
     }
 }
 
@@ -454,12 +462,12 @@ void VO_MakeTianTianQuanScene::HomeShowPrompt(engine::Node* tool) {
         return;
     }
     finger_->setRotation(0.f);
-    const engine::Vec2 dropStart = bonePoint("bone5", engine::Vec2(0.f, -50.f));
-    const engine::Vec2 dropEnd = bonePoint("bone2", engine::Vec2(0.f, -10.f));
+    const engine::Vec2 dropStart = bonePoint(kDropBox.bone, kDropBox.offset);
+    const engine::Vec2 dropEnd = bonePoint(kTakeOutBox.bone, kTakeOutBox.offset);
     switch (fryingPhase_) {
     case kOilPotShown: {
         finger_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        const engine::Vec2 hand = bonePoint("nv1_shou2_1", engine::Vec2(-10.f, -10.f));
+        const engine::Vec2 hand = bonePoint(kHandBox.bone, kHandBox.offset);
         const engine::Size size = finger_->getContentSize();
         finger_->setPosition(hand.x + 0.5f * size.width, hand.y - 0.35f * size.height);
         finger_->runAction(engine::RepeatForever::create(
@@ -493,7 +501,21 @@ void VO_MakeTianTianQuanScene::Skeleton_2_AnimationEndListener(int) {}
 
 void VO_MakeTianTianQuanScene::Skeleton_2_AnimationCompleteListener(int track, int) {
     const StepRule* rule = cookListeners_.findRule(track, kStepRules);
-    if (rule != nullptr && (!rule->needsBusy || busy_)) {
+    if (rule == nullptr || (rule->needsBusy && !busy_)) {
+        return;
+    }
+    if (rule->next != nullptr) {
+        playCook(rule->next, rule->loop, rule->prep);
+    }
+    if (rule->toolEnd == ToolEnd::Finish) {
+        finishTool(rule->tool);
+    } else if (rule->toolEnd != ToolEnd::None) {
+        if (rule->toolEnd == ToolEnd::Release) {
+            busy_ = false;
+        }
+        returnTool(rule->tool);
+    }
+    if (rule->action != nullptr) {
         (this->*rule->action)();
     }
 }
@@ -507,9 +529,6 @@ void VO_MakeTianTianQuanScene::Skeleton_2_AnimationEventListener(int track,
 }
 
 void VO_MakeTianTianQuanScene::finishTool(int index) {
-    if (index < 0 || index >= kToolCount) {
-        return;
-    }
     shelf_.setDone(index);
     toolMoveBackDesk(getTool(index));
 }
@@ -532,50 +551,13 @@ void VO_MakeTianTianQuanScene::removPhotoLightLayer(engine::Ref*) {
     }
 }
 
-void VO_MakeTianTianQuanScene::apronDone() {
-    playCook("G_wenqun02_1", true, false);
-    finishTool(kApron);
-}
-
-void VO_MakeTianTianQuanScene::bowlDone() {
-    playCook("G_dangaopen02_2", true, true);
-    finishTool(kBowl);
-}
-
-void VO_MakeTianTianQuanScene::flourPoured() {
-    playCook("G_daomianfen02_3", true, true);
-}
-
-void VO_MakeTianTianQuanScene::eggsDone() {
-    playCook("G_dajidan02_4", true, true);
-    finishTool(kEggs);
-}
-
-void VO_MakeTianTianQuanScene::butterDone() {
-    playCook("G_naillao02_6", true, true);
-    busy_ = false;
-    finishTool(kButter);
-}
-
-void VO_MakeTianTianQuanScene::vanillaDone() {
-    playCook("G_naillao02_6", true, true);
-    busy_ = false;
-    returnTool(kVanilla);
-}
-
-void VO_MakeTianTianQuanScene::milkPoured() {
-    playCook("G_daoniunai02_8", true, true);
-}
-
 void VO_MakeTianTianQuanScene::openStirringDial() {
     if (cook_ == nullptr) {
         return;
     }
-    cook_->clearTracks();
-    cook_->setToSetupPose();
     busy_ = false;
     cook_->unscheduleUpdate();
-    playCook("G_jiaoban02_9", false, false);
+    playCook("G_jiaoban02_9", false, CookPrep::Reset);
     engine::spine::TrackEntry* entry = cook_->getCurrent(0);
     turnDuration_ = entry != nullptr ? entry->getDuration() / 2 : 0.f;
     initProcessBar();
@@ -583,36 +565,8 @@ void VO_MakeTianTianQuanScene::openStirringDial() {
     showSliderMovingTip(kFitnessSliderMoveToMaximum, true);
 }
 
-void VO_MakeTianTianQuanScene::whiskingFollowUp() {
-    if (cook_ != nullptr) {
-        cook_->clearTracks();
-    }
-    playCook("G_jiaoban03_9", true, false);
-}
-
 void VO_MakeTianTianQuanScene::showRollingHint() {
-    if (cook_ != nullptr) {
-        cook_->clearTracks();
-    }
-    playCook("G_miantuan07_10", true, false);
     HomeShowPrompt(getTool(kRollingPin));
-}
-
-void VO_MakeTianTianQuanScene::rollingSecond() {
-    playCook("G_miantuan04_10", false, false);
-}
-
-void VO_MakeTianTianQuanScene::rollingDone() {
-    playCook("G_miantuan05_10", true, true);
-    finishTool(kRollingPin);
-}
-
-void VO_MakeTianTianQuanScene::mouldCut() {
-    playCook("G_moju02_11", false, true);
-}
-
-void VO_MakeTianTianQuanScene::mouldLifted() {
-    playCook("G_moju03_11", false, true);
 }
 
 void VO_MakeTianTianQuanScene::openOilPot() {
@@ -622,34 +576,13 @@ void VO_MakeTianTianQuanScene::openOilPot() {
 void VO_MakeTianTianQuanScene::startFrying() {
     fryingPhase_ = kFrying;
     initZhaTianTianQunProgress();
-    playCook("G_youguo03_1_2_13", true, false);
+    playCook("G_youguo03_1_2_13", true);
     playJianZhaMusic(0.f);
     schedule(&VO_MakeTianTianQuanScene::playJianZhaMusic, 2.f);
 }
 
-void VO_MakeTianTianQuanScene::fryingDone() {
-    playCook("G_youguo03_1_4_13", true, false);
-}
-
-void VO_MakeTianTianQuanScene::fryingBurnt() {
-    playCook("G_youguo03_1_3_13", true, false);
-}
-
 void VO_MakeTianTianQuanScene::takenOutDone() {
     startPageFlash(&VO_MakeTianTianQuanScene::cookSucessDisplay);
-}
-
-void VO_MakeTianTianQuanScene::takenOutBurnt() {
-    AlertToReplay();
-}
-
-void VO_MakeTianTianQuanScene::glazeSecond() {
-    playCook("G_mojiang03_14", false, true);
-}
-
-void VO_MakeTianTianQuanScene::glazeDone() {
-    playCook("G_mojiang04_14", true, true);
-    returnTool(kGlaze);
 }
 
 // ---- Pouring and shaking -----------------------------------------------------------------------
@@ -692,15 +625,15 @@ void VO_MakeTianTianQuanScene::startPourWaterAnimation() {
 }
 
 void VO_MakeTianTianQuanScene::mianFeiSpineStartSchedule(float) {
-    playCook("G_daomianfen01_3", false, false);
+    playCook("G_daomianfen01_3", false);
 }
 
 void VO_MakeTianTianQuanScene::waterSpineStartSchedule(float) {
-    playCook("G_daoniunai01_8", false, false);
+    playCook("G_daoniunai01_8", false);
 }
 
 void VO_MakeTianTianQuanScene::tangFeiSpineStartSchedule(float) {
-    playCook("G_tangfen01_5", true, false);
+    playCook("G_tangfen01_5", true);
 }
 
 void VO_MakeTianTianQuanScene::endPour(dishes::PourHandOff& pour, engine::Node* stream) {
@@ -832,9 +765,8 @@ void VO_MakeTianTianQuanScene::spinAnimationCompleteCallBack() {
 }
 
 void VO_MakeTianTianQuanScene::mianTuanDisplay() {
-    playCook("G_miantuan01_10", true, true);
-    shelf_.setDone(kWhisk);
-    toolMoveBackDesk(getTool(kWhisk));
+    playCook("G_miantuan01_10", true, CookPrep::Reset);
+    finishTool(kWhisk);
 }
 
 // ---- Touches -----------------------------------------------------------------------------------
@@ -880,66 +812,49 @@ void VO_MakeTianTianQuanScene::onTouchCancelled(engine::Touch*, engine::Event*) 
 // ---- Rolling, cutting and frying ---------------------------------------------------------------
 
 void VO_MakeTianTianQuanScene::testRollingSwipe(engine::Touch* touch) {
-    const engine::Vec2 p = bonePoint("bone4", engine::Vec2(0.f, -20.f));
-    if (!engine::Rect(p.x, p.y, 50.f, 80.f)
-             .containsPoint(KXUtilities::getPointInParentNode(touch, toolLayer_))) {
+    if (!touchIn(*this, touch, kRollingBox)) {
         return;
     }
     rolled_ = true;
     HomeChangePrompt();
-    if (cook_ != nullptr) {
-        cook_->setToSetupPose();
-    }
-    playCook("G_miantuan03_10", false, false);
+    playCook("G_miantuan03_10", false, CookPrep::SetupPose);
 }
 
 void VO_MakeTianTianQuanScene::youGuoDisplay() {
-    playCook("G_youguo01_12", false, true);
+    playCook("G_youguo01_12", false, CookPrep::Reset);
     busy_ = false;
     fryingPhase_ = kOilPotShown;
     HomeShowPrompt(getTool(kMould));
 }
 
 void VO_MakeTianTianQuanScene::testHandTap(engine::Touch* touch) {
-    const engine::Vec2 p = bonePoint("nv1_shou2_1", engine::Vec2(-10.f, -10.f));
-    if (!engine::Rect(p.x - 30.f, p.y - 30.f, 60.f, 60.f)
-             .containsPoint(KXUtilities::getPointInParentNode(touch, toolLayer_))) {
+    if (!touchIn(*this, touch, kHandBox)) {
         return;
     }
     HomeChangePrompt();
-    playCook("G_youguo02_12", true, false);
+    playCook("G_youguo02_12", true);
     fryingPhase_ = kAwaitingDrop;
     HomeShowPrompt(getTool(kMould));
 }
 
 void VO_MakeTianTianQuanScene::testDropSwipe(engine::Touch* touch) {
-    const engine::Vec2 p = bonePoint("bone5", engine::Vec2(0.f, -50.f));
-    if (!engine::Rect(p.x - 60.f, p.y - 60.f, 120.f, 120.f)
-             .containsPoint(KXUtilities::getPointInParentNode(touch, toolLayer_))) {
+    if (!touchIn(*this, touch, kDropBox)) {
         return;
     }
     HomeChangePrompt();
     fryingPhase_ = kDropping;
-    if (cook_ != nullptr) {
-        cook_->setToSetupPose();
-    }
-    playCook("G_youguo03_2_1_13", false, false);
+    playCook("G_youguo03_2_1_13", false, CookPrep::SetupPose);
 }
 
 void VO_MakeTianTianQuanScene::testTakeOutSwipe(engine::Touch* touch) {
-    const engine::Vec2 p = bonePoint("bone2", engine::Vec2(0.f, -10.f));
-    if (!engine::Rect(p.x - 4.f, p.y - 40.f, 80.f, 80.f)
-             .containsPoint(KXUtilities::getPointInParentNode(touch, toolLayer_))) {
+    if (!touchIn(*this, touch, kTakeOutBox)) {
         return;
     }
     HomeChangePrompt();
     stopFryingSound();
     fryingPhase_ = kTakenOut;
     cookBar_.stop();
-    if (cook_ != nullptr) {
-        cook_->setToSetupPose();
-    }
-    playCook(cookState_ == kDone ? "G_youguo03_2_2_13" : "G_youguo03_2_3_13", false, false);
+    playCook(cookState_ == kDone ? "G_youguo03_2_2_13" : "G_youguo03_2_3_13", false, CookPrep::SetupPose);
 }
 
 void VO_MakeTianTianQuanScene::stopFryingSound() {
@@ -947,7 +862,7 @@ void VO_MakeTianTianQuanScene::stopFryingSound() {
 }
 
 void VO_MakeTianTianQuanScene::initZhaTianTianQunProgress() {
-    removeBarFrame();
+    cookBar_.remove();
     cookBar_.start(toolLayer_, 1, "jindutiao1.png",
                    engine::Vec2(window_.width * 0.5f, window_.height * 0.852f), DishCookBar::kWindows,
                    engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::BarPositionToOkCooking),
@@ -955,21 +870,17 @@ void VO_MakeTianTianQuanScene::initZhaTianTianQunProgress() {
                    engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::BarEndBadCooking));
 }
 
-void VO_MakeTianTianQuanScene::removeBarFrame() {
-    cookBar_.remove();
-}
-
 void VO_MakeTianTianQuanScene::BarPositionToOkCooking() {
     cookBar_.showDone();
     cookState_ = kDone;
-    playCook("G_youguo03_1_1_13", false, false);
+    playCook("G_youguo03_1_1_13", false);
     HomeShowPrompt(getTool(kMould));
 }
 
 void VO_MakeTianTianQuanScene::BarPositionToBadCooking() {
     cookBar_.showBurnt();
     cookState_ = kBurnt;
-    playCook("G_youguo03_1_5_13", false, false);
+    playCook("G_youguo03_1_5_13", false);
 }
 
 void VO_MakeTianTianQuanScene::BarEndBadCooking() {
@@ -992,8 +903,8 @@ void VO_MakeTianTianQuanScene::ClickBtToReplay(engine::Ref*) {
 }
 
 void VO_MakeTianTianQuanScene::cookFailedResetDisplay() {
-    removeBarFrame();
-    playCook("G_youguo02_12", true, true);
+    cookBar_.remove();
+    playCook("G_youguo02_12", true, CookPrep::Reset);
     fryingPhase_ = kAwaitingDrop;
     HomeShowPrompt(getTool(kMould));
     cookState_ = kRaw;
@@ -1002,8 +913,7 @@ void VO_MakeTianTianQuanScene::cookFailedResetDisplay() {
 void VO_MakeTianTianQuanScene::StartNewCooking() {}
 
 void VO_MakeTianTianQuanScene::cookSucessDisplay() {
-    removeBarFrame();
-    shelf_.setDone(kMould);
-    toolMoveBackDesk(getTool(kMould));
-    playCook("G_mojiang01_14", true, true);
+    cookBar_.remove();
+    finishTool(kMould);
+    playCook("G_mojiang01_14", true, CookPrep::Reset);
 }

@@ -266,26 +266,34 @@ protected:
     friend struct engine::Construction;
 
 private:
-    // One row of the step machine: the animation whose completion it answers, whether it runs
-    // only while the step-busy flag is set, and what it does.
+    // What a step-machine row or a gesture does to the cook before it sets her next animation.
+    enum class CookPrep { Keep, ClearTracks, SetupPose, Reset };
+    // What a step-machine row does with a tool after the cook's next animation: nothing, finish it
+    // (done and home at once), or send it home with its step done, clearing the step-busy flag
+    // first (Release) or leaving it set until the tool is home (Return).
+    enum class ToolEnd { None, Finish, Release, Return };
+    // One row of the step machine: the animation whose completion it answers, whether it runs only
+    // while the step-busy flag is set, the cook's next animation on track 0 (null for none), looped
+    // or not, after `prep`, then what becomes of `tool`, then `action` (null for none).
     struct StepRule {
         const char* animation;
         bool needsBusy;
+        const char* next;
+        bool loop;
+        CookPrep prep;
+        int tool;
+        ToolEnd toolEnd;
         void (VO_MakeTianTianQuanScene::*action)();
     };
     static const StepRule kStepRules[];
     static const std::array<DishTargetArrow::Place, 6> kArrowPlaces;
 
-    [[nodiscard]] int indexOfTool(engine::Node* tool) const { return shelf_.indexOf(tool); }
-    void makeToolLive(engine::Node* tool);
-    // Sets an animation on track 0, after clearing the tracks and resetting the pose when asked,
-    // and applies it at once. Does nothing without a cook.
-    void playCook(const char* animation, bool loop, bool reset);
+    // Sets an animation on track 0, after `prep`, and applies it at once. Does nothing without a
+    // cook.
+    void playCook(const char* animation, bool loop, CookPrep prep = CookPrep::Keep);
     void finishTool(int index);
     void returnTool(int index);
     void startPageFlash(void (VO_MakeTianTianQuanScene::*peak)());
-    [[nodiscard]] bool hitsTarget(LMTouchableSprite* tool) const;
-    void startPlainStep(int index);
     void startGestureStep(int index);
     void endPour(dishes::PourHandOff& pour, engine::Node* stream);
     void grabDial(engine::Touch* touch);
@@ -298,33 +306,15 @@ private:
     void testHandTap(engine::Touch* touch);
     void testDropSwipe(engine::Touch* touch);
     void testTakeOutSwipe(engine::Touch* touch);
-    void removeBarFrame();
     void stopFryingSound();
     void showFingerSwipe(engine::Vec2 start, engine::Vec2 end);
 
-    // Step-machine actions, one per row of kStepRules.
-    void apronDone();
-    void bowlDone();
-    void flourPoured();
-    void eggsDone();
-    void butterDone();
-    void vanillaDone();
-    void milkPoured();
+    // Step-machine actions of the rows that do more than set the cook's next animation.
     void openStirringDial();
-    void whiskingFollowUp();
     void showRollingHint();
-    void rollingSecond();
-    void rollingDone();
-    void mouldCut();
-    void mouldLifted();
     void openOilPot();
     void startFrying();
-    void fryingDone();
-    void fryingBurnt();
     void takenOutDone();
-    void takenOutBurnt();
-    void glazeSecond();
-    void glazeDone();
 
     // ---- Assembly ----
     DishSubLayers subLayers_; // until createScene
