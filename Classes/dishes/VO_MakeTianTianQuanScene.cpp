@@ -1,7 +1,6 @@
 #include "dishes/VO_MakeTianTianQuanScene.h"
 
 #include "dishes/DishSceneParts.h"
-#include "dishes/DishTargetArrow.h"
 
 // The dial's direction enum is shared with the cake's scene, which defines it.
 #include "dishes/VO_MakeCakeScene.h"
@@ -10,16 +9,12 @@
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Animation.h"
-#include "engine/render/TextureCache.h"
 #include "engine/services/Random.h"
 #include "shell/VO_MakeSceneEntry.h"
 #include "shell/VO_PromptSp.h"
 #include "template/KXUtilities.h"
 #include "template/ZBAD.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace {
@@ -677,9 +672,7 @@ void VO_MakeTianTianQuanScene::tangFeiPourEndCallback(engine::Node* tool) {
         return;
     }
     tool->removeAllChildren();
-    shelf_.setDone(kSugar);
-    DishToolShelf::sendTo(tool, getHomePosition(kSugar), 0.2f,
-                          engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::toolMoveBackDesk));
+    returnTool(kSugar);
 }
 
 // ---- Stirring dial -----------------------------------------------------------------------------

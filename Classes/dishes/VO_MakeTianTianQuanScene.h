@@ -39,7 +39,6 @@
 #include "dishes/StirringDial.h"
 #include "engine/Types.h"
 #include "engine/core/Layer.h"
-#include "engine/core/Vector.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/MenuItem.h"
 #include "engine/render/ProgressTimer.h"
@@ -53,7 +52,6 @@
 #include "template/LMTouchableSprite.h"
 
 #include <array>
-#include <vector>
 
 class VO_PromptSp;
 
