@@ -706,12 +706,6 @@ bool VO_MakeTianTianQuanScene::dialCounts() const {
     return isToolDone(kMilk) && !isToolDone(kWhisk);
 }
 
-void VO_MakeTianTianQuanScene::grabDial(engine::Touch* touch) {
-    if (dialCounts()) {
-        stir_.grab(touch);
-    }
-}
-
 void VO_MakeTianTianQuanScene::creditStirring(float fraction) {
     if (!rollSoundGate_ && fraction >= 0.0001f) {
         rollSoundGate_ = true;
@@ -771,7 +765,9 @@ bool VO_MakeTianTianQuanScene::onTouchBegan(engine::Touch* touch, engine::Event*
     if (fryingPhase_ == kOilPotShown) {
         testHandTap(touch);
     }
-    grabDial(touch);
+    if (dialCounts()) {
+        stir_.grab(touch);
+    }
     return true;
 }
 

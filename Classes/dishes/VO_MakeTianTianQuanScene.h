@@ -294,7 +294,6 @@ private:
     void startPageFlash(void (VO_MakeTianTianQuanScene::*peak)());
     void startGestureStep(int index);
     void endPour(dishes::PourHandOff& pour, engine::Node* stream);
-    void grabDial(engine::Touch* touch);
     void releaseDial();
     // The dial turns only between the milk and the whisk.
     [[nodiscard]] bool dialCounts() const;
