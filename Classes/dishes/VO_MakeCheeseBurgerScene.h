@@ -264,14 +264,14 @@ private:
     void homeAfter(int index, float seconds);
     void startTool(LMTouchableSprite* tool, int index);
     [[nodiscard]] bool hitsTarget(LMTouchableSprite* tool) const;
-    engine::Sprite* makeTapFinger();
+    // Replaces `finger` with a new tap finger pulsing at `at` on `parent` at `z`.
+    void putTapFinger(engine::Sprite*& finger, engine::Node* parent, engine::Vec2 at, int z);
     void removeFinger(engine::Sprite*& finger);
     void addFlash(void (VO_MakeCheeseBurgerScene::*behind)(), void (VO_MakeCheeseBurgerScene::*after)());
     void startFryingLoop();
     void stopFryingLoop();
     void startPattyLoop();
     void stopPattyLoop();
-    void removeCookBar();
     void emptySlots(std::initializer_list<const char*> slots);
     void startOilStep();
     void startPattyStep(LMTouchableSprite* patty);
@@ -281,20 +281,17 @@ private:
     void sendNextIngredient(int doneIndex);
 
     // Step-machine actions, one per row of kStepRules.
-    void apronDone();
+    // Rows that end a tool's step: toolDone marks tool `Tool` done and, like toolHome, sends it
+    // home 0.2 s later; openCloseUp opens the cutting close-up of kind `Kind`.
+    template <int Tool> void toolDone();
+    template <int Tool> void toolHome();
+    template <int Kind> void openCloseUp();
     void addStoveTapFinger();
-    void panDone();
     void oilHot();
     void pattyOnPan();
     void addFlipTapFinger();
     void pattyFlipped();
     void addCheeseTapFinger();
-    void boardDone();
-    void knifeDone();
-    void openTomatoCloseUp();
-    void openOnionCloseUp();
-    void bunDone();
-    void lettuceDone();
     void sauceDone();
     void noEffect() {}
 
@@ -304,11 +301,9 @@ private:
     engine::Layer* adLayer_ = nullptr;
     engine::Layer* buttonLayer_ = nullptr;
     engine::Layer* shelfLayer_ = nullptr;
-    engine::Layer* talkLayer_ = nullptr;
     engine::Layer* topLayer_ = nullptr;
     engine::Size screen_;
     engine::Sprite* adStrip_ = nullptr;
-    engine::Sprite* background_ = nullptr;
     // Held: the cook moves on to the display scene with the bottom layer.
     engine::RefPtr<engine::spine::SkeletonAnimation> cook_;
     dishes::CookListeners cookListeners_;
@@ -319,7 +314,6 @@ private:
     int currentTool_ = -1;
     DishToolShelf shelf_;
     DishTargetArrow targetArrow_;
-    engine::Sprite* shelfBoard_ = nullptr;
     float shelfHeight_ = 0.f;
     engine::Sprite* cheeseIcon_ = nullptr;
 
@@ -340,7 +334,6 @@ private:
     engine::Sprite* cheeseOnPatty_ = nullptr;
 
     // ---- Close-up ----
-    engine::Sprite* closeUpBoard_ = nullptr;
     int closeUpKind_ = kNoCloseUp;
     int cutCount_ = -1;
     engine::Sprite* vegetable_ = nullptr;
