@@ -128,15 +128,15 @@ constexpr CutPlaces kOnionPlaces{
 
 const std::array<VO_MakeCheeseBurgerScene::ShelfTool, VO_MakeCheeseBurgerScene::kFirstShelfToolCount>
     VO_MakeCheeseBurgerScene::kFirstShelfTools{{
-        {"ico_weiqun.png", 0.1f, 0.5f, 0.1f, 0.5f},
-        {"ico_guo.png", 0.3f, 0.6f, 0.3f, 0.6f},
-        {"ico_youping.png", 0.48f, 0.6f, 0.48f, 0.6f},
-        {"ico_niuroubing.png", 0.65f, 0.5f, 0.65f, 0.5f},
-        {"zhishi1.png", 0.89f, 0.5f, 0.89f, 0.5f},
-        {"anban.png", 1.2f, 0.7f, 0.2f, 0.7f},
-        {"ico_daozi.png", 1.4f, 0.8f, 0.4f, 0.8f},
-        {"ico_fanqie.png", 1.58f, 0.6f, 0.58f, 0.6f},
-        {"ico_yangcong.png", 1.85f, 0.6f, 0.85f, 0.6f},
+        {"ico_weiqun.png", 0.1f, 0.1f, 0.5f},
+        {"ico_guo.png", 0.3f, 0.3f, 0.6f},
+        {"ico_youping.png", 0.48f, 0.48f, 0.6f},
+        {"ico_niuroubing.png", 0.65f, 0.65f, 0.5f},
+        {"zhishi1.png", 0.89f, 0.89f, 0.5f},
+        {"anban.png", 1.2f, 0.2f, 0.7f},
+        {"ico_daozi.png", 1.4f, 0.4f, 0.8f},
+        {"ico_fanqie.png", 1.58f, 0.58f, 0.6f},
+        {"ico_yangcong.png", 1.85f, 0.85f, 0.6f},
     }};
 
 template <int Tool> void VO_MakeCheeseBurgerScene::toolDone() {
@@ -294,10 +294,10 @@ void VO_MakeCheeseBurgerScene::initTools() {
     for (int i = 0; i < kFirstShelfToolCount; ++i) {
         const ShelfTool& entry = kFirstShelfTools[static_cast<std::size_t>(i)];
         if (i == kCheese) {
-            cheeseIcon_ = addIcon("ico_zhishi1.png", shelfPlace(entry.startX, entry.startY));
+            cheeseIcon_ = addIcon("ico_zhishi1.png", shelfPlace(entry.startX, entry.y));
         }
-        LMTouchableSprite* added = addTool(entry.picture, i, shelfPlace(entry.startX, entry.startY),
-                                           shelfPlace(entry.homeX, entry.homeY));
+        LMTouchableSprite* added =
+            addTool(entry.picture, i, shelfPlace(entry.startX, entry.y), shelfPlace(entry.homeX, entry.y));
         if (added == nullptr) {
             return;
         }
@@ -1006,10 +1006,10 @@ void VO_MakeCheeseBurgerScene::InitMyVegetablesTools() {
     }
     for (int i = kApron; i <= kCheese; ++i) {
         const ShelfTool& entry = kFirstShelfTools[static_cast<std::size_t>(i)];
-        shelf_.tool(i)->setPosition(shelfPlace(-entry.startX, entry.startY));
+        shelf_.tool(i)->setPosition(shelfPlace(-entry.startX, entry.y));
     }
     const ShelfTool& cheese = kFirstShelfTools[kCheese];
-    cheeseIcon_->setPosition(shelfPlace(-cheese.startX, cheese.startY));
+    cheeseIcon_->setPosition(shelfPlace(-cheese.startX, cheese.y));
 }
 
 void VO_MakeCheeseBurgerScene::StartCookingVegetables() {
@@ -1023,8 +1023,6 @@ void VO_MakeCheeseBurgerScene::ShowPopLayer(int kind) {
         miniGameButton_->setEnabled(false);
     }
     closeUpKind_ = kind;
-    handPlaces_.clear();
-    knifePlaces_.clear();
     const CutPlaces& places = kind == kTomatoCloseUp ? kTomatoPlaces : kOnionPlaces;
 
     engine::LayerColor* shade =
@@ -1048,16 +1046,12 @@ void VO_MakeCheeseBurgerScene::ShowPopLayer(int kind) {
     hand_->setAnchorPoint(engine::Vec2(1.f, 0.48f));
     hand_->setPosition(onBoard(places.handStart));
     board->addChild(hand_);
-    for (const engine::Vec2 place : places.hand) {
-        handPlaces_.push_back(onBoard(place));
-    }
+    std::transform(places.hand.begin(), places.hand.end(), handPlaces_.begin(), onBoard);
     knife_ = pictureOrEmpty("texiedao.png");
     knife_->setAnchorPoint(engine::Vec2(0.308411f, 0.844221f));
     knife_->setPosition(onBoard(places.knifeStart));
     board->addChild(knife_);
-    for (const engine::Vec2 place : places.knife) {
-        knifePlaces_.push_back(onBoard(place));
-    }
+    std::transform(places.knife.begin(), places.knife.end(), knifePlaces_.begin(), onBoard);
 
     cutArrow_ = pictureOrEmpty("jiantou.png");
     cutArrow_->setPosition(100.f, 476.f);
@@ -1176,7 +1170,7 @@ void VO_MakeCheeseBurgerScene::InitMyHamburgerTools() {
     playCook(0, "G_mianbao03_11", true);
     for (int i = kBoard; i <= kOnion; ++i) {
         const ShelfTool& entry = kFirstShelfTools[static_cast<std::size_t>(i)];
-        shelf_.tool(i)->setPosition(shelfPlace(-entry.homeX, entry.homeY));
+        shelf_.tool(i)->setPosition(shelfPlace(-entry.homeX, entry.y));
     }
     for (const AssemblyTool& entry : kAssemblyTools) {
         const engine::Vec2 start = shelfPlace(entry.startX, kAssemblyY);

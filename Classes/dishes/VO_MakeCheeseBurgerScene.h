@@ -52,7 +52,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 namespace engine {
 class Scene;
@@ -96,14 +95,13 @@ public:
         kOnionCloseUp = 2,
     };
 
-    // One shelf tool: its picture, where it starts and where it rests, as fractions of the screen
-    // width and the shelf height.
+    // One shelf tool: its picture, where it starts and where it rests along the shelf, as fractions
+    // of the screen width, and its height on the shelf, a fraction of the shelf height.
     struct ShelfTool {
         const char* picture;
         float startX;
-        float startY;
         float homeX;
-        float homeY;
+        float y;
     };
     static const std::array<ShelfTool, kFirstShelfToolCount> kFirstShelfTools;
 
@@ -341,8 +339,8 @@ private:
     engine::Sprite* knife_ = nullptr;
     engine::Sprite* cutArrow_ = nullptr;
     engine::Sprite* cutFinger_ = nullptr;
-    std::vector<engine::Vec2> handPlaces_;
-    std::vector<engine::Vec2> knifePlaces_;
+    std::array<engine::Vec2, 2> handPlaces_;
+    std::array<engine::Vec2, 2> knifePlaces_;
 
     // ---- Assembly ----
     engine::Sprite* tomatoIcon_ = nullptr;
