@@ -294,7 +294,7 @@ void VO_MakeCheeseBurgerScene::initTools() {
     for (int i = 0; i < kFirstShelfToolCount; ++i) {
         const ShelfTool& entry = kFirstShelfTools[static_cast<std::size_t>(i)];
         if (i == kCheese) {
-            cheeseIcon_ = addIcon("ico_zhishi1.png", shelfPlace(entry.startX, entry.y));
+            icons_[kCheese] = addIcon("ico_zhishi1.png", shelfPlace(entry.startX, entry.y));
         }
         LMTouchableSprite* added =
             addTool(entry.picture, i, shelfPlace(entry.startX, entry.y), shelfPlace(entry.homeX, entry.y));
@@ -307,7 +307,7 @@ void VO_MakeCheeseBurgerScene::initTools() {
             added->setColor(kDark);
         }
     }
-    cheeseIcon_->setColor(kDark);
+    icons_[kCheese]->setColor(kDark);
     shelf_.tool(kApron)->setTouchEnabled(true);
 
     targetArrow_.create(cook_.get(), 5, 0.7f)
@@ -340,21 +340,6 @@ engine::Vec2 VO_MakeCheeseBurgerScene::boneIn(const char* bone, engine::Vec2 off
 bool VO_MakeCheeseBurgerScene::isTransparentTool(int tag) {
     const int index = tag - kFirstToolTag;
     return index == kCheese || index == kTomatoSlices || index == kOnionSlices || index == kLettuce;
-}
-
-engine::Sprite* VO_MakeCheeseBurgerScene::iconOf(int index) const {
-    switch (index) {
-    case kCheese:
-        return cheeseIcon_;
-    case kTomatoSlices:
-        return tomatoIcon_;
-    case kOnionSlices:
-        return onionIcon_;
-    case kLettuce:
-        return lettuceIcon_;
-    default:
-        return nullptr;
-    }
 }
 
 void VO_MakeCheeseBurgerScene::playCook(int track, const char* animation, bool loop) {
@@ -603,8 +588,9 @@ void VO_MakeCheeseBurgerScene::sendNextIngredient(int doneIndex) {
     }
     // The shelf slides one screen to the left and brings the lettuce and the sauce home.
     const engine::Vec2 left(-screen_.width, 0.f);
-    const std::array<engine::Node*, 8> sliding{{tool(kBun), tool(kPlate), tool(kTomatoSlices), tomatoIcon_,
-                                                onionIcon_, tool(kLettuce), lettuceIcon_, tool(kSauce)}};
+    const std::array<engine::Node*, 8> sliding{{tool(kBun), tool(kPlate), tool(kTomatoSlices),
+                                                icons_[kTomatoSlices], icons_[kOnionSlices], tool(kLettuce),
+                                                icons_[kLettuce], tool(kSauce)}};
     for (engine::Node* node : sliding) {
         if (node != nullptr) {
             node->runAction(engine::MoveBy::create(0.2f, left));
@@ -870,8 +856,8 @@ void VO_MakeCheeseBurgerScene::BarPositionToBadCooking() {
         removeFinger(flipFinger_);
         resetCook();
         playCook(2, "G_shenniuroubing05_5", false);
-        cheeseIcon_->stopAllActions();
-        cheeseIcon_->setScale(1.f);
+        icons_[kCheese]->stopAllActions();
+        icons_[kCheese]->setScale(1.f);
         LMTouchableSprite* cheese = shelf_.tool(kCheese);
         cheese->setTouchEnabled(false);
         cheese->runAction(engine::Spawn::create(engine::MoveTo::create(0.1f, getHomePosition(kCheese)),
@@ -901,7 +887,7 @@ void VO_MakeCheeseBurgerScene::ResetGirlStatus() {
     cookBar_.remove();
     removeFinger(cheeseFinger_);
     removeFinger(guideFinger_);
-    cheeseIcon_->setColor(kDark);
+    icons_[kCheese]->setColor(kDark);
     shelf_.tool(kPatty)->setTouchEnabled(false);
     LMTouchableSprite* cheese = shelf_.tool(kCheese);
     cheese->setTouchEnabled(false);
@@ -1009,7 +995,7 @@ void VO_MakeCheeseBurgerScene::InitMyVegetablesTools() {
         shelf_.tool(i)->setPosition(shelfPlace(-entry.startX, entry.y));
     }
     const ShelfTool& cheese = kFirstShelfTools[kCheese];
-    cheeseIcon_->setPosition(shelfPlace(-cheese.startX, cheese.y));
+    icons_[kCheese]->setPosition(shelfPlace(-cheese.startX, cheese.y));
 }
 
 void VO_MakeCheeseBurgerScene::StartCookingVegetables() {
@@ -1176,13 +1162,7 @@ void VO_MakeCheeseBurgerScene::InitMyHamburgerTools() {
         const engine::Vec2 start = shelfPlace(entry.startX, kAssemblyY);
         const engine::Vec2 home = shelfPlace(entry.homeX, kAssemblyY);
         engine::Sprite* icon = entry.icon != nullptr ? addIcon(entry.icon, start) : nullptr;
-        if (entry.index == kTomatoSlices) {
-            tomatoIcon_ = icon;
-        } else if (entry.index == kOnionSlices) {
-            onionIcon_ = icon;
-        } else if (entry.index == kLettuce) {
-            lettuceIcon_ = icon;
-        }
+        icons_[static_cast<std::size_t>(entry.index)] = icon;
         if (entry.picture == nullptr) {
             if (plate_ == nullptr) {
                 engine::log("VO_MakeCheeseBurgerScene: no plate for the assembly shelf");
@@ -1202,8 +1182,8 @@ void VO_MakeCheeseBurgerScene::InitMyHamburgerTools() {
         }
     }
     for (engine::Node* dark :
-         std::array<engine::Node*, 8>{{tomatoIcon_, onionIcon_, lettuceIcon_, tool(kBun), plate_,
-                                       cookedPatty_, cheeseOnPatty_, tool(kSauce)}}) {
+         std::array<engine::Node*, 8>{{icons_[kTomatoSlices], icons_[kOnionSlices], icons_[kLettuce],
+                                       tool(kBun), plate_, cookedPatty_, cheeseOnPatty_, tool(kSauce)}}) {
         if (dark != nullptr) {
             dark->setColor(kDark);
         }

@@ -200,10 +200,10 @@ public:
     [[nodiscard]] engine::Vec2 getHomePosition(int index) const { return shelf_.home(index); }
     [[nodiscard]] float getShelfHeight() const { return shelfHeight_; }
     [[nodiscard]] engine::Sprite* getTargetArrow() const { return targetArrow_.sprite(); }
-    [[nodiscard]] engine::Sprite* getCheeseIcon() const { return cheeseIcon_; }
-    [[nodiscard]] engine::Sprite* getTomatoIcon() const { return tomatoIcon_; }
-    [[nodiscard]] engine::Sprite* getOnionIcon() const { return onionIcon_; }
-    [[nodiscard]] engine::Sprite* getLettuceIcon() const { return lettuceIcon_; }
+    [[nodiscard]] engine::Sprite* getCheeseIcon() const { return iconOf(kCheese); }
+    [[nodiscard]] engine::Sprite* getTomatoIcon() const { return iconOf(kTomatoSlices); }
+    [[nodiscard]] engine::Sprite* getOnionIcon() const { return iconOf(kOnionSlices); }
+    [[nodiscard]] engine::Sprite* getLettuceIcon() const { return iconOf(kLettuce); }
     [[nodiscard]] engine::Sprite* getStoveTapFinger() const { return stoveFinger_; }
     [[nodiscard]] engine::Sprite* getFlipTapFinger() const { return flipFinger_; }
     [[nodiscard]] engine::Sprite* getCheeseTapFinger() const { return cheeseFinger_; }
@@ -251,7 +251,11 @@ private:
     [[nodiscard]] int indexOfTool(engine::Node* tool) const { return shelf_.indexOf(tool); }
     [[nodiscard]] LMTouchableSprite* tool(int index) const { return getTool(index); }
     [[nodiscard]] static bool isTransparentTool(int tag);
-    [[nodiscard]] engine::Sprite* iconOf(int index) const;
+    // The icon standing in for transparent tool `index`; null for the other tools and before the
+    // icon is made.
+    [[nodiscard]] engine::Sprite* iconOf(int index) const {
+        return index >= 0 && index < kToolCount ? icons_[static_cast<std::size_t>(index)] : nullptr;
+    }
     LMTouchableSprite* addTool(const char* picture, int index, engine::Vec2 start, engine::Vec2 home);
     engine::Sprite* addIcon(const char* picture, engine::Vec2 at);
     void makeToolLive(engine::Node* tool);
@@ -313,7 +317,8 @@ private:
     DishToolShelf shelf_;
     DishTargetArrow targetArrow_;
     float shelfHeight_ = 0.f;
-    engine::Sprite* cheeseIcon_ = nullptr;
+    // By tool index: the icons of the transparent tools (the cheese, then the assembly's).
+    std::array<engine::Sprite*, kToolCount> icons_{};
 
     // ---- Frying ----
     engine::Sprite* stoveFinger_ = nullptr;
@@ -343,8 +348,5 @@ private:
     std::array<engine::Vec2, 2> knifePlaces_;
 
     // ---- Assembly ----
-    engine::Sprite* tomatoIcon_ = nullptr;
-    engine::Sprite* onionIcon_ = nullptr;
-    engine::Sprite* lettuceIcon_ = nullptr;
     DishFinishChain finish_{kDishNumber, &GameSharedService::setIsPassLevelFirst};
 };
