@@ -2,6 +2,7 @@
 
 #include "dishes/DishSceneParts.h"
 #include "dishes/DishTargetArrow.h"
+#include "dishes/StirringDial.h"
 
 #include "engine/Log.h"
 #include "engine/core/ActionInstant.h"
@@ -621,11 +622,7 @@ void VO_MakeCheeseBurgerScene::showDoneButton(bool shown) {
 }
 
 engine::Rect VO_MakeCheeseBurgerScene::getSliderRect(engine::Sprite* sprite) {
-    const float m = shouldShowHighRetinaImages() ? 100.f : 50.f;
-    const engine::Size size = sprite->getContentSize();
-    const float width = std::max(size.width, m);
-    const float height = std::max(size.height, m);
-    return engine::Rect(-(width - size.width) / 2, -(height - size.height) / 2, width, height);
+    return dishes::StirringDial::handleBox(sprite);
 }
 
 bool VO_MakeCheeseBurgerScene::shouldShowHighRetinaImages() {
