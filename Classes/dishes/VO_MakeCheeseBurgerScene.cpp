@@ -2,6 +2,7 @@
 
 #include "dishes/DishSceneParts.h"
 #include "dishes/DishTargetArrow.h"
+#include "dishes/StirringDial.h"
 
 #include "engine/Log.h"
 #include "engine/core/ActionInstant.h"
@@ -47,6 +48,20 @@ engine::AudioEngine* audio() {
     return engine::AudioEngine::getInstance();
 }
 
+// The sprite of `file`, or an empty sprite standing in for a missing picture.
+engine::Sprite* pictureOrEmpty(const char* file) {
+    engine::Sprite* sprite = engine::Sprite::create(file);
+    return sprite != nullptr ? sprite : engine::Sprite::create();
+}
+
+// A new hint finger "common/ui_finger.png", pointing with its tip and turned to `rotation`.
+engine::Sprite* hintFinger(float rotation) {
+    engine::Sprite* finger = pictureOrEmpty("common/ui_finger.png");
+    finger->setAnchorPoint(kFingerTip);
+    finger->setRotation(rotation);
+    return finger;
+}
+
 // Where the arrow stands for a tool.
 constexpr std::array<DishTargetArrow::Place, 8> kArrowPlaces{{
     {100, 100, "nv2_shen", {0.f, 50.f}, false, 0.f, true},
@@ -77,6 +92,26 @@ constexpr std::array<AssemblyTool, 6> kAssemblyTools{{
 }};
 constexpr float kAssemblyY = 0.6f;
 
+// The animation a dropped tool starts (the apron on track 0, the others on track 1); null for the
+// tools whose step starts otherwise.
+constexpr std::array<const char*, VO_MakeCheeseBurgerScene::kToolCount> kStepStarts{{
+    "G_wenqun01_1",      // apron
+    "G_pingpan01_2",     // pan
+    nullptr,             // oil bottle
+    nullptr,             // patty
+    nullptr,             // cheese
+    "G_anban01_7",       // board
+    "G_daozi01_8",       // knife
+    "G_fanqie01_9",      // tomato
+    "G_chongtou01_10",   // onion
+    "G_mianbao01_11",    // bun
+    "G_shengcai01_12",   // plate
+    nullptr,             // tomato slices
+    nullptr,             // onion slices
+    nullptr,             // lettuce
+    "G_shalajiang01_13", // sauce
+}};
+
 // Close-up places in the vegetable's own space: hand start, two hand places, knife start, two
 // knife places.
 struct CutPlaces {
@@ -94,22 +129,35 @@ constexpr CutPlaces kOnionPlaces{
 
 const std::array<VO_MakeCheeseBurgerScene::ShelfTool, VO_MakeCheeseBurgerScene::kFirstShelfToolCount>
     VO_MakeCheeseBurgerScene::kFirstShelfTools{{
-        {"ico_weiqun.png", 0.1f, 0.5f, 0.1f, 0.5f},
-        {"ico_guo.png", 0.3f, 0.6f, 0.3f, 0.6f},
-        {"ico_youping.png", 0.48f, 0.6f, 0.48f, 0.6f},
-        {"ico_niuroubing.png", 0.65f, 0.5f, 0.65f, 0.5f},
-        {"zhishi1.png", 0.89f, 0.5f, 0.89f, 0.5f},
-        {"anban.png", 1.2f, 0.7f, 0.2f, 0.7f},
-        {"ico_daozi.png", 1.4f, 0.8f, 0.4f, 0.8f},
-        {"ico_fanqie.png", 1.58f, 0.6f, 0.58f, 0.6f},
-        {"ico_yangcong.png", 1.85f, 0.6f, 0.85f, 0.6f},
+        {"ico_weiqun.png", 0.1f, 0.1f, 0.5f},
+        {"ico_guo.png", 0.3f, 0.3f, 0.6f},
+        {"ico_youping.png", 0.48f, 0.48f, 0.6f},
+        {"ico_niuroubing.png", 0.65f, 0.65f, 0.5f},
+        {"zhishi1.png", 0.89f, 0.89f, 0.5f},
+        {"anban.png", 1.2f, 0.2f, 0.7f},
+        {"ico_daozi.png", 1.4f, 0.4f, 0.8f},
+        {"ico_fanqie.png", 1.58f, 0.58f, 0.6f},
+        {"ico_yangcong.png", 1.85f, 0.85f, 0.6f},
     }};
+
+template <int Tool> void VO_MakeCheeseBurgerScene::toolDone() {
+    shelf_.setDone(Tool);
+    toolHome<Tool>();
+}
+
+template <int Tool> void VO_MakeCheeseBurgerScene::toolHome() {
+    homeAfter(Tool, 0.2f);
+}
+
+template <int Kind> void VO_MakeCheeseBurgerScene::openCloseUp() {
+    ShowPopLayer(Kind);
+}
 
 // The step machine, compared in this order; the first match acts.
 const VO_MakeCheeseBurgerScene::StepRule VO_MakeCheeseBurgerScene::kStepRules[] = {
-    {"G_wenqun01_1", true, "G_wenqun02_1", true, &VO_MakeCheeseBurgerScene::apronDone},
+    {"G_wenqun01_1", true, "G_wenqun02_1", true, &VO_MakeCheeseBurgerScene::toolDone<kApron>},
     {"G_pingpan01_2", true, "G_pingpan02_2", true, &VO_MakeCheeseBurgerScene::addStoveTapFinger},
-    {"G_dianhuo01_3", true, "G_dianhuo02_3", true, &VO_MakeCheeseBurgerScene::panDone},
+    {"G_dianhuo01_3", true, "G_dianhuo02_3", true, &VO_MakeCheeseBurgerScene::toolDone<kPan>},
     {"G_daoyou01_4", true, "G_daoyou02_4", true, &VO_MakeCheeseBurgerScene::noEffect},
     {"G_daoyou02_4", true, "G_daoyou03_4", true, &VO_MakeCheeseBurgerScene::oilHot},
     {"G_shenniuroubing01_5", true, "G_shenniuroubing02_5", true, &VO_MakeCheeseBurgerScene::pattyOnPan},
@@ -119,12 +167,13 @@ const VO_MakeCheeseBurgerScene::StepRule VO_MakeCheeseBurgerScene::kStepRules[] 
     {"G_shenniuroubing05_5", false, "G_shenniuroubing06_5", true, &VO_MakeCheeseBurgerScene::noEffect},
     {"G_zhishipian02_6", false, "G_zhishipian03_6", true, &VO_MakeCheeseBurgerScene::addCheeseTapFinger},
     {"G_zhishipian04_6", false, "G_zhishipian05_6", true, &VO_MakeCheeseBurgerScene::noEffect},
-    {"G_anban01_7", false, "G_anban02_7", true, &VO_MakeCheeseBurgerScene::boardDone},
-    {"G_daozi01_8", false, "G_daozi02_8", true, &VO_MakeCheeseBurgerScene::knifeDone},
-    {"G_fanqie01_9", false, "G_fanqie02_9", true, &VO_MakeCheeseBurgerScene::openTomatoCloseUp},
-    {"G_chongtou01_10", false, "G_chongtou02_10", true, &VO_MakeCheeseBurgerScene::openOnionCloseUp},
-    {"G_mianbao01_11", false, "G_mianbao02_11", true, &VO_MakeCheeseBurgerScene::bunDone},
-    {"G_shengcai01_12", false, "G_shengcai02_12", true, &VO_MakeCheeseBurgerScene::lettuceDone},
+    {"G_anban01_7", false, "G_anban02_7", true, &VO_MakeCheeseBurgerScene::toolDone<kBoard>},
+    {"G_daozi01_8", false, "G_daozi02_8", true, &VO_MakeCheeseBurgerScene::toolDone<kKnife>},
+    {"G_fanqie01_9", false, "G_fanqie02_9", true, &VO_MakeCheeseBurgerScene::openCloseUp<kTomatoCloseUp>},
+    {"G_chongtou01_10", false, "G_chongtou02_10", true,
+     &VO_MakeCheeseBurgerScene::openCloseUp<kOnionCloseUp>},
+    {"G_mianbao01_11", false, "G_mianbao02_11", true, &VO_MakeCheeseBurgerScene::toolHome<kBun>},
+    {"G_shengcai01_12", false, "G_shengcai02_12", true, &VO_MakeCheeseBurgerScene::toolHome<kLettuce>},
     {"G_shalajiang01_13", false, "G_shalajiang02_13", false, &VO_MakeCheeseBurgerScene::noEffect},
     {"G_shalajiang02_13", false, nullptr, false, &VO_MakeCheeseBurgerScene::sauceDone},
 };
@@ -151,14 +200,14 @@ bool VO_MakeCheeseBurgerScene::init() {
     adLayer_ = subLayers_.hold(6);
     buttonLayer_ = subLayers_.hold(5);
     shelfLayer_ = subLayers_.hold(3);
-    talkLayer_ = subLayers_.hold(2);
+    subLayers_.hold(2); // the talk layer, left empty
     topLayer_ = subLayers_.hold(7);
     screen_ = engine::Director::getInstance()->getWinSize();
     GameSharedService::getGameInstance()->setSceneId(kDishNumber);
 
     adStrip_ = dishes::addAdStrip(adLayer_, screen_, 5);
     const float adHeight = dishes::stripHeight(adStrip_);
-    background_ = dishes::addScreenBackground("beijing1.png", bottomLayer_, screen_, 0);
+    dishes::addScreenBackground("beijing1.png", bottomLayer_, screen_, 0);
     InitGirl();
     if (cook_ == nullptr) {
         engine::log("VO_MakeCheeseBurgerScene: the cook could not be loaded");
@@ -235,24 +284,21 @@ engine::Sprite* VO_MakeCheeseBurgerScene::addIcon(const char* picture, engine::V
 }
 
 void VO_MakeCheeseBurgerScene::initTools() {
-    shelfBoard_ = engine::Sprite::create("diban.png");
-    if (shelfBoard_ == nullptr) {
-        shelfBoard_ = engine::Sprite::create();
-    }
-    shelfBoard_->setAnchorPoint(engine::Vec2(0.5f, 0.f));
-    shelfBoard_->setPosition(0.5f * screen_.width, -60.f);
-    const engine::Size board = shelfBoard_->getContentSize();
-    shelfBoard_->setScaleX((board.width > 0.f ? screen_.width / board.width : 1.f) + 0.5f);
-    shelfLayer_->addChild(shelfBoard_, 0);
+    engine::Sprite* shelfBoard = pictureOrEmpty("diban.png");
+    shelfBoard->setAnchorPoint(engine::Vec2(0.5f, 0.f));
+    shelfBoard->setPosition(0.5f * screen_.width, -60.f);
+    const engine::Size board = shelfBoard->getContentSize();
+    shelfBoard->setScaleX((board.width > 0.f ? screen_.width / board.width : 1.f) + 0.5f);
+    shelfLayer_->addChild(shelfBoard, 0);
     shelfHeight_ = board.height - 60.f;
 
     for (int i = 0; i < kFirstShelfToolCount; ++i) {
         const ShelfTool& entry = kFirstShelfTools[static_cast<std::size_t>(i)];
         if (i == kCheese) {
-            cheeseIcon_ = addIcon("ico_zhishi1.png", shelfPlace(entry.startX, entry.startY));
+            icons_[kCheese] = addIcon("ico_zhishi1.png", shelfPlace(entry.startX, entry.y));
         }
-        LMTouchableSprite* added = addTool(entry.picture, i, shelfPlace(entry.startX, entry.startY),
-                                           shelfPlace(entry.homeX, entry.homeY));
+        LMTouchableSprite* added =
+            addTool(entry.picture, i, shelfPlace(entry.startX, entry.y), shelfPlace(entry.homeX, entry.y));
         if (added == nullptr) {
             return;
         }
@@ -262,7 +308,7 @@ void VO_MakeCheeseBurgerScene::initTools() {
             added->setColor(kDark);
         }
     }
-    cheeseIcon_->setColor(kDark);
+    icons_[kCheese]->setColor(kDark);
     shelf_.tool(kApron)->setTouchEnabled(true);
 
     targetArrow_.create(cook_.get(), 5, 0.7f)
@@ -295,21 +341,6 @@ engine::Vec2 VO_MakeCheeseBurgerScene::boneIn(const char* bone, engine::Vec2 off
 bool VO_MakeCheeseBurgerScene::isTransparentTool(int tag) {
     const int index = tag - kFirstToolTag;
     return index == kCheese || index == kTomatoSlices || index == kOnionSlices || index == kLettuce;
-}
-
-engine::Sprite* VO_MakeCheeseBurgerScene::iconOf(int index) const {
-    switch (index) {
-    case kCheese:
-        return cheeseIcon_;
-    case kTomatoSlices:
-        return tomatoIcon_;
-    case kOnionSlices:
-        return onionIcon_;
-    case kLettuce:
-        return lettuceIcon_;
-    default:
-        return nullptr;
-    }
 }
 
 void VO_MakeCheeseBurgerScene::playCook(int track, const char* animation, bool loop) {
@@ -409,13 +440,18 @@ void VO_MakeCheeseBurgerScene::didMoveSprite(LMTouchableSprite* sprite) {
 }
 
 void VO_MakeCheeseBurgerScene::startTool(LMTouchableSprite* sprite, int index) {
+    // The assembly's tools are done as soon as they are dropped.
+    if (index >= kBun) {
+        shelf_.setDone(index);
+    }
+    if (index == kKnife) {
+        resetCook();
+    }
+    if (const char* animation = kStepStarts[static_cast<std::size_t>(index)]) {
+        playCook(index == kApron ? 0 : 1, animation, false);
+        return;
+    }
     switch (index) {
-    case kApron:
-        playCook(0, "G_wenqun01_1", false);
-        break;
-    case kPan:
-        playCook(1, "G_pingpan01_2", false);
-        break;
     case kOilBottle:
         startOilStep();
         break;
@@ -425,38 +461,9 @@ void VO_MakeCheeseBurgerScene::startTool(LMTouchableSprite* sprite, int index) {
     case kCheese:
         startCheeseStep(sprite);
         break;
-    case kBoard:
-        playCook(1, "G_anban01_7", false);
-        break;
-    case kKnife:
-        resetCook();
-        playCook(1, "G_daozi01_8", false);
-        break;
-    case kTomato:
-        playCook(1, "G_fanqie01_9", false);
-        break;
-    case kOnion:
-        playCook(1, "G_chongtou01_10", false);
-        break;
-    case kBun:
-        shelf_.setDone(kBun);
-        playCook(1, "G_mianbao01_11", false);
-        break;
-    case kPlate:
-        shelf_.setDone(kPlate);
-        playCook(1, "G_shengcai01_12", false);
-        break;
-    case kTomatoSlices:
-    case kOnionSlices:
-    case kLettuce:
-        shelf_.setDone(index);
-        cook_->resume();
-        break;
-    case kSauce:
-        shelf_.setDone(kSauce);
-        playCook(1, "G_shalajiang01_13", false);
-        break;
     default:
+        // The ingredients dropped on the cook: her animation goes on to its next event.
+        cook_->resume();
         break;
     }
 }
@@ -486,29 +493,12 @@ void VO_MakeCheeseBurgerScene::toolMoveBackDesk(engine::Node* node) {
         return;
     }
     makeToolLive(shelf_.tool(index + 1));
-    switch (index) {
-    case kPatty:
-        pulseIconInstead(kCheese);
-        break;
-    case kBun:
-        if (cookedPatty_ != nullptr) {
-            cookedPatty_->setColor(kWhite);
-        }
-        if (cheeseOnPatty_ != nullptr) {
-            cheeseOnPatty_->setColor(kWhite);
-        }
-        break;
-    case kPlate:
-        pulseIconInstead(kTomatoSlices);
-        break;
-    case kTomatoSlices:
-        pulseIconInstead(kOnionSlices);
-        break;
-    case kOnionSlices:
-        pulseIconInstead(kLettuce);
-        break;
-    default:
-        break;
+    if (isTransparentTool(kFirstToolTag + index + 1)) {
+        pulseIconInstead(index + 1);
+    } else if (index == kBun && cookedPatty_ != nullptr) {
+        // The plate comes next: the patty on it lights up with it.
+        cookedPatty_->setColor(kWhite);
+        cheeseOnPatty_->setColor(kWhite);
     }
 }
 
@@ -542,16 +532,6 @@ void VO_MakeCheeseBurgerScene::SkeletonAnimationCompleteListener(int track, int)
     (this->*rule->action)();
 }
 
-void VO_MakeCheeseBurgerScene::apronDone() {
-    shelf_.setDone(kApron);
-    homeAfter(kApron, 0.2f);
-}
-
-void VO_MakeCheeseBurgerScene::panDone() {
-    shelf_.setDone(kPan);
-    homeAfter(kPan, 0.2f);
-}
-
 void VO_MakeCheeseBurgerScene::oilHot() {
     startFryingLoop();
     shelf_.setDone(kOilBottle);
@@ -566,32 +546,6 @@ void VO_MakeCheeseBurgerScene::pattyOnPan() {
 void VO_MakeCheeseBurgerScene::pattyFlipped() {
     toolMoveBackDesk(shelf_.tool(kPatty));
     TipMoveToCooking(shelf_.tool(kCheese));
-}
-
-void VO_MakeCheeseBurgerScene::boardDone() {
-    shelf_.setDone(kBoard);
-    homeAfter(kBoard, 0.2f);
-}
-
-void VO_MakeCheeseBurgerScene::knifeDone() {
-    shelf_.setDone(kKnife);
-    homeAfter(kKnife, 0.2f);
-}
-
-void VO_MakeCheeseBurgerScene::openTomatoCloseUp() {
-    ShowPopLayer(kTomatoCloseUp);
-}
-
-void VO_MakeCheeseBurgerScene::openOnionCloseUp() {
-    ShowPopLayer(kOnionCloseUp);
-}
-
-void VO_MakeCheeseBurgerScene::bunDone() {
-    homeAfter(kBun, 0.2f);
-}
-
-void VO_MakeCheeseBurgerScene::lettuceDone() {
-    homeAfter(kLettuce, 0.2f);
 }
 
 void VO_MakeCheeseBurgerScene::sauceDone() {
@@ -635,8 +589,9 @@ void VO_MakeCheeseBurgerScene::sendNextIngredient(int doneIndex) {
     }
     // The shelf slides one screen to the left and brings the lettuce and the sauce home.
     const engine::Vec2 left(-screen_.width, 0.f);
-    const std::array<engine::Node*, 8> sliding{{tool(kBun), tool(kPlate), tool(kTomatoSlices), tomatoIcon_,
-                                                onionIcon_, tool(kLettuce), lettuceIcon_, tool(kSauce)}};
+    const std::array<engine::Node*, 8> sliding{{tool(kBun), tool(kPlate), tool(kTomatoSlices),
+                                                icons_[kTomatoSlices], icons_[kOnionSlices], tool(kLettuce),
+                                                icons_[kLettuce], tool(kSauce)}};
     for (engine::Node* node : sliding) {
         if (node != nullptr) {
             node->runAction(engine::MoveBy::create(0.2f, left));
@@ -667,11 +622,7 @@ void VO_MakeCheeseBurgerScene::showDoneButton(bool shown) {
 }
 
 engine::Rect VO_MakeCheeseBurgerScene::getSliderRect(engine::Sprite* sprite) {
-    const float m = shouldShowHighRetinaImages() ? 100.f : 50.f;
-    const engine::Size size = sprite->getContentSize();
-    const float width = std::max(size.width, m);
-    const float height = std::max(size.height, m);
-    return engine::Rect(-(width - size.width) / 2, -(height - size.height) / 2, width, height);
+    return dishes::StirringDial::handleBox(sprite);
 }
 
 bool VO_MakeCheeseBurgerScene::shouldShowHighRetinaImages() {
@@ -737,17 +688,15 @@ void VO_MakeCheeseBurgerScene::onTouchCancelled(engine::Touch*, engine::Event*) 
 
 // ---- Frying ----------------------------------------------------------------------------------
 
-engine::Sprite* VO_MakeCheeseBurgerScene::makeTapFinger() {
-    engine::Sprite* finger = engine::Sprite::create("common/ui_finger.png");
-    if (finger == nullptr) {
-        finger = engine::Sprite::create();
-    }
-    finger->setAnchorPoint(kFingerTip);
-    finger->setRotation(-70.f);
+void VO_MakeCheeseBurgerScene::putTapFinger(engine::Sprite*& finger, engine::Node* parent, engine::Vec2 at,
+                                            int z) {
+    removeFinger(finger);
+    finger = hintFinger(-70.f);
     finger->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::ScaleTo::create(0.3f, 0.7f), engine::DelayTime::create(0.1f),
                                  engine::ScaleTo::create(0.3f, 1.f))));
-    return finger;
+    finger->setPosition(at);
+    parent->addChild(finger, z);
 }
 
 void VO_MakeCheeseBurgerScene::removeFinger(engine::Sprite*& finger) {
@@ -761,24 +710,15 @@ void VO_MakeCheeseBurgerScene::removeFinger(engine::Sprite*& finger) {
 }
 
 void VO_MakeCheeseBurgerScene::addStoveTapFinger() {
-    removeFinger(stoveFinger_);
-    stoveFinger_ = makeTapFinger();
-    stoveFinger_->setPosition(bonePosition("anniu"));
-    cook_->addChild(stoveFinger_, 0);
+    putTapFinger(stoveFinger_, cook_.get(), bonePosition("anniu"), 0);
 }
 
 void VO_MakeCheeseBurgerScene::addFlipTapFinger() {
-    removeFinger(flipFinger_);
-    flipFinger_ = makeTapFinger();
-    flipFinger_->setPosition(boneIn("GUO", engine::Vec2(0.f, 0.f), shelfLayer_));
-    shelfLayer_->addChild(flipFinger_, 10);
+    putTapFinger(flipFinger_, shelfLayer_, boneIn("GUO", engine::Vec2(0.f, 0.f), shelfLayer_), 10);
 }
 
 void VO_MakeCheeseBurgerScene::addCheeseTapFinger() {
-    removeFinger(cheeseFinger_);
-    cheeseFinger_ = makeTapFinger();
-    cheeseFinger_->setPosition(boneIn("GUO", engine::Vec2(0.f, 0.f), shelfLayer_));
-    shelfLayer_->addChild(cheeseFinger_, 10);
+    putTapFinger(cheeseFinger_, shelfLayer_, boneIn("GUO", engine::Vec2(0.f, 0.f), shelfLayer_), 10);
 }
 
 void VO_MakeCheeseBurgerScene::startOilStep() {
@@ -806,10 +746,7 @@ void VO_MakeCheeseBurgerScene::startPourOut(LMPourOutAccelerateSprite* sprite) {
     sprite->stopAccelerateTipAction();
     sprite->setRotation(-10.f);
     sprite->setTexture("youping2.png");
-    engine::Sprite* stream = engine::Sprite::create("youping3.png");
-    if (stream == nullptr) {
-        stream = engine::Sprite::create();
-    }
+    engine::Sprite* stream = pictureOrEmpty("youping3.png");
     stream->setAnchorPoint(engine::Vec2(1.f, 1.f));
     stream->setPosition(2.f, 85.f);
     stream->setRotation(-78.f);
@@ -851,12 +788,7 @@ void VO_MakeCheeseBurgerScene::TipMoveToCooking(engine::Sprite* target) {
     if (index < 0) {
         return;
     }
-    guideFinger_ = engine::Sprite::create("common/ui_finger.png");
-    if (guideFinger_ == nullptr) {
-        guideFinger_ = engine::Sprite::create();
-    }
-    guideFinger_->setAnchorPoint(kFingerTip);
-    guideFinger_->setRotation(-70.f);
+    guideFinger_ = hintFinger(-70.f);
     const engine::Vec2 home = getHomePosition(index);
     guideFinger_->setPosition(home);
     shelfLayer_->addChild(guideFinger_, 10);
@@ -887,18 +819,12 @@ void VO_MakeCheeseBurgerScene::PutNewNR() {
 }
 
 void VO_MakeCheeseBurgerScene::startCheeseStep(LMTouchableSprite* cheese) {
-    cookBar_.stop();
     burnt_ = false;
-    removeCookBar();
     ShowCookingStatusBar();
     removeFinger(guideFinger_);
     cheese->stopAllActions();
     cheese->setPosition(getHomePosition(kCheese));
     playCook(2, "G_zhishipian06_6", true);
-}
-
-void VO_MakeCheeseBurgerScene::removeCookBar() {
-    cookBar_.remove();
 }
 
 void VO_MakeCheeseBurgerScene::ShowCookingStatusBar() {
@@ -927,8 +853,8 @@ void VO_MakeCheeseBurgerScene::BarPositionToBadCooking() {
         removeFinger(flipFinger_);
         resetCook();
         playCook(2, "G_shenniuroubing05_5", false);
-        cheeseIcon_->stopAllActions();
-        cheeseIcon_->setScale(1.f);
+        icons_[kCheese]->stopAllActions();
+        icons_[kCheese]->setScale(1.f);
         LMTouchableSprite* cheese = shelf_.tool(kCheese);
         cheese->setTouchEnabled(false);
         cheese->runAction(engine::Spawn::create(engine::MoveTo::create(0.1f, getHomePosition(kCheese)),
@@ -955,10 +881,10 @@ void VO_MakeCheeseBurgerScene::ClickBtToReplay(engine::Ref*) {
 
 void VO_MakeCheeseBurgerScene::ResetGirlStatus() {
     burnt_ = false;
-    removeCookBar();
+    cookBar_.remove();
     removeFinger(cheeseFinger_);
     removeFinger(guideFinger_);
-    cheeseIcon_->setColor(kDark);
+    icons_[kCheese]->setColor(kDark);
     shelf_.tool(kPatty)->setTouchEnabled(false);
     LMTouchableSprite* cheese = shelf_.tool(kCheese);
     cheese->setTouchEnabled(false);
@@ -978,24 +904,17 @@ void VO_MakeCheeseBurgerScene::StartNewCooking() {
 }
 
 void VO_MakeCheeseBurgerScene::serveCheese() {
-    cookBar_.stop();
-    removeCookBar();
+    cookBar_.remove();
     removeFinger(cheeseFinger_);
     busy_ = false;
     shelf_.setDone(kCheese);
     cook_->pause();
     emptySlots({"zhishi3", "niurou1", "niurouyan1", "niurouyan2"});
 
-    cookedPatty_ = engine::Sprite::create("niurou5.png");
-    if (cookedPatty_ == nullptr) {
-        cookedPatty_ = engine::Sprite::create();
-    }
+    cookedPatty_ = pictureOrEmpty("niurou5.png");
     cookedPatty_->setPosition(boneIn("GUO", engine::Vec2(10.f, 20.f), shelfLayer_));
     shelfLayer_->addChild(cookedPatty_, 3);
-    cheeseOnPatty_ = engine::Sprite::create("zhishi3.png");
-    if (cheeseOnPatty_ == nullptr) {
-        cheeseOnPatty_ = engine::Sprite::create();
-    }
+    cheeseOnPatty_ = pictureOrEmpty("zhishi3.png");
     cheeseOnPatty_->setPosition(cookedPatty_->getContentSize().width / 2,
                                 cookedPatty_->getContentSize().height / 2);
     cookedPatty_->addChild(cheeseOnPatty_);
@@ -1070,10 +989,10 @@ void VO_MakeCheeseBurgerScene::InitMyVegetablesTools() {
     }
     for (int i = kApron; i <= kCheese; ++i) {
         const ShelfTool& entry = kFirstShelfTools[static_cast<std::size_t>(i)];
-        shelf_.tool(i)->setPosition(shelfPlace(-entry.startX, entry.startY));
+        shelf_.tool(i)->setPosition(shelfPlace(-entry.startX, entry.y));
     }
     const ShelfTool& cheese = kFirstShelfTools[kCheese];
-    cheeseIcon_->setPosition(shelfPlace(-cheese.startX, cheese.startY));
+    icons_[kCheese]->setPosition(shelfPlace(-cheese.startX, cheese.y));
 }
 
 void VO_MakeCheeseBurgerScene::StartCookingVegetables() {
@@ -1087,8 +1006,6 @@ void VO_MakeCheeseBurgerScene::ShowPopLayer(int kind) {
         miniGameButton_->setEnabled(false);
     }
     closeUpKind_ = kind;
-    handPlaces_.clear();
-    knifePlaces_.clear();
     const CutPlaces& places = kind == kTomatoCloseUp ? kTomatoPlaces : kOnionPlaces;
 
     engine::LayerColor* shade =
@@ -1098,45 +1015,35 @@ void VO_MakeCheeseBurgerScene::ShowPopLayer(int kind) {
     topLayer_->addChild(shade);
     shade->runAction(engine::FadeTo::create(0.2f, 100));
 
-    const auto picture = [](const char* file) {
-        engine::Sprite* sprite = engine::Sprite::create(file);
-        return sprite != nullptr ? sprite : engine::Sprite::create();
-    };
-    closeUpBoard_ = picture("texie1.png");
-    closeUpBoard_->setPosition(screen_.width / 2, screen_.height / 2);
-    topLayer_->addChild(closeUpBoard_, 1);
-    vegetable_ = picture(kind == kTomatoCloseUp ? "fanqie1.png" : "yangcong1.png");
+    engine::Sprite* board = pictureOrEmpty("texie1.png");
+    board->setPosition(screen_.width / 2, screen_.height / 2);
+    topLayer_->addChild(board, 1);
+    vegetable_ = pictureOrEmpty(kind == kTomatoCloseUp ? "fanqie1.png" : "yangcong1.png");
     vegetable_->setPosition(324.f, 390.f);
-    closeUpBoard_->addChild(vegetable_);
-    const auto onBoard = [this](engine::Vec2 point) {
-        return dishes::nodePointIn(vegetable_, point, closeUpBoard_);
+    board->addChild(vegetable_);
+    const auto onBoard = [this, board](engine::Vec2 point) {
+        return dishes::nodePointIn(vegetable_, point, board);
     };
 
-    hand_ = picture("texieshou.png");
+    hand_ = pictureOrEmpty("texieshou.png");
     hand_->setAnchorPoint(engine::Vec2(1.f, 0.48f));
     hand_->setPosition(onBoard(places.handStart));
-    closeUpBoard_->addChild(hand_);
-    for (const engine::Vec2 place : places.hand) {
-        handPlaces_.push_back(onBoard(place));
-    }
-    knife_ = picture("texiedao.png");
+    board->addChild(hand_);
+    std::transform(places.hand.begin(), places.hand.end(), handPlaces_.begin(), onBoard);
+    knife_ = pictureOrEmpty("texiedao.png");
     knife_->setAnchorPoint(engine::Vec2(0.308411f, 0.844221f));
     knife_->setPosition(onBoard(places.knifeStart));
-    closeUpBoard_->addChild(knife_);
-    for (const engine::Vec2 place : places.knife) {
-        knifePlaces_.push_back(onBoard(place));
-    }
+    board->addChild(knife_);
+    std::transform(places.knife.begin(), places.knife.end(), knifePlaces_.begin(), onBoard);
 
-    cutArrow_ = picture("jiantou.png");
+    cutArrow_ = pictureOrEmpty("jiantou.png");
     cutArrow_->setPosition(100.f, 476.f);
     cutArrow_->setOpacity(100);
     cutArrow_->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::FadeIn::create(0.5f), engine::FadeTo::create(0.5f, 100))));
     knife_->addChild(cutArrow_);
 
-    cutFinger_ = picture("common/ui_finger.png");
-    cutFinger_->setAnchorPoint(kFingerTip);
-    cutFinger_->setRotation(-40.f);
+    cutFinger_ = hintFinger(-40.f);
     const engine::Vec2 arrow = cutArrow_->getPosition();
     const float half = cutArrow_->getContentSize().height / 2;
     const engine::Vec2 top(arrow.x, arrow.y + half);
@@ -1216,7 +1123,7 @@ void VO_MakeCheeseBurgerScene::EndTxAction() {
         miniGameButton_->setEnabled(true);
     }
     topLayer_->removeAllChildren();
-    closeUpBoard_ = vegetable_ = hand_ = knife_ = cutArrow_ = cutFinger_ = nullptr;
+    vegetable_ = hand_ = knife_ = cutArrow_ = cutFinger_ = nullptr;
     resetCook();
     playCook(0, "G_daozi02_8", true);
     if (currentTool_ < 0 || currentTool_ >= getToolCount()) {
@@ -1246,19 +1153,13 @@ void VO_MakeCheeseBurgerScene::InitMyHamburgerTools() {
     playCook(0, "G_mianbao03_11", true);
     for (int i = kBoard; i <= kOnion; ++i) {
         const ShelfTool& entry = kFirstShelfTools[static_cast<std::size_t>(i)];
-        shelf_.tool(i)->setPosition(shelfPlace(-entry.homeX, entry.homeY));
+        shelf_.tool(i)->setPosition(shelfPlace(-entry.homeX, entry.y));
     }
     for (const AssemblyTool& entry : kAssemblyTools) {
         const engine::Vec2 start = shelfPlace(entry.startX, kAssemblyY);
         const engine::Vec2 home = shelfPlace(entry.homeX, kAssemblyY);
         engine::Sprite* icon = entry.icon != nullptr ? addIcon(entry.icon, start) : nullptr;
-        if (entry.index == kTomatoSlices) {
-            tomatoIcon_ = icon;
-        } else if (entry.index == kOnionSlices) {
-            onionIcon_ = icon;
-        } else if (entry.index == kLettuce) {
-            lettuceIcon_ = icon;
-        }
+        icons_[static_cast<std::size_t>(entry.index)] = icon;
         if (entry.picture == nullptr) {
             if (plate_ == nullptr) {
                 engine::log("VO_MakeCheeseBurgerScene: no plate for the assembly shelf");
@@ -1278,8 +1179,8 @@ void VO_MakeCheeseBurgerScene::InitMyHamburgerTools() {
         }
     }
     for (engine::Node* dark :
-         std::array<engine::Node*, 8>{{tomatoIcon_, onionIcon_, lettuceIcon_, tool(kBun), plate_,
-                                       cookedPatty_, cheeseOnPatty_, tool(kSauce)}}) {
+         std::array<engine::Node*, 8>{{icons_[kTomatoSlices], icons_[kOnionSlices], icons_[kLettuce],
+                                       tool(kBun), plate_, cookedPatty_, cheeseOnPatty_, tool(kSauce)}}) {
         if (dark != nullptr) {
             dark->setColor(kDark);
         }

@@ -52,7 +52,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 namespace engine {
 class Scene;
@@ -96,14 +95,13 @@ public:
         kOnionCloseUp = 2,
     };
 
-    // One shelf tool: its picture, where it starts and where it rests, as fractions of the screen
-    // width and the shelf height.
+    // One shelf tool: its picture, where it starts and where it rests along the shelf, as fractions
+    // of the screen width, and its height on the shelf, a fraction of the shelf height.
     struct ShelfTool {
         const char* picture;
         float startX;
-        float startY;
         float homeX;
-        float homeY;
+        float y;
     };
     static const std::array<ShelfTool, kFirstShelfToolCount> kFirstShelfTools;
 
@@ -202,10 +200,10 @@ public:
     [[nodiscard]] engine::Vec2 getHomePosition(int index) const { return shelf_.home(index); }
     [[nodiscard]] float getShelfHeight() const { return shelfHeight_; }
     [[nodiscard]] engine::Sprite* getTargetArrow() const { return targetArrow_.sprite(); }
-    [[nodiscard]] engine::Sprite* getCheeseIcon() const { return cheeseIcon_; }
-    [[nodiscard]] engine::Sprite* getTomatoIcon() const { return tomatoIcon_; }
-    [[nodiscard]] engine::Sprite* getOnionIcon() const { return onionIcon_; }
-    [[nodiscard]] engine::Sprite* getLettuceIcon() const { return lettuceIcon_; }
+    [[nodiscard]] engine::Sprite* getCheeseIcon() const { return iconOf(kCheese); }
+    [[nodiscard]] engine::Sprite* getTomatoIcon() const { return iconOf(kTomatoSlices); }
+    [[nodiscard]] engine::Sprite* getOnionIcon() const { return iconOf(kOnionSlices); }
+    [[nodiscard]] engine::Sprite* getLettuceIcon() const { return iconOf(kLettuce); }
     [[nodiscard]] engine::Sprite* getStoveTapFinger() const { return stoveFinger_; }
     [[nodiscard]] engine::Sprite* getFlipTapFinger() const { return flipFinger_; }
     [[nodiscard]] engine::Sprite* getCheeseTapFinger() const { return cheeseFinger_; }
@@ -253,7 +251,11 @@ private:
     [[nodiscard]] int indexOfTool(engine::Node* tool) const { return shelf_.indexOf(tool); }
     [[nodiscard]] LMTouchableSprite* tool(int index) const { return getTool(index); }
     [[nodiscard]] static bool isTransparentTool(int tag);
-    [[nodiscard]] engine::Sprite* iconOf(int index) const;
+    // The icon standing in for transparent tool `index`; null for the other tools and before the
+    // icon is made.
+    [[nodiscard]] engine::Sprite* iconOf(int index) const {
+        return index >= 0 && index < kToolCount ? icons_[static_cast<std::size_t>(index)] : nullptr;
+    }
     LMTouchableSprite* addTool(const char* picture, int index, engine::Vec2 start, engine::Vec2 home);
     engine::Sprite* addIcon(const char* picture, engine::Vec2 at);
     void makeToolLive(engine::Node* tool);
@@ -264,14 +266,14 @@ private:
     void homeAfter(int index, float seconds);
     void startTool(LMTouchableSprite* tool, int index);
     [[nodiscard]] bool hitsTarget(LMTouchableSprite* tool) const;
-    engine::Sprite* makeTapFinger();
+    // Replaces `finger` with a new tap finger pulsing at `at` on `parent` at `z`.
+    void putTapFinger(engine::Sprite*& finger, engine::Node* parent, engine::Vec2 at, int z);
     void removeFinger(engine::Sprite*& finger);
     void addFlash(void (VO_MakeCheeseBurgerScene::*behind)(), void (VO_MakeCheeseBurgerScene::*after)());
     void startFryingLoop();
     void stopFryingLoop();
     void startPattyLoop();
     void stopPattyLoop();
-    void removeCookBar();
     void emptySlots(std::initializer_list<const char*> slots);
     void startOilStep();
     void startPattyStep(LMTouchableSprite* patty);
@@ -281,20 +283,17 @@ private:
     void sendNextIngredient(int doneIndex);
 
     // Step-machine actions, one per row of kStepRules.
-    void apronDone();
+    // Rows that end a tool's step: toolDone marks tool `Tool` done and, like toolHome, sends it
+    // home 0.2 s later; openCloseUp opens the cutting close-up of kind `Kind`.
+    template <int Tool> void toolDone();
+    template <int Tool> void toolHome();
+    template <int Kind> void openCloseUp();
     void addStoveTapFinger();
-    void panDone();
     void oilHot();
     void pattyOnPan();
     void addFlipTapFinger();
     void pattyFlipped();
     void addCheeseTapFinger();
-    void boardDone();
-    void knifeDone();
-    void openTomatoCloseUp();
-    void openOnionCloseUp();
-    void bunDone();
-    void lettuceDone();
     void sauceDone();
     void noEffect() {}
 
@@ -304,11 +303,9 @@ private:
     engine::Layer* adLayer_ = nullptr;
     engine::Layer* buttonLayer_ = nullptr;
     engine::Layer* shelfLayer_ = nullptr;
-    engine::Layer* talkLayer_ = nullptr;
     engine::Layer* topLayer_ = nullptr;
     engine::Size screen_;
     engine::Sprite* adStrip_ = nullptr;
-    engine::Sprite* background_ = nullptr;
     // Held: the cook moves on to the display scene with the bottom layer.
     engine::RefPtr<engine::spine::SkeletonAnimation> cook_;
     dishes::CookListeners cookListeners_;
@@ -319,9 +316,9 @@ private:
     int currentTool_ = -1;
     DishToolShelf shelf_;
     DishTargetArrow targetArrow_;
-    engine::Sprite* shelfBoard_ = nullptr;
     float shelfHeight_ = 0.f;
-    engine::Sprite* cheeseIcon_ = nullptr;
+    // By tool index: the icons of the transparent tools (the cheese, then the assembly's).
+    std::array<engine::Sprite*, kToolCount> icons_{};
 
     // ---- Frying ----
     engine::Sprite* stoveFinger_ = nullptr;
@@ -340,7 +337,6 @@ private:
     engine::Sprite* cheeseOnPatty_ = nullptr;
 
     // ---- Close-up ----
-    engine::Sprite* closeUpBoard_ = nullptr;
     int closeUpKind_ = kNoCloseUp;
     int cutCount_ = -1;
     engine::Sprite* vegetable_ = nullptr;
@@ -348,12 +344,9 @@ private:
     engine::Sprite* knife_ = nullptr;
     engine::Sprite* cutArrow_ = nullptr;
     engine::Sprite* cutFinger_ = nullptr;
-    std::vector<engine::Vec2> handPlaces_;
-    std::vector<engine::Vec2> knifePlaces_;
+    std::array<engine::Vec2, 2> handPlaces_;
+    std::array<engine::Vec2, 2> knifePlaces_;
 
     // ---- Assembly ----
-    engine::Sprite* tomatoIcon_ = nullptr;
-    engine::Sprite* onionIcon_ = nullptr;
-    engine::Sprite* lettuceIcon_ = nullptr;
     DishFinishChain finish_{kDishNumber, &GameSharedService::setIsPassLevelFirst};
 };
