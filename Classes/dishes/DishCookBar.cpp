@@ -12,11 +12,6 @@
 
 namespace {
 
-engine::Sprite* pictureOrEmpty(const char* picture) {
-    engine::Sprite* sprite = engine::Sprite::create(picture);
-    return sprite != nullptr ? sprite : engine::Sprite::create();
-}
-
 constexpr DishToolShelf::Flash kReplayFlash{
     {255, 255, 255, 100}, 0.2f, 0.4f, 0.4f, DishToolShelf::FlashAnchor::Centre};
 
@@ -26,13 +21,13 @@ void DishCookBar::start(engine::Node* layer, int z, const char* framePicture, en
                         const Windows& windows, engine::FiniteTimeAction* atDone,
                         engine::FiniteTimeAction* atBurnt, engine::FiniteTimeAction* atEnd) {
     remove();
-    frame_ = pictureOrEmpty(framePicture);
+    frame_ = dishes::pictureOrEmpty(framePicture);
     frame_->setPosition(position);
     layer->addChild(frame_, z);
-    engine::Sprite* bar = pictureOrEmpty("jindutiao2.png");
+    engine::Sprite* bar = dishes::pictureOrEmpty("jindutiao2.png");
     bar->setPosition(frame_->getContentSize().width / 2, frame_->getContentSize().height / 2);
     frame_->addChild(bar);
-    marker_ = pictureOrEmpty("f01.png");
+    marker_ = dishes::pictureOrEmpty("f01.png");
     marker_->setPosition(windows.markerStartX, bar->getContentSize().height / 2);
     bar->addChild(marker_);
     const engine::Vec2 run(windows.run, 0.f);
@@ -85,7 +80,7 @@ engine::MenuItemImage* DishCookBar::showReplayAlert(engine::Node* layer, engine:
     shade->setPosition(windowOrigin(screen));
     shade->runAction(engine::FadeTo::create(0.2f, 150));
     alert->addChild(shade);
-    engine::Sprite* frame = pictureOrEmpty("tanchukuang1.png");
+    engine::Sprite* frame = dishes::pictureOrEmpty("tanchukuang1.png");
     frame->setPosition(0.5f * screen.width, 0.45f * screen.height);
     alert->addChild(frame);
     if (engine::Sprite* text = engine::Sprite::create("tishizi.png")) {

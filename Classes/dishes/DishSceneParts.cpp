@@ -9,6 +9,11 @@
 
 namespace dishes {
 
+engine::Sprite* pictureOrEmpty(const char* picture) {
+    engine::Sprite* sprite = engine::Sprite::create(picture);
+    return sprite != nullptr ? sprite : engine::Sprite::create();
+}
+
 engine::Sprite* addAdStrip(engine::Node* adLayer, engine::Size screen, int z) {
     engine::Sprite* strip = engine::Sprite::create("common/ui_ad.png");
     if (strip == nullptr) {

@@ -18,6 +18,10 @@ class Sprite;
 
 namespace dishes {
 
+// The sprite of `picture`, or an empty sprite standing in for a missing one (the engine logs the
+// missing file). Autoreleased; never null.
+engine::Sprite* pictureOrEmpty(const char* picture);
+
 // "common/ui_ad.png" anchored at its top-left corner to the top-left of the screen, stretched to
 // the screen's width, on `adLayer` at `z`. Null (nothing added) when the picture is missing.
 engine::Sprite* addAdStrip(engine::Node* adLayer, engine::Size screen, int z = 0);

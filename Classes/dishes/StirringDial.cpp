@@ -29,11 +29,6 @@ constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kFullCircle = 360.f - 1e-3f;
 constexpr float kFullBar = 100.f - 1e-3f;
 
-engine::Sprite* spriteOrEmpty(const char* picture) {
-    engine::Sprite* sprite = engine::Sprite::create(picture);
-    return sprite != nullptr ? sprite : engine::Sprite::create();
-}
-
 void setArrowPicture(engine::Ref* node, const char* picture) {
     if (auto* arrow = dynamic_cast<engine::Sprite*>(node)) {
         arrow->setTexture(engine::TextureCache::getInstance()->addImage(picture));
@@ -51,10 +46,10 @@ void StirringDial::setHooks(std::function<void(float)> credited, std::function<v
 
 void StirringDial::openBar(engine::Node* layer, engine::Size screen) {
     advancedTime_ = 0.f;
-    barFrame_ = spriteOrEmpty("jindutiao1_1.png");
+    barFrame_ = pictureOrEmpty("jindutiao1_1.png");
     barFrame_->setPosition(0.5f * screen.width, rules_.barHeight * screen.height);
     layer->addChild(barFrame_, 1);
-    bar_ = engine::ProgressTimer::create(spriteOrEmpty("jindutiao2_1.png"));
+    bar_ = engine::ProgressTimer::create(pictureOrEmpty("jindutiao2_1.png"));
     bar_->setType(engine::ProgressTimer::Type::BAR);
     bar_->setMidpoint(engine::Vec2(0.f, 0.f));
     bar_->setBarChangeRate(engine::Vec2(1.f, 0.f));
@@ -131,7 +126,7 @@ void StirringDial::showHints() {
         const std::array<engine::Vec2, 3> positions{{{54.f, 174.f}, {54.f, 84.f}, {129.f, 41.f}}};
         const std::array<float, 3> rotations{{-44.f, 44.f, 0.f}};
         for (std::size_t i = 0; i < arrows_.size(); ++i) {
-            engine::Sprite* arrow = spriteOrEmpty(kArrowPicture);
+            engine::Sprite* arrow = pictureOrEmpty(kArrowPicture);
             dial_->addChild(arrow, 0, rules_.arrowTags[i]);
             arrow->setScale(0.8f);
             arrow->setPosition(positions[i]);

@@ -48,15 +48,9 @@ engine::AudioEngine* audio() {
     return engine::AudioEngine::getInstance();
 }
 
-// The sprite of `file`, or an empty sprite standing in for a missing picture.
-engine::Sprite* pictureOrEmpty(const char* file) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    return sprite != nullptr ? sprite : engine::Sprite::create();
-}
-
 // A new hint finger "common/ui_finger.png", pointing with its tip and turned to `rotation`.
 engine::Sprite* hintFinger(float rotation) {
-    engine::Sprite* finger = pictureOrEmpty("common/ui_finger.png");
+    engine::Sprite* finger = dishes::pictureOrEmpty("common/ui_finger.png");
     finger->setAnchorPoint(kFingerTip);
     finger->setRotation(rotation);
     return finger;
@@ -284,7 +278,7 @@ engine::Sprite* VO_MakeCheeseBurgerScene::addIcon(const char* picture, engine::V
 }
 
 void VO_MakeCheeseBurgerScene::initTools() {
-    engine::Sprite* shelfBoard = pictureOrEmpty("diban.png");
+    engine::Sprite* shelfBoard = dishes::pictureOrEmpty("diban.png");
     shelfBoard->setAnchorPoint(engine::Vec2(0.5f, 0.f));
     shelfBoard->setPosition(0.5f * screen_.width, -60.f);
     const engine::Size board = shelfBoard->getContentSize();
@@ -746,7 +740,7 @@ void VO_MakeCheeseBurgerScene::startPourOut(LMPourOutAccelerateSprite* sprite) {
     sprite->stopAccelerateTipAction();
     sprite->setRotation(-10.f);
     sprite->setTexture("youping2.png");
-    engine::Sprite* stream = pictureOrEmpty("youping3.png");
+    engine::Sprite* stream = dishes::pictureOrEmpty("youping3.png");
     stream->setAnchorPoint(engine::Vec2(1.f, 1.f));
     stream->setPosition(2.f, 85.f);
     stream->setRotation(-78.f);
@@ -911,10 +905,10 @@ void VO_MakeCheeseBurgerScene::serveCheese() {
     cook_->pause();
     emptySlots({"zhishi3", "niurou1", "niurouyan1", "niurouyan2"});
 
-    cookedPatty_ = pictureOrEmpty("niurou5.png");
+    cookedPatty_ = dishes::pictureOrEmpty("niurou5.png");
     cookedPatty_->setPosition(boneIn("GUO", engine::Vec2(10.f, 20.f), shelfLayer_));
     shelfLayer_->addChild(cookedPatty_, 3);
-    cheeseOnPatty_ = pictureOrEmpty("zhishi3.png");
+    cheeseOnPatty_ = dishes::pictureOrEmpty("zhishi3.png");
     cheeseOnPatty_->setPosition(cookedPatty_->getContentSize().width / 2,
                                 cookedPatty_->getContentSize().height / 2);
     cookedPatty_->addChild(cheeseOnPatty_);
@@ -1015,28 +1009,28 @@ void VO_MakeCheeseBurgerScene::ShowPopLayer(int kind) {
     topLayer_->addChild(shade);
     shade->runAction(engine::FadeTo::create(0.2f, 100));
 
-    engine::Sprite* board = pictureOrEmpty("texie1.png");
+    engine::Sprite* board = dishes::pictureOrEmpty("texie1.png");
     board->setPosition(screen_.width / 2, screen_.height / 2);
     topLayer_->addChild(board, 1);
-    vegetable_ = pictureOrEmpty(kind == kTomatoCloseUp ? "fanqie1.png" : "yangcong1.png");
+    vegetable_ = dishes::pictureOrEmpty(kind == kTomatoCloseUp ? "fanqie1.png" : "yangcong1.png");
     vegetable_->setPosition(324.f, 390.f);
     board->addChild(vegetable_);
     const auto onBoard = [this, board](engine::Vec2 point) {
         return dishes::nodePointIn(vegetable_, point, board);
     };
 
-    hand_ = pictureOrEmpty("texieshou.png");
+    hand_ = dishes::pictureOrEmpty("texieshou.png");
     hand_->setAnchorPoint(engine::Vec2(1.f, 0.48f));
     hand_->setPosition(onBoard(places.handStart));
     board->addChild(hand_);
     std::transform(places.hand.begin(), places.hand.end(), handPlaces_.begin(), onBoard);
-    knife_ = pictureOrEmpty("texiedao.png");
+    knife_ = dishes::pictureOrEmpty("texiedao.png");
     knife_->setAnchorPoint(engine::Vec2(0.308411f, 0.844221f));
     knife_->setPosition(onBoard(places.knifeStart));
     board->addChild(knife_);
     std::transform(places.knife.begin(), places.knife.end(), knifePlaces_.begin(), onBoard);
 
-    cutArrow_ = pictureOrEmpty("jiantou.png");
+    cutArrow_ = dishes::pictureOrEmpty("jiantou.png");
     cutArrow_->setPosition(100.f, 476.f);
     cutArrow_->setOpacity(100);
     cutArrow_->runAction(engine::RepeatForever::create(
