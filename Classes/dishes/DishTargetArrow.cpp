@@ -7,6 +7,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/spine/SkeletonAnimation.h"
 
+#include <optional>
+
 engine::Sprite* DishTargetArrow::create(engine::Node* parent, int z, float scale) {
     arrow_ = engine::Sprite::create("common/ui_mapjt_1.png");
     if (arrow_ == nullptr) {
@@ -23,6 +25,19 @@ engine::Sprite* DishTargetArrow::create(engine::Node* parent, int z, float scale
     startBlinking();
     return arrow_;
 }
+
+namespace {
+
+// The carried tool's position in the space of `target`'s parent; nothing when either is not on
+// a parent (or there is no target).
+std::optional<engine::Vec2> toolPointBeside(const engine::Node* tool, const engine::Node* target) {
+    if (target == nullptr || target->getParent() == nullptr || tool->getParent() == nullptr) {
+        return std::nullopt;
+    }
+    return dishes::nodePointIn(tool->getParent(), tool->getPosition(), target->getParent());
+}
+
+} // namespace
 
 void DishTargetArrow::startBlinking() {
     if (arrow_ == nullptr) {
@@ -89,12 +104,8 @@ engine::Vec2 DishTargetArrow::slotBonePoint(engine::spine::SkeletonAnimation* co
 }
 
 bool DishTargetArrow::pointInside(const engine::Node* tool, const engine::Node* target) {
-    if (target == nullptr || target->getParent() == nullptr || tool->getParent() == nullptr) {
-        return false;
-    }
-    const engine::Vec2 point =
-        dishes::nodePointIn(tool->getParent(), tool->getPosition(), target->getParent());
-    return target->getBoundingBox().containsPoint(point);
+    const std::optional<engine::Vec2> point = toolPointBeside(tool, target);
+    return point && target->getBoundingBox().containsPoint(*point);
 }
 
 bool DishTargetArrow::holdsCentreOf(const engine::Node* tool, WhenHidden whenHidden) const {
@@ -105,14 +116,13 @@ bool DishTargetArrow::holdsCentreOf(const engine::Node* tool, WhenHidden whenHid
 }
 
 bool DishTargetArrow::overlaps(const engine::Node* tool, float grow) const {
-    if (arrow_ == nullptr || arrow_->getParent() == nullptr || tool->getParent() == nullptr) {
+    const std::optional<engine::Vec2> point = toolPointBeside(tool, arrow_);
+    if (!point) {
         return false;
     }
-    const engine::Vec2 point =
-        dishes::nodePointIn(tool->getParent(), tool->getPosition(), arrow_->getParent());
     const engine::Size size = tool->getContentSize();
     const float half = grow / 2;
-    const engine::Rect box(point.x - half * size.width, point.y - half * size.height, grow * size.width,
+    const engine::Rect box(point->x - half * size.width, point->y - half * size.height, grow * size.width,
                            grow * size.height);
     return box.intersectsRect(arrow_->getBoundingBox());
 }
