@@ -76,52 +76,41 @@ const std::array<DishTargetArrow::Place, 4> VO_MakeCakeScene::kArrowPlaces{{
 // The step machine, compared in this order; the first match acts: the follow-up animation, then
 // the action, then the tool it finishes (at once, or sent home in the given seconds).
 const VO_MakeCakeScene::StepRule VO_MakeCakeScene::kStepRules[] = {
-    {"G_wenqun01_1", false, "G_wenqun02_1", true, false, nullptr, kApron, 0.f},
-    {"G_dangaopen01_2", false, "G_dangaopen02_2", true, true, nullptr, kCakePan, 0.f},
-    {"G_daomianfen01_3", false, "G_daomianfen02_3", true, false, nullptr, -1, 0.f},
-    {"G_dajidan01_4", false, "G_dajidan02_4", true, true, &VO_MakeCakeScene::restoreTimeScale, kEggs, 0.f},
-    {"G_naillao01_6", false, "G_naillao02_6", true, true, &VO_MakeCakeScene::restoreTimeScale, kCheese, 0.f},
-    {"G_daoshui01_7", false, "G_daoshui02_7", true, true, nullptr, -1, 0.f},
-    {"G_jiaoban01_8", false, nullptr, false, false, &VO_MakeCakeScene::openStirring, -1, 0.f},
-    {"G_jiaoban02_8", true, nullptr, false, false, &VO_MakeCakeScene::stirringFollowUp, -1, 0.f},
-    {"G_xinxingrenqi01_9", false, "G_xinxingrenqi02_9", true, false, &VO_MakeCakeScene::mouldOnCook, -1, 0.f},
-    {kBatterPour, true, "G_wenqun02_1", true, true, &VO_MakeCakeScene::batterPoured, -1, 0.f},
-    {"G_naiyoushaozi02_10", false, "G_naiyoushaozi03_10", false, true, nullptr, -1, 0.f},
-    {"G_naiyoushaozi03_10", false, "G_naiyoushaozi04_10", true, true, nullptr, kCreamSpoon, 0.2f},
-    {"G_naiyoumodao01_11", false, nullptr, false, false, &VO_MakeCakeScene::openSpatula, -1, 0.f},
-    {"G_naiyoumodao02_11", false, nullptr, false, false, &VO_MakeCakeScene::spatulaFollowUp, -1, 0.f},
-    {"G_guojiang01_12", false, "G_guojiang02_12", false, true, nullptr, -1, 0.f},
-    {"G_guojiang02_12", false, "G_guojiang03_12", true, true, nullptr, kJam, 0.2f},
+    {"G_wenqun01_1", false, "G_wenqun02_1", true, CookPrep::Keep, nullptr, kApron, 0.f},
+    {"G_dangaopen01_2", false, "G_dangaopen02_2", true, CookPrep::Reset, nullptr, kCakePan, 0.f},
+    {"G_daomianfen01_3", false, "G_daomianfen02_3", true, CookPrep::Keep, nullptr, -1, 0.f},
+    {"G_dajidan01_4", false, "G_dajidan02_4", true, CookPrep::Reset, &VO_MakeCakeScene::restoreTimeScale, kEggs, 0.f},
+    {"G_naillao01_6", false, "G_naillao02_6", true, CookPrep::Reset, &VO_MakeCakeScene::restoreTimeScale, kCheese, 0.f},
+    {"G_daoshui01_7", false, "G_daoshui02_7", true, CookPrep::Reset, nullptr, -1, 0.f},
+    {"G_jiaoban01_8", false, nullptr, false, CookPrep::Keep, &VO_MakeCakeScene::openStirring, -1, 0.f},
+    {"G_jiaoban02_8", true, nullptr, false, CookPrep::Keep, &VO_MakeCakeScene::stirringFollowUp, -1, 0.f},
+    {"G_xinxingrenqi01_9", false, "G_xinxingrenqi02_9", true, CookPrep::Keep, &VO_MakeCakeScene::mouldOnCook, -1, 0.f},
+    {kBatterPour, true, "G_wenqun02_1", true, CookPrep::Reset, &VO_MakeCakeScene::batterPoured, -1, 0.f},
+    {"G_naiyoushaozi02_10", false, "G_naiyoushaozi03_10", false, CookPrep::Reset, nullptr, -1, 0.f},
+    {"G_naiyoushaozi03_10", false, "G_naiyoushaozi04_10", true, CookPrep::Reset, nullptr, kCreamSpoon, 0.2f},
+    {"G_naiyoumodao01_11", false, nullptr, false, CookPrep::Keep, &VO_MakeCakeScene::openSpatula, -1, 0.f},
+    {"G_naiyoumodao02_11", false, nullptr, false, CookPrep::Keep, &VO_MakeCakeScene::spatulaFollowUp, -1, 0.f},
+    {"G_guojiang01_12", false, "G_guojiang02_12", false, CookPrep::Reset, nullptr, -1, 0.f},
+    {"G_guojiang02_12", false, "G_guojiang03_12", true, CookPrep::Reset, nullptr, kJam, 0.2f},
 };
 
 // ---- Creation --------------------------------------------------------------------------------
 
 engine::Scene* VO_MakeCakeScene::createScene() {
-    engine::RefPtr<VO_MakeCakeScene> layer = create();
-    return layer != nullptr ? layer->subLayers_.placeOnNewScene(layer.get(), 4) : nullptr;
-}
-
-VO_MakeCakeScene::~VO_MakeCakeScene() {
-    unschedule(&VO_MakeCakeScene::Schedule_Zhayan);
+    return sceneOf<VO_MakeCakeScene>(4);
 }
 
 bool VO_MakeCakeScene::init() {
-    if (!KXIAPScene::init()) {
+    if (!initFrame()) {
         return false;
     }
-    ZBAD::showInmobi();
-    bottomLayer_ = subLayers_.hold(0);
+    cookLayer_ = subLayers_.hold(0);
     adLayer_ = subLayers_.hold(6);
     buttonLayer_ = subLayers_.hold(5);
     shelfLayer_ = subLayers_.hold(3);
     talkLayer_ = subLayers_.hold(2);
     topLayer_ = subLayers_.hold(7);
-    screen_ = engine::Director::getInstance()->getWinSize();
-
-    // The listener must not swallow: it sits above the shelf, whose tools take their own drags.
-    setTouchMode(engine::Touch::DispatchMode::ONE_BY_ONE);
-    setSwallowsTouches(false);
-    setTouchEnabled(true);
+    listenToTouches();
 
     const float adHeight = dishes::stripHeight(dishes::addAdStrip(adLayer_, screen_));
     initScene_2();
@@ -129,30 +118,23 @@ bool VO_MakeCakeScene::init() {
         engine::log("VO_MakeCakeScene: the cook or a tool could not be loaded");
         return false;
     }
-    miniGameButton_ = addMiniGameButton(buttonLayer_);
-    if (miniGameButton_ != nullptr && miniGameButton_->getParent() != nullptr) {
-        const engine::Size size = miniGameButton_->getContentSize();
-        miniGameButton_->getParent()->setPosition(0.55f * size.width,
-                                                  screen_.height - adHeight - size.height);
-    }
+    placeMiniGameButton(buttonLayer_, engine::Vec2(0.55f, -1.f), engine::Vec2(0.f, screen_.height - adHeight));
     return true;
 }
 
 void VO_MakeCakeScene::initScene_2() {
-    dishes::addScreenBackground("beijing2.png", bottomLayer_, screen_, -1);
-    cook_ = dishes::standCook(kCookJson, kCookAtlas, kCookScale, bottomLayer_,
+    dishes::addScreenBackground("beijing2.png", cookLayer_, screen_, -1);
+    cook_ = dishes::standCook(kCookJson, kCookAtlas, kCookScale, cookLayer_,
                               engine::Vec2(0.4f * screen_.width, 80.f), 0, kIdleAnimation);
     if (cook_ == nullptr) {
         return;
     }
-    cookListeners_.attach(cook_.get(), this, &VO_MakeCakeScene::Skeleton_2_AnimationStartListener,
-                          &VO_MakeCakeScene::Skeleton_2_AnimationEndListener,
-                          &VO_MakeCakeScene::Skeleton_2_AnimationCompleteListener,
-                          &VO_MakeCakeScene::Skeleton_2_AnimationEventListener);
-
-    // The blink period is drawn once per scene: 4, 5 or 6 s.
-    blinkInterval_ = static_cast<float>(engine::Random::nextInt31() % 3 + 4);
-    schedule(&VO_MakeCakeScene::Schedule_Zhayan, blinkInterval_);
+    listenToCook(&VO_MakeCakeScene::Skeleton_2_AnimationStartListener,
+                 &VO_MakeCakeScene::Skeleton_2_AnimationEndListener,
+                 &VO_MakeCakeScene::Skeleton_2_AnimationCompleteListener,
+                 &VO_MakeCakeScene::Skeleton_2_AnimationEventListener);
+    // The blink period is drawn once per scene.
+    startBlinking(drawBlinkInterval());
     initTools();
     scheduleOnce(&VO_MakeCakeScene::womanSpeakSchedule, 0.3f);
 }
@@ -186,42 +168,9 @@ void VO_MakeCakeScene::initTools() {
     targetArrow_.create(shelfLayer_, 5, 1.f);
 }
 
-void VO_MakeCakeScene::onEnter() {
-    KXIAPScene::onEnter();
-    ZBAD::showInmobi();
-    ZBAD::showStickee(true, kDishNumber);
-}
-
-void VO_MakeCakeScene::onExit() {
-    KXIAPScene::onExit();
-    ZBAD::showStickee(false, kDishNumber);
-}
-
 void VO_MakeCakeScene::update(float) {}
 
 // ---- Frame helpers ---------------------------------------------------------------------------
-
-engine::Vec2 VO_MakeCakeScene::bonePosition(const char* bone) const {
-    return DishTargetArrow::bonePoint(cook_.get(), bone, "VO_MakeCakeScene");
-}
-
-engine::Vec2 VO_MakeCakeScene::boneInLayer(const char* bone, engine::Vec2 offset, engine::Node* layer) const {
-    const engine::Vec2 point = bonePosition(bone) + offset;
-    return layer->convertToNodeSpace(cook_->convertToWorldSpace(point));
-}
-
-void VO_MakeCakeScene::playCook(const char* animation, bool loop, bool reset) {
-    if (reset) {
-        cook_->clearTracks();
-        cook_->setToSetupPose();
-    }
-    cook_->setAnimation(0, animation, loop);
-    cook_->update(0.f);
-}
-
-void VO_MakeCakeScene::Schedule_Zhayan(float) {
-    cook_->setAnimation(2, "G_zhayan", false);
-}
 
 void VO_MakeCakeScene::womanSpeakSchedule(float) {
     engine::Sprite* bubble = engine::Sprite::create("dh1.png");
@@ -231,7 +180,7 @@ void VO_MakeCakeScene::womanSpeakSchedule(float) {
     }
     bubble->setAnchorPoint(engine::Vec2(0.f, 0.f));
     bubble->setOpacity(0);
-    bubble->setPosition(boneInLayer("nv1_zuizc", engine::Vec2(65.f, -50.f), talkLayer_));
+    bubble->setPosition(boneIn("nv1_zuizc", engine::Vec2(65.f, -50.f), talkLayer_));
     talkLayer_->addChild(bubble, 5);
     bubble->runAction(engine::Sequence::create(
         engine::FadeIn::create(0.3f), engine::DelayTime::create(3.5f), engine::FadeOut::create(0.3f),
@@ -240,10 +189,6 @@ void VO_MakeCakeScene::womanSpeakSchedule(float) {
 
 void VO_MakeCakeScene::womanSpeakFinish() {
     makeToolLive(shelf_.tool(kApron));
-}
-
-void VO_MakeCakeScene::playToolAnimation(engine::Node* tool) {
-    DishToolShelf::pulse(tool);
 }
 
 void VO_MakeCakeScene::makeToolLive(engine::Node* tool) {
@@ -260,10 +205,6 @@ void VO_MakeCakeScene::showToolTip(int tag) {
     if (const DishTargetArrow::Place* place = DishTargetArrow::placeFor(tag, kArrowPlaces)) {
         targetArrow_.show(*place, bonePosition(place->bone) + place->offset, cook_.get());
     }
-}
-
-void VO_MakeCakeScene::HomeChangePrompt() {
-    removeAndClear(finger_);
 }
 
 // ---- Drags -----------------------------------------------------------------------------------
@@ -334,7 +275,7 @@ void VO_MakeCakeScene::startStep(int index) {
         tool->removeAllChildren();
     }
     const Tool& entry = kTools[static_cast<std::size_t>(index)];
-    playCook(entry.hitAnimation, false, entry.resetOnHit);
+    setCookAnimation(0, entry.hitAnimation, false, entry.resetOnHit ? CookPrep::Reset : CookPrep::Keep);
 }
 
 void VO_MakeCakeScene::didEndMovingSprite(LMTouchableSprite* sprite) {
@@ -394,7 +335,7 @@ void VO_MakeCakeScene::Skeleton_2_AnimationCompleteListener(int track, int loopC
         return;
     }
     if (rule->next != nullptr) {
-        playCook(rule->next, rule->loop, rule->reset);
+        setCookAnimation(0, rule->next, rule->loop, rule->prep);
     }
     if (rule->action != nullptr) {
         (this->*rule->action)();
@@ -418,7 +359,7 @@ void VO_MakeCakeScene::restoreTimeScale() {
 
 void VO_MakeCakeScene::openStirring() {
     cook_->unscheduleUpdate();
-    playCook("G_jiaoban02_8", false, true);
+    setCookAnimation(0, "G_jiaoban02_8", false, CookPrep::Reset);
     busy_ = false;
     engine::spine::TrackEntry* entry = cook_->getCurrent(0);
     halfDuration_ = entry != nullptr ? entry->getDuration() / 2 : 0.f;
@@ -428,7 +369,7 @@ void VO_MakeCakeScene::openStirring() {
 
 void VO_MakeCakeScene::stirringFollowUp() {
     cook_->clearTracks();
-    playCook("G_jiaoban03_8", true, false);
+    setCookAnimation(0, "G_jiaoban03_8", true);
 }
 
 void VO_MakeCakeScene::mouldOnCook() {
@@ -545,8 +486,6 @@ void VO_MakeCakeScene::toolMoveToTargetCallback(engine::Node* node) {
     }
 }
 
-void VO_MakeCakeScene::didCheckPourOutSpriteAngle(float) {}
-
 void VO_MakeCakeScene::startPourOut(LMPourOutAccelerateSprite* sprite) {
     if (flourPour_.takeReport(sprite)) {
         startPourMianFeiAnimation();
@@ -583,15 +522,15 @@ void VO_MakeCakeScene::startPourWaterAnimation() {
 }
 
 void VO_MakeCakeScene::mianFeiSpineStartSchedule(float) {
-    playCook("G_daomianfen01_3", false, false);
+    setCookAnimation(0, "G_daomianfen01_3", false);
 }
 
 void VO_MakeCakeScene::waterSpineStartSchedule(float) {
-    playCook("G_daoshui01_7", false, false);
+    setCookAnimation(0, "G_daoshui01_7", false);
 }
 
 void VO_MakeCakeScene::tangFeiSpineStartSchedule(float) {
-    playCook("G_tangfen01_5", true, false);
+    setCookAnimation(0, "G_tangfen01_5", true);
 }
 
 void VO_MakeCakeScene::endPour(dishes::PourHandOff& pour, engine::Node* falling) {
@@ -661,10 +600,6 @@ void VO_MakeCakeScene::onTouchEnded(engine::Touch*, engine::Event*) {
     }
 }
 
-void VO_MakeCakeScene::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
-    onTouchEnded(touch, event);
-}
-
 void VO_MakeCakeScene::tapBatter(engine::Touch* touch) {
     const engine::Vec2 point = KXUtilities::getPointInParentNode(touch, cook_.get());
     const engine::Vec2 hand = bonePosition("nv1_ygebo2") + engine::Vec2(30.f, 0.f);
@@ -672,7 +607,7 @@ void VO_MakeCakeScene::tapBatter(engine::Touch* touch) {
         return;
     }
     HomeChangePrompt();
-    playCook(kBatterPour, false, false);
+    setCookAnimation(0, kBatterPour, false);
     phase_ = 1;
 }
 
@@ -728,14 +663,6 @@ void VO_MakeCakeScene::showArcMovingTip(FitnessSliderMoveState, bool) {
     }
 }
 
-engine::Rect VO_MakeCakeScene::getSliderRect(engine::Sprite* sprite) {
-    return dishes::StirringDial::handleBox(sprite);
-}
-
-bool VO_MakeCakeScene::shouldShowHighRetinaImages() {
-    return KXUtilities::shouldShowHighRetinaImages();
-}
-
 void VO_MakeCakeScene::creditStirring(float fraction) {
     if (!stirSoundPlaying_ && fraction >= 0.0001f) {
         stirSoundPlaying_ = true;
@@ -761,7 +688,7 @@ void VO_MakeCakeScene::fillStirring() {
 
 void VO_MakeCakeScene::spinAnimationComplete() {
     cook_->scheduleUpdate();
-    playCook("G_jiaoban05_8", false, true);
+    setCookAnimation(0, "G_jiaoban05_8", false, CookPrep::Reset);
     stir_.hideHints();
     stir_.slideAway(screen_, engine::CallFunc::create(this, &VO_MakeCakeScene::spinAnimationCompleteCallBack),
                     false);
@@ -808,7 +735,7 @@ void VO_MakeCakeScene::initMoDaoAnimationSliderController() {
     HomeShowPrompt(getTool(kSpatula));
     showSliderMovingTip(kFitnessSliderMoveToMaximum, true);
     cook_->unscheduleUpdate();
-    playCook("G_naiyoumodao02_11", false, false);
+    setCookAnimation(0, "G_naiyoumodao02_11", false);
     engine::spine::TrackEntry* entry = cook_->getCurrent(0);
     halfDuration_ = entry != nullptr ? entry->getDuration() / 2 : 0.f;
 }
@@ -889,12 +816,12 @@ void VO_MakeCakeScene::moveSliderHandle() {
             arrow->stopAllActions();
         }
         cook_->scheduleUpdate();
-        playCook("G_naiyoumodao05_11", true, true);
+        setCookAnimation(0, "G_naiyoumodao05_11", true, CookPrep::Reset);
         scheduleOnce(&VO_MakeCakeScene::initPageThirdSchedule, 0.3f);
         finishToolMovingHome(kSpatula, 0.3f);
     } else if (percentage >= 75.f && !fourthAnimation_) {
         fourthAnimation_ = true;
-        playCook("G_naiyoumodao04_11", false, false);
+        setCookAnimation(0, "G_naiyoumodao04_11", false);
     }
 }
 
@@ -940,12 +867,12 @@ void VO_MakeCakeScene::HomeShowPrompt(engine::Node* tool) {
     }
     shelfLayer_->addChild(finger_, 30);
     if (tool == getTool(kHeartMould) && phase_ == 0) {
-        showFingerMoving(boneInLayer("nv1_ygebo2", engine::Vec2(20.f, 0.f), shelfLayer_),
-                         boneInLayer("bone4", engine::Vec2(-10.f, -10.f), shelfLayer_));
+        showFingerMoving(boneIn("nv1_ygebo2", engine::Vec2(20.f, 0.f), shelfLayer_),
+                         boneIn("bone4", engine::Vec2(-10.f, -10.f), shelfLayer_));
     } else if (tool == getTool(kHeartMould) && phase_ == 2 && oven_ != nullptr) {
         const engine::Size oven = oven_->getContentSize();
         showFingerMoving(
-            boneInLayer("bone4", engine::Vec2(0.f, -20.f), shelfLayer_),
+            boneIn("bone4", engine::Vec2(0.f, -20.f), shelfLayer_),
             dishes::nodePointIn(oven_, engine::Vec2(oven.width / 2, oven.height / 2), shelfLayer_));
     } else if (tool == cakeTin_ && ovenDial_ != nullptr) {
         const engine::Size dial = ovenDial_->getContentSize();
@@ -973,7 +900,7 @@ void VO_MakeCakeScene::initKaoXiang() {
         oven_ = ovenDial_ = ovenTimer_ = needle_ = nullptr;
         return;
     }
-    oven_->setPosition(boneInLayer("nv1_ygebo2", engine::Vec2(20.f, 40.f), shelfLayer_));
+    oven_->setPosition(boneIn("nv1_ygebo2", engine::Vec2(20.f, 40.f), shelfLayer_));
     shelfLayer_->addChild(oven_, 10);
     ovenDial_->setPosition(308.f, 194.f);
     oven_->addChild(ovenDial_, 1);
@@ -995,7 +922,7 @@ void VO_MakeCakeScene::initMoveCake() {
     shelfLayer_->addChild(cakeTin_, 0);
     cakeTin_->setTag(kCakeTinTag);
     cakeTin_->setTouchEnabled(true);
-    cakeTin_->setPosition(boneInLayer("bone4", engine::Vec2(-5.f, -50.f), shelfLayer_));
+    cakeTin_->setPosition(boneIn("bone4", engine::Vec2(-5.f, -50.f), shelfLayer_));
     shelf_.add(cakeTin_, cakeTin_->getPosition());
     const engine::Vec2 centre(cakeTin_->getContentSize().width / 2, cakeTin_->getContentSize().height / 2);
     for (const char* picture : {"dangaoye1.png", "xinxingrongqi1.png"}) {
@@ -1048,7 +975,7 @@ void VO_MakeCakeScene::cakeDisplay() {
         oven_->removeFromParent();
         oven_ = ovenDial_ = ovenTimer_ = needle_ = nullptr;
     }
-    playCook("G_naiyoushaozi01_10", true, false);
+    setCookAnimation(0, "G_naiyoushaozi01_10", true);
     toolMoveBackDesk(shelf_.tool(kHeartMould));
 }
 
@@ -1057,15 +984,6 @@ void VO_MakeCakeScene::removPhotoLightLayer(engine::Ref*) {
 }
 
 // ---- Finish chain ----------------------------------------------------------------------------
-
-void VO_MakeCakeScene::makeFinish() {
-    DishFinishChain::releaseBalloons(this);
-}
-
-void VO_MakeCakeScene::CheerfulBalloonActionEnd() {
-    finish_.markScene();
-    finish_.storePassAndShowDisplay(bottomLayer_);
-}
 
 // ---- Offered operations ----------------------------------------------------------------------
 

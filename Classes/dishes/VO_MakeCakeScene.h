@@ -27,28 +27,13 @@
 //
 // The step busy flag is set from a tool's hit on its target until that tool is back home; while
 // it is set no tool can be picked up or moved, and the dial, batter and oven taps are ignored.
-#include "dishes/CookListeners.h"
-#include "dishes/DishFinishChain.h"
-#include "dishes/DishSubLayers.h"
-#include "dishes/DishTargetArrow.h"
-#include "dishes/DishToolShelf.h"
+#include "dishes/DishMakeScene.h"
 #include "dishes/EffectSlot.h"
 #include "dishes/GestureHandOff.h"
 #include "dishes/StirringDial.h"
-#include "engine/Types.h"
-#include "engine/core/Layer.h"
-#include "engine/core/Vector.h"
 #include "engine/render/LayerColor.h"
-#include "engine/render/MenuItem.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
-#include "engine/spine/SkeletonAnimation.h"
-#include "shell/UI_CheerfulBalloon.h"
-#include "shell/VO_EatAndDrinkLayer.h"
-#include "template/KXIAPScene.h"
-#include "template/LMPourOutAccelerateSprite.h"
-#include "template/LMShakeAccelerateSprite.h"
-#include "template/LMTouchableSprite.h"
 
 #include <algorithm>
 #include <array>
@@ -66,14 +51,11 @@ enum FitnessSliderMoveState : int {
     kFitnessSliderMoveToMinimum = 1,
 };
 
-class VO_MakeCakeScene : public KXIAPScene,
-                         public LMTouchableSpriteDelegate,
-                         public LMPourOutAccelerateSpriteDelegate,
-                         public LMShakeAccelerateSpriteDelegate,
-                         public UI_CheerfulBalloonDelegate,
-                         public VO_EatAndDrinkLayerDelegate {
+class VO_MakeCakeScene : public DishMakeScene {
 public:
     static constexpr int kDishNumber = 2;
+    static constexpr Frame kFrame{"VO_MakeCakeScene", kDishNumber, &GameSharedService::setIsPassLevelSecond,
+                                  kDishNumber, kDishNumber};
     static constexpr int kToolCount = 12;
     // Tool indices in the tool array (step number - 1); the cake tin is appended in step 9.
     enum ToolIndex : int {
@@ -113,11 +95,8 @@ public:
     // The main layer at z 4 and the six sub-layers on a new scene; null when creation fails.
     static engine::Scene* createScene();
     static VO_MakeCakeScene* create() { return engine::createWithInit<VO_MakeCakeScene>(); }
-    ~VO_MakeCakeScene() override;
 
     bool init() override;
-    void onEnter() override;
-    void onExit() override;
     // Empty: the scene never schedules it.
     void update(float dt) override;
 
@@ -125,19 +104,15 @@ public:
     void didStartMovingSprite(LMTouchableSprite* sprite) override;
     void didMoveSprite(LMTouchableSprite* sprite) override;
     void didEndMovingSprite(LMTouchableSprite* sprite) override;
-    void CheerfulBalloonActionEnd() override;
-    void didCheckPourOutSpriteAngle(float angle) override;
     void startPourOut(LMPourOutAccelerateSprite* sprite) override;
     // Acts on the first report of a shaker only: a shaker can report again (its 3 s check), and a
     // second report must not rerun the sugar or send the box home twice.
     void startOrResumeShakeOutFlour(LMShakeAccelerateSprite* sprite) override;
-    void makeFinish() override;
 
     // ---- Touches (dial, batter tap, oven dial) -----------------------------------------------
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     // ---- Cook skeleton listeners ---------------------------------------------------------------
     void Skeleton_2_AnimationStartListener(int track);
@@ -149,14 +124,11 @@ public:
     // ---- Frame --------------------------------------------------------------------------------
     void initScene_2();
     void initTools();
-    void Schedule_Zhayan(float dt);
     void womanSpeakSchedule(float dt);
     void womanSpeakFinish();
-    void playToolAnimation(engine::Node* tool);
     void showToolTip(int tag);
     void toolMoveBackDesk(engine::Node* tool);
     void HomeShowPrompt(engine::Node* tool);
-    void HomeChangePrompt();
 
     // ---- Steps --------------------------------------------------------------------------------
     void moveInPageTool(int page);
@@ -198,10 +170,6 @@ public:
     void spinAnimationComplete();
     void spinAnimationCompleteCallBack();
     void initPageThirdSchedule(float dt);
-    // The handle's touch box in its own space: the picture grown to at least m x m about its
-    // centre (m = 100 on high-resolution iOS screens, else 50).
-    [[nodiscard]] static engine::Rect getSliderRect(engine::Sprite* sprite);
-    [[nodiscard]] static bool shouldShowHighRetinaImages();
 
     // ---- Mould and oven -------------------------------------------------------------------------
     void initKaoXiang();
@@ -212,20 +180,9 @@ public:
     void removPhotoLightLayer(engine::Ref* ref);
 
     // ---- State for tests and the display scene ---------------------------------------------------
-    [[nodiscard]] engine::Layer* getBottomLayer() const { return bottomLayer_; }
     [[nodiscard]] engine::Layer* getShelfLayer() const { return shelfLayer_; }
     [[nodiscard]] engine::Layer* getTopLayer() const { return topLayer_; }
-    [[nodiscard]] engine::spine::SkeletonAnimation* getCook() const { return cook_.get(); }
-    [[nodiscard]] bool isStepBusy() const { return busy_; }
-    [[nodiscard]] int getCurrentToolIndex() const { return currentTool_; }
     [[nodiscard]] int getStepPhase() const { return phase_; }
-    [[nodiscard]] LMTouchableSprite* getTool(int index) const { return shelf_.tool(index); }
-    [[nodiscard]] int getToolCount() const { return shelf_.count(); }
-    [[nodiscard]] bool isToolDone(int index) const { return shelf_.isDone(index); }
-    [[nodiscard]] engine::Vec2 getHomePosition(int index) const { return shelf_.home(index); }
-    [[nodiscard]] engine::Sprite* getTargetArrow() const { return targetArrow_.sprite(); }
-    [[nodiscard]] VO_PromptSp* getHintFinger() const { return finger_; }
-    [[nodiscard]] VO_EatAndDrinkLayer* getEatLayer() const { return finish_.eatLayer(); }
     [[nodiscard]] LMPourOutAccelerateSprite* getFlourPour() const { return flourPour_.sprite(); }
     [[nodiscard]] LMPourOutAccelerateSprite* getWaterPour() const { return waterPour_.sprite(); }
     [[nodiscard]] LMShakeAccelerateSprite* getSugarShake() const { return sugarShake_.sprite(); }
@@ -239,27 +196,22 @@ public:
     [[nodiscard]] engine::Sprite* getOven() const { return oven_; }
     [[nodiscard]] engine::Sprite* getOvenDial() const { return ovenDial_; }
     [[nodiscard]] engine::Sprite* getCreamBowl() const { return creamBowl_; }
-    [[nodiscard]] float getBlinkInterval() const { return blinkInterval_; }
-    [[nodiscard]] engine::MenuItemImage* getMiniGameButton() const { return miniGameButton_; }
-    // The world position of a cook bone in the skeleton's space; (0, 0) with a log line when the
-    // skeleton has no such bone.
-    [[nodiscard]] engine::Vec2 bonePosition(const char* bone) const;
 
 protected:
-    VO_MakeCakeScene() = default;
+    VO_MakeCakeScene() : DishMakeScene(kFrame) {}
     friend struct engine::Construction;
 
 private:
     // One row of the step machine: the animation whose completion it answers, whether it is
     // compared while the busy flag is clear, and what it does: the next animation on track 0 (none
-    // when null) with its loop and reset flags, the rest of the step (may be null), and the tool it
+    // when null) with its loop flag and the pose it starts from, the rest of the step (may be null), and the tool it
     // finishes (-1 for none), at once or moving home in `homeSeconds` when that is above 0.
     struct StepRule {
         const char* animation;
         bool whateverBusy;
         const char* next;
         bool loop;
-        bool reset;
+        CookPrep prep;
         void (VO_MakeCakeScene::*action)();
         int tool;
         float homeSeconds;
@@ -267,12 +219,7 @@ private:
     static const StepRule kStepRules[];
     static const std::array<DishTargetArrow::Place, 4> kArrowPlaces;
 
-    // A bone's point plus an offset (skeleton space) in the layer's space.
-    [[nodiscard]] engine::Vec2 boneInLayer(const char* bone, engine::Vec2 offset, engine::Node* layer) const;
     void makeToolLive(engine::Node* tool);
-    // Sets an animation on track 0, after clearing the tracks and resetting the pose when asked,
-    // and applies it at once.
-    void playCook(const char* animation, bool loop, bool reset);
     void finishToolMovingHome(int index, float seconds);
     void startStep(int index);
     // The flour bag, the water cup or the sugar box carried beside the arrow, its gesture sprite
@@ -306,29 +253,15 @@ private:
     void spatulaFollowUp();
 
     // ---- Frame state ----
-    DishSubLayers subLayers_; // until createScene
-    engine::Layer* bottomLayer_ = nullptr;
     engine::Layer* adLayer_ = nullptr;
     engine::Layer* buttonLayer_ = nullptr;
     engine::Layer* shelfLayer_ = nullptr;
     engine::Layer* talkLayer_ = nullptr;
     engine::Layer* topLayer_ = nullptr;
-    VO_PromptSp* finger_ = nullptr;
-    DishFinishChain finish_{kDishNumber, &GameSharedService::setIsPassLevelSecond};
-    engine::Size screen_;
-    // Held: the cook moves on to the display scene with the bottom layer.
-    engine::RefPtr<engine::spine::SkeletonAnimation> cook_;
-    dishes::CookListeners cookListeners_;
-    engine::MenuItemImage* miniGameButton_ = nullptr;
-    bool busy_ = false;
-    int currentTool_ = -1;
-    DishToolShelf shelf_;
-    DishTargetArrow targetArrow_;
     int phase_ = -1;
     engine::Sprite* creamBowl_ = nullptr;
     // Every loop sound of the cake; its id starts at 0, which stopping ignores.
     dishes::EffectSlot sound_;
-    float blinkInterval_ = 4.f;
 
     // ---- Steps ----
     dishes::PourHandOff flourPour_;

@@ -1,0 +1,132 @@
+#include "dishes/DishMakeScene.h"
+
+#include "dishes/StirringDial.h"
+#include "engine/core/Director.h"
+#include "engine/services/Random.h"
+#include "shell/VO_PromptSp.h"
+#include "template/KXUtilities.h"
+#include "template/ZBAD.h"
+
+DishMakeScene::DishMakeScene(const Frame& frame)
+    : name_(frame.name),
+      finish_(frame.dishNumber, frame.passFlag),
+      stickeeOnEnter_(frame.stickeeOnEnter),
+      stickeeOnExit_(frame.stickeeOnExit) {}
+
+DishMakeScene::~DishMakeScene() {
+    unschedule(&DishMakeScene::Schedule_Zhayan);
+}
+
+bool DishMakeScene::initFrame() {
+    if (!KXIAPScene::init()) {
+        return false;
+    }
+    ZBAD::showInmobi();
+    screen_ = engine::Director::getInstance()->getWinSize();
+    return true;
+}
+
+void DishMakeScene::listenToTouches() {
+    setTouchMode(engine::Touch::DispatchMode::ONE_BY_ONE);
+    setSwallowsTouches(false);
+    setTouchEnabled(true);
+}
+
+bool DishMakeScene::placeMiniGameButton(engine::Layer* layer, engine::Vec2 sizeShare, engine::Vec2 offset) {
+    miniGameButton_ = addMiniGameButton(layer);
+    if (miniGameButton_ == nullptr || miniGameButton_->getParent() == nullptr) {
+        engine::logFormat("%s: no mini-game button", name_);
+        return false;
+    }
+    const engine::Size size = miniGameButton_->getContentSize();
+    miniGameButton_->getParent()->setPosition(sizeShare.x * size.width + offset.x,
+                                              sizeShare.y * size.height + offset.y);
+    return true;
+}
+
+void DishMakeScene::onEnter() {
+    KXIAPScene::onEnter();
+    ZBAD::showInmobi();
+    ZBAD::showStickee(true, stickeeOnEnter_);
+}
+
+void DishMakeScene::onExit() {
+    KXIAPScene::onExit();
+    ZBAD::showStickee(false, stickeeOnExit_);
+}
+
+void DishMakeScene::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
+    onTouchEnded(touch, event);
+}
+
+void DishMakeScene::didCheckPourOutSpriteAngle(float) {}
+
+void DishMakeScene::startOrResumeShakeOutFlour(LMShakeAccelerateSprite*) {}
+
+void DishMakeScene::makeFinish() {
+    DishFinishChain::releaseBalloons(this);
+}
+
+void DishMakeScene::CheerfulBalloonActionEnd() {
+    finish_.markScene();
+    finish_.storePassAndShowDisplay(cookLayer_);
+}
+
+void DishMakeScene::startBlinking(float interval) {
+    blinkInterval_ = interval;
+    schedule(&DishMakeScene::Schedule_Zhayan, interval);
+}
+
+float DishMakeScene::drawBlinkInterval() {
+    return static_cast<float>(engine::Random::nextInt31() % 3 + 4);
+}
+
+void DishMakeScene::Schedule_Zhayan(float) {
+    if (cook_ != nullptr) {
+        cook_->setAnimation(2, "G_zhayan", false);
+    }
+}
+
+void DishMakeScene::playToolAnimation(engine::Node* tool) {
+    DishToolShelf::pulse(tool);
+}
+
+void DishMakeScene::HomeChangePrompt() {
+    if (finger_ != nullptr) {
+        finger_->removeFromParent();
+        finger_ = nullptr;
+    }
+}
+
+engine::Rect DishMakeScene::getSliderRect(engine::Sprite* handle) {
+    return dishes::StirringDial::handleBox(handle);
+}
+
+bool DishMakeScene::shouldShowHighRetinaImages() {
+    return KXUtilities::shouldShowHighRetinaImages();
+}
+
+engine::Vec2 DishMakeScene::bonePosition(const char* bone) const {
+    return DishTargetArrow::bonePoint(cook_.get(), bone, name_);
+}
+
+engine::Vec2 DishMakeScene::boneIn(const char* bone, engine::Vec2 offset, const engine::Node* space) const {
+    if (cook_ == nullptr) {
+        return offset;
+    }
+    return dishes::nodePointIn(cook_.get(), bonePosition(bone) + offset, space);
+}
+
+void DishMakeScene::setCookAnimation(int track, const char* animation, bool loop, CookPrep prep) {
+    if (cook_ == nullptr) {
+        return;
+    }
+    if (prep == CookPrep::ClearTracks || prep == CookPrep::Reset) {
+        cook_->clearTracks();
+    }
+    if (prep == CookPrep::SetupPose || prep == CookPrep::Reset) {
+        cook_->setToSetupPose();
+    }
+    cook_->setAnimation(track, animation, loop);
+    cook_->update(0.f);
+}
