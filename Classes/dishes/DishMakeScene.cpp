@@ -1,16 +1,22 @@
 #include "dishes/DishMakeScene.h"
 
 #include "dishes/StirringDial.h"
+#include "engine/core/ActionInterval.h"
 #include "engine/core/Director.h"
 #include "engine/services/Random.h"
 #include "shell/VO_PromptSp.h"
 #include "template/KXUtilities.h"
 #include "template/ZBAD.h"
 
+namespace {
+
+// The hint finger's tilt as it presses.
+constexpr float kFingerTilt = -15.f;
+
+} // namespace
+
 DishMakeScene::DishMakeScene(const Frame& frame)
-    : name_(frame.name),
-      finish_(frame.dishNumber, frame.passFlag),
-      stickeeOnEnter_(frame.stickeeOnEnter),
+    : name_(frame.name), finish_(frame.dishNumber, frame.passFlag), stickeeOnEnter_(frame.stickeeOnEnter),
       stickeeOnExit_(frame.stickeeOnExit) {}
 
 DishMakeScene::~DishMakeScene() {
@@ -96,6 +102,33 @@ void DishMakeScene::HomeChangePrompt() {
         finger_->removeFromParent();
         finger_ = nullptr;
     }
+}
+
+VO_PromptSp* DishMakeScene::showNewFinger(engine::Node* parent, int z) {
+    HomeChangePrompt();
+    finger_ = VO_PromptSp::spriteWithFileName("common/ui_finger.png");
+    if (finger_ == nullptr) {
+        engine::logFormat("%s: no hint finger picture", name_);
+        return nullptr;
+    }
+    parent->addChild(finger_, z);
+    return finger_;
+}
+
+void DishMakeScene::swipeFinger(engine::Vec2 start, engine::Vec2 end) {
+    finger_->setAnchorPoint(engine::Vec2(0.f, 1.f));
+    finger_->setPosition(start);
+    finger_->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::RotateBy::create(0.2f, kFingerTilt), engine::DelayTime::create(0.1f),
+        engine::MoveTo::create(0.3f, end), engine::DelayTime::create(0.1f),
+        engine::Spawn::create(engine::RotateTo::create(0.05f, 0.f), engine::MoveTo::create(0.05f, start)),
+        engine::DelayTime::create(0.1f))));
+}
+
+engine::Action* DishMakeScene::fingerTap() {
+    return engine::RepeatForever::create(engine::Sequence::create(engine::RotateBy::create(0.2f, kFingerTilt),
+                                                                  engine::DelayTime::create(1.f),
+                                                                  engine::RotateTo::create(0.05f, 0.f)));
 }
 
 engine::Rect DishMakeScene::getSliderRect(engine::Sprite* handle) {

@@ -39,11 +39,11 @@ class DishMakeScene : public KXIAPScene,
 public:
     // What a dish gives the frame.
     struct Frame {
-        const char* name;     // the class, for log lines
-        int dishNumber;       // the scene id the display scene follows
+        const char* name; // the class, for log lines
+        int dishNumber;   // the scene id the display scene follows
         DishFinishChain::PassFlagSetter passFlag;
-        int stickeeOnEnter;   // the sticky banner's position asked for on entering
-        int stickeeOnExit;    // and on leaving, when it is hidden
+        int stickeeOnEnter; // the sticky banner's position asked for on entering
+        int stickeeOnExit;  // and on leaving, when it is hidden
     };
     // What the cook's pose gets before her next animation.
     enum class CookPrep { Keep, ClearTracks, SetupPose, Reset };
@@ -74,6 +74,14 @@ public:
     void playToolAnimation(engine::Node* tool);
     // Removes the hint finger; nothing when none is shown.
     void HomeChangePrompt();
+    // A new hint finger "common/ui_finger.png" on `parent` at `z` in place of the one shown; null
+    // (with a log line, no finger shown) when the picture is missing.
+    VO_PromptSp* showNewFinger(engine::Node* parent, int z);
+    // The shown finger, anchored at its top-left corner, swiping from `start` to `end` for ever:
+    // tilt 15 degrees in 0.2 s, move in 0.3 s, spring back in 0.05 s, with 0.1 s pauses.
+    void swipeFinger(engine::Vec2 start, engine::Vec2 end);
+    // A tap for ever where a finger stands: tilt 15 degrees in 0.2 s, hold 1 s, straighten in 0.05 s.
+    [[nodiscard]] static engine::Action* fingerTap();
     // The handle's grab box in its own space: its bounds grown to at least m x m about its centre
     // (m = 100 with high-resolution pictures, else 50).
     [[nodiscard]] static engine::Rect getSliderRect(engine::Sprite* handle);

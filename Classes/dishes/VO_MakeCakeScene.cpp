@@ -79,17 +79,21 @@ const VO_MakeCakeScene::StepRule VO_MakeCakeScene::kStepRules[] = {
     {"G_wenqun01_1", false, "G_wenqun02_1", true, CookPrep::Keep, nullptr, kApron, 0.f},
     {"G_dangaopen01_2", false, "G_dangaopen02_2", true, CookPrep::Reset, nullptr, kCakePan, 0.f},
     {"G_daomianfen01_3", false, "G_daomianfen02_3", true, CookPrep::Keep, nullptr, -1, 0.f},
-    {"G_dajidan01_4", false, "G_dajidan02_4", true, CookPrep::Reset, &VO_MakeCakeScene::restoreTimeScale, kEggs, 0.f},
-    {"G_naillao01_6", false, "G_naillao02_6", true, CookPrep::Reset, &VO_MakeCakeScene::restoreTimeScale, kCheese, 0.f},
+    {"G_dajidan01_4", false, "G_dajidan02_4", true, CookPrep::Reset, &VO_MakeCakeScene::restoreTimeScale,
+     kEggs, 0.f},
+    {"G_naillao01_6", false, "G_naillao02_6", true, CookPrep::Reset, &VO_MakeCakeScene::restoreTimeScale,
+     kCheese, 0.f},
     {"G_daoshui01_7", false, "G_daoshui02_7", true, CookPrep::Reset, nullptr, -1, 0.f},
     {"G_jiaoban01_8", false, nullptr, false, CookPrep::Keep, &VO_MakeCakeScene::openStirring, -1, 0.f},
     {"G_jiaoban02_8", true, nullptr, false, CookPrep::Keep, &VO_MakeCakeScene::stirringFollowUp, -1, 0.f},
-    {"G_xinxingrenqi01_9", false, "G_xinxingrenqi02_9", true, CookPrep::Keep, &VO_MakeCakeScene::mouldOnCook, -1, 0.f},
+    {"G_xinxingrenqi01_9", false, "G_xinxingrenqi02_9", true, CookPrep::Keep, &VO_MakeCakeScene::mouldOnCook,
+     -1, 0.f},
     {kBatterPour, true, "G_wenqun02_1", true, CookPrep::Reset, &VO_MakeCakeScene::batterPoured, -1, 0.f},
     {"G_naiyoushaozi02_10", false, "G_naiyoushaozi03_10", false, CookPrep::Reset, nullptr, -1, 0.f},
     {"G_naiyoushaozi03_10", false, "G_naiyoushaozi04_10", true, CookPrep::Reset, nullptr, kCreamSpoon, 0.2f},
     {"G_naiyoumodao01_11", false, nullptr, false, CookPrep::Keep, &VO_MakeCakeScene::openSpatula, -1, 0.f},
-    {"G_naiyoumodao02_11", false, nullptr, false, CookPrep::Keep, &VO_MakeCakeScene::spatulaFollowUp, -1, 0.f},
+    {"G_naiyoumodao02_11", false, nullptr, false, CookPrep::Keep, &VO_MakeCakeScene::spatulaFollowUp, -1,
+     0.f},
     {"G_guojiang01_12", false, "G_guojiang02_12", false, CookPrep::Reset, nullptr, -1, 0.f},
     {"G_guojiang02_12", false, "G_guojiang03_12", true, CookPrep::Reset, nullptr, kJam, 0.2f},
 };
@@ -118,7 +122,8 @@ bool VO_MakeCakeScene::init() {
         engine::log("VO_MakeCakeScene: the cook or a tool could not be loaded");
         return false;
     }
-    placeMiniGameButton(buttonLayer_, engine::Vec2(0.55f, -1.f), engine::Vec2(0.f, screen_.height - adHeight));
+    placeMiniGameButton(buttonLayer_, engine::Vec2(0.55f, -1.f),
+                        engine::Vec2(0.f, screen_.height - adHeight));
     return true;
 }
 
@@ -835,24 +840,13 @@ void VO_MakeCakeScene::initPageThirdSchedule(float) {
 
 // ---- Hint finger -----------------------------------------------------------------------------
 
-void VO_MakeCakeScene::showFingerMoving(engine::Vec2 start, engine::Vec2 far) {
-    finger_->setPosition(start);
-    finger_->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::RotateBy::create(0.2f, -15.f), engine::DelayTime::create(0.1f),
-        engine::MoveTo::create(0.3f, far), engine::DelayTime::create(0.1f),
-        engine::Spawn::create(engine::RotateTo::create(0.05f, 0.f), engine::MoveTo::create(0.05f, start)),
-        engine::DelayTime::create(0.1f))));
-}
-
 void VO_MakeCakeScene::HomeShowPrompt(engine::Node* tool) {
-    HomeChangePrompt();
-    finger_ = VO_PromptSp::spriteWithFileName("common/ui_finger.png");
-    if (finger_ == nullptr) {
+    const bool slider = tool == getTool(kSpatula) && track_ != nullptr;
+    if (showNewFinger(shelfLayer_, slider ? 10 : 30) == nullptr) {
         return;
     }
     finger_->setAnchorPoint(engine::Vec2(0.f, 1.f));
-    if (tool == getTool(kSpatula) && track_ != nullptr) {
-        shelfLayer_->addChild(finger_, 10);
+    if (slider) {
         finger_->setRotation(0.f);
         finger_->setScaleX(-1.f);
         const float row = track_->getContentSize().height / 2;
@@ -865,15 +859,13 @@ void VO_MakeCakeScene::HomeShowPrompt(engine::Node* tool) {
                                      engine::MoveTo::create(0.5f, b), engine::DelayTime::create(0.6f))));
         return;
     }
-    shelfLayer_->addChild(finger_, 30);
     if (tool == getTool(kHeartMould) && phase_ == 0) {
-        showFingerMoving(boneIn("nv1_ygebo2", engine::Vec2(20.f, 0.f), shelfLayer_),
-                         boneIn("bone4", engine::Vec2(-10.f, -10.f), shelfLayer_));
+        swipeFinger(boneIn("nv1_ygebo2", engine::Vec2(20.f, 0.f), shelfLayer_),
+                    boneIn("bone4", engine::Vec2(-10.f, -10.f), shelfLayer_));
     } else if (tool == getTool(kHeartMould) && phase_ == 2 && oven_ != nullptr) {
         const engine::Size oven = oven_->getContentSize();
-        showFingerMoving(
-            boneIn("bone4", engine::Vec2(0.f, -20.f), shelfLayer_),
-            dishes::nodePointIn(oven_, engine::Vec2(oven.width / 2, oven.height / 2), shelfLayer_));
+        swipeFinger(boneIn("bone4", engine::Vec2(0.f, -20.f), shelfLayer_),
+                    dishes::nodePointIn(oven_, engine::Vec2(oven.width / 2, oven.height / 2), shelfLayer_));
     } else if (tool == cakeTin_ && ovenDial_ != nullptr) {
         const engine::Size dial = ovenDial_->getContentSize();
         const engine::Size finger = finger_->getContentSize();
@@ -882,9 +874,7 @@ void VO_MakeCakeScene::HomeShowPrompt(engine::Node* tool) {
             engine::Vec2(0.5f * finger.width, 0.7f * finger.height));
         finger_->setRotation(0.f);
         finger_->setScaleX(-1.f);
-        finger_->runAction(engine::RepeatForever::create(
-            engine::Sequence::create(engine::RotateBy::create(0.2f, -15.f), engine::DelayTime::create(1.f),
-                                     engine::RotateTo::create(0.05f, 0.f))));
+        finger_->runAction(fingerTap());
     }
 }
 

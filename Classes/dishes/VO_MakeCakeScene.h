@@ -204,8 +204,8 @@ protected:
 private:
     // One row of the step machine: the animation whose completion it answers, whether it is
     // compared while the busy flag is clear, and what it does: the next animation on track 0 (none
-    // when null) with its loop flag and the pose it starts from, the rest of the step (may be null), and the tool it
-    // finishes (-1 for none), at once or moving home in `homeSeconds` when that is above 0.
+    // when null) with its loop flag and the pose it starts from, the rest of the step (may be null), and the
+    // tool it finishes (-1 for none), at once or moving home in `homeSeconds` when that is above 0.
     struct StepRule {
         const char* animation;
         bool whateverBusy;
@@ -241,7 +241,6 @@ private:
     void moveSliderHandle();
     void tapBatter(engine::Touch* touch);
     void tapOvenDial(engine::Touch* touch);
-    void showFingerMoving(engine::Vec2 start, engine::Vec2 far);
 
     // The steps' own actions in kStepRules.
     void restoreTimeScale();
