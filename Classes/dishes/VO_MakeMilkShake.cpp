@@ -4,22 +4,16 @@
 
 #include "dishes/VO_MakeCakeScene.h"
 
-#include "engine/Log.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
-#include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListener.h"
-#include "engine/core/Scene.h"
-#include "engine/render/Animation.h"
+#include "engine/render/LayerColor.h"
 #include "engine/render/Menu.h"
 #include "shell/VO_MakeSceneEntry.h"
 #include "shell/VO_PromptSp.h"
 #include "template/KXUtilities.h"
-#include "template/ZBAD.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace {
@@ -134,15 +128,13 @@ const VO_MakeMilkShake::StepRule VO_MakeMilkShake::kStepRules[] = {
 // ---- Creation --------------------------------------------------------------------------------
 
 engine::Scene* VO_MakeMilkShake::scene() {
-    engine::RefPtr<VO_MakeMilkShake> layer = create();
-    return layer != nullptr ? layer->subLayers_.placeOnNewScene(layer.get(), 1) : nullptr;
+    return sceneOf<VO_MakeMilkShake>(1);
 }
 
 bool VO_MakeMilkShake::init() {
-    if (!KXIAPScene::init()) {
+    if (!initFrame()) {
         return false;
     }
-    ZBAD::showInmobi();
     cookLayer_ = subLayers_.hold(2);
     backgroundLayer_ = KXBgLayer::layerWithFile("beijing4.png");
     subLayers_.hold(0, backgroundLayer_);
@@ -153,9 +145,29 @@ bool VO_MakeMilkShake::init() {
     adLayer_ = subLayers_.hold(8);
     buttonLayer_ = subLayers_.hold(3);
     dialLayer_ = subLayers_.hold(6);
-    screen_ = engine::Director::getInstance()->getWinSize();
+    listenToOwnTouches();
 
-    // The listener swallows: it sits at z 1, under the shelf whose tools take their own drags.
+    const float adHeight = dishes::stripHeight(dishes::addAdStrip(adLayer_, screen_));
+    placeMiniGameButton(buttonLayer_, engine::Vec2(0.5f, 0.f),
+                        engine::Vec2(0.f, screen_.height - 2.f * adHeight));
+    addDoneButton(adHeight);
+    initBodyAnimation();
+    if (cook_ == nullptr) {
+        engine::log("VO_MakeMilkShake: the cook could not be loaded");
+        return false;
+    }
+    if (doneItem_ != nullptr) {
+        doneArrow_ = DishFinishChain::addDoneArrow(doneItem_);
+        if (doneArrow_ != nullptr) {
+            doneArrow_->setVisible(false);
+        }
+    }
+    return true;
+}
+
+void VO_MakeMilkShake::listenToOwnTouches() {
+    // The listener swallows: it sits at z 1, under the shelf whose tools take their own drags. The
+    // layer's own touch mode stays as it is.
     engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
@@ -171,41 +183,21 @@ bool VO_MakeMilkShake::init() {
         onTouchCancelled(touch, event);
     };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
 
-    adStrip_ = dishes::addAdStrip(adLayer_, screen_);
-    const float adHeight = dishes::stripHeight(adStrip_);
-
-    miniGameButton_ = addMiniGameButton(buttonLayer_);
-    if (miniGameButton_ != nullptr && miniGameButton_->getParent() != nullptr) {
-        miniGameButton_->getParent()->setPosition(0.5f * miniGameButton_->getContentSize().width,
-                                                  screen_.height - 2.f * adHeight);
-    }
-
+void VO_MakeMilkShake::addDoneButton(float adHeight) {
     doneItem_ = engine::MenuItemImage::create("common/ui_done_3.png", "common/ui_done_4.png",
                                               [this](engine::Ref* sender) { doneItemCallBack(sender); });
-    if (doneItem_ != nullptr) {
-        engine::Menu* menu = engine::Menu::createWithItem(doneItem_);
-        menu->setPosition(0.f, 0.f);
-        adLayer_->addChild(menu);
-        const engine::Size item = doneItem_->getContentSize();
-        doneItem_->setPosition(screen_.width - 0.5f * item.width,
-                               screen_.height - adHeight - 0.5f * item.height - 12.f);
-        doneItem_->setVisible(false);
+    if (doneItem_ == nullptr) {
+        return;
     }
-
-    initBodyAnimation();
-    if (cook_ == nullptr) {
-        engine::log("VO_MakeMilkShake: the cook could not be loaded");
-        return false;
-    }
-
-    if (doneItem_ != nullptr) {
-        doneArrow_ = DishFinishChain::addDoneArrow(doneItem_);
-        if (doneArrow_ != nullptr) {
-            doneArrow_->setVisible(false);
-        }
-    }
-    return true;
+    engine::Menu* menu = engine::Menu::createWithItem(doneItem_);
+    menu->setPosition(0.f, 0.f);
+    adLayer_->addChild(menu);
+    const engine::Size item = doneItem_->getContentSize();
+    doneItem_->setPosition(screen_.width - 0.5f * item.width,
+                           screen_.height - adHeight - 0.5f * item.height - 12.f);
+    doneItem_->setVisible(false);
 }
 
 void VO_MakeMilkShake::initBodyAnimation() {
@@ -222,25 +214,14 @@ void VO_MakeMilkShake::initBodyAnimation() {
     cook_ = cook;
     holder->addChild(cook_.get());
     cook_->setPosition(0.5f * screen_.width, kCookY);
-    cookListeners_.attach(cook_.get(), this, &VO_MakeMilkShake::SkeletonAnimationStartListener,
-                          &VO_MakeMilkShake::SkeletonAnimationEndListener,
-                          &VO_MakeMilkShake::SkeletonAnimationCompleteListener,
-                          &VO_MakeMilkShake::SkeletonAnimationEventListener);
+    listenToCook(&VO_MakeMilkShake::SkeletonAnimationStartListener,
+                 &VO_MakeMilkShake::SkeletonAnimationEndListener,
+                 &VO_MakeMilkShake::SkeletonAnimationCompleteListener,
+                 &VO_MakeMilkShake::SkeletonAnimationEventListener);
     cook_->setAnimation(1, kIdleAnimation, true);
     cook_->scheduleUpdate();
     runAction(engine::Sequence::create(engine::DelayTime::create(0.3f),
                                        engine::CallFunc::create(this, &VO_MakeMilkShake::afterTalk)));
-}
-
-void VO_MakeMilkShake::onEnter() {
-    KXIAPScene::onEnter();
-    ZBAD::showInmobi();
-    ZBAD::showStickee(true, 5);
-}
-
-void VO_MakeMilkShake::onExit() {
-    KXIAPScene::onExit();
-    ZBAD::showStickee(false, 2);
 }
 
 // ---- Factories -------------------------------------------------------------------------------
@@ -288,10 +269,6 @@ VO_Element* VO_MakeMilkShake::elementInitFunc(engine::Node* parent, const char* 
 }
 
 // ---- Helpers ---------------------------------------------------------------------------------
-
-engine::Vec2 VO_MakeMilkShake::bonePosition(const char* bone) const {
-    return DishTargetArrow::bonePoint(cook_.get(), bone, "VO_MakeMilkShake");
-}
 
 engine::Vec2 VO_MakeMilkShake::slotBonePosition(const char* slot) const {
     return DishTargetArrow::slotBonePoint(cook_.get(), slot, "VO_MakeMilkShake");
@@ -369,12 +346,8 @@ void VO_MakeMilkShake::setToolStatus(engine::Ref* tool) {
     DishToolShelf::makeLive(dynamic_cast<LMTouchableSprite*>(tool));
 }
 
-void VO_MakeMilkShake::playToolAnimation(engine::Sprite* tool) {
-    DishToolShelf::pulse(tool);
-}
-
 void VO_MakeMilkShake::showToolTip(LMTouchableSprite* tool) {
-    const int index = indexOfTool(tool);
+    const int index = shelf_.indexOf(tool);
     if (index < 0 || index >= kToolCount) {
         return;
     }
@@ -400,7 +373,7 @@ void VO_MakeMilkShake::moveInTool(engine::Ref* tool) {
             sprite->runAction(engine::MoveTo::create(0.3f, getHomePosition(index)));
         }
     };
-    const int index = indexOfTool(tool);
+    const int index = shelf_.indexOf(tool);
     if (index == kSugar) {
         slideHome(kCup);
     } else if (index == kCup) {
@@ -412,7 +385,7 @@ void VO_MakeMilkShake::moveInTool(engine::Ref* tool) {
 }
 
 void VO_MakeMilkShake::afterMoveTool(engine::Ref* tool) {
-    const int index = indexOfTool(tool);
+    const int index = shelf_.indexOf(tool);
     LMTouchableSprite* icon = getTool(index);
     if (index == kMilk && icon != nullptr) {
         icon->setVisible(false);
@@ -425,7 +398,7 @@ void VO_MakeMilkShake::afterMoveTool(engine::Ref* tool) {
 }
 
 void VO_MakeMilkShake::afterToolEndMove(engine::Ref* tool) {
-    const int index = indexOfTool(tool);
+    const int index = shelf_.indexOf(tool);
     LMTouchableSprite* sprite = getTool(index);
     if (sprite == nullptr || index == kApron) {
         return;
@@ -445,7 +418,7 @@ void VO_MakeMilkShake::afterToolEndMove(engine::Ref* tool) {
 // ---- Drags -----------------------------------------------------------------------------------
 
 void VO_MakeMilkShake::didStartMovingSprite(LMTouchableSprite* sprite) {
-    const int index = indexOfTool(sprite);
+    const int index = shelf_.indexOf(sprite);
     if (index < 0) {
         return;
     }
@@ -472,7 +445,7 @@ void VO_MakeMilkShake::didStartMovingSprite(LMTouchableSprite* sprite) {
 }
 
 void VO_MakeMilkShake::didMoveSprite(LMTouchableSprite* sprite) {
-    const int index = indexOfTool(sprite);
+    const int index = shelf_.indexOf(sprite);
     if (index < 0 || getTargetArrow() == nullptr || busy_ || !targetArrow_.overlaps(sprite, 1.f)) {
         return;
     }
@@ -508,7 +481,7 @@ void VO_MakeMilkShake::carryToCook(LMTouchableSprite* tool, engine::Vec2 offset)
 }
 
 void VO_MakeMilkShake::didEndMovingSprite(LMTouchableSprite* sprite) {
-    const int index = indexOfTool(sprite);
+    const int index = shelf_.indexOf(sprite);
     if (index < 0) {
         return;
     }
@@ -587,7 +560,7 @@ void VO_MakeMilkShake::tapScoop(engine::Touch* touch) {
     if (!engine::Rect(scoop.x - 100.f, scoop.y - 250.f, 100.f, 250.f).containsPoint(point)) {
         return;
     }
-    dropFinger();
+    HomeChangePrompt();
     scoopTapped_ = true;
     if (++scoopTaps_ == 1) {
         playCook(1, kScooping, false, true);
@@ -606,7 +579,7 @@ void VO_MakeMilkShake::tapBlender(engine::Touch* touch) {
     if (!finger_->getBoundingBox().containsPoint(point)) {
         return;
     }
-    dropFinger();
+    HomeChangePrompt();
     playCook(2, "G_jiaoban01_7", false, true);
     iceMakerSound_.startLoop(this, "icemaker.mp3", &VO_MakeMilkShake::playIceCreamMusic, 2.f);
 }
@@ -614,7 +587,7 @@ void VO_MakeMilkShake::tapBlender(engine::Touch* touch) {
 // ---- Hint finger -----------------------------------------------------------------------------
 
 void VO_MakeMilkShake::HomeShowPrompt(engine::Ref* tool) {
-    const int index = indexOfTool(tool);
+    const int index = shelf_.indexOf(tool);
     engine::Vec2 bone;
     if (index == kScoop) {
         bone = slotBonePosition("shaozi") + engine::Vec2(-100.f, -90.f);
@@ -630,39 +603,18 @@ void VO_MakeMilkShake::HomeShowPrompt(engine::Ref* tool) {
     }
 }
 
-void VO_MakeMilkShake::dropFinger() {
-    finger_->removeFromParent();
-    finger_ = nullptr;
-}
-
 void VO_MakeMilkShake::HomeChangePrompt(int type, engine::Ref* finger) {
-    const auto drop = [](VO_PromptSp*& slot) {
-        if (slot != nullptr) {
-            slot->removeFromParent();
-            slot = nullptr;
-        }
-    };
-    if (type == 0 && finger != nullptr) {
-        for (VO_PromptSp*& slot : fingerSlots_) {
-            if (slot == finger) {
-                slot = nullptr;
-            }
-        }
-        if (auto* node = dynamic_cast<engine::Node*>(finger)) {
-            node->removeFromParent();
-        }
-    } else if (type >= 1 && type <= static_cast<int>(fingerSlots_.size())) {
-        drop(fingerSlots_[static_cast<std::size_t>(type - 1)]);
-    } else if (type == 0) {
-        for (VO_PromptSp*& slot : fingerSlots_) {
-            drop(slot);
-        }
+    auto* node = dynamic_cast<engine::Node*>(finger);
+    if (type != 0 || node == nullptr) {
+        return;
     }
+    if (node == finger_) {
+        finger_ = nullptr;
+    }
+    node->removeFromParent();
 }
 
 // ---- Pour ------------------------------------------------------------------------------------
-
-void VO_MakeMilkShake::didCheckPourOutSpriteAngle(float) {}
 
 void VO_MakeMilkShake::startPourOut(LMPourOutAccelerateSprite* sprite) {
     if (pour_.takeReport(sprite)) {
@@ -681,9 +633,7 @@ void VO_MakeMilkShake::startPourMilkAnimation() {
 }
 
 void VO_MakeMilkShake::milkSpineStartSchedule(float) {
-    cook_->clearTracks();
-    cook_->setAnimation(0, "G_daoniunai01_5", false);
-    cook_->update(0.f);
+    setCookAnimation(0, "G_daoniunai01_5", false, CookPrep::ClearTracks);
 }
 
 void VO_MakeMilkShake::milkPourEndCallback(engine::Node* stream) {
@@ -759,14 +709,6 @@ void VO_MakeMilkShake::changeSliderMovingTipNormal(engine::Ref* tip) {
     dishes::StirringDial::dimHint(tip);
 }
 
-engine::Rect VO_MakeMilkShake::getSliderRect(engine::Sprite* handle) {
-    return dishes::StirringDial::handleBox(handle);
-}
-
-bool VO_MakeMilkShake::shouldShowHighRetinaImages() {
-    return KXUtilities::shouldShowHighRetinaImages();
-}
-
 void VO_MakeMilkShake::onTouchMoved(engine::Touch* touch, engine::Event*) {
     stir_.turn(touch);
 }
@@ -788,10 +730,6 @@ void VO_MakeMilkShake::stopMixSound() {
 void VO_MakeMilkShake::onTouchEnded(engine::Touch*, engine::Event*) {
     stir_.release();
     stopMixSound();
-}
-
-void VO_MakeMilkShake::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
-    onTouchEnded(touch, event);
 }
 
 void VO_MakeMilkShake::spinAnimationComplete() {
@@ -844,7 +782,7 @@ void VO_MakeMilkShake::celebrateOut() {
 
 void VO_MakeMilkShake::makeFinish() {
     emptyFinishedDrinkSlots();
-    DishFinishChain::releaseBalloons(this);
+    DishMakeScene::makeFinish();
 }
 
 void VO_MakeMilkShake::CheerfulBalloonActionEnd() {

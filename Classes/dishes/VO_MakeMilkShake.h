@@ -8,18 +8,25 @@
 // balloons and the display scene follow, and the milk shake's pass flag is stored.
 //
 // Parts it uses (it gives them its numbers and adds the rest):
+// - DishMakeScene: the delegates, the sub-layers (its cook layer is the frame's), the cook and her
+//   listeners, the shelf and the arrow, the hint finger's removal, the mini-game button, entering
+//   and leaving (sticky banner 5, then 2), a cancelled touch, the ignored pour angle and the
+//   balloons. The milk shake adds its own swallowing touch listener on the main layer at z 1, the
+//   cook on a plain holder node updating herself, and no blink.
 // - StirringDial (step 8): five circles fill the bar at 0.852 of the screen height, bar and dial on
 //   the dial layer; the milk shake adds "mix.mp3" repeating every 3 s while the handle turns.
 // - PourHandOff, ShakeHandOff (steps 5, 6): the milk carton and the sugar shaker; the milk shake
 //   adds its streams, the shaker's own bounce and the sounds.
 // - CookListeners: its step machine's rows; EffectSlot: one slot per sound.
 // - DishToolShelf: the ten tools with their homes and done flags, the live pulse, and the grey
-//   flash the second page comes behind. The milk shake adds its scoop tap counts and the
-//   one-by-one slides of the cup and of the last three tools.
+//   flash the second page comes behind. The milk shake places its dark, untagged tools through its
+//   own factories and adds its scoop tap count and the one-by-one slides of the cup and of the
+//   last three tools.
 // - DishTargetArrow: the arrow on the cook skeleton, made at the first drag and placed by the
 //   tool table (a bone, or a slot's bone); a carried tool hits it when the tool's box meets it.
-// - DishFinishChain: eat layer, the done button's arrow, balloons, the fourth pass flag and the
-//   display scene.
+// - DishFinishChain: eat layer, the done button's arrow, the fourth pass flag and the display
+//   scene; the milk shake empties its drink slots before the balloons and before the display
+//   scene, and sets its scene id only when the eat layer opens.
 // Its own: the scoop taps and the blender tap.
 //
 // Ownership: scene() puts the main layer at z 1 and its six sub-layers (background 0, cook 2,
@@ -29,48 +36,25 @@
 //
 // The step busy flag is set by a tool's hit on its target and cleared whenever any cook animation
 // completes (a looping one at each loop end); while it is set no tool can hit its target.
-#include "dishes/CookListeners.h"
-#include "dishes/DishFinishChain.h"
-#include "dishes/DishSubLayers.h"
-#include "dishes/DishTargetArrow.h"
-#include "dishes/DishToolShelf.h"
+#include "dishes/DishMakeScene.h"
 #include "dishes/EffectSlot.h"
 #include "dishes/GestureHandOff.h"
 #include "dishes/StirringDial.h"
 #include "dishes/VO_Element.h"
-#include "engine/Types.h"
-#include "engine/core/Layer.h"
-#include "engine/render/LayerColor.h"
-#include "engine/render/MenuItem.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
-#include "engine/spine/SkeletonAnimation.h"
-#include "shell/UI_CheerfulBalloon.h"
-#include "shell/VO_EatAndDrinkLayer.h"
 #include "template/KXBgLayer.h"
-#include "template/KXIAPScene.h"
-#include "template/LMPourOutAccelerateSprite.h"
-#include "template/LMShakeAccelerateSprite.h"
-#include "template/LMTouchableSprite.h"
 
 #include <array>
 
-class VO_PromptSp;
 // The make scenes' slider-direction argument (dishes/VO_MakeCakeScene.h).
 enum FitnessSliderMoveState : int;
 
-namespace engine {
-class Scene;
-}
-
-class VO_MakeMilkShake : public KXIAPScene,
-                         public LMTouchableSpriteDelegate,
-                         public LMPourOutAccelerateSpriteDelegate,
-                         public LMShakeAccelerateSpriteDelegate,
-                         public UI_CheerfulBalloonDelegate,
-                         public VO_EatAndDrinkLayerDelegate {
+class VO_MakeMilkShake : public DishMakeScene {
 public:
     static constexpr int kDishNumber = 4;
+    static constexpr Frame kFrame{"VO_MakeMilkShake", kDishNumber, &GameSharedService::setIsPassLevelFourth,
+                                  5, 2};
     static constexpr int kToolCount = 10;
     // Tool indices in the tool array, in step order.
     enum ToolIndex : int {
@@ -114,27 +98,26 @@ public:
     static VO_MakeMilkShake* create() { return engine::createWithInit<VO_MakeMilkShake>(); }
 
     bool init() override;
-    void onEnter() override;
-    void onExit() override;
 
     // ---- Widget callbacks ---------------------------------------------------------------------
     void didStartMovingSprite(LMTouchableSprite* sprite) override;
     void didMoveSprite(LMTouchableSprite* sprite) override;
     void didEndMovingSprite(LMTouchableSprite* sprite) override;
+    // Empties the drink slots, stores the pass flag and shows the display scene; the scene id was
+    // set when the eat layer opened.
     void CheerfulBalloonActionEnd() override;
-    void didCheckPourOutSpriteAngle(float angle) override;
     void startPourOut(LMPourOutAccelerateSprite* sprite) override;
     // Acts on the first report of the shaker only: a shaker can report again (its 3 s check after
     // a touch started the sugar), and a later report would rerun the sugar on a shaker already
     // emptied and forgotten.
     void startOrResumeShakeOutFlour(LMShakeAccelerateSprite* sprite) override;
+    // Empties the drink slots, then the balloons.
     void makeFinish() override;
 
     // ---- Touches (scoop taps, blender tap, stirring handle); the listener swallows -------------
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     // ---- Cook skeleton listeners ---------------------------------------------------------------
     void SkeletonAnimationStartListener(int track);
@@ -166,7 +149,6 @@ public:
 
     // ---- Shelf ---------------------------------------------------------------------------------
     void setToolStatus(engine::Ref* tool);
-    void playToolAnimation(engine::Sprite* tool);
     void showToolTip(LMTouchableSprite* tool);
     void moveInTool(engine::Ref* tool);
     void afterMoveTool(engine::Ref* tool);
@@ -191,10 +173,6 @@ public:
     void showSliderMovingTip(FitnessSliderMoveState state, bool changed);
     void changeSliderMovingTipLight(engine::Ref* tip);
     void changeSliderMovingTipNormal(engine::Ref* tip);
-    // The handle's grab box in its own space: the picture grown to at least m x m about its centre
-    // (m = 100 on high-resolution iOS screens, else 50).
-    [[nodiscard]] static engine::Rect getSliderRect(engine::Sprite* handle);
-    [[nodiscard]] static bool shouldShowHighRetinaImages();
     void spinAnimationComplete();
     void spinAnimationCompleteCallBack();
 
@@ -206,8 +184,9 @@ public:
     void playJiaoBanMusic(float dt);
 
     // ---- Offered, not called by the flow ---------------------------------------------------------
-    // Type 0 with a finger removes it; 1 to 5 remove that finger slot's finger; 0 without a
-    // finger removes all five.
+    using DishMakeScene::HomeChangePrompt;
+    // Type 0 with a finger removes it (and forgets it when it is the hint finger shown); the five
+    // finger slots that type 1 to 5, or 0 without a finger, would clear are never filled.
     void HomeChangePrompt(int type, engine::Ref* finger);
     void showTalk();
     void playSceneReplaceAnimation();
@@ -226,20 +205,11 @@ public:
     [[nodiscard]] KXBgLayer* getBackgroundLayer() const { return backgroundLayer_; }
     [[nodiscard]] engine::Layer* getButtonLayer() const { return buttonLayer_; }
     [[nodiscard]] engine::Layer* getAdLayer() const { return adLayer_; }
-    [[nodiscard]] engine::spine::SkeletonAnimation* getCook() const { return cook_.get(); }
-    [[nodiscard]] bool isStepBusy() const { return busy_; }
     [[nodiscard]] bool isScoopTapPending() const { return scoopTapped_; }
-    [[nodiscard]] LMTouchableSprite* getTool(int index) const { return shelf_.tool(index); }
-    [[nodiscard]] int getToolCount() const { return shelf_.count(); }
-    [[nodiscard]] bool isToolDone(int index) const { return shelf_.isDone(index); }
     [[nodiscard]] int getTapCount(int index) const { return index == kScoop ? scoopTaps_ : 0; }
-    [[nodiscard]] engine::Vec2 getHomePosition(int index) const { return shelf_.home(index); }
-    [[nodiscard]] engine::Sprite* getTargetArrow() const { return targetArrow_.sprite(); }
-    [[nodiscard]] VO_PromptSp* getHintFinger() const { return finger_; }
     [[nodiscard]] engine::Sprite* getBlenderPart(int which) const {
         return which == 0 ? blenderJug_ : blenderLid_;
     }
-    [[nodiscard]] VO_EatAndDrinkLayer* getEatLayer() const { return finish_.eatLayer(); }
     [[nodiscard]] LMPourOutAccelerateSprite* getPourSprite() const { return pour_.sprite(); }
     [[nodiscard]] LMShakeAccelerateSprite* getShaker() const { return shaker_.sprite(); }
     [[nodiscard]] engine::Sprite* getDial() const { return stir_.dial(); }
@@ -249,16 +219,14 @@ public:
     [[nodiscard]] bool isStirringActive() const { return stir_.isActive(); }
     [[nodiscard]] float getHalfDuration() const { return halfDuration_; }
     [[nodiscard]] engine::Sprite* getTip(int index) const { return stir_.hint(index); }
-    [[nodiscard]] engine::MenuItemImage* getMiniGameButton() const { return miniGameButton_; }
     [[nodiscard]] engine::MenuItemImage* getDoneButton() const { return doneItem_; }
     [[nodiscard]] engine::Sprite* getDoneArrow() const { return doneArrow_; }
-    // The world position of a cook bone (or of the bone a slot is attached to) in the skeleton's
-    // space; (0, 0) with a log line when the skeleton has no such bone or slot.
-    [[nodiscard]] engine::Vec2 bonePosition(const char* bone) const;
+    // The world position of the bone a slot is attached to, in the skeleton's space; (0, 0) with a
+    // log line when the skeleton has no such slot.
     [[nodiscard]] engine::Vec2 slotBonePosition(const char* slot) const;
 
 protected:
-    VO_MakeMilkShake() = default;
+    VO_MakeMilkShake() : DishMakeScene(kFrame) {}
     friend struct engine::Construction;
 
 private:
@@ -276,15 +244,15 @@ private:
     };
     static const StepRule kStepRules[];
 
-    [[nodiscard]] int indexOfTool(const engine::Ref* tool) const { return shelf_.indexOf(tool); }
-    // Sets an animation on a track after the setup pose (and, when asked, clearing every track).
+    // Sets an animation on a track after the setup pose (and, when asked, clearing every track),
+    // leaving the pose to the cook's own update.
     void playCook(int track, const char* animation, bool loop, bool clear);
+    void listenToOwnTouches();
+    void addDoneButton(float adHeight);
     void emptyFinishedDrinkSlots();
     void carryToCook(LMTouchableSprite* tool, engine::Vec2 offset);
     void tapScoop(engine::Touch* touch);
     void tapBlender(engine::Touch* touch);
-    // Takes the shown hint finger off the shelf.
-    void dropFinger();
     void startMixSound();
     void stopMixSound();
 
@@ -293,21 +261,15 @@ private:
     void openStirring();
 
     // ---- Frame state ----
-    DishSubLayers subLayers_; // until scene()
-    engine::Layer* cookLayer_ = nullptr;
     KXBgLayer* backgroundLayer_ = nullptr;
     engine::Layer* shelfLayer_ = nullptr;
     engine::Layer* adLayer_ = nullptr;
     engine::Layer* buttonLayer_ = nullptr;
     engine::Layer* dialLayer_ = nullptr;
-    engine::Size screen_;
-    engine::Sprite* adStrip_ = nullptr;
     engine::Sprite* blenderJug_ = nullptr; // "jiaobanji2.png" on the carried blender
     engine::Sprite* blenderLid_ = nullptr; // "jiaobanji3.png" on the jug
     dishes::PourHandOff pour_;
     dishes::ShakeHandOff shaker_;
-    VO_PromptSp* finger_ = nullptr;
-    DishToolShelf shelf_;
     // The taps on the ice cream; the other tools count none.
     int scoopTaps_ = 0;
     // One slot per sound; each id starts at 0, which stopping ignores.
@@ -316,23 +278,14 @@ private:
     dishes::EffectSlot mixSound_;
     dishes::EffectSlot sugarSound_;
     dishes::EffectSlot otherSound_;
-    engine::MenuItemImage* miniGameButton_ = nullptr;
     engine::MenuItemImage* doneItem_ = nullptr;
     engine::Sprite* doneArrow_ = nullptr;
-    // Held: the cook moves on to the display scene with the cook layer.
-    engine::RefPtr<engine::spine::SkeletonAnimation> cook_;
-    dishes::CookListeners cookListeners_;
-    DishTargetArrow targetArrow_;
-    bool busy_ = false;
 
     // ---- Stirring ----
     dishes::StirringDial stir_{
         {0.852f, kTurnsToFill, {{kTipTag, kTipTag, kTipTag}}, dishes::TinyAngles::AsZero}};
     float halfDuration_ = 0.f;
 
-    DishFinishChain finish_{kDishNumber, &GameSharedService::setIsPassLevelFourth};
     bool scoopTapped_ = false;
     bool mixPlaying_ = false;
-    // The five finger slots HomeChangePrompt clears; nothing in the flow fills them.
-    std::array<VO_PromptSp*, 5> fingerSlots_{};
 };
