@@ -30,6 +30,11 @@ constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 // The grey flash the second page of the shelf comes behind.
 constexpr DishToolShelf::Flash kPageFlash{
     {kDark.r, kDark.g, kDark.b, 0}, 0.8f, 0.3f, 0.3f, DishToolShelf::FlashAnchor::BottomLeft};
+// The white flash nothing in the flow asks for.
+constexpr DishToolShelf::Flash kWhiteFlash{
+    {250, 250, 250, 0}, 0.3f, 0.f, 0.3f, DishToolShelf::FlashAnchor::BottomLeft};
+// The cook's hand the stirring rod, the cream and the straw are taken to.
+constexpr const char* kHand = "nv4_zshou1";
 constexpr float kShelfY = 100.f;
 constexpr float kApronY = 84.f;
 
@@ -59,32 +64,16 @@ Node* placed(Node* node, engine::Node* parent, engine::Vec2 position, int z, int
 } // namespace
 
 const std::array<VO_MakeMilkShake::Tool, VO_MakeMilkShake::kToolCount> VO_MakeMilkShake::kTools{{
-    {"tbweiqun.png", nullptr, 0.5f, 0.5f, "G_wenqun01_1", true, "nv3_shen2", nullptr, {-20.f, 0.f}},
-    {"TuBiao1.png", "tiehe1.png", 0.1f, 0.1f, "G_bingqilinhezi01_2", true, nullptr, "tiehe1", {0.f, 100.f}},
-    {"TuBiao2.png", "jiaobanji.png", 0.3f, 0.3f, "G_bingshaji01_3", true, nullptr, "beizi02", {0.f, 0.f}},
-    {"TuBiao3.png",
-     "shaozi.png",
-     0.5f,
-     0.5f,
-     "G_bingjilinshaozi01_4",
-     false,
-     nullptr,
-     "shaozi",
-     {-35.f, -30.f}},
-    {"TuBiao4.png", "niunai.png", 0.7f, 0.7f, nullptr, false, "nv3_shen2", nullptr, {0.f, -100.f}},
-    {"tbtangfen.png", "baitang.png", 0.9f, 0.9f, nullptr, false, nullptr, "beizi02", {0.f, 100.f}},
-    {"TuBiao6.png", "beizi.png", 1.5f, 0.5f, "G_beizi01_8", true, nullptr, "beizi", {0.f, 100.f}},
-    {"TuBiao7.png",
-     "jiaoban1.png",
-     1.5f,
-     0.2f,
-     "G_jiaobanbang01_9",
-     false,
-     "nv4_zshou1",
-     nullptr,
-     {60.f, 20.f}},
-    {"TuBiao8.png", nullptr, 1.5f, 0.5f, "G_jinaiyou01_10", true, "nv4_zshou1", nullptr, {60.f, 20.f}},
-    {"TuBiao9.png", nullptr, 1.5f, 0.8f, "G_xiguan01_11", true, "nv4_zshou1", nullptr, {60.f, 20.f}},
+    {"tbweiqun.png", nullptr, 0.5f, 0.5f, "G_wenqun01_1", true, "nv3_shen2", false, {-20.f, 0.f}},
+    {"TuBiao1.png", "tiehe1.png", 0.1f, 0.1f, "G_bingqilinhezi01_2", true, "tiehe1", true, {0.f, 100.f}},
+    {"TuBiao2.png", "jiaobanji.png", 0.3f, 0.3f, "G_bingshaji01_3", true, "beizi02", true, {0.f, 0.f}},
+    {"TuBiao3.png", "shaozi.png", 0.5f, 0.5f, "G_bingjilinshaozi01_4", false, "shaozi", true, {-35.f, -30.f}},
+    {"TuBiao4.png", "niunai.png", 0.7f, 0.7f, nullptr, false, "nv3_shen2", false, {0.f, -100.f}},
+    {"tbtangfen.png", "baitang.png", 0.9f, 0.9f, nullptr, false, "beizi02", true, {0.f, 100.f}},
+    {"TuBiao6.png", "beizi.png", 1.5f, 0.5f, "G_beizi01_8", true, "beizi", true, {0.f, 100.f}},
+    {"TuBiao7.png", "jiaoban1.png", 1.5f, 0.2f, "G_jiaobanbang01_9", false, kHand, false, {60.f, 20.f}},
+    {"TuBiao8.png", nullptr, 1.5f, 0.5f, "G_jinaiyou01_10", true, kHand, false, {60.f, 20.f}},
+    {"TuBiao9.png", nullptr, 1.5f, 0.8f, "G_xiguan01_11", true, kHand, false, {60.f, 20.f}},
 }};
 
 // The step machine, compared in this order; the first match acts.
@@ -348,7 +337,7 @@ void VO_MakeMilkShake::setToolStatus(engine::Ref* tool) {
 
 void VO_MakeMilkShake::showToolTip(LMTouchableSprite* tool) {
     const int index = shelf_.indexOf(tool);
-    if (index < 0 || index >= kToolCount) {
+    if (index < 0) {
         return;
     }
     if (getTargetArrow() == nullptr) {
@@ -363,7 +352,7 @@ void VO_MakeMilkShake::showToolTip(LMTouchableSprite* tool) {
         targetArrow_.startBlinking();
     }
     const engine::Vec2 bone =
-        entry.arrowSlot != nullptr ? slotBonePosition(entry.arrowSlot) : bonePosition(entry.arrowBone);
+        entry.arrowOnSlot ? slotBonePosition(entry.arrowBone) : bonePosition(entry.arrowBone);
     targetArrow_.standAt(bone + entry.arrowOffset, cook_.get(), true);
 }
 
@@ -431,12 +420,10 @@ void VO_MakeMilkShake::didStartMovingSprite(LMTouchableSprite* sprite) {
     if (index == kIceCreamBox) {
         sprite->getParent()->reorderChild(sprite, 2);
     } else if (index == kBlender && blenderJug_ == nullptr) {
-        const engine::Size blender = sprite->getContentSize();
-        blenderJug_ = spriteInitFunc(nullptr, "jiaobanji2.png", engine::Vec2(0.f, 0.f), 0, 0, 1.f, kCentre);
+        blenderJug_ = spriteInitFunc(sprite, "jiaobanji2.png", engine::Vec2(0.f, 0.f), 0, 0, 1.f, kCentre);
         if (blenderJug_ != nullptr) {
-            blenderJug_->setPosition(0.45f * blender.width, -0.5f * blenderJug_->getContentSize().height);
-            sprite->addChild(blenderJug_, 0);
             const engine::Size jug = blenderJug_->getContentSize();
+            blenderJug_->setPosition(0.45f * sprite->getContentSize().width, -0.5f * jug.height);
             blenderLid_ =
                 spriteInitFunc(blenderJug_, "jiaobanji3.png",
                                engine::Vec2(0.5f * jug.width, 0.48f * jug.height), 0, 0, 1.f, kCentre);
@@ -734,10 +721,8 @@ void VO_MakeMilkShake::onTouchEnded(engine::Touch*, engine::Event*) {
 
 void VO_MakeMilkShake::spinAnimationComplete() {
     mixSound_.stopLoop(this, &VO_MakeMilkShake::playJiaoBanMusic);
-    cook_->clearTracks();
-    cook_->setToSetupPose();
     cook_->scheduleUpdate();
-    cook_->setAnimation(4, "G_jiaobanbang03_9", true);
+    playCook(4, "G_jiaobanbang03_9", true, true);
     stir_.hideHints();
     stir_.slideAway(screen_, engine::CallFunc::create(this, &VO_MakeMilkShake::spinAnimationCompleteCallBack),
                     true);
@@ -813,17 +798,11 @@ void VO_MakeMilkShake::showTalk() {
 }
 
 void VO_MakeMilkShake::playSceneReplaceAnimation() {
-    engine::LayerColor* flash =
-        engine::LayerColor::create(engine::Color4B(250, 250, 250, 255), screen_.width, screen_.height);
-    flash->setAnchorPoint(engine::Vec2(0.f, 0.f));
-    flash->setPosition(0.f, 0.f);
-    flash->setOpacity(0);
-    shelfLayer_->addChild(flash, 1, kFlashTag);
-    flash->runAction(engine::Sequence::create(
-        engine::FadeTo::create(0.3f, 255),
+    DishToolShelf::flash(
+        shelfLayer_, 1, engine::Vec2(0.f, 0.f), screen_, kWhiteFlash,
         engine::CallFunc::create(this, &VO_MakeMilkShake::afterPlayplaySceneReplaceAnimation),
-        engine::FadeTo::create(0.3f, 0),
-        engine::CallFuncN::create([this](engine::Node* node) { clearFlashLayer(node); })));
+        engine::CallFuncN::create([this](engine::Node* node) { clearFlashLayer(node); }))
+        ->setTag(kFlashTag);
 }
 
 void VO_MakeMilkShake::afterPlayplaySceneReplaceAnimation() {

@@ -78,8 +78,8 @@ public:
     // One tool: its shelf picture, its picture while carried (null: unchanged), where it starts and
     // rests (fractions of the screen width; y 100 on the second page), the animation its hit starts
     // (null for the milk and the sugar, which hand over to their gesture sprites), whether the hit
-    // sets its done flag, and where the target arrow stands (a bone, or the bone of a slot, plus an
-    // offset in the skeleton's space).
+    // sets its done flag, and where the target arrow stands (a bone, or the bone of the slot
+    // `arrowBone` names when `arrowOnSlot`, plus an offset in the skeleton's space).
     struct Tool {
         const char* picture;
         const char* carriedPicture;
@@ -88,7 +88,7 @@ public:
         const char* hitAnimation;
         bool doneOnHit;
         const char* arrowBone;
-        const char* arrowSlot;
+        bool arrowOnSlot;
         engine::Vec2 arrowOffset;
     };
     static const std::array<Tool, kToolCount> kTools;

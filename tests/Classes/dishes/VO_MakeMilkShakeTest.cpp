@@ -259,6 +259,31 @@ TEST_F(VO_MakeMilkShakeTest, ScoopTapsCountOnlyInTheirBoxAndOnlyWhileTheCookWait
     EXPECT_EQ(scene->getTapCount(Shake::kScoop), 3);
 }
 
+// The offered finger removal takes a given finger off its parent; when that is the hint finger
+// shown, the scene forgets it, so a later tap reads no removed finger. Its numbered slots are never
+// filled and clear nothing.
+TEST_F(VO_MakeMilkShakeTest, RemovingTheShownFingerByHandForgetsItAndTheSlotsClearNothing) {
+    for (int index : {Shake::kApron, Shake::kIceCreamBox, Shake::kBlender}) {
+        ASSERT_TRUE(player->waitForLiveTool(index));
+        player->dragToolOntoArrow(index);
+    }
+    ASSERT_TRUE(player->waitForLiveTool(Shake::kScoop));
+    player->dragToolOntoArrow(Shake::kScoop);
+    ASSERT_TRUE(player->waitForScoopFinger());
+    engine::RefPtr<VO_PromptSp> finger = scene->getHintFinger();
+    for (int type : {1, 5, 0}) {
+        SCOPED_TRACE(type);
+        scene->HomeChangePrompt(type, type == 0 ? nullptr : finger.get());
+        EXPECT_EQ(scene->getHintFinger(), finger.get());
+        EXPECT_NE(finger->getParent(), nullptr);
+    }
+    scene->HomeChangePrompt(0, finger.get());
+    EXPECT_EQ(finger->getParent(), nullptr);
+    EXPECT_EQ(scene->getHintFinger(), nullptr);
+    player->tap(player->scoopBoxPoint());
+    EXPECT_EQ(scene->getTapCount(Shake::kScoop), 0) << "no finger, no tap";
+}
+
 // The blender's finger answers only once the sugar is in and the cup is not yet done.
 TEST_F(VO_MakeMilkShakeTest, ABlenderTapBeforeTheSugarIsDoneStartsNothing) {
     ASSERT_NO_FATAL_FAILURE(player->playToMilk());
