@@ -58,6 +58,16 @@ public:
         return true;
     }
 
+    // Steps 1 to 3 and the scoop's drag, up to its first hint finger.
+    void playToScoopFinger() {
+        for (int index : {VO_MakeMilkShake::kApron, VO_MakeMilkShake::kIceCreamBox,
+                          VO_MakeMilkShake::kBlender, VO_MakeMilkShake::kScoop}) {
+            ASSERT_TRUE(waitForLiveTool(index)) << "tool " << index;
+            dragToolOntoArrow(index);
+        }
+        ASSERT_TRUE(waitForScoopFinger());
+    }
+
     // Steps 1 to 4: the apron, the ice-cream box, the blender and the three scoop taps.
     void playToMilk(const StepDone& done = nullptr) {
         ASSERT_NO_FATAL_FAILURE(simpleStep(VO_MakeMilkShake::kApron, "01-apron", done));

@@ -215,13 +215,7 @@ TEST_F(VO_MakeMilkShakeTest, WhileBusyAHitIsRefusedAndAnyCompletionClearsTheFlag
 }
 
 TEST_F(VO_MakeMilkShakeTest, ScoopTapsCountOnlyInTheirBoxAndOnlyWhileTheCookWaits) {
-    for (int index : {Shake::kApron, Shake::kIceCreamBox, Shake::kBlender}) {
-        ASSERT_TRUE(player->waitForLiveTool(index));
-        player->dragToolOntoArrow(index);
-    }
-    ASSERT_TRUE(player->waitForLiveTool(Shake::kScoop));
-    player->dragToolOntoArrow(Shake::kScoop);
-    ASSERT_TRUE(player->waitForScoopFinger());
+    ASSERT_NO_FATAL_FAILURE(player->playToScoopFinger());
     // The scoop's finger is made anew even while one is stored.
     engine::RefPtr<VO_PromptSp> first = scene->getHintFinger();
     scene->HomeShowPrompt(scene->getTool(Shake::kScoop));
@@ -263,13 +257,7 @@ TEST_F(VO_MakeMilkShakeTest, ScoopTapsCountOnlyInTheirBoxAndOnlyWhileTheCookWait
 // shown, the scene forgets it, so a later tap reads no removed finger. Its numbered slots are never
 // filled and clear nothing.
 TEST_F(VO_MakeMilkShakeTest, RemovingTheShownFingerByHandForgetsItAndTheSlotsClearNothing) {
-    for (int index : {Shake::kApron, Shake::kIceCreamBox, Shake::kBlender}) {
-        ASSERT_TRUE(player->waitForLiveTool(index));
-        player->dragToolOntoArrow(index);
-    }
-    ASSERT_TRUE(player->waitForLiveTool(Shake::kScoop));
-    player->dragToolOntoArrow(Shake::kScoop);
-    ASSERT_TRUE(player->waitForScoopFinger());
+    ASSERT_NO_FATAL_FAILURE(player->playToScoopFinger());
     engine::RefPtr<VO_PromptSp> finger = scene->getHintFinger();
     for (int type : {1, 5, 0}) {
         SCOPED_TRACE(type);
