@@ -45,10 +45,13 @@ const bool kRegistered = [] {
 }();
 
 // A factory's new node placed, tagged when the tag is positive and added to the parent when there
-// is one.
+// is one; null for a null node.
 template <class Node>
 Node* placed(Node* node, engine::Node* parent, engine::Vec2 position, int z, int tag, float scale,
              engine::Vec2 anchor) {
+    if (node == nullptr) {
+        return nullptr;
+    }
     node->setPosition(position);
     node->setScale(scale);
     node->setAnchorPoint(anchor);
@@ -145,12 +148,6 @@ bool VO_MakeMilkShake::init() {
         engine::log("VO_MakeMilkShake: the cook could not be loaded");
         return false;
     }
-    if (doneItem_ != nullptr) {
-        doneArrow_ = DishFinishChain::addDoneArrow(doneItem_);
-        if (doneArrow_ != nullptr) {
-            doneArrow_->setVisible(false);
-        }
-    }
     return true;
 }
 
@@ -187,6 +184,10 @@ void VO_MakeMilkShake::addDoneButton(float adHeight) {
     doneItem_->setPosition(screen_.width - 0.5f * item.width,
                            screen_.height - adHeight - 0.5f * item.height - 12.f);
     doneItem_->setVisible(false);
+    doneArrow_ = DishFinishChain::addDoneArrow(doneItem_);
+    if (doneArrow_ != nullptr) {
+        doneArrow_->setVisible(false);
+    }
 }
 
 void VO_MakeMilkShake::initBodyAnimation() {
@@ -232,29 +233,18 @@ LMTouchableSprite* VO_MakeMilkShake::lmtouchableSpriteInitFunc(engine::Node* par
 engine::Sprite* VO_MakeMilkShake::spriteInitFunc(engine::Node* parent, const char* file,
                                                  engine::Vec2 position, int z, int tag, float scale,
                                                  engine::Vec2 anchor) {
-    engine::Sprite* sprite = engine::Sprite::create(file != nullptr ? file : "");
-    if (sprite == nullptr) {
-        return nullptr;
-    }
-    return placed(sprite, parent, position, z, tag, scale, anchor);
+    return placed(engine::Sprite::create(file != nullptr ? file : ""), parent, position, z, tag, scale,
+                  anchor);
 }
 
 VO_PromptSp* VO_MakeMilkShake::promptInitFunc(engine::Node* parent, const char* file, engine::Vec2 position,
                                               int z, int tag, float scale, engine::Vec2 anchor) {
-    VO_PromptSp* prompt = VO_PromptSp::spriteWithFileName(file);
-    if (prompt == nullptr) {
-        return nullptr;
-    }
-    return placed(prompt, parent, position, z, tag, scale, anchor);
+    return placed(VO_PromptSp::spriteWithFileName(file), parent, position, z, tag, scale, anchor);
 }
 
 VO_Element* VO_MakeMilkShake::elementInitFunc(engine::Node* parent, const char* file, engine::Vec2 position,
                                               int z, int tag, float scale, engine::Vec2 anchor) {
-    VO_Element* element = VO_Element::spriteWithFileName(file);
-    if (element == nullptr) {
-        return nullptr;
-    }
-    return placed(element, parent, position, z, tag, scale, anchor);
+    return placed(VO_Element::spriteWithFileName(file), parent, position, z, tag, scale, anchor);
 }
 
 // ---- Helpers ---------------------------------------------------------------------------------

@@ -248,6 +248,7 @@ private:
     // leaving the pose to the cook's own update.
     void playCook(int track, const char* animation, bool loop, bool clear);
     void listenToOwnTouches();
+    // The done button, hidden, on the ad layer with its arrow, hidden too.
     void addDoneButton(float adHeight);
     void emptyFinishedDrinkSlots();
     void carryToCook(LMTouchableSprite* tool, engine::Vec2 offset);
