@@ -7,13 +7,10 @@
 #include "engine/Log.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
-#include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/services/Random.h"
 #include "shell/VO_MakeSceneEntry.h"
 #include "shell/VO_PromptSp.h"
 #include "template/KXUtilities.h"
-#include "template/ZBAD.h"
 
 #include <string>
 
@@ -26,7 +23,6 @@ constexpr const char* kIdleAnimation = "G_daiji02";
 constexpr engine::Color3B kDark{50, 50, 50};
 constexpr float kPourFrameDelay = 0.2f;
 constexpr unsigned int kStreamLoops = 3;
-constexpr float kFingerTilt = -15.f;
 // The white flash the oil pot and the fried donut are shown behind.
 constexpr DishToolShelf::Flash kPageFlash{
     {255, 255, 255, 0}, 0.2f, 1.f, 0.2f, DishToolShelf::FlashAnchor::BottomLeft};
@@ -118,93 +114,54 @@ const Donut::StepRule Donut::kStepRules[] = {
 // ---- Assembly and life cycle -------------------------------------------------------------------
 
 engine::Scene* VO_MakeTianTianQuanScene::createScene() {
-    engine::RefPtr<VO_MakeTianTianQuanScene> layer = create();
-    if (layer == nullptr) {
-        engine::log("VO_MakeTianTianQuanScene: the make scene could not be created");
-        return nullptr;
-    }
-    return layer->subLayers_.placeOnNewScene(layer.get(), 4);
-}
-
-VO_MakeTianTianQuanScene::~VO_MakeTianTianQuanScene() {
-    unschedule(&VO_MakeTianTianQuanScene::Schedule_Zhayan);
+    return sceneOf<VO_MakeTianTianQuanScene>(4);
 }
 
 bool VO_MakeTianTianQuanScene::init() {
-    if (!KXIAPScene::init()) {
+    if (!initFrame()) {
         return false;
     }
-    ZBAD::showInmobi();
-    bottomLayer_ = subLayers_.hold(0);
+    cookLayer_ = subLayers_.hold(0);
     adLayer_ = subLayers_.hold(6);
     buttonLayer_ = subLayers_.hold(5);
     toolLayer_ = subLayers_.hold(3);
-    spareLayer_ = subLayers_.hold(2);
+    subLayers_.hold(2); // the spare layer, which stays empty
     overlayLayer_ = subLayers_.hold(7);
-    window_ = engine::Director::getInstance()->getWinSize();
+    listenToTouches();
 
-    // The listener must not swallow: the tools take their own drags from under it.
-    setTouchMode(engine::Touch::DispatchMode::ONE_BY_ONE);
-    setSwallowsTouches(false);
-    setTouchEnabled(true);
-
-    const engine::Sprite* ad = dishes::addAdStrip(adLayer_, window_);
+    const engine::Sprite* ad = dishes::addAdStrip(adLayer_, screen_);
     if (ad == nullptr) {
         engine::log("VO_MakeTianTianQuanScene: no ad strip picture");
     }
     const float adHeight = dishes::stripHeight(ad);
     initScene_2();
-    miniGameButton_ = addMiniGameButton(buttonLayer_);
-    if (miniGameButton_ != nullptr && miniGameButton_->getParent() != nullptr) {
-        const engine::Size size = miniGameButton_->getContentSize();
-        miniGameButton_->getParent()->setPosition(0.55f * size.width,
-                                                  window_.height - adHeight - size.height);
-    } else {
-        engine::log("VO_MakeTianTianQuanScene: no mini-game button");
-    }
+    placeMiniGameButton(buttonLayer_, engine::Vec2(0.55f, -1.f),
+                        engine::Vec2(0.f, screen_.height - adHeight));
     return true;
 }
 
 void VO_MakeTianTianQuanScene::initScene_2() {
-    if (dishes::addScreenBackground("beijing3.png", bottomLayer_, window_, -1) == nullptr) {
+    if (dishes::addScreenBackground("beijing3.png", cookLayer_, screen_, -1) == nullptr) {
         engine::log("VO_MakeTianTianQuanScene: no background picture");
     }
-    cook_ = dishes::standCook(kCookJson, kCookAtlas, kCookScale, bottomLayer_,
-                              engine::Vec2(0.4f * window_.width, 80.f), 0, kIdleAnimation);
+    cook_ = dishes::standCook(kCookJson, kCookAtlas, kCookScale, cookLayer_,
+                              engine::Vec2(0.4f * screen_.width, 80.f), 0, kIdleAnimation);
     if (cook_ != nullptr) {
-        cookListeners_.attach(cook_.get(), this, &VO_MakeTianTianQuanScene::Skeleton_2_AnimationStartListener,
-                              &VO_MakeTianTianQuanScene::Skeleton_2_AnimationEndListener,
-                              &VO_MakeTianTianQuanScene::Skeleton_2_AnimationCompleteListener,
-                              &VO_MakeTianTianQuanScene::Skeleton_2_AnimationEventListener);
+        listenToCook(&VO_MakeTianTianQuanScene::Skeleton_2_AnimationStartListener,
+                     &VO_MakeTianTianQuanScene::Skeleton_2_AnimationEndListener,
+                     &VO_MakeTianTianQuanScene::Skeleton_2_AnimationCompleteListener,
+                     &VO_MakeTianTianQuanScene::Skeleton_2_AnimationEventListener);
     } else {
         engine::log("VO_MakeTianTianQuanScene: no cook skeleton; the steps cannot run");
     }
-    // The blink period is drawn once per visit: 4, 5 or 6 s.
-    blinkInterval_ = static_cast<float>(engine::Random::nextInt31() % 3 + 4);
-    schedule(&VO_MakeTianTianQuanScene::Schedule_Zhayan, blinkInterval_);
+    // The blink period is drawn once per visit.
+    startBlinking(drawBlinkInterval());
     initTools();
     womanSpeakFinish();
 }
 
 void VO_MakeTianTianQuanScene::womanSpeakFinish() {
     DishToolShelf::makeLive(getTool(kApron));
-}
-
-void VO_MakeTianTianQuanScene::Schedule_Zhayan(float) {
-    if (cook_ != nullptr) {
-        cook_->setAnimation(2, "G_zhayan", false);
-    }
-}
-
-void VO_MakeTianTianQuanScene::onEnter() {
-    KXIAPScene::onEnter();
-    ZBAD::showInmobi();
-    ZBAD::showStickee(true, kStickeeEnterPosition);
-}
-
-void VO_MakeTianTianQuanScene::onExit() {
-    KXIAPScene::onExit();
-    ZBAD::showStickee(false, kStickeeExitPosition);
 }
 
 void VO_MakeTianTianQuanScene::playDaoShuiMusic(float) {
@@ -227,43 +184,19 @@ void VO_MakeTianTianQuanScene::playJiaoBanCallBack() {
     rollSoundGate_ = false;
 }
 
-bool VO_MakeTianTianQuanScene::shouldShowHighRetinaImages() {
-    return KXUtilities::shouldShowHighRetinaImages();
-}
-
 void VO_MakeTianTianQuanScene::makeFinish() {
     finish_.markScene();
-    DishFinishChain::releaseBalloons(this);
+    DishMakeScene::makeFinish();
 }
 
 void VO_MakeTianTianQuanScene::CheerfulBalloonActionEnd() {
-    finish_.storePassAndShowDisplay(bottomLayer_);
+    finish_.storePassAndShowDisplay(cookLayer_);
 }
 
 // ---- Helpers -----------------------------------------------------------------------------------
 
 engine::Vec2 VO_MakeTianTianQuanScene::bonePoint(const char* bone, engine::Vec2 offset) const {
-    if (cook_ == nullptr) {
-        engine::logFormat("VO_MakeTianTianQuanScene: no cook for the bone %s", bone);
-        return offset;
-    }
-    const engine::Vec2 point =
-        DishTargetArrow::bonePoint(cook_.get(), bone, "VO_MakeTianTianQuanScene") + offset;
-    return toolLayer_->convertToNodeSpace(cook_->convertToWorldSpace(point));
-}
-
-void VO_MakeTianTianQuanScene::playCook(const char* animation, bool loop, CookPrep prep) {
-    if (cook_ == nullptr) {
-        return;
-    }
-    if (prep == CookPrep::ClearTracks || prep == CookPrep::Reset) {
-        cook_->clearTracks();
-    }
-    if (prep == CookPrep::SetupPose || prep == CookPrep::Reset) {
-        cook_->setToSetupPose();
-    }
-    cook_->setAnimation(0, animation, loop);
-    cook_->update(0.f);
+    return boneIn(bone, offset, toolLayer_);
 }
 
 // ---- Tool shelf, dragging and hints --------------------------------------------------------------
@@ -271,15 +204,15 @@ void VO_MakeTianTianQuanScene::playCook(const char* animation, bool loop, CookPr
 void VO_MakeTianTianQuanScene::initTools() {
     if (engine::Sprite* board = engine::Sprite::create("diban.png")) {
         board->setAnchorPoint(engine::Vec2(0.5f, 0.f));
-        board->setPosition(0.5f * window_.width, -40.f);
+        board->setPosition(0.5f * screen_.width, -40.f);
         toolLayer_->addChild(board, 0);
     } else {
         engine::log("VO_MakeTianTianQuanScene: no shelf board picture");
     }
     for (const Tool& entry : kTools) {
         LMTouchableSprite* tool = shelf_.place(
-            toolLayer_, entry.picture, entry.tag, engine::Vec2(entry.startX * window_.width, kShelfY),
-            engine::Vec2(entry.homeX * window_.width, kShelfY), this, "VO_MakeTianTianQuanScene");
+            toolLayer_, entry.picture, entry.tag, engine::Vec2(entry.startX * screen_.width, kShelfY),
+            engine::Vec2(entry.homeX * screen_.width, kShelfY), this, "VO_MakeTianTianQuanScene");
         if (tool == nullptr) {
             // The shelf ends before the tool it cannot show; the steps before it still run.
             break;
@@ -287,10 +220,6 @@ void VO_MakeTianTianQuanScene::initTools() {
         tool->setColor(kDark);
     }
     targetArrow_.create(toolLayer_, 5, 1.f);
-}
-
-void VO_MakeTianTianQuanScene::playToolAnimation(engine::Node* node) {
-    DishToolShelf::pulse(node);
 }
 
 void VO_MakeTianTianQuanScene::didStartMovingSprite(LMTouchableSprite* sprite) {
@@ -332,7 +261,7 @@ void VO_MakeTianTianQuanScene::didMoveSprite(LMTouchableSprite* sprite) {
         return;
     }
     sprite->setVisible(false);
-    playCook(entry.hitAnimation, false, entry.resetOnHit ? CookPrep::Reset : CookPrep::Keep);
+    setCookAnimation(0, entry.hitAnimation, false, entry.resetOnHit ? CookPrep::Reset : CookPrep::Keep);
 }
 
 void VO_MakeTianTianQuanScene::startGestureStep(int index) {
@@ -414,9 +343,9 @@ void VO_MakeTianTianQuanScene::moveInPageTool(int page) {
     engine::CallFuncN* arrived =
         engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::moveInPageCallBack);
     if (page == 2) {
-        shelf_.turnPage(kBowl, kEggs, kSugar, kMilk, window_.width, 0.3f, arrived);
+        shelf_.turnPage(kBowl, kEggs, kSugar, kMilk, screen_.width, 0.3f, arrived);
     } else if (page == 3) {
-        shelf_.turnPage(kSugar, kMilk, kWhisk, kGlaze, window_.width, 0.3f, arrived);
+        shelf_.turnPage(kSugar, kMilk, kWhisk, kGlaze, screen_.width, 0.3f, arrived);
     }
 }
 
@@ -426,28 +355,14 @@ void VO_MakeTianTianQuanScene::moveInPageCallBack(engine::Node* node) {
     }
 }
 
-void VO_MakeTianTianQuanScene::showFingerSwipe(engine::Vec2 start, engine::Vec2 end) {
-    finger_->setAnchorPoint(engine::Vec2(0.f, 1.f));
-    finger_->setPosition(start);
-    finger_->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::RotateBy::create(0.2f, kFingerTilt), engine::DelayTime::create(0.1f),
-        engine::MoveTo::create(0.3f, end), engine::DelayTime::create(0.1f),
-        engine::Spawn::create(engine::RotateTo::create(0.05f, 0.f), engine::MoveTo::create(0.05f, start)),
-        engine::DelayTime::create(0.1f))));
-}
-
 void VO_MakeTianTianQuanScene::HomeShowPrompt(engine::Node* tool) {
     if (tool == nullptr || (tool != getTool(kRollingPin) && tool != getTool(kMould))) {
         return;
     }
     // One finger at a time: a new hint replaces the one on screen.
-    HomeChangePrompt();
-    finger_ = VO_PromptSp::spriteWithFileName("common/ui_finger.png");
-    if (finger_ == nullptr) {
-        engine::log("VO_MakeTianTianQuanScene: no hint finger picture");
+    if (showNewFinger(toolLayer_, 30) == nullptr) {
         return;
     }
-    toolLayer_->addChild(finger_, 30);
     if (tool == getTool(kRollingPin)) {
         finger_->setAnchorPoint(engine::Vec2(0.f, 1.f));
         const engine::Vec2 a = bonePoint("bone4", engine::Vec2(0.f, 20.f));
@@ -459,32 +374,16 @@ void VO_MakeTianTianQuanScene::HomeShowPrompt(engine::Node* tool) {
     finger_->setRotation(0.f);
     const engine::Vec2 dropStart = bonePoint(kDropBox.bone, kDropBox.offset);
     const engine::Vec2 dropEnd = bonePoint(kTakeOutBox.bone, kTakeOutBox.offset);
-    switch (fryingPhase_) {
-    case kOilPotShown: {
+    if (fryingPhase_ == kOilPotShown) {
         finger_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         const engine::Vec2 hand = bonePoint(kHandBox.bone, kHandBox.offset);
         const engine::Size size = finger_->getContentSize();
         finger_->setPosition(hand.x + 0.5f * size.width, hand.y - 0.35f * size.height);
-        finger_->runAction(engine::RepeatForever::create(
-            engine::Sequence::create(engine::RotateBy::create(0.2f, kFingerTilt),
-                                     engine::DelayTime::create(1.f), engine::RotateTo::create(0.05f, 0.f))));
-        break;
-    }
-    case kAwaitingDrop:
-        showFingerSwipe(dropStart, dropEnd);
-        break;
-    case kFrying:
-        showFingerSwipe(dropEnd, dropStart);
-        break;
-    default:
-        break;
-    }
-}
-
-void VO_MakeTianTianQuanScene::HomeChangePrompt() {
-    if (finger_ != nullptr) {
-        finger_->removeFromParent();
-        finger_ = nullptr;
+        finger_->runAction(fingerTap());
+    } else if (fryingPhase_ == kAwaitingDrop) {
+        swipeFinger(dropStart, dropEnd);
+    } else if (fryingPhase_ == kFrying) {
+        swipeFinger(dropEnd, dropStart);
     }
 }
 
@@ -500,7 +399,7 @@ void VO_MakeTianTianQuanScene::Skeleton_2_AnimationCompleteListener(int track, i
         return;
     }
     if (rule->next != nullptr) {
-        playCook(rule->next, rule->loop, rule->prep);
+        setCookAnimation(0, rule->next, rule->loop, rule->prep);
     }
     if (rule->toolEnd == ToolEnd::Finish) {
         finishTool(rule->tool);
@@ -535,7 +434,7 @@ void VO_MakeTianTianQuanScene::returnTool(int index) {
 
 void VO_MakeTianTianQuanScene::startPageFlash(void (VO_MakeTianTianQuanScene::*peak)()) {
     pageFlash_ = DishToolShelf::flash(
-        buttonLayer_, 30, engine::Vec2(0.f, 0.f), window_, kPageFlash, engine::CallFunc::create(this, peak),
+        buttonLayer_, 30, engine::Vec2(0.f, 0.f), screen_, kPageFlash, engine::CallFunc::create(this, peak),
         engine::CallFuncN::create([this](engine::Node* node) { removPhotoLightLayer(node); }));
 }
 
@@ -552,7 +451,7 @@ void VO_MakeTianTianQuanScene::openStirringDial() {
     }
     busy_ = false;
     cook_->unscheduleUpdate();
-    playCook("G_jiaoban02_9", false, CookPrep::Reset);
+    setCookAnimation(0, "G_jiaoban02_9", false, CookPrep::Reset);
     engine::spine::TrackEntry* entry = cook_->getCurrent(0);
     turnDuration_ = entry != nullptr ? entry->getDuration() / 2 : 0.f;
     initProcessBar();
@@ -571,7 +470,7 @@ void VO_MakeTianTianQuanScene::openOilPot() {
 void VO_MakeTianTianQuanScene::startFrying() {
     fryingPhase_ = kFrying;
     initZhaTianTianQunProgress();
-    playCook("G_youguo03_1_2_13", true);
+    setCookAnimation(0, "G_youguo03_1_2_13", true);
     playJianZhaMusic(0.f);
     schedule(&VO_MakeTianTianQuanScene::playJianZhaMusic, 2.f);
 }
@@ -581,8 +480,6 @@ void VO_MakeTianTianQuanScene::takenOutDone() {
 }
 
 // ---- Pouring and shaking -----------------------------------------------------------------------
-
-void VO_MakeTianTianQuanScene::didCheckPourOutSpriteAngle(float) {}
 
 void VO_MakeTianTianQuanScene::startPourOut(LMPourOutAccelerateSprite* sprite) {
     if (flourPour_.takeReport(sprite)) {
@@ -620,15 +517,15 @@ void VO_MakeTianTianQuanScene::startPourWaterAnimation() {
 }
 
 void VO_MakeTianTianQuanScene::mianFeiSpineStartSchedule(float) {
-    playCook("G_daomianfen01_3", false);
+    setCookAnimation(0, "G_daomianfen01_3", false);
 }
 
 void VO_MakeTianTianQuanScene::waterSpineStartSchedule(float) {
-    playCook("G_daoniunai01_8", false);
+    setCookAnimation(0, "G_daoniunai01_8", false);
 }
 
 void VO_MakeTianTianQuanScene::tangFeiSpineStartSchedule(float) {
-    playCook("G_tangfen01_5", true);
+    setCookAnimation(0, "G_tangfen01_5", true);
 }
 
 void VO_MakeTianTianQuanScene::endPour(dishes::PourHandOff& pour, engine::Node* stream) {
@@ -678,12 +575,12 @@ void VO_MakeTianTianQuanScene::tangFeiPourEndCallback(engine::Node* tool) {
 // ---- Stirring dial -----------------------------------------------------------------------------
 
 void VO_MakeTianTianQuanScene::initProcessBar() {
-    stir_.openBar(overlayLayer_, window_);
+    stir_.openBar(overlayLayer_, screen_);
 }
 
 void VO_MakeTianTianQuanScene::initAnimationSliderController() {
     stir_.setHooks([this](float fraction) { creditStirring(fraction); }, [this] { fillStirring(); });
-    stir_.openDial(overlayLayer_, window_, cook_.get(), turnDuration_, "VO_MakeTianTianQuanScene");
+    stir_.openDial(overlayLayer_, screen_, cook_.get(), turnDuration_, "VO_MakeTianTianQuanScene");
 }
 
 void VO_MakeTianTianQuanScene::showSliderMovingTip(FitnessSliderMoveState, bool) {
@@ -696,10 +593,6 @@ void VO_MakeTianTianQuanScene::changeSliderMovingTipLight(engine::Ref* arrow) {
 
 void VO_MakeTianTianQuanScene::changeSliderMovingTipNormal(engine::Ref* arrow) {
     dishes::StirringDial::dimHint(arrow);
-}
-
-engine::Rect VO_MakeTianTianQuanScene::getSliderRect(engine::Sprite* handle) {
-    return dishes::StirringDial::handleBox(handle);
 }
 
 bool VO_MakeTianTianQuanScene::dialCounts() const {
@@ -724,13 +617,6 @@ void VO_MakeTianTianQuanScene::fillStirring() {
     spinAnimationComplete();
 }
 
-void VO_MakeTianTianQuanScene::releaseDial() {
-    if (stir_.release()) {
-        rollSoundGate_ = false;
-        sound_.stop();
-    }
-}
-
 void VO_MakeTianTianQuanScene::spinAnimationComplete() {
     if (cook_ != nullptr) {
         cook_->clearTracks();
@@ -739,7 +625,7 @@ void VO_MakeTianTianQuanScene::spinAnimationComplete() {
         cook_->setAnimation(0, "G_jiaoban04_9", false);
     }
     stir_.hideHints();
-    stir_.slideAway(window_,
+    stir_.slideAway(screen_,
                     engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::spinAnimationCompleteCallBack),
                     false);
     startPageFlash(&VO_MakeTianTianQuanScene::mianTuanDisplay);
@@ -752,7 +638,7 @@ void VO_MakeTianTianQuanScene::spinAnimationCompleteCallBack() {
 }
 
 void VO_MakeTianTianQuanScene::mianTuanDisplay() {
-    playCook("G_miantuan01_10", true, CookPrep::Reset);
+    setCookAnimation(0, "G_miantuan01_10", true, CookPrep::Reset);
     finishTool(kWhisk);
 }
 
@@ -762,8 +648,12 @@ bool VO_MakeTianTianQuanScene::onTouchBegan(engine::Touch* touch, engine::Event*
     if (busy_) {
         return true;
     }
-    if (fryingPhase_ == kOilPotShown) {
-        testHandTap(touch);
+    // The tap at the cook's hand tips the donut towards the oil.
+    if (fryingPhase_ == kOilPotShown && touchIn(*this, touch, kHandBox)) {
+        HomeChangePrompt();
+        setCookAnimation(0, "G_youguo02_12", true);
+        fryingPhase_ = kAwaitingDrop;
+        HomeShowPrompt(getTool(kMould));
     }
     if (dialCounts()) {
         stir_.grab(touch);
@@ -775,85 +665,54 @@ void VO_MakeTianTianQuanScene::onTouchMoved(engine::Touch* touch, engine::Event*
     if (dialCounts()) {
         stir_.turn(touch);
     }
+    // Rolling: one swipe over the dough while its hint shows.
     if (isToolDone(kWhisk) && !isToolDone(kRollingPin)) {
-        if (finger_ != nullptr && !rolled_) {
-            testRollingSwipe(touch);
+        if (finger_ != nullptr && !rolled_ && touchIn(*this, touch, kRollingBox)) {
+            rolled_ = true;
+            HomeChangePrompt();
+            setCookAnimation(0, "G_miantuan03_10", false, CookPrep::SetupPose);
         }
         return;
     }
+    // Frying: the swipe that drops the donut into the pot, and the one that takes it out.
     if (fryingPhase_ == kAwaitingDrop) {
-        testDropSwipe(touch);
+        if (touchIn(*this, touch, kDropBox)) {
+            HomeChangePrompt();
+            fryingPhase_ = kDropping;
+            setCookAnimation(0, "G_youguo03_2_1_13", false, CookPrep::SetupPose);
+        }
         return;
     }
-    if (fryingPhase_ == kFrying && cookState_ >= kDone) {
-        testTakeOutSwipe(touch);
+    if (fryingPhase_ == kFrying && cookState_ >= kDone && touchIn(*this, touch, kTakeOutBox)) {
+        HomeChangePrompt();
+        sound_.stopLoop(this, &VO_MakeTianTianQuanScene::playJianZhaMusic);
+        fryingPhase_ = kTakenOut;
+        cookBar_.stop();
+        setCookAnimation(0, cookState_ == kDone ? "G_youguo03_2_2_13" : "G_youguo03_2_3_13", false,
+                         CookPrep::SetupPose);
     }
 }
 
 void VO_MakeTianTianQuanScene::onTouchEnded(engine::Touch*, engine::Event*) {
-    releaseDial();
-}
-
-void VO_MakeTianTianQuanScene::onTouchCancelled(engine::Touch*, engine::Event*) {
-    releaseDial();
+    if (stir_.release()) {
+        rollSoundGate_ = false;
+        sound_.stop();
+    }
 }
 
 // ---- Rolling, cutting and frying ---------------------------------------------------------------
 
-void VO_MakeTianTianQuanScene::testRollingSwipe(engine::Touch* touch) {
-    if (!touchIn(*this, touch, kRollingBox)) {
-        return;
-    }
-    rolled_ = true;
-    HomeChangePrompt();
-    playCook("G_miantuan03_10", false, CookPrep::SetupPose);
-}
-
 void VO_MakeTianTianQuanScene::youGuoDisplay() {
-    playCook("G_youguo01_12", false, CookPrep::Reset);
+    setCookAnimation(0, "G_youguo01_12", false, CookPrep::Reset);
     busy_ = false;
     fryingPhase_ = kOilPotShown;
     HomeShowPrompt(getTool(kMould));
 }
 
-void VO_MakeTianTianQuanScene::testHandTap(engine::Touch* touch) {
-    if (!touchIn(*this, touch, kHandBox)) {
-        return;
-    }
-    HomeChangePrompt();
-    playCook("G_youguo02_12", true);
-    fryingPhase_ = kAwaitingDrop;
-    HomeShowPrompt(getTool(kMould));
-}
-
-void VO_MakeTianTianQuanScene::testDropSwipe(engine::Touch* touch) {
-    if (!touchIn(*this, touch, kDropBox)) {
-        return;
-    }
-    HomeChangePrompt();
-    fryingPhase_ = kDropping;
-    playCook("G_youguo03_2_1_13", false, CookPrep::SetupPose);
-}
-
-void VO_MakeTianTianQuanScene::testTakeOutSwipe(engine::Touch* touch) {
-    if (!touchIn(*this, touch, kTakeOutBox)) {
-        return;
-    }
-    HomeChangePrompt();
-    stopFryingSound();
-    fryingPhase_ = kTakenOut;
-    cookBar_.stop();
-    playCook(cookState_ == kDone ? "G_youguo03_2_2_13" : "G_youguo03_2_3_13", false, CookPrep::SetupPose);
-}
-
-void VO_MakeTianTianQuanScene::stopFryingSound() {
-    sound_.stopLoop(this, &VO_MakeTianTianQuanScene::playJianZhaMusic);
-}
-
 void VO_MakeTianTianQuanScene::initZhaTianTianQunProgress() {
     cookBar_.remove();
     cookBar_.start(toolLayer_, 1, "jindutiao1.png",
-                   engine::Vec2(window_.width * 0.5f, window_.height * 0.852f), DishCookBar::kWindows,
+                   engine::Vec2(screen_.width * 0.5f, screen_.height * 0.852f), DishCookBar::kWindows,
                    engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::BarPositionToOkCooking),
                    engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::BarPositionToBadCooking),
                    engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::BarEndBadCooking));
@@ -862,38 +721,38 @@ void VO_MakeTianTianQuanScene::initZhaTianTianQunProgress() {
 void VO_MakeTianTianQuanScene::BarPositionToOkCooking() {
     cookBar_.showDone();
     cookState_ = kDone;
-    playCook("G_youguo03_1_1_13", false);
+    setCookAnimation(0, "G_youguo03_1_1_13", false);
     HomeShowPrompt(getTool(kMould));
 }
 
 void VO_MakeTianTianQuanScene::BarPositionToBadCooking() {
     cookBar_.showBurnt();
     cookState_ = kBurnt;
-    playCook("G_youguo03_1_5_13", false);
+    setCookAnimation(0, "G_youguo03_1_5_13", false);
 }
 
 void VO_MakeTianTianQuanScene::BarEndBadCooking() {
     HomeChangePrompt();
-    stopFryingSound();
+    sound_.stopLoop(this, &VO_MakeTianTianQuanScene::playJianZhaMusic);
     AlertToReplay();
 }
 
 void VO_MakeTianTianQuanScene::AlertToReplay() {
     busy_ = false;
     replayButton_ = DishCookBar::showReplayAlert(
-        overlayLayer_, window_, this, engine::menuSelector(&VO_MakeTianTianQuanScene::ClickBtToReplay));
+        overlayLayer_, screen_, this, engine::menuSelector(&VO_MakeTianTianQuanScene::ClickBtToReplay));
 }
 
 void VO_MakeTianTianQuanScene::ClickBtToReplay(engine::Ref*) {
     replayButton_ = nullptr;
-    DishCookBar::replay(overlayLayer_, window_,
+    DishCookBar::replay(overlayLayer_, screen_,
                         engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::cookFailedResetDisplay),
                         engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::StartNewCooking));
 }
 
 void VO_MakeTianTianQuanScene::cookFailedResetDisplay() {
     cookBar_.remove();
-    playCook("G_youguo02_12", true, CookPrep::Reset);
+    setCookAnimation(0, "G_youguo02_12", true, CookPrep::Reset);
     fryingPhase_ = kAwaitingDrop;
     HomeShowPrompt(getTool(kMould));
     cookState_ = kRaw;
@@ -904,5 +763,5 @@ void VO_MakeTianTianQuanScene::StartNewCooking() {}
 void VO_MakeTianTianQuanScene::cookSucessDisplay() {
     cookBar_.remove();
     finishTool(kMould);
-    playCook("G_mojiang01_14", true, CookPrep::Reset);
+    setCookAnimation(0, "G_mojiang01_14", true, CookPrep::Reset);
 }

@@ -7,6 +7,9 @@
 // stored.
 //
 // Parts it uses (it gives them its numbers and adds the rest):
+// - DishMakeScene: the frame: sub-layers, cook and listeners, blink, shelf and arrow, hint finger
+//   (shown, swiped, tapped), mini-game button, the sticky banner at 5 on entering and 2 on leaving,
+//   and the finish chain; the donut marks the scene when the eat layer ends, before the balloons.
 // - StirringDial (step 9): eight circles fill the bar at 0.852 of the window height, bar and dial on
 //   the overlay layer; the donut adds the gated "roll_flour.mp3" and the page flash after it.
 // - PourHandOff, ShakeHandOff (steps 3, 5, 8): the flour bag, the sugar and the milk; the donut adds
@@ -19,7 +22,7 @@
 // - DishCookBar: the frying bar on the tool layer, its raw, done and burnt windows, the replay
 //   alert on the overlay layer and the flash the frying starts again behind.
 // - DishFinishChain: eat layer, balloons, the third pass flag and the display scene.
-// Its own: the rolling swipe, the mould and the frying.
+// Its own: the rolling swipe, the mould and the frying, its gesture boxes on the cook's bones.
 //
 // Ownership: createScene puts the layer at z 4 and its six sub-layers (bottom 0, spare 2, tool 3,
 // mini-game button 5, ad strip 6, overlay 7) on the scene itself; the layer holds the sub-layers
@@ -28,32 +31,16 @@
 //
 // The step-busy flag is set from a tool's hit on its target until the step is over; while it is
 // set no tool can be picked up or hit, and the touches on the cook and the dial's grab are ignored.
-#include "dishes/CookListeners.h"
 #include "dishes/DishCookBar.h"
-#include "dishes/DishFinishChain.h"
-#include "dishes/DishSubLayers.h"
-#include "dishes/DishTargetArrow.h"
-#include "dishes/DishToolShelf.h"
+#include "dishes/DishMakeScene.h"
 #include "dishes/EffectSlot.h"
 #include "dishes/GestureHandOff.h"
 #include "dishes/StirringDial.h"
-#include "engine/Types.h"
-#include "engine/core/Layer.h"
 #include "engine/render/LayerColor.h"
-#include "engine/render/MenuItem.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
-#include "engine/spine/SkeletonAnimation.h"
-#include "shell/UI_CheerfulBalloon.h"
-#include "shell/VO_EatAndDrinkLayer.h"
-#include "template/KXIAPScene.h"
-#include "template/LMPourOutAccelerateSprite.h"
-#include "template/LMShakeAccelerateSprite.h"
-#include "template/LMTouchableSprite.h"
 
 #include <array>
-
-class VO_PromptSp;
 
 namespace engine {
 class Scene;
@@ -63,18 +50,13 @@ class Scene;
 // changes nothing that is shown.
 enum FitnessSliderMoveState : int;
 
-class VO_MakeTianTianQuanScene : public KXIAPScene,
-                                 public LMTouchableSpriteDelegate,
-                                 public LMPourOutAccelerateSpriteDelegate,
-                                 public LMShakeAccelerateSpriteDelegate,
-                                 public UI_CheerfulBalloonDelegate,
-                                 public VO_EatAndDrinkLayerDelegate {
+class VO_MakeTianTianQuanScene : public DishMakeScene {
 public:
     static constexpr int kDishNumber = 3;
+    // The sticky banner enters at 5 and leaves at 2.
+    static constexpr Frame kFrame{"VO_MakeTianTianQuanScene", kDishNumber,
+                                  &GameSharedService::setIsPassLevelThird, 5, 2};
     static constexpr int kToolCount = 12;
-    // The sticky banner's position asked for on entering; on leaving it is hidden with 2.
-    static constexpr int kStickeeEnterPosition = 5;
-    static constexpr int kStickeeExitPosition = 2;
     // Tool indices in the tool array, in step order.
     enum ToolIndex : int {
         kApron = 0,
@@ -128,46 +110,40 @@ public:
     // scene cannot be created.
     static engine::Scene* createScene();
     static VO_MakeTianTianQuanScene* create() { return engine::createWithInit<VO_MakeTianTianQuanScene>(); }
-    ~VO_MakeTianTianQuanScene() override;
 
     bool init() override;
-    void onEnter() override;
-    void onExit() override;
 
     // ---- Widget callbacks ---------------------------------------------------------------------
     void didStartMovingSprite(LMTouchableSprite* sprite) override;
     void didMoveSprite(LMTouchableSprite* sprite) override;
     void didEndMovingSprite(LMTouchableSprite* sprite) override;
+    // The balloons, after marking the donut as the scene being made.
+    void makeFinish() override;
+    // Stores the pass flag and shows the display scene; the scene was marked when eating ended.
     void CheerfulBalloonActionEnd() override;
-    // Changes nothing: only startPourOut starts a pour.
-    void didCheckPourOutSpriteAngle(float angle) override;
     void startPourOut(LMPourOutAccelerateSprite* sprite) override;
     // Acts on the first report of a sugar step only: the shaker can report again (its 3 s check
     // after a touch or a shake), and a second report must not rerun the sprinkle.
     void startOrResumeShakeOutFlour(LMShakeAccelerateSprite* sprite) override;
-    void makeFinish() override;
 
     // ---- Touches: frying gestures, the rolling swipe and the stirring dial ------------------------
     // Always true, busy or not, so that every touch delivers its moves.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    // Lets the dial go (a cancelled touch too).
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
-    // ---- Assembly and life cycle (loop sounds, blink, first tool) ------------------------------
+    // ---- Assembly and life cycle (loop sounds, first tool) -------------------------------------
     void initScene_2();
     void womanSpeakFinish();
-    void Schedule_Zhayan(float dt);
     void playDaoShuiMusic(float dt);
     void playJiaoBanMusic(float dt);
     void playJianZhaMusic(float dt);
     void playTangFenMusic();
     void playJiaoBanCallBack();
-    [[nodiscard]] static bool shouldShowHighRetinaImages();
 
     // ---- Tool shelf, dragging and hints --------------------------------------------------------
     void initTools();
-    void playToolAnimation(engine::Node* node);
     void showToolTip(int tag);
     void hiddenToolTip(int tag);
     void toolMoveToTargetCallback(engine::Node* node);
@@ -175,7 +151,6 @@ public:
     void moveInPageTool(int page);
     void moveInPageCallBack(engine::Node* node);
     void HomeShowPrompt(engine::Node* tool);
-    void HomeChangePrompt();
 
     // ---- Step machine --------------------------------------------------------------------------
     void Skeleton_2_AnimationStartListener(int track);
@@ -199,9 +174,6 @@ public:
     void showSliderMovingTip(FitnessSliderMoveState state, bool flag);
     void changeSliderMovingTipLight(engine::Ref* arrow);
     void changeSliderMovingTipNormal(engine::Ref* arrow);
-    // The handle's grab box in its own space: its bounds grown to at least m x m about its centre
-    // (m = 100 with high-resolution pictures, else 50).
-    [[nodiscard]] static engine::Rect getSliderRect(engine::Sprite* handle);
     void spinAnimationComplete();
     void spinAnimationCompleteCallBack();
     void mianTuanDisplay();
@@ -220,23 +192,13 @@ public:
     void StartNewCooking();
 
     // ---- State for tests and the display scene ---------------------------------------------------
-    [[nodiscard]] engine::Layer* getBottomLayer() const { return bottomLayer_; }
     [[nodiscard]] engine::Layer* getToolLayer() const { return toolLayer_; }
     [[nodiscard]] engine::Layer* getOverlayLayer() const { return overlayLayer_; }
     [[nodiscard]] engine::Layer* getButtonLayer() const { return buttonLayer_; }
-    [[nodiscard]] engine::spine::SkeletonAnimation* getCook() const { return cook_.get(); }
-    [[nodiscard]] bool isStepBusy() const { return busy_; }
-    [[nodiscard]] int getCurrentToolIndex() const { return currentTool_; }
     [[nodiscard]] int getFryingPhase() const { return fryingPhase_; }
     [[nodiscard]] int getCookState() const { return cookState_; }
     [[nodiscard]] bool isRolled() const { return rolled_; }
-    [[nodiscard]] LMTouchableSprite* getTool(int index) const { return shelf_.tool(index); }
-    [[nodiscard]] bool isToolDone(int index) const { return shelf_.isDone(index); }
-    [[nodiscard]] engine::Vec2 getHomePosition(int index) const { return shelf_.home(index); }
-    [[nodiscard]] engine::Sprite* getTargetArrow() const { return targetArrow_.sprite(); }
-    [[nodiscard]] VO_PromptSp* getHintFinger() const { return finger_; }
     [[nodiscard]] engine::LayerColor* getPageFlash() const { return pageFlash_; }
-    [[nodiscard]] VO_EatAndDrinkLayer* getEatLayer() const { return finish_.eatLayer(); }
     [[nodiscard]] LMPourOutAccelerateSprite* getFlourPour() const { return flourPour_.sprite(); }
     [[nodiscard]] LMPourOutAccelerateSprite* getMilkPour() const { return milkPour_.sprite(); }
     [[nodiscard]] LMShakeAccelerateSprite* getSugarShake() const { return sugarShake_.sprite(); }
@@ -251,8 +213,6 @@ public:
     [[nodiscard]] engine::Sprite* getHintArrow(int i) const { return stir_.hint(i); }
     [[nodiscard]] float getTurnDuration() const { return turnDuration_; }
     [[nodiscard]] engine::Sprite* getCookBarMarker() const { return cookBar_.marker(); }
-    [[nodiscard]] float getBlinkInterval() const { return blinkInterval_; }
-    [[nodiscard]] engine::MenuItemImage* getMiniGameButton() const { return miniGameButton_; }
     [[nodiscard]] engine::MenuItemImage* getReplayButton() const { return replayButton_; }
     // The bone's world position plus `offset` (skeleton space) in the tool layer's space, where the
     // make scene tests its gestures. A bone the cook lacks stands at her origin, with a log line;
@@ -260,12 +220,10 @@ public:
     [[nodiscard]] engine::Vec2 bonePoint(const char* bone, engine::Vec2 offset = {0.f, 0.f}) const;
 
 protected:
-    VO_MakeTianTianQuanScene() = default;
+    VO_MakeTianTianQuanScene() : DishMakeScene(kFrame) {}
     friend struct engine::Construction;
 
 private:
-    // What a step-machine row or a gesture does to the cook before it sets her next animation.
-    enum class CookPrep { Keep, ClearTracks, SetupPose, Reset };
     // What a step-machine row does with a tool after the cook's next animation: nothing, finish it
     // (done and home at once), or send it home with its step done, clearing the step-busy flag
     // first (Release) or leaving it set until the tool is home (Return).
@@ -286,25 +244,15 @@ private:
     static const StepRule kStepRules[];
     static const std::array<DishTargetArrow::Place, 6> kArrowPlaces;
 
-    // Sets an animation on track 0, after `prep`, and applies it at once. Does nothing without a
-    // cook.
-    void playCook(const char* animation, bool loop, CookPrep prep = CookPrep::Keep);
     void finishTool(int index);
     void returnTool(int index);
     void startPageFlash(void (VO_MakeTianTianQuanScene::*peak)());
     void startGestureStep(int index);
     void endPour(dishes::PourHandOff& pour, engine::Node* stream);
-    void releaseDial();
     // The dial turns only between the milk and the whisk.
     [[nodiscard]] bool dialCounts() const;
     void creditStirring(float fraction);
     void fillStirring();
-    void testRollingSwipe(engine::Touch* touch);
-    void testHandTap(engine::Touch* touch);
-    void testDropSwipe(engine::Touch* touch);
-    void testTakeOutSwipe(engine::Touch* touch);
-    void stopFryingSound();
-    void showFingerSwipe(engine::Vec2 start, engine::Vec2 end);
 
     // Step-machine actions of the rows that do more than set the cook's next animation.
     void openStirringDial();
@@ -314,25 +262,11 @@ private:
     void takenOutDone();
 
     // ---- Assembly ----
-    DishSubLayers subLayers_; // until createScene
-    engine::Layer* bottomLayer_ = nullptr;
     engine::Layer* adLayer_ = nullptr;
     engine::Layer* buttonLayer_ = nullptr;
     engine::Layer* toolLayer_ = nullptr;
-    engine::Layer* spareLayer_ = nullptr;
     engine::Layer* overlayLayer_ = nullptr;
-    VO_PromptSp* finger_ = nullptr;
     engine::LayerColor* pageFlash_ = nullptr;
-    DishFinishChain finish_{kDishNumber, &GameSharedService::setIsPassLevelThird};
-    engine::Size window_;
-    // Held: the cook moves on to the display scene with the bottom layer.
-    engine::RefPtr<engine::spine::SkeletonAnimation> cook_;
-    dishes::CookListeners cookListeners_;
-    engine::MenuItemImage* miniGameButton_ = nullptr;
-    bool busy_ = false;
-    int currentTool_ = -1;
-    DishToolShelf shelf_;
-    DishTargetArrow targetArrow_;
     int fryingPhase_ = kNoFrying;
     dishes::PourHandOff flourPour_;
     dishes::PourHandOff milkPour_;
@@ -341,7 +275,6 @@ private:
     dishes::EffectSlot sound_;
     float turnDuration_ = 0.f;
     bool rollSoundGate_ = false;
-    float blinkInterval_ = 4.f;
 
     // ---- Stirring dial: eight circles fill its bar ----
     dishes::StirringDial stir_{
