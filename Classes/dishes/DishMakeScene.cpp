@@ -12,6 +12,8 @@ namespace {
 
 // The hint finger's tilt as it presses.
 constexpr float kFingerTilt = -15.f;
+// A shelf tool waiting for its step.
+constexpr engine::Color3B kDarkTool{50, 50, 50};
 
 } // namespace
 
@@ -76,6 +78,17 @@ void DishMakeScene::makeFinish() {
 void DishMakeScene::CheerfulBalloonActionEnd() {
     finish_.markScene();
     finish_.storePassAndShowDisplay(cookLayer_);
+}
+
+bool DishMakeScene::placeShelfTool(engine::Node* layer, const ShelfTool& entry, float y) {
+    LMTouchableSprite* tool =
+        shelf_.place(layer, entry.picture, entry.tag, engine::Vec2(entry.startX * screen_.width, y),
+                     engine::Vec2(entry.homeX * screen_.width, y), this, name_);
+    if (tool == nullptr) {
+        return false;
+    }
+    tool->setColor(kDarkTool);
+    return true;
 }
 
 void DishMakeScene::startBlinking(float interval) {

@@ -28,6 +28,8 @@
 #include "template/LMShakeAccelerateSprite.h"
 #include "template/LMTouchableSprite.h"
 
+#include <array>
+
 class VO_PromptSp;
 
 class DishMakeScene : public KXIAPScene,
@@ -47,6 +49,17 @@ public:
     };
     // What the cook's pose gets before her next animation.
     enum class CookPrep { Keep, ClearTracks, SetupPose, Reset };
+    // One shelf tool: picture, tag, start and home x as shares of the screen width, and what its
+    // hit starts on the cook: the step animation (null for a tool that hands over to a gesture
+    // sprite) and whether the cook's tracks are cleared and her pose reset first.
+    struct ShelfTool {
+        const char* picture;
+        int tag;
+        float startX;
+        float homeX;
+        const char* hitAnimation;
+        bool resetOnHit;
+    };
 
     // Unschedules the blink.
     ~DishMakeScene() override;
@@ -133,6 +146,18 @@ protected:
                       void (Dish::*event)(int, const engine::spine::Event&)) {
         cookListeners_.attach(cook_.get(), static_cast<Dish*>(this), start, end, complete, event);
     }
+    // `tools` in their order on `layer` at height `y`, dark, through the shelf; false at the first
+    // whose picture is missing (the tools before it stand, the rest are not placed).
+    template <std::size_t N>
+    bool placeShelfTools(engine::Node* layer, const std::array<ShelfTool, N>& tools, float y) {
+        for (const ShelfTool& entry : tools) {
+            if (!placeShelfTool(layer, entry, y)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    bool placeShelfTool(engine::Node* layer, const ShelfTool& entry, float y);
     // The blink every `interval` seconds.
     void startBlinking(float interval);
     // 4, 5 or 6 seconds, drawn from the game's random source.

@@ -20,7 +20,6 @@ constexpr const char* kCookJson = "Skeletal_animation/QIANQIANQUANZHIZUO/TIANTIA
 constexpr const char* kCookAtlas = "Skeletal_animation/QIANQIANQUANZHIZUO/TIANTIANQUANZHIZUO.atlas";
 constexpr float kCookScale = 0.9f;
 constexpr const char* kIdleAnimation = "G_daiji02";
-constexpr engine::Color3B kDark{50, 50, 50};
 constexpr float kPourFrameDelay = 0.2f;
 constexpr unsigned int kStreamLoops = 3;
 // The white flash the oil pot and the fried donut are shown behind.
@@ -55,20 +54,20 @@ const bool kRegistered = [] {
 
 } // namespace
 
-const std::array<VO_MakeTianTianQuanScene::Tool, VO_MakeTianTianQuanScene::kToolCount>
+const std::array<VO_MakeTianTianQuanScene::ShelfTool, VO_MakeTianTianQuanScene::kToolCount>
     VO_MakeTianTianQuanScene::kTools{{
-        {"tbweiqun.png", 110, 0.15f, 0.15f, 1, "G_wenqun01_1", false},
-        {"tbdangaopen.png", 111, 0.38f, 0.38f, 1, "G_dangaopen01_2", false},
-        {"tbmianfendai.png", 112, 0.62f, 0.62f, 1, nullptr, false},
-        {"tbjidan.png", 113, 0.85f, 0.85f, 1, "G_dajidan01_4", true},
-        {"tbtangfen.png", 114, 1.25f, 0.15f, 2, nullptr, false},
-        {"butter.png", 115, 1.38f, 0.38f, 2, "G_naillao01_6", true},
-        {"xiangcaojingD.png", 123, 1.38f, 0.62f, 2, "G_xiangcaojing01_7", true},
-        {"niunaiD.png", 116, 1.38f, 0.85f, 2, nullptr, false},
-        {"jiaobanbangD.png", 117, 1.25f, 0.15f, 3, "G_jiaoban01_9", false},
-        {"ganmianzhangD.png", 124, 1.38f, 0.38f, 3, "G_miantuan02_10", true},
-        {"mojuD.png", 118, 1.62f, 0.62f, 3, "G_moju01_11", false},
-        {"qiaokelijiang.png", 121, 1.38f, 0.85f, 3, "G_mojiang02_14", false},
+        {"tbweiqun.png", 110, 0.15f, 0.15f, "G_wenqun01_1", false},
+        {"tbdangaopen.png", 111, 0.38f, 0.38f, "G_dangaopen01_2", false},
+        {"tbmianfendai.png", 112, 0.62f, 0.62f, nullptr, false},
+        {"tbjidan.png", 113, 0.85f, 0.85f, "G_dajidan01_4", true},
+        {"tbtangfen.png", 114, 1.25f, 0.15f, nullptr, false},
+        {"butter.png", 115, 1.38f, 0.38f, "G_naillao01_6", true},
+        {"xiangcaojingD.png", 123, 1.38f, 0.62f, "G_xiangcaojing01_7", true},
+        {"niunaiD.png", 116, 1.38f, 0.85f, nullptr, false},
+        {"jiaobanbangD.png", 117, 1.25f, 0.15f, "G_jiaoban01_9", false},
+        {"ganmianzhangD.png", 124, 1.38f, 0.38f, "G_miantuan02_10", true},
+        {"mojuD.png", 118, 1.62f, 0.62f, "G_moju01_11", false},
+        {"qiaokelijiang.png", 121, 1.38f, 0.85f, "G_mojiang02_14", false},
     }};
 
 // Where the target arrow stands for each tool (tag 110 keeps the arrow's turn).
@@ -209,16 +208,8 @@ void VO_MakeTianTianQuanScene::initTools() {
     } else {
         engine::log("VO_MakeTianTianQuanScene: no shelf board picture");
     }
-    for (const Tool& entry : kTools) {
-        LMTouchableSprite* tool = shelf_.place(
-            toolLayer_, entry.picture, entry.tag, engine::Vec2(entry.startX * screen_.width, kShelfY),
-            engine::Vec2(entry.homeX * screen_.width, kShelfY), this, "VO_MakeTianTianQuanScene");
-        if (tool == nullptr) {
-            // The shelf ends before the tool it cannot show; the steps before it still run.
-            break;
-        }
-        tool->setColor(kDark);
-    }
+    // The shelf ends before a tool it cannot show; the steps before it still run.
+    placeShelfTools(toolLayer_, kTools, kShelfY);
     targetArrow_.create(toolLayer_, 5, 1.f);
 }
 
@@ -255,7 +246,7 @@ void VO_MakeTianTianQuanScene::didMoveSprite(LMTouchableSprite* sprite) {
     busy_ = true;
     targetArrow_.hide();
     currentTool_ = index;
-    const Tool& entry = kTools[static_cast<std::size_t>(index)];
+    const ShelfTool& entry = kTools[static_cast<std::size_t>(index)];
     if (entry.hitAnimation == nullptr) {
         startGestureStep(index);
         return;

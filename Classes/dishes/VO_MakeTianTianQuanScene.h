@@ -91,20 +91,7 @@ public:
     static constexpr float kDialRadius = dishes::StirringDial::kRadius;
     static constexpr float kShelfY = 75.f;
 
-    // One shelf tool: picture, tag, start and home x as fractions of the window width, the page it
-    // belongs to, and what its hit starts on the cook: the step animation (null for the pour and
-    // shake tools, which hand over to their gesture sprites) and whether the cook's tracks are
-    // cleared and her pose reset first.
-    struct Tool {
-        const char* picture;
-        int tag;
-        float startX;
-        float homeX;
-        int page;
-        const char* hitAnimation;
-        bool resetOnHit;
-    };
-    static const std::array<Tool, kToolCount> kTools;
+    static const std::array<ShelfTool, kToolCount> kTools;
 
     // The make scene at z 4 and its six layers on a new scene; null (with a log line) when the make
     // scene cannot be created.
