@@ -90,7 +90,7 @@ public:
     static constexpr int kArrowTags[3] = {1001, 1002, 1003};
     static constexpr float kDialRadius = dishes::StirringDial::kRadius;
     static constexpr float kShelfY = 75.f;
-
+    // The twelve tools in step order; those of pages 2 and 3 wait right of the screen.
     static const std::array<ShelfTool, kToolCount> kTools;
 
     // The make scene at z 4 and its six layers on a new scene; null (with a log line) when the make
