@@ -94,7 +94,7 @@ template class GestureHandOff<LMShakeAccelerateSprite>;
 
 engine::Sprite* startStream(const char* picture, engine::Node* parent, int z, engine::Vec2 position,
                             engine::Vec2 anchor, const std::vector<const char*>& frames, float delay,
-                            unsigned int loops, engine::FiniteTimeAction* then) {
+                            unsigned int loops, engine::FiniteTimeAction* then, float rotation) {
     engine::Sprite* stream = engine::Sprite::create(picture);
     if (stream == nullptr) {
         stream = engine::Sprite::create();
@@ -102,6 +102,7 @@ engine::Sprite* startStream(const char* picture, engine::Node* parent, int z, en
     parent->addChild(stream, z);
     stream->setPosition(position);
     stream->setAnchorPoint(anchor);
+    stream->setRotation(rotation);
     engine::Animate* play = framesAnimation(frames, delay, loops);
     if (then != nullptr) {
         stream->runAction(engine::Sequence::create(play, then));

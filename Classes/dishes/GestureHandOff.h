@@ -64,11 +64,11 @@ using PourHandOff = GestureHandOff<LMPourOutAccelerateSprite>;
 using ShakeHandOff = GestureHandOff<LMShakeAccelerateSprite>;
 
 // A falling stream: a sprite showing `picture` (an empty sprite when it is missing) on `parent` at
-// `z`, at `position` with `anchor`, playing `frames` `delay` seconds each, `loops` times, then
-// running `then` (may be null). Never null.
+// `z`, at `position` with `anchor`, turned `rotation` degrees, playing `frames` `delay` seconds each,
+// `loops` times, then running `then` (may be null). Never null.
 engine::Sprite* startStream(const char* picture, engine::Node* parent, int z, engine::Vec2 position,
                             engine::Vec2 anchor, const std::vector<const char*>& frames, float delay,
-                            unsigned int loops, engine::FiniteTimeAction* then);
+                            unsigned int loops, engine::FiniteTimeAction* then, float rotation = 0.f);
 
 // Three bounces of a shaker: up 50 points in 0.2 s and down again, `eachBounce` (may be null) after
 // each.

@@ -1,20 +1,14 @@
 #include "dishes/VO_MakeCheeseBurgerScene.h"
 
 #include "dishes/DishSceneParts.h"
-#include "dishes/DishTargetArrow.h"
-#include "dishes/StirringDial.h"
+#include "dishes/GestureHandOff.h"
 
-#include "engine/Log.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
-#include "engine/core/Director.h"
-#include "engine/core/Scene.h"
-#include "engine/render/Animation.h"
 #include "engine/render/Menu.h"
 #include "engine/services/AudioEngine.h"
 #include "shell/VO_MakeSceneEntry.h"
 #include "template/KXUtilities.h"
-#include "template/ZBAD.h"
 
 #include <algorithm>
 #include <string>
@@ -54,6 +48,12 @@ engine::Sprite* hintFinger(float rotation) {
     finger->setAnchorPoint(kFingerTip);
     finger->setRotation(rotation);
     return finger;
+}
+
+// A finger's swipe for ever: from `from` to `to` in 1 s, a 0.1 s pause, and back at once.
+engine::Action* fingerSwipe(engine::Vec2 from, engine::Vec2 to) {
+    return engine::RepeatForever::create(engine::Sequence::create(
+        engine::MoveTo::create(1.f, to), engine::DelayTime::create(0.1f), engine::MoveTo::create(0.f, from)));
 }
 
 // Where the arrow stands for a tool.
@@ -175,8 +175,7 @@ const VO_MakeCheeseBurgerScene::StepRule VO_MakeCheeseBurgerScene::kStepRules[] 
 // ---- Creation --------------------------------------------------------------------------------
 
 engine::Scene* VO_MakeCheeseBurgerScene::createScene() {
-    engine::RefPtr<VO_MakeCheeseBurgerScene> layer = create();
-    return layer != nullptr ? layer->subLayers_.placeOnNewScene(layer.get(), 4) : nullptr;
+    return sceneOf<VO_MakeCheeseBurgerScene>(4);
 }
 
 VO_MakeCheeseBurgerScene::~VO_MakeCheeseBurgerScene() {
@@ -186,22 +185,20 @@ VO_MakeCheeseBurgerScene::~VO_MakeCheeseBurgerScene() {
 }
 
 bool VO_MakeCheeseBurgerScene::init() {
-    if (!KXIAPScene::init()) {
+    if (!initFrame()) {
         return false;
     }
-    ZBAD::showInmobi();
-    bottomLayer_ = subLayers_.hold(0);
+    cookLayer_ = subLayers_.hold(0);
     adLayer_ = subLayers_.hold(6);
     buttonLayer_ = subLayers_.hold(5);
     shelfLayer_ = subLayers_.hold(3);
     subLayers_.hold(2); // the talk layer, left empty
     topLayer_ = subLayers_.hold(7);
-    screen_ = engine::Director::getInstance()->getWinSize();
     GameSharedService::getGameInstance()->setSceneId(kDishNumber);
 
     adStrip_ = dishes::addAdStrip(adLayer_, screen_, 5);
     const float adHeight = dishes::stripHeight(adStrip_);
-    dishes::addScreenBackground("beijing1.png", bottomLayer_, screen_, 0);
+    dishes::addScreenBackground("beijing1.png", cookLayer_, screen_, 0);
     InitGirl();
     if (cook_ == nullptr) {
         engine::log("VO_MakeCheeseBurgerScene: the cook could not be loaded");
@@ -229,30 +226,23 @@ bool VO_MakeCheeseBurgerScene::init() {
         DishFinishChain::addDoneArrow(doneItem_);
         doneItem_->setVisible(false);
     }
-    miniGameButton_ = addMiniGameButton(buttonLayer_);
-    if (miniGameButton_ != nullptr && miniGameButton_->getParent() != nullptr) {
-        const engine::Size size = miniGameButton_->getContentSize();
-        miniGameButton_->getParent()->setPosition(screen_.width - 0.55f * size.width,
-                                                  screen_.height - adHeight - 2.f * doneHeight);
-    }
-
-    // The listener must not swallow: it sits above the shelf, whose tools take their own drags.
-    setTouchMode(engine::Touch::DispatchMode::ONE_BY_ONE);
-    setSwallowsTouches(false);
-    setTouchEnabled(true);
+    placeMiniGameButton(buttonLayer_, engine::Vec2(-0.55f, 0.f),
+                        engine::Vec2(screen_.width, screen_.height - adHeight - 2.f * doneHeight));
+    listenToTouches();
     return true;
 }
 
 void VO_MakeCheeseBurgerScene::InitGirl() {
-    cook_ = dishes::standCook(kCookJson, kCookAtlas, kCookScale, bottomLayer_,
+    cook_ = dishes::standCook(kCookJson, kCookAtlas, kCookScale, cookLayer_,
                               engine::Vec2(0.5f * screen_.width, 20.f), 4, kIdleAnimation);
     if (cook_ == nullptr) {
         return;
     }
-    cookListeners_.attach(cook_.get(), this, &VO_MakeCheeseBurgerScene::SkeletonAnimationStartListener,
-                          &VO_MakeCheeseBurgerScene::SkeletonAnimationEndListener,
-                          &VO_MakeCheeseBurgerScene::SkeletonAnimationCompleteListener,
-                          &VO_MakeCheeseBurgerScene::SkeletonAnimationEventListener);
+    listenToCook(&VO_MakeCheeseBurgerScene::SkeletonAnimationStartListener,
+                 &VO_MakeCheeseBurgerScene::SkeletonAnimationEndListener,
+                 &VO_MakeCheeseBurgerScene::SkeletonAnimationCompleteListener,
+                 &VO_MakeCheeseBurgerScene::SkeletonAnimationEventListener);
+    blinkInterval_ = kBlinkInterval;
     schedule(&VO_MakeCheeseBurgerScene::WomanZhayanSchedule, kBlinkInterval);
 }
 
@@ -267,11 +257,7 @@ LMTouchableSprite* VO_MakeCheeseBurgerScene::addTool(const char* picture, int in
 }
 
 engine::Sprite* VO_MakeCheeseBurgerScene::addIcon(const char* picture, engine::Vec2 at) {
-    engine::Sprite* icon = engine::Sprite::create(picture);
-    if (icon == nullptr) {
-        engine::logFormat("VO_MakeCheeseBurgerScene: no icon picture %s", picture);
-        icon = engine::Sprite::create();
-    }
+    engine::Sprite* icon = dishes::pictureOrEmpty(picture);
     icon->setPosition(at);
     shelfLayer_->addChild(icon, 2);
     return icon;
@@ -310,41 +296,16 @@ void VO_MakeCheeseBurgerScene::initTools() {
     playToolAnimation(shelf_.tool(kApron));
 }
 
-void VO_MakeCheeseBurgerScene::onEnter() {
-    KXIAPScene::onEnter();
-    ZBAD::showInmobi();
-    ZBAD::showStickee(true, 2);
-}
-
-void VO_MakeCheeseBurgerScene::onExit() {
-    KXIAPScene::onExit();
-    ZBAD::showStickee(false, 2);
-}
-
 // ---- Frame helpers ---------------------------------------------------------------------------
-
-engine::Vec2 VO_MakeCheeseBurgerScene::bonePosition(const char* bone) const {
-    return DishTargetArrow::bonePoint(cook_.get(), bone, "VO_MakeCheeseBurgerScene");
-}
-
-engine::Vec2 VO_MakeCheeseBurgerScene::boneIn(const char* bone, engine::Vec2 offset,
-                                              engine::Node* space) const {
-    return dishes::nodePointIn(cook_.get(), bonePosition(bone) + offset, space);
-}
 
 bool VO_MakeCheeseBurgerScene::isTransparentTool(int tag) {
     const int index = tag - kFirstToolTag;
     return index == kCheese || index == kTomatoSlices || index == kOnionSlices || index == kLettuce;
 }
 
-void VO_MakeCheeseBurgerScene::playCook(int track, const char* animation, bool loop) {
-    cook_->setAnimation(track, animation, loop);
-    cook_->update(0.f);
-}
-
-void VO_MakeCheeseBurgerScene::resetCook() {
-    cook_->clearTracks();
-    cook_->setToSetupPose();
+void VO_MakeCheeseBurgerScene::playOnClearedTrack(int track, const char* animation, bool loop) {
+    cook_->clearTrack(track);
+    setCookAnimation(track, animation, loop);
 }
 
 void VO_MakeCheeseBurgerScene::emptySlots(std::initializer_list<const char*> slots) {
@@ -370,7 +331,7 @@ void VO_MakeCheeseBurgerScene::makeToolLive(engine::Node* target) {
 
 void VO_MakeCheeseBurgerScene::pulseIconInstead(int toolIndex) {
     engine::Sprite* icon = iconOf(toolIndex);
-    LMTouchableSprite* transparent = tool(toolIndex);
+    LMTouchableSprite* transparent = getTool(toolIndex);
     if (icon == nullptr || transparent == nullptr) {
         return;
     }
@@ -419,7 +380,7 @@ void VO_MakeCheeseBurgerScene::didMoveSprite(LMTouchableSprite* sprite) {
     if (busy_ || !hitsTarget(sprite)) {
         return;
     }
-    const int index = indexOfTool(sprite);
+    const int index = shelf_.indexOf(sprite);
     if (index < 0) {
         return;
     }
@@ -438,11 +399,9 @@ void VO_MakeCheeseBurgerScene::startTool(LMTouchableSprite* sprite, int index) {
     if (index >= kBun) {
         shelf_.setDone(index);
     }
-    if (index == kKnife) {
-        resetCook();
-    }
     if (const char* animation = kStepStarts[static_cast<std::size_t>(index)]) {
-        playCook(index == kApron ? 0 : 1, animation, false);
+        setCookAnimation(index == kApron ? 0 : 1, animation, false,
+                         index == kKnife ? CookPrep::Reset : CookPrep::Keep);
         return;
     }
     switch (index) {
@@ -472,7 +431,7 @@ void VO_MakeCheeseBurgerScene::toolMoveBackDesk(engine::Node* node) {
     busy_ = false;
     currentTool_ = -1;
     auto* back = dynamic_cast<LMTouchableSprite*>(node);
-    const int index = indexOfTool(node);
+    const int index = shelf_.indexOf(node);
     if (back == nullptr || index < 0) {
         return;
     }
@@ -497,7 +456,7 @@ void VO_MakeCheeseBurgerScene::toolMoveBackDesk(engine::Node* node) {
 }
 
 void VO_MakeCheeseBurgerScene::homeAfter(int index, float seconds) {
-    LMTouchableSprite* waiting = tool(index);
+    LMTouchableSprite* waiting = getTool(index);
     if (waiting == nullptr) {
         return;
     }
@@ -521,7 +480,7 @@ void VO_MakeCheeseBurgerScene::SkeletonAnimationCompleteListener(int track, int)
     }
     cook_->clearTrack(track);
     if (rule->next != nullptr) {
-        playCook(track, rule->next, rule->loop);
+        setCookAnimation(track, rule->next, rule->loop);
     }
     (this->*rule->action)();
 }
@@ -543,8 +502,7 @@ void VO_MakeCheeseBurgerScene::pattyFlipped() {
 }
 
 void VO_MakeCheeseBurgerScene::sauceDone() {
-    resetCook();
-    playCook(0, "G_shalajiang03_13", true);
+    setCookAnimation(0, "G_shalajiang03_13", true, CookPrep::Reset);
     homeAfter(kSauce, 1.f);
 }
 
@@ -583,9 +541,9 @@ void VO_MakeCheeseBurgerScene::sendNextIngredient(int doneIndex) {
     }
     // The shelf slides one screen to the left and brings the lettuce and the sauce home.
     const engine::Vec2 left(-screen_.width, 0.f);
-    const std::array<engine::Node*, 8> sliding{{tool(kBun), tool(kPlate), tool(kTomatoSlices),
-                                                icons_[kTomatoSlices], icons_[kOnionSlices], tool(kLettuce),
-                                                icons_[kLettuce], tool(kSauce)}};
+    const std::array<engine::Node*, 8> sliding{{getTool(kBun), getTool(kPlate), getTool(kTomatoSlices),
+                                                icons_[kTomatoSlices], icons_[kOnionSlices],
+                                                getTool(kLettuce), icons_[kLettuce], getTool(kSauce)}};
     for (engine::Node* node : sliding) {
         if (node != nullptr) {
             node->runAction(engine::MoveBy::create(0.2f, left));
@@ -615,25 +573,15 @@ void VO_MakeCheeseBurgerScene::showDoneButton(bool shown) {
     }
 }
 
-engine::Rect VO_MakeCheeseBurgerScene::getSliderRect(engine::Sprite* sprite) {
-    return dishes::StirringDial::handleBox(sprite);
-}
-
-bool VO_MakeCheeseBurgerScene::shouldShowHighRetinaImages() {
-    return KXUtilities::shouldShowHighRetinaImages();
-}
-
 void VO_MakeCheeseBurgerScene::makeFinish() {
-    resetCook();
-    playCook(0, "G_mianbao03_11", true);
-    DishFinishChain::releaseBalloons(this);
+    setCookAnimation(0, "G_mianbao03_11", true, CookPrep::Reset);
+    DishMakeScene::makeFinish();
 }
 
 void VO_MakeCheeseBurgerScene::CheerfulBalloonActionEnd() {
     audio()->resumeBackgroundMusic();
     audio()->stopAllEffects();
-    finish_.markScene();
-    finish_.storePassAndShowDisplay(bottomLayer_);
+    DishMakeScene::CheerfulBalloonActionEnd();
 }
 
 // ---- Touches ---------------------------------------------------------------------------------
@@ -648,14 +596,12 @@ bool VO_MakeCheeseBurgerScene::onTouchBegan(engine::Touch* touch, engine::Event*
     };
     if (stoveFinger_ != nullptr && stoveFinger_->isVisible() && touches(stoveFinger_)) {
         removeFinger(stoveFinger_);
-        cook_->clearTrack(1);
-        playCook(1, "G_dianhuo01_3", false);
+        playOnClearedTrack(1, "G_dianhuo01_3", false);
         dishes::playEffectOnce("switch.mp3");
     }
     if (flipFinger_ != nullptr && touches(flipFinger_)) {
         removeFinger(flipFinger_);
-        resetCook();
-        playCook(2, "G_shenniuroubing03_5", false);
+        setCookAnimation(2, "G_shenniuroubing03_5", false, CookPrep::Reset);
         cookBar_.stop();
         dishes::playEffectOnce("fangroufanrou.mp3");
     }
@@ -677,8 +623,6 @@ void VO_MakeCheeseBurgerScene::onTouchMoved(engine::Touch* touch, engine::Event*
 }
 
 void VO_MakeCheeseBurgerScene::onTouchEnded(engine::Touch*, engine::Event*) {}
-
-void VO_MakeCheeseBurgerScene::onTouchCancelled(engine::Touch*, engine::Event*) {}
 
 // ---- Frying ----------------------------------------------------------------------------------
 
@@ -730,8 +674,6 @@ void VO_MakeCheeseBurgerScene::startOilStep() {
     pour_->setTouchEnabled(true);
 }
 
-void VO_MakeCheeseBurgerScene::didCheckPourOutSpriteAngle(float) {}
-
 void VO_MakeCheeseBurgerScene::startPourOut(LMPourOutAccelerateSprite* sprite) {
     if (sprite == nullptr || sprite != pour_) {
         return;
@@ -740,19 +682,9 @@ void VO_MakeCheeseBurgerScene::startPourOut(LMPourOutAccelerateSprite* sprite) {
     sprite->stopAccelerateTipAction();
     sprite->setRotation(-10.f);
     sprite->setTexture("youping2.png");
-    engine::Sprite* stream = dishes::pictureOrEmpty("youping3.png");
-    stream->setAnchorPoint(engine::Vec2(1.f, 1.f));
-    stream->setPosition(2.f, 85.f);
-    stream->setRotation(-78.f);
-    sprite->addChild(stream);
-    engine::Animation* frames = engine::Animation::create();
-    frames->addSpriteFrameWithFile("youping3.png");
-    frames->addSpriteFrameWithFile("youping4.png");
-    frames->setDelayPerUnit(0.15f);
-    frames->setRestoreOriginalFrame(false);
-    stream->runAction(
-        engine::Sequence::create(engine::Repeat::create(engine::Animate::create(frames), 4),
-                                 engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::EnddaoyouAction)));
+    dishes::startStream("youping3.png", sprite, 0, engine::Vec2(2.f, 85.f), engine::Vec2(1.f, 1.f),
+                        {"youping3.png", "youping4.png"}, 0.15f, 4,
+                        engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::EnddaoyouAction), -78.f);
     runAction(engine::Sequence::create(
         engine::DelayTime::create(0.3f),
         engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::StartguoyouSpine)));
@@ -760,7 +692,7 @@ void VO_MakeCheeseBurgerScene::startPourOut(LMPourOutAccelerateSprite* sprite) {
 }
 
 void VO_MakeCheeseBurgerScene::StartguoyouSpine() {
-    playCook(2, "G_daoyou01_4", false);
+    setCookAnimation(2, "G_daoyou01_4", false);
 }
 
 void VO_MakeCheeseBurgerScene::EnddaoyouAction() {
@@ -778,7 +710,7 @@ void VO_MakeCheeseBurgerScene::EnddaoyouAction() {
 
 void VO_MakeCheeseBurgerScene::TipMoveToCooking(engine::Sprite* target) {
     removeFinger(guideFinger_);
-    const int index = indexOfTool(target);
+    const int index = shelf_.indexOf(target);
     if (index < 0) {
         return;
     }
@@ -786,10 +718,7 @@ void VO_MakeCheeseBurgerScene::TipMoveToCooking(engine::Sprite* target) {
     const engine::Vec2 home = getHomePosition(index);
     guideFinger_->setPosition(home);
     shelfLayer_->addChild(guideFinger_, 10);
-    const engine::Vec2 pan = boneIn("GUO", engine::Vec2(0.f, 0.f), shelfLayer_);
-    guideFinger_->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::MoveTo::create(1.f, pan), engine::DelayTime::create(0.1f),
-                                 engine::MoveTo::create(0.f, home))));
+    guideFinger_->runAction(fingerSwipe(home, boneIn("GUO", engine::Vec2(0.f, 0.f), shelfLayer_)));
 }
 
 void VO_MakeCheeseBurgerScene::startPattyStep(LMTouchableSprite* patty) {
@@ -800,11 +729,11 @@ void VO_MakeCheeseBurgerScene::startPattyStep(LMTouchableSprite* patty) {
         engine::MoveTo::create(0.2f, engine::Vec2(-0.1f * screen_.width, patty->getPositionY() - 20.f)),
         engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::PutNewNR),
         engine::MoveTo::create(0.f, engine::Vec2(home.x, -150.f)), engine::MoveTo::create(0.1f, home)));
-    cook_->clearTrack(2);
-    playCook(2, "G_shenniuroubing01_5", false);
+    playOnClearedTrack(2, "G_shenniuroubing01_5", false);
     emptySlots({"reyou1", "reyou2", "reyou3"});
-    stopFryingLoop();
-    startPattyLoop();
+    fryingSound_.stopLoop(this, &VO_MakeCheeseBurgerScene::SoundJianzha_Schedule);
+    pattySound_.startLoop(this, "xunhuanyoujian.wav", &VO_MakeCheeseBurgerScene::SoundJianniurou_Schedule,
+                          3.f);
     dishes::playEffectOnce("fangroufanrou.mp3");
 }
 
@@ -818,7 +747,7 @@ void VO_MakeCheeseBurgerScene::startCheeseStep(LMTouchableSprite* cheese) {
     removeFinger(guideFinger_);
     cheese->stopAllActions();
     cheese->setPosition(getHomePosition(kCheese));
-    playCook(2, "G_zhishipian06_6", true);
+    setCookAnimation(2, "G_zhishipian06_6", true);
 }
 
 void VO_MakeCheeseBurgerScene::ShowCookingStatusBar() {
@@ -832,8 +761,7 @@ void VO_MakeCheeseBurgerScene::ShowCookingStatusBar() {
 
 void VO_MakeCheeseBurgerScene::BarPositionToOkCooking() {
     cookBar_.showDone();
-    cook_->clearTrack(2);
-    playCook(2, currentTool_ == kCheese ? "G_zhishipian02_6" : "G_shenniuroubing02_6", false);
+    playOnClearedTrack(2, currentTool_ == kCheese ? "G_zhishipian02_6" : "G_shenniuroubing02_6", false);
 }
 
 void VO_MakeCheeseBurgerScene::BarPositionToBadCooking() {
@@ -841,12 +769,11 @@ void VO_MakeCheeseBurgerScene::BarPositionToBadCooking() {
     cookBar_.showBurnt();
     cook_->clearTrack(2);
     if (currentTool_ == kCheese) {
-        playCook(2, "G_zhishipian04_6", false);
+        setCookAnimation(2, "G_zhishipian04_6", false);
         removeFinger(cheeseFinger_);
     } else {
         removeFinger(flipFinger_);
-        resetCook();
-        playCook(2, "G_shenniuroubing05_5", false);
+        setCookAnimation(2, "G_shenniuroubing05_5", false, CookPrep::Reset);
         icons_[kCheese]->stopAllActions();
         icons_[kCheese]->setScale(1.f);
         LMTouchableSprite* cheese = shelf_.tool(kCheese);
@@ -883,8 +810,7 @@ void VO_MakeCheeseBurgerScene::ResetGirlStatus() {
     LMTouchableSprite* cheese = shelf_.tool(kCheese);
     cheese->setTouchEnabled(false);
     cheese->setOpacity(0);
-    resetCook();
-    playCook(2, "G_daoyou03_4", true);
+    setCookAnimation(2, "G_daoyou03_4", true, CookPrep::Reset);
     stopPattyLoop();
     audio()->stopAllEffects();
     startFryingLoop();
@@ -947,15 +873,6 @@ void VO_MakeCheeseBurgerScene::startFryingLoop() {
     fryingSound_.startLoop(this, "jianzha.mp3", &VO_MakeCheeseBurgerScene::SoundJianzha_Schedule, 2.f);
 }
 
-void VO_MakeCheeseBurgerScene::stopFryingLoop() {
-    fryingSound_.stopLoop(this, &VO_MakeCheeseBurgerScene::SoundJianzha_Schedule);
-}
-
-void VO_MakeCheeseBurgerScene::startPattyLoop() {
-    pattySound_.startLoop(this, "xunhuanyoujian.wav", &VO_MakeCheeseBurgerScene::SoundJianniurou_Schedule,
-                          3.f);
-}
-
 void VO_MakeCheeseBurgerScene::stopPattyLoop() {
     pattySound_.stopLoop(this, &VO_MakeCheeseBurgerScene::SoundJianniurou_Schedule);
 }
@@ -972,8 +889,7 @@ void VO_MakeCheeseBurgerScene::SoundJianniurou_Schedule(float) {
 
 void VO_MakeCheeseBurgerScene::InitMyVegetablesTools() {
     stopPattyLoop();
-    resetCook();
-    playCook(0, "G_anban03_7", false);
+    setCookAnimation(0, "G_anban03_7", false, CookPrep::Reset);
     cook_->resume();
     if (plate_ != nullptr) {
         plate_->setPosition(shelfPlace(1.5f, 0.7f));
@@ -1042,9 +958,7 @@ void VO_MakeCheeseBurgerScene::ShowPopLayer(int kind) {
     const float half = cutArrow_->getContentSize().height / 2;
     const engine::Vec2 top(arrow.x, arrow.y + half);
     cutFinger_->setPosition(top);
-    cutFinger_->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::MoveTo::create(1.f, engine::Vec2(arrow.x, arrow.y - half)),
-                                 engine::DelayTime::create(0.1f), engine::MoveTo::create(0.f, top))));
+    cutFinger_->runAction(fingerSwipe(top, engine::Vec2(arrow.x, arrow.y - half)));
     knife_->addChild(cutFinger_, 10);
 }
 
@@ -1118,8 +1032,7 @@ void VO_MakeCheeseBurgerScene::EndTxAction() {
     }
     topLayer_->removeAllChildren();
     vegetable_ = hand_ = knife_ = cutArrow_ = cutFinger_ = nullptr;
-    resetCook();
-    playCook(0, "G_daozi02_8", true);
+    setCookAnimation(0, "G_daozi02_8", true, CookPrep::Reset);
     if (currentTool_ < 0 || currentTool_ >= getToolCount()) {
         return;
     }
@@ -1143,8 +1056,7 @@ void VO_MakeCheeseBurgerScene::ReadyToHamburger() {
 // ---- Assembly --------------------------------------------------------------------------------
 
 void VO_MakeCheeseBurgerScene::InitMyHamburgerTools() {
-    resetCook();
-    playCook(0, "G_mianbao03_11", true);
+    setCookAnimation(0, "G_mianbao03_11", true, CookPrep::Reset);
     for (int i = kBoard; i <= kOnion; ++i) {
         const ShelfTool& entry = kFirstShelfTools[static_cast<std::size_t>(i)];
         shelf_.tool(i)->setPosition(shelfPlace(-entry.homeX, entry.y));
@@ -1172,9 +1084,9 @@ void VO_MakeCheeseBurgerScene::InitMyHamburgerTools() {
             return;
         }
     }
-    for (engine::Node* dark :
-         std::array<engine::Node*, 8>{{icons_[kTomatoSlices], icons_[kOnionSlices], icons_[kLettuce],
-                                       tool(kBun), plate_, cookedPatty_, cheeseOnPatty_, tool(kSauce)}}) {
+    for (engine::Node* dark : std::array<engine::Node*, 8>{{icons_[kTomatoSlices], icons_[kOnionSlices],
+                                                            icons_[kLettuce], getTool(kBun), plate_,
+                                                            cookedPatty_, cheeseOnPatty_, getTool(kSauce)}}) {
         if (dark != nullptr) {
             dark->setColor(kDark);
         }

@@ -9,6 +9,11 @@
 // flag is stored.
 //
 // Parts it uses (it gives them its numbers and adds the rest):
+// - DishMakeScene: the sub-layers, the cook and her listeners, the shelf, the target arrow, the
+//   mini-game button, the finish chain, entering and leaving (sticky banner 2 both ways), the pour
+//   angle report and the shared getters. The shake report is answered with nothing: the burger has
+//   no shaker. The burger keeps its own blink (track 5, every 5 s), its own tool pulse from each
+//   tool's scale and its own pointing fingers, which press by scaling.
 // - CookListeners: its step machine's rows, each with the animation it plays next.
 // - EffectSlot: one slot per sound (the pour, the frying and the patty loops), back to kNoSound
 //   when stopped.
@@ -17,10 +22,13 @@
 //   the ingredient icons that stand in for its transparent tools and the assembly's one-screen slide.
 // - DishTargetArrow: the arrow on the cook skeleton, placed by its table; a carried tool hits it
 //   with its position, the cheese and the tomato with a box a fifth larger than their pictures.
+// - dishes::startStream: the oil falling from the bottle, turned and played four times.
 // - DishCookBar: the frying bar on the button layer, its raw, done and burnt windows, the replay
 //   alert on the top layer and the flash the frying starts again behind.
 // - DishFinishChain: eat layer, the done button's arrow, balloons, the first pass flag and the
 //   display scene.
+// Its own: the stove, the frying taps, the cutting close-up and the assembly's stops on the cook's
+// events.
 //
 // Ownership: createScene puts the layer at z 4 and its six sub-layers (bottom 0, talk 2, shelf 3,
 // button 5, ad 6, top 7) on the scene itself; the layer holds the sub-layers only until then and
@@ -30,25 +38,11 @@
 //
 // Unlike the cake, the frying taps work only while the step busy flag is set, and the target
 // arrow is a child of the cook skeleton, tested even while hidden (the patty and the cheese).
-#include "dishes/CookListeners.h"
 #include "dishes/DishCookBar.h"
-#include "dishes/DishFinishChain.h"
-#include "dishes/DishSubLayers.h"
-#include "dishes/DishTargetArrow.h"
-#include "dishes/DishToolShelf.h"
+#include "dishes/DishMakeScene.h"
 #include "dishes/EffectSlot.h"
-#include "engine/Types.h"
 #include "engine/core/Layer.h"
-#include "engine/core/Vector.h"
-#include "engine/render/LayerColor.h"
-#include "engine/render/MenuItem.h"
 #include "engine/render/Sprite.h"
-#include "engine/spine/SkeletonAnimation.h"
-#include "shell/UI_CheerfulBalloon.h"
-#include "shell/VO_EatAndDrinkLayer.h"
-#include "template/KXIAPScene.h"
-#include "template/LMPourOutAccelerateSprite.h"
-#include "template/LMTouchableSprite.h"
 
 #include <array>
 #include <cstdint>
@@ -57,13 +51,11 @@ namespace engine {
 class Scene;
 }
 
-class VO_MakeCheeseBurgerScene : public KXIAPScene,
-                                 public LMTouchableSpriteDelegate,
-                                 public UI_CheerfulBalloonDelegate,
-                                 public LMPourOutAccelerateSpriteDelegate,
-                                 public VO_EatAndDrinkLayerDelegate {
+class VO_MakeCheeseBurgerScene : public DishMakeScene {
 public:
     static constexpr int kDishNumber = 1;
+    static constexpr Frame kFrame{"VO_MakeCheeseBurgerScene", kDishNumber,
+                                  &GameSharedService::setIsPassLevelFirst, 2, 2};
     // Tools of the cooking and vegetable phases, then of the assembly phase.
     static constexpr int kFirstShelfToolCount = 9;
     static constexpr int kToolCount = 15;
@@ -108,27 +100,26 @@ public:
     // The main layer at z 4 and the six sub-layers on a new scene; null when creation fails.
     static engine::Scene* createScene();
     static VO_MakeCheeseBurgerScene* create() { return engine::createWithInit<VO_MakeCheeseBurgerScene>(); }
+
+    // Unschedules the blink and the sound loops.
     ~VO_MakeCheeseBurgerScene() override;
 
     bool init() override;
-    void onEnter() override;
-    void onExit() override;
 
     // ---- Widget callbacks ---------------------------------------------------------------------
     void didStartMovingSprite(LMTouchableSprite* sprite) override;
     void didMoveSprite(LMTouchableSprite* sprite) override;
     void didEndMovingSprite(LMTouchableSprite* sprite) override;
+    // The background music resumed and every effect stopped, then the frame's finish.
     void CheerfulBalloonActionEnd() override;
-    // Does nothing.
-    void didCheckPourOutSpriteAngle(float angle) override;
     void startPourOut(LMPourOutAccelerateSprite* sprite) override;
+    // The cook back in "G_mianbao03_11", then the balloons.
     void makeFinish() override;
 
     // ---- Touches: the frying taps (began) and the cutting swipe (moved) ---------------------
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     // ---- Cook skeleton listeners ---------------------------------------------------------------
     void SkeletonAnimationStartListener(int track);
@@ -179,27 +170,14 @@ public:
     // Offered, not called by the flow.
     void PutNewZS() {}
     void showDoneButton(bool shown);
-    // A touch box in the sprite's own space about its centre, at least m x m (m = 100 on
-    // high-resolution iOS screens, else 50).
-    [[nodiscard]] static engine::Rect getSliderRect(engine::Sprite* sprite);
-    [[nodiscard]] static bool shouldShowHighRetinaImages();
 
     // ---- State for tests and the display scene ---------------------------------------------------
-    [[nodiscard]] engine::Layer* getBottomLayer() const { return bottomLayer_; }
     [[nodiscard]] engine::Layer* getShelfLayer() const { return shelfLayer_; }
     [[nodiscard]] engine::Layer* getButtonLayer() const { return buttonLayer_; }
     [[nodiscard]] engine::Layer* getTopLayer() const { return topLayer_; }
-    [[nodiscard]] engine::spine::SkeletonAnimation* getCook() const { return cook_.get(); }
-    [[nodiscard]] bool isStepBusy() const { return busy_; }
     [[nodiscard]] bool isBurnt() const { return burnt_; }
     [[nodiscard]] bool isCloseUpOpen() const { return closeUpOpen_; }
-    [[nodiscard]] int getCurrentToolIndex() const { return currentTool_; }
-    [[nodiscard]] LMTouchableSprite* getTool(int index) const { return shelf_.tool(index); }
-    [[nodiscard]] int getToolCount() const { return shelf_.count(); }
-    [[nodiscard]] bool isToolDone(int index) const { return shelf_.isDone(index); }
-    [[nodiscard]] engine::Vec2 getHomePosition(int index) const { return shelf_.home(index); }
     [[nodiscard]] float getShelfHeight() const { return shelfHeight_; }
-    [[nodiscard]] engine::Sprite* getTargetArrow() const { return targetArrow_.sprite(); }
     [[nodiscard]] engine::Sprite* getCheeseIcon() const { return iconOf(kCheese); }
     [[nodiscard]] engine::Sprite* getTomatoIcon() const { return iconOf(kTomatoSlices); }
     [[nodiscard]] engine::Sprite* getOnionIcon() const { return iconOf(kOnionSlices); }
@@ -219,17 +197,12 @@ public:
     [[nodiscard]] engine::Sprite* getCloseUpHand() const { return closeUpOpen_ ? hand_ : nullptr; }
     [[nodiscard]] int getCutCount() const { return cutCount_; }
     [[nodiscard]] engine::MenuItemImage* getDoneItem() const { return doneItem_; }
-    [[nodiscard]] engine::MenuItemImage* getMiniGameButton() const { return miniGameButton_; }
-    [[nodiscard]] VO_EatAndDrinkLayer* getEatLayer() const { return finish_.eatLayer(); }
     [[nodiscard]] std::uint32_t getPourSoundId() const { return pourSound_.id(); }
     [[nodiscard]] std::uint32_t getFryingSoundId() const { return fryingSound_.id(); }
     [[nodiscard]] std::uint32_t getPattySoundId() const { return pattySound_.id(); }
-    // The world position of a cook bone in the skeleton's space; (0, 0) with a log line when the
-    // skeleton has no such bone.
-    [[nodiscard]] engine::Vec2 bonePosition(const char* bone) const;
 
 protected:
-    VO_MakeCheeseBurgerScene() = default;
+    VO_MakeCheeseBurgerScene() : DishMakeScene(kFrame) {}
     friend struct engine::Construction;
 
 private:
@@ -246,10 +219,6 @@ private:
     static const StepRule kStepRules[];
 
     [[nodiscard]] engine::Vec2 shelfPlace(float fx, float fy) const;
-    // A bone's point plus an offset (skeleton space) in the node's space.
-    [[nodiscard]] engine::Vec2 boneIn(const char* bone, engine::Vec2 offset, engine::Node* space) const;
-    [[nodiscard]] int indexOfTool(engine::Node* tool) const { return shelf_.indexOf(tool); }
-    [[nodiscard]] LMTouchableSprite* tool(int index) const { return getTool(index); }
     [[nodiscard]] static bool isTransparentTool(int tag);
     // The icon standing in for transparent tool `index`; null for the other tools and before the
     // icon is made.
@@ -260,9 +229,8 @@ private:
     engine::Sprite* addIcon(const char* picture, engine::Vec2 at);
     void makeToolLive(engine::Node* tool);
     void pulseIconInstead(int toolIndex);
-    // Sets an animation on a track and applies it at once.
-    void playCook(int track, const char* animation, bool loop);
-    void resetCook();
+    // Clears `track`, then sets `animation` on it and applies it at once.
+    void playOnClearedTrack(int track, const char* animation, bool loop);
     void homeAfter(int index, float seconds);
     void startTool(LMTouchableSprite* tool, int index);
     [[nodiscard]] bool hitsTarget(LMTouchableSprite* tool) const;
@@ -271,8 +239,6 @@ private:
     void removeFinger(engine::Sprite*& finger);
     void addFlash(void (VO_MakeCheeseBurgerScene::*behind)(), void (VO_MakeCheeseBurgerScene::*after)());
     void startFryingLoop();
-    void stopFryingLoop();
-    void startPattyLoop();
     void stopPattyLoop();
     void emptySlots(std::initializer_list<const char*> slots);
     void startOilStep();
@@ -298,24 +264,13 @@ private:
     void noEffect() {}
 
     // ---- Frame state ----
-    DishSubLayers subLayers_; // until createScene
-    engine::Layer* bottomLayer_ = nullptr;
     engine::Layer* adLayer_ = nullptr;
     engine::Layer* buttonLayer_ = nullptr;
     engine::Layer* shelfLayer_ = nullptr;
     engine::Layer* topLayer_ = nullptr;
-    engine::Size screen_;
     engine::Sprite* adStrip_ = nullptr;
-    // Held: the cook moves on to the display scene with the bottom layer.
-    engine::RefPtr<engine::spine::SkeletonAnimation> cook_;
-    dishes::CookListeners cookListeners_;
     engine::MenuItemImage* doneItem_ = nullptr;
-    engine::MenuItemImage* miniGameButton_ = nullptr;
     bool closeUpOpen_ = false;
-    bool busy_ = false;
-    int currentTool_ = -1;
-    DishToolShelf shelf_;
-    DishTargetArrow targetArrow_;
     float shelfHeight_ = 0.f;
     // By tool index: the icons of the transparent tools (the cheese, then the assembly's).
     std::array<engine::Sprite*, kToolCount> icons_{};
@@ -346,7 +301,4 @@ private:
     engine::Sprite* cutFinger_ = nullptr;
     std::array<engine::Vec2, 2> handPlaces_;
     std::array<engine::Vec2, 2> knifePlaces_;
-
-    // ---- Assembly ----
-    DishFinishChain finish_{kDishNumber, &GameSharedService::setIsPassLevelFirst};
 };
