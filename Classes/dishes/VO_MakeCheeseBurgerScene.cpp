@@ -42,12 +42,11 @@ engine::AudioEngine* audio() {
     return engine::AudioEngine::getInstance();
 }
 
-// A new hint finger "common/ui_finger.png", pointing with its tip and turned to `rotation`.
-engine::Sprite* hintFinger(float rotation) {
-    engine::Sprite* finger = dishes::pictureOrEmpty("common/ui_finger.png");
-    finger->setAnchorPoint(kFingerTip);
-    finger->setRotation(rotation);
-    return finger;
+// A tap finger's press for ever: down to 0.7 in 0.3 s, a 0.1 s pause, back to 1 in 0.3 s.
+engine::Action* fingerPress() {
+    return engine::RepeatForever::create(engine::Sequence::create(engine::ScaleTo::create(0.3f, 0.7f),
+                                                                  engine::DelayTime::create(0.1f),
+                                                                  engine::ScaleTo::create(0.3f, 1.f)));
 }
 
 // A finger's swipe for ever: from `from` to `to` in 1 s, a 0.1 s pause, and back at once.
@@ -75,36 +74,17 @@ struct AssemblyTool {
     const char* icon;
     float startX;
     float homeX;
+    const char* stepStart; // as in ShelfTool
 };
 constexpr std::array<AssemblyTool, 6> kAssemblyTools{{
-    {VO_MakeCheeseBurgerScene::kBun, "ico_mianbao.png", nullptr, 0.1f, 0.1f},
-    {VO_MakeCheeseBurgerScene::kPlate, nullptr, nullptr, 0.34f, 0.34f},
-    {VO_MakeCheeseBurgerScene::kTomatoSlices, "fanqie6.png", "ico_fanqie1.png", 0.59f, 0.59f},
-    {VO_MakeCheeseBurgerScene::kOnionSlices, "yangcong6.png", "ico_yangcong1.png", 0.86f, 0.86f},
-    {VO_MakeCheeseBurgerScene::kLettuce, "shengcai.png", "tbshengcai.png", 1.25f, 0.25f},
-    {VO_MakeCheeseBurgerScene::kSauce, "ico_shala.png", nullptr, 1.75f, 0.75f},
+    {VO_MakeCheeseBurgerScene::kBun, "ico_mianbao.png", nullptr, 0.1f, 0.1f, "G_mianbao01_11"},
+    {VO_MakeCheeseBurgerScene::kPlate, nullptr, nullptr, 0.34f, 0.34f, "G_shengcai01_12"},
+    {VO_MakeCheeseBurgerScene::kTomatoSlices, "fanqie6.png", "ico_fanqie1.png", 0.59f, 0.59f, nullptr},
+    {VO_MakeCheeseBurgerScene::kOnionSlices, "yangcong6.png", "ico_yangcong1.png", 0.86f, 0.86f, nullptr},
+    {VO_MakeCheeseBurgerScene::kLettuce, "shengcai.png", "tbshengcai.png", 1.25f, 0.25f, nullptr},
+    {VO_MakeCheeseBurgerScene::kSauce, "ico_shala.png", nullptr, 1.75f, 0.75f, "G_shalajiang01_13"},
 }};
 constexpr float kAssemblyY = 0.6f;
-
-// The animation a dropped tool starts (the apron on track 0, the others on track 1); null for the
-// tools whose step starts otherwise.
-constexpr std::array<const char*, VO_MakeCheeseBurgerScene::kToolCount> kStepStarts{{
-    "G_wenqun01_1",      // apron
-    "G_pingpan01_2",     // pan
-    nullptr,             // oil bottle
-    nullptr,             // patty
-    nullptr,             // cheese
-    "G_anban01_7",       // board
-    "G_daozi01_8",       // knife
-    "G_fanqie01_9",      // tomato
-    "G_chongtou01_10",   // onion
-    "G_mianbao01_11",    // bun
-    "G_shengcai01_12",   // plate
-    nullptr,             // tomato slices
-    nullptr,             // onion slices
-    nullptr,             // lettuce
-    "G_shalajiang01_13", // sauce
-}};
 
 // Close-up places in the vegetable's own space: hand start, two hand places, knife start, two
 // knife places.
@@ -123,15 +103,15 @@ constexpr CutPlaces kOnionPlaces{
 
 const std::array<VO_MakeCheeseBurgerScene::ShelfTool, VO_MakeCheeseBurgerScene::kFirstShelfToolCount>
     VO_MakeCheeseBurgerScene::kFirstShelfTools{{
-        {"ico_weiqun.png", 0.1f, 0.1f, 0.5f},
-        {"ico_guo.png", 0.3f, 0.3f, 0.6f},
-        {"ico_youping.png", 0.48f, 0.48f, 0.6f},
-        {"ico_niuroubing.png", 0.65f, 0.65f, 0.5f},
-        {"zhishi1.png", 0.89f, 0.89f, 0.5f},
-        {"anban.png", 1.2f, 0.2f, 0.7f},
-        {"ico_daozi.png", 1.4f, 0.4f, 0.8f},
-        {"ico_fanqie.png", 1.58f, 0.58f, 0.6f},
-        {"ico_yangcong.png", 1.85f, 0.85f, 0.6f},
+        {"ico_weiqun.png", 0.1f, 0.1f, 0.5f, "G_wenqun01_1"},
+        {"ico_guo.png", 0.3f, 0.3f, 0.6f, "G_pingpan01_2"},
+        {"ico_youping.png", 0.48f, 0.48f, 0.6f, nullptr},
+        {"ico_niuroubing.png", 0.65f, 0.65f, 0.5f, nullptr},
+        {"zhishi1.png", 0.89f, 0.89f, 0.5f, nullptr},
+        {"anban.png", 1.2f, 0.2f, 0.7f, "G_anban01_7"},
+        {"ico_daozi.png", 1.4f, 0.4f, 0.8f, "G_daozi01_8"},
+        {"ico_fanqie.png", 1.58f, 0.58f, 0.6f, "G_fanqie01_9"},
+        {"ico_yangcong.png", 1.85f, 0.85f, 0.6f, "G_chongtou01_10"},
     }};
 
 template <int Tool> void VO_MakeCheeseBurgerScene::toolDone() {
@@ -298,11 +278,6 @@ void VO_MakeCheeseBurgerScene::initTools() {
 
 // ---- Frame helpers ---------------------------------------------------------------------------
 
-bool VO_MakeCheeseBurgerScene::isTransparentTool(int tag) {
-    const int index = tag - kFirstToolTag;
-    return index == kCheese || index == kTomatoSlices || index == kOnionSlices || index == kLettuce;
-}
-
 void VO_MakeCheeseBurgerScene::playOnClearedTrack(int track, const char* animation, bool loop) {
     cook_->clearTrack(track);
     setCookAnimation(track, animation, loop);
@@ -356,14 +331,12 @@ void VO_MakeCheeseBurgerScene::didStartMovingSprite(LMTouchableSprite* sprite) {
     sprite->stopAllActions();
     sprite->setScale(sprite->getTag() == kPlateTag ? kPlateScale : 1.f);
     showToolTip(sprite->getTag());
-    if (isTransparentTool(sprite->getTag())) {
-        // Shown beside its icon, under the finger: the drag keeps this offset.
+    if (engine::Sprite* icon = iconOf(sprite->getTag() - kFirstToolTag)) {
+        // A transparent tool shows beside its icon, under the finger: the drag keeps this offset.
         sprite->setOpacity(255);
         sprite->setPosition(sprite->getPosition() + engine::Vec2(-40.f, 40.f));
-        if (engine::Sprite* icon = iconOf(sprite->getTag() - kFirstToolTag)) {
-            icon->stopAllActions();
-            icon->setScale(1.f);
-        }
+        icon->stopAllActions();
+        icon->setScale(1.f);
     }
 }
 
@@ -399,7 +372,12 @@ void VO_MakeCheeseBurgerScene::startTool(LMTouchableSprite* sprite, int index) {
     if (index >= kBun) {
         shelf_.setDone(index);
     }
-    if (const char* animation = kStepStarts[static_cast<std::size_t>(index)]) {
+    // The apron's animation plays on track 0, the others' on track 1.
+    const char* animation =
+        index < kFirstShelfToolCount
+            ? kFirstShelfTools[static_cast<std::size_t>(index)].stepStart
+            : kAssemblyTools[static_cast<std::size_t>(index - kFirstShelfToolCount)].stepStart;
+    if (animation != nullptr) {
         setCookAnimation(index == kApron ? 0 : 1, animation, false,
                          index == kKnife ? CookPrep::Reset : CookPrep::Keep);
         return;
@@ -436,7 +414,7 @@ void VO_MakeCheeseBurgerScene::toolMoveBackDesk(engine::Node* node) {
         return;
     }
     if (!shelf_.settle(index)) {
-        if (isTransparentTool(back->getTag())) {
+        if (iconOf(index) != nullptr) {
             back->setOpacity(0);
         }
         return;
@@ -446,7 +424,7 @@ void VO_MakeCheeseBurgerScene::toolMoveBackDesk(engine::Node* node) {
         return;
     }
     makeToolLive(shelf_.tool(index + 1));
-    if (isTransparentTool(kFirstToolTag + index + 1)) {
+    if (iconOf(index + 1) != nullptr) {
         pulseIconInstead(index + 1);
     } else if (index == kBun && cookedPatty_ != nullptr) {
         // The plate comes next: the patty on it lights up with it.
@@ -626,15 +604,15 @@ void VO_MakeCheeseBurgerScene::onTouchEnded(engine::Touch*, engine::Event*) {}
 
 // ---- Frying ----------------------------------------------------------------------------------
 
-void VO_MakeCheeseBurgerScene::putTapFinger(engine::Sprite*& finger, engine::Node* parent, engine::Vec2 at,
-                                            int z) {
+void VO_MakeCheeseBurgerScene::putFinger(engine::Sprite*& finger, engine::Node* parent, engine::Vec2 at,
+                                         int z, engine::Action* gesture, float rotation) {
     removeFinger(finger);
-    finger = hintFinger(-70.f);
-    finger->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::ScaleTo::create(0.3f, 0.7f), engine::DelayTime::create(0.1f),
-                                 engine::ScaleTo::create(0.3f, 1.f))));
+    finger = dishes::pictureOrEmpty("common/ui_finger.png");
+    finger->setAnchorPoint(kFingerTip);
+    finger->setRotation(rotation);
     finger->setPosition(at);
     parent->addChild(finger, z);
+    finger->runAction(gesture);
 }
 
 void VO_MakeCheeseBurgerScene::removeFinger(engine::Sprite*& finger) {
@@ -648,15 +626,17 @@ void VO_MakeCheeseBurgerScene::removeFinger(engine::Sprite*& finger) {
 }
 
 void VO_MakeCheeseBurgerScene::addStoveTapFinger() {
-    putTapFinger(stoveFinger_, cook_.get(), bonePosition("anniu"), 0);
+    putFinger(stoveFinger_, cook_.get(), bonePosition("anniu"), 0, fingerPress());
 }
 
 void VO_MakeCheeseBurgerScene::addFlipTapFinger() {
-    putTapFinger(flipFinger_, shelfLayer_, boneIn("GUO", engine::Vec2(0.f, 0.f), shelfLayer_), 10);
+    putFinger(flipFinger_, shelfLayer_, boneIn("GUO", engine::Vec2(0.f, 0.f), shelfLayer_), 10,
+              fingerPress());
 }
 
 void VO_MakeCheeseBurgerScene::addCheeseTapFinger() {
-    putTapFinger(cheeseFinger_, shelfLayer_, boneIn("GUO", engine::Vec2(0.f, 0.f), shelfLayer_), 10);
+    putFinger(cheeseFinger_, shelfLayer_, boneIn("GUO", engine::Vec2(0.f, 0.f), shelfLayer_), 10,
+              fingerPress());
 }
 
 void VO_MakeCheeseBurgerScene::startOilStep() {
@@ -714,11 +694,9 @@ void VO_MakeCheeseBurgerScene::TipMoveToCooking(engine::Sprite* target) {
     if (index < 0) {
         return;
     }
-    guideFinger_ = hintFinger(-70.f);
     const engine::Vec2 home = getHomePosition(index);
-    guideFinger_->setPosition(home);
-    shelfLayer_->addChild(guideFinger_, 10);
-    guideFinger_->runAction(fingerSwipe(home, boneIn("GUO", engine::Vec2(0.f, 0.f), shelfLayer_)));
+    putFinger(guideFinger_, shelfLayer_, home, 10,
+              fingerSwipe(home, boneIn("GUO", engine::Vec2(0.f, 0.f), shelfLayer_)));
 }
 
 void VO_MakeCheeseBurgerScene::startPattyStep(LMTouchableSprite* patty) {
@@ -953,13 +931,10 @@ void VO_MakeCheeseBurgerScene::ShowPopLayer(int kind) {
         engine::Sequence::create(engine::FadeIn::create(0.5f), engine::FadeTo::create(0.5f, 100))));
     knife_->addChild(cutArrow_);
 
-    cutFinger_ = hintFinger(-40.f);
     const engine::Vec2 arrow = cutArrow_->getPosition();
     const float half = cutArrow_->getContentSize().height / 2;
     const engine::Vec2 top(arrow.x, arrow.y + half);
-    cutFinger_->setPosition(top);
-    cutFinger_->runAction(fingerSwipe(top, engine::Vec2(arrow.x, arrow.y - half)));
-    knife_->addChild(cutFinger_, 10);
+    putFinger(cutFinger_, knife_, top, 10, fingerSwipe(top, engine::Vec2(arrow.x, arrow.y - half)), -40.f);
 }
 
 void VO_MakeCheeseBurgerScene::cut() {

@@ -88,12 +88,14 @@ public:
     };
 
     // One shelf tool: its picture, where it starts and where it rests along the shelf, as fractions
-    // of the screen width, and its height on the shelf, a fraction of the shelf height.
+    // of the screen width, its height on the shelf, a fraction of the shelf height, and the
+    // animation its drop starts (null: its step starts otherwise).
     struct ShelfTool {
         const char* picture;
         float startX;
         float homeX;
         float y;
+        const char* stepStart;
     };
     static const std::array<ShelfTool, kFirstShelfToolCount> kFirstShelfTools;
 
@@ -177,11 +179,7 @@ public:
     [[nodiscard]] engine::Layer* getTopLayer() const { return topLayer_; }
     [[nodiscard]] bool isBurnt() const { return burnt_; }
     [[nodiscard]] bool isCloseUpOpen() const { return closeUpOpen_; }
-    [[nodiscard]] float getShelfHeight() const { return shelfHeight_; }
     [[nodiscard]] engine::Sprite* getCheeseIcon() const { return iconOf(kCheese); }
-    [[nodiscard]] engine::Sprite* getTomatoIcon() const { return iconOf(kTomatoSlices); }
-    [[nodiscard]] engine::Sprite* getOnionIcon() const { return iconOf(kOnionSlices); }
-    [[nodiscard]] engine::Sprite* getLettuceIcon() const { return iconOf(kLettuce); }
     [[nodiscard]] engine::Sprite* getStoveTapFinger() const { return stoveFinger_; }
     [[nodiscard]] engine::Sprite* getFlipTapFinger() const { return flipFinger_; }
     [[nodiscard]] engine::Sprite* getCheeseTapFinger() const { return cheeseFinger_; }
@@ -194,7 +192,6 @@ public:
     [[nodiscard]] engine::Sprite* getCloseUpVegetable() const { return closeUpOpen_ ? vegetable_ : nullptr; }
     [[nodiscard]] engine::Sprite* getCloseUpKnife() const { return closeUpOpen_ ? knife_ : nullptr; }
     [[nodiscard]] engine::Sprite* getCloseUpArrow() const { return closeUpOpen_ ? cutArrow_ : nullptr; }
-    [[nodiscard]] engine::Sprite* getCloseUpHand() const { return closeUpOpen_ ? hand_ : nullptr; }
     [[nodiscard]] int getCutCount() const { return cutCount_; }
     [[nodiscard]] engine::MenuItemImage* getDoneItem() const { return doneItem_; }
     [[nodiscard]] std::uint32_t getPourSoundId() const { return pourSound_.id(); }
@@ -219,9 +216,8 @@ private:
     static const StepRule kStepRules[];
 
     [[nodiscard]] engine::Vec2 shelfPlace(float fx, float fy) const;
-    [[nodiscard]] static bool isTransparentTool(int tag);
-    // The icon standing in for transparent tool `index`; null for the other tools and before the
-    // icon is made.
+    // The icon standing in for transparent tool `index` (the cheese and the assembly's slices and
+    // lettuce); null for the other tools and before the icon is made.
     [[nodiscard]] engine::Sprite* iconOf(int index) const {
         return index >= 0 && index < kToolCount ? icons_[static_cast<std::size_t>(index)] : nullptr;
     }
@@ -234,8 +230,10 @@ private:
     void homeAfter(int index, float seconds);
     void startTool(LMTouchableSprite* tool, int index);
     [[nodiscard]] bool hitsTarget(LMTouchableSprite* tool) const;
-    // Replaces `finger` with a new tap finger pulsing at `at` on `parent` at `z`.
-    void putTapFinger(engine::Sprite*& finger, engine::Node* parent, engine::Vec2 at, int z);
+    // Replaces `finger` with a new pointing finger turned `rotation` degrees at `at` on `parent` at
+    // `z`, running `gesture`.
+    void putFinger(engine::Sprite*& finger, engine::Node* parent, engine::Vec2 at, int z,
+                   engine::Action* gesture, float rotation = -70.f);
     void removeFinger(engine::Sprite*& finger);
     void addFlash(void (VO_MakeCheeseBurgerScene::*behind)(), void (VO_MakeCheeseBurgerScene::*after)());
     void startFryingLoop();
