@@ -134,7 +134,8 @@ const VO_MakeCheeseBurgerScene::StepRule VO_MakeCheeseBurgerScene::kStepRules[] 
     {"G_dianhuo01_3", true, "G_dianhuo02_3", true, &VO_MakeCheeseBurgerScene::toolDone<kPan>},
     {"G_daoyou01_4", true, "G_daoyou02_4", true, &VO_MakeCheeseBurgerScene::noEffect},
     {"G_daoyou02_4", true, "G_daoyou03_4", true, &VO_MakeCheeseBurgerScene::oilHot},
-    {"G_shenniuroubing01_5", true, "G_shenniuroubing02_5", true, &VO_MakeCheeseBurgerScene::pattyOnPan},
+    {"G_shenniuroubing01_5", true, "G_shenniuroubing02_5", true,
+     &VO_MakeCheeseBurgerScene::ShowCookingStatusBar},
     {"G_shenniuroubing02_6", false, "G_shenniuroubing04_6", true,
      &VO_MakeCheeseBurgerScene::addFlipTapFinger},
     {"G_shenniuroubing03_5", false, "G_shenniuroubing04_5", true, &VO_MakeCheeseBurgerScene::pattyFlipped},
@@ -468,10 +469,6 @@ void VO_MakeCheeseBurgerScene::oilHot() {
     shelf_.setDone(kOilBottle);
     toolMoveBackDesk(shelf_.tool(kOilBottle));
     TipMoveToCooking(shelf_.tool(kPatty));
-}
-
-void VO_MakeCheeseBurgerScene::pattyOnPan() {
-    ShowCookingStatusBar();
 }
 
 void VO_MakeCheeseBurgerScene::pattyFlipped() {

@@ -254,7 +254,6 @@ private:
     template <int Kind> void openCloseUp();
     void addStoveTapFinger();
     void oilHot();
-    void pattyOnPan();
     void addFlipTapFinger();
     void pattyFlipped();
     void addCheeseTapFinger();
