@@ -134,6 +134,7 @@ TEST_F(StreamTest, TheStreamPlaysItsFramesThenItsEnd) {
     EXPECT_EQ(stream->getLocalZOrder(), 5);
     EXPECT_EQ(stream->getPosition(), engine::Vec2(40.f, 50.f));
     EXPECT_EQ(stream->getAnchorPoint(), engine::Vec2(0.f, 0.8761905f));
+    EXPECT_FLOAT_EQ(stream->getRotation(), 0.f) << "a stream falls straight unless it is turned";
     // Two frames of 0.2 s, three times: 1.2 s.
     driver->step(66);
     EXPECT_EQ(ends, 0);
@@ -144,6 +145,22 @@ TEST_F(StreamTest, TheStreamPlaysItsFramesThenItsEnd) {
         dishes::startStream("no-such-stream.png", layer.get(), 5, engine::Vec2(0.f, 0.f),
                             engine::Vec2(0.f, 0.f), {"mianfendai3.png"}, 0.1f, 1, nullptr);
     EXPECT_NE(empty, nullptr) << "a missing picture still streams";
+}
+
+TEST_F(StreamTest, ATurnedStreamKeepsItsTurnUntilItsLastLoopEnds) {
+    int ends = 0;
+    engine::Sprite* stream = dishes::startStream(
+        "youping3.png", tool.get(), 0, engine::Vec2(2.f, 85.f), engine::Vec2(1.f, 1.f),
+        {"youping3.png", "youping4.png"}, 0.15f, 4, engine::CallFunc::create([&ends] { ++ends; }), -78.f);
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(stream->getParent(), tool.get());
+    // Two frames of 0.15 s, four times: 1.2 s.
+    driver->step(66);
+    EXPECT_FLOAT_EQ(stream->getRotation(), -78.f);
+    EXPECT_EQ(ends, 0);
+    driver->step(10);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FLOAT_EQ(stream->getRotation(), -78.f);
 }
 
 TEST_F(StreamTest, AShakerBouncesThreeTimesAndLandsWhereItStarted) {

@@ -137,6 +137,32 @@ TEST_F(VO_MakeCheeseBurgerSceneTest, EveryStepByItsGestureEndsWithTheEatLayerAnd
     EXPECT_EQ(effectsPlayed("xunhuanyoujian.wav"), patty);
 }
 
+TEST_F(VO_MakeCheeseBurgerSceneTest, TheTiltedOilBottlePoursATurnedStreamFourTimesThenGoesHome) {
+    ASSERT_NO_FATAL_FAILURE(player->simpleStep(Burger::kApron, "01-apron", nullptr));
+    ASSERT_TRUE(player->waitForLiveTool(Burger::kPan));
+    player->dragToolOntoArrow(Burger::kPan);
+    ASSERT_TRUE(player->tapWhenShown(&Burger::getStoveTapFinger));
+    ASSERT_TRUE(player->waitForLiveTool(Burger::kOilBottle));
+    player->dragToolOntoArrow(Burger::kOilBottle);
+    ASSERT_TRUE(player->tiltUntilPoured());
+    LMPourOutAccelerateSprite* pour = scene->getPourSprite();
+    ASSERT_NE(pour, nullptr);
+    const auto& children = pour->getChildren();
+    const auto stream = std::find_if(children.begin(), children.end(), [](engine::Node* child) {
+        return child->getAnchorPoint() == engine::Vec2(1.f, 1.f);
+    });
+    ASSERT_NE(stream, children.end()) << "the oil falls from the bottle's neck";
+    EXPECT_FLOAT_EQ((*stream)->getRotation(), -78.f);
+    EXPECT_EQ((*stream)->getPosition(), engine::Vec2(2.f, 85.f));
+    EXPECT_TRUE(showsPicture(dynamic_cast<engine::Sprite*>(*stream), "youping3.png"));
+    // Two frames of 0.15 s, four times: the bottle goes home after 1.2 s.
+    player->wait(1.1f);
+    EXPECT_EQ(scene->getPourSprite(), pour);
+    player->wait(0.2f);
+    EXPECT_EQ(scene->getPourSprite(), nullptr);
+    EXPECT_TRUE(scene->getTool(Burger::kOilBottle)->isVisible());
+}
+
 TEST_F(VO_MakeCheeseBurgerSceneTest, AToolDroppedOffTargetFliesHomeAndIsLiveAgain) {
     LMTouchableSprite* apron = scene->getTool(Burger::kApron);
     const engine::Vec2 home = scene->getHomePosition(Burger::kApron);
