@@ -1008,16 +1008,14 @@ void VO_MakeCheeseBurgerScene::EndTxAction() {
     if (currentTool_ < 0 || currentTool_ >= getToolCount()) {
         return;
     }
-    shelf_.setDone(currentTool_);
-    LMTouchableSprite* vegetable = shelf_.tool(currentTool_);
+    // The sliced tomato makes the onion live; the sliced onion ends the vegetables.
     const bool tomato = currentTool_ == kTomato;
-    vegetable->setTexture(tomato ? "ico_fanqie1.png" : "ico_yangcong1.png");
-    vegetable->setVisible(true);
-    vegetable->runAction(engine::Sequence::create(
-        engine::MoveTo::create(0.2f, getHomePosition(currentTool_)),
+    shelf_.tool(currentTool_)->setTexture(tomato ? "ico_fanqie1.png" : "ico_yangcong1.png");
+    shelf_.sendDoneToolHome(
+        currentTool_, 0.2f,
         tomato ? static_cast<engine::FiniteTimeAction*>(
                      engine::CallFuncN::create(this, &VO_MakeCheeseBurgerScene::toolMoveBackDesk))
-               : engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::ReadyToHamburger)));
+               : engine::CallFunc::create(this, &VO_MakeCheeseBurgerScene::ReadyToHamburger));
 }
 
 void VO_MakeCheeseBurgerScene::ReadyToHamburger() {
