@@ -118,17 +118,19 @@ public:
     // The cook back in "G_mianbao03_11", then the balloons.
     void makeFinish() override;
 
-    // ---- Touches: the frying taps (began) and the cutting swipe (moved) ---------------------
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-
     // ---- Cook skeleton listeners ---------------------------------------------------------------
     void SkeletonAnimationStartListener(int track);
     void SkeletonAnimationEndListener(int track);
     // The step machine.
     void SkeletonAnimationCompleteListener(int track, int loopCount);
+    // "G_fanniurou" marks the flipped patty done; "G_niurou", "G_fanqie" and "G_chongtou" of the
+    // assembly pause the cook and send the next ingredient.
     void SkeletonAnimationEventListener(int track, const engine::spine::Event& event);
+
+    // ---- Touches: the frying taps (began) and the cutting swipe (moved) ---------------------
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     // ---- Frame --------------------------------------------------------------------------------
     void InitGirl();
