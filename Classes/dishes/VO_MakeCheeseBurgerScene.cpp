@@ -446,8 +446,6 @@ void VO_MakeCheeseBurgerScene::homeAfter(int index, float seconds) {
 
 // ---- Step machine ----------------------------------------------------------------------------
 
-void VO_MakeCheeseBurgerScene::SkeletonAnimationStartListener(int) {}
-
 void VO_MakeCheeseBurgerScene::SkeletonAnimationEndListener(int) {
     engine::log("--- EndListener");
 }
@@ -596,8 +594,6 @@ void VO_MakeCheeseBurgerScene::onTouchMoved(engine::Touch* touch, engine::Event*
         cut();
     }
 }
-
-void VO_MakeCheeseBurgerScene::onTouchEnded(engine::Touch*, engine::Event*) {}
 
 // ---- Frying ----------------------------------------------------------------------------------
 

@@ -13,7 +13,8 @@
 //   mini-game button, the finish chain, entering and leaving (sticky banner 2 both ways), the pour
 //   angle report and the shared getters. The shake report is answered with nothing: the burger has
 //   no shaker. The burger keeps its own blink (track 5, every 5 s), its own tool pulse from each
-//   tool's scale and its own pointing fingers, which press by scaling.
+//   tool's scale and its own pointing fingers (anchored at the tip: the tap fingers press by
+//   scaling, the guide and cutting fingers swipe), not the frame's tilting hint finger.
 // - CookListeners: its step machine's rows, each with the animation it plays next.
 // - EffectSlot: one slot per sound (the pour, the frying and the patty loops), back to kNoSound
 //   when stopped.
@@ -119,7 +120,7 @@ public:
     void makeFinish() override;
 
     // ---- Cook skeleton listeners ---------------------------------------------------------------
-    void SkeletonAnimationStartListener(int track);
+    void SkeletonAnimationStartListener(int) {}
     void SkeletonAnimationEndListener(int track);
     // The step machine.
     void SkeletonAnimationCompleteListener(int track, int loopCount);
@@ -130,7 +131,7 @@ public:
     // ---- Touches: the frying taps (began) and the cutting swipe (moved) ---------------------
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch*, engine::Event*) override {}
 
     // ---- Frame --------------------------------------------------------------------------------
     void InitGirl();
