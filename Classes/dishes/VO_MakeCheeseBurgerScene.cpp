@@ -114,42 +114,33 @@ const std::array<VO_MakeCheeseBurgerScene::ShelfTool, VO_MakeCheeseBurgerScene::
         {"ico_yangcong.png", 1.85f, 0.85f, 0.6f, "G_chongtou01_10"},
     }};
 
-template <int Tool> void VO_MakeCheeseBurgerScene::toolDone() {
-    shelf_.setDone(Tool);
-    toolHome<Tool>();
-}
-
-template <int Tool> void VO_MakeCheeseBurgerScene::toolHome() {
-    homeAfter(Tool, 0.2f);
-}
-
 template <int Kind> void VO_MakeCheeseBurgerScene::openCloseUp() {
     ShowPopLayer(Kind);
 }
 
 // The step machine, compared in this order; the first match acts.
 const VO_MakeCheeseBurgerScene::StepRule VO_MakeCheeseBurgerScene::kStepRules[] = {
-    {"G_wenqun01_1", true, "G_wenqun02_1", true, &VO_MakeCheeseBurgerScene::toolDone<kApron>},
+    {"G_wenqun01_1", true, "G_wenqun02_1", true, nullptr, kApron},
     {"G_pingpan01_2", true, "G_pingpan02_2", true, &VO_MakeCheeseBurgerScene::addStoveTapFinger},
-    {"G_dianhuo01_3", true, "G_dianhuo02_3", true, &VO_MakeCheeseBurgerScene::toolDone<kPan>},
-    {"G_daoyou01_4", true, "G_daoyou02_4", true, &VO_MakeCheeseBurgerScene::noEffect},
+    {"G_dianhuo01_3", true, "G_dianhuo02_3", true, nullptr, kPan},
+    {"G_daoyou01_4", true, "G_daoyou02_4", true},
     {"G_daoyou02_4", true, "G_daoyou03_4", true, &VO_MakeCheeseBurgerScene::oilHot},
     {"G_shenniuroubing01_5", true, "G_shenniuroubing02_5", true,
      &VO_MakeCheeseBurgerScene::ShowCookingStatusBar},
     {"G_shenniuroubing02_6", false, "G_shenniuroubing04_6", true,
      &VO_MakeCheeseBurgerScene::addFlipTapFinger},
     {"G_shenniuroubing03_5", false, "G_shenniuroubing04_5", true, &VO_MakeCheeseBurgerScene::pattyFlipped},
-    {"G_shenniuroubing05_5", false, "G_shenniuroubing06_5", true, &VO_MakeCheeseBurgerScene::noEffect},
+    {"G_shenniuroubing05_5", false, "G_shenniuroubing06_5", true},
     {"G_zhishipian02_6", false, "G_zhishipian03_6", true, &VO_MakeCheeseBurgerScene::addCheeseTapFinger},
-    {"G_zhishipian04_6", false, "G_zhishipian05_6", true, &VO_MakeCheeseBurgerScene::noEffect},
-    {"G_anban01_7", false, "G_anban02_7", true, &VO_MakeCheeseBurgerScene::toolDone<kBoard>},
-    {"G_daozi01_8", false, "G_daozi02_8", true, &VO_MakeCheeseBurgerScene::toolDone<kKnife>},
+    {"G_zhishipian04_6", false, "G_zhishipian05_6", true},
+    {"G_anban01_7", false, "G_anban02_7", true, nullptr, kBoard},
+    {"G_daozi01_8", false, "G_daozi02_8", true, nullptr, kKnife},
     {"G_fanqie01_9", false, "G_fanqie02_9", true, &VO_MakeCheeseBurgerScene::openCloseUp<kTomatoCloseUp>},
     {"G_chongtou01_10", false, "G_chongtou02_10", true,
      &VO_MakeCheeseBurgerScene::openCloseUp<kOnionCloseUp>},
-    {"G_mianbao01_11", false, "G_mianbao02_11", true, &VO_MakeCheeseBurgerScene::toolHome<kBun>},
-    {"G_shengcai01_12", false, "G_shengcai02_12", true, &VO_MakeCheeseBurgerScene::toolHome<kLettuce>},
-    {"G_shalajiang01_13", false, "G_shalajiang02_13", false, &VO_MakeCheeseBurgerScene::noEffect},
+    {"G_mianbao01_11", false, "G_mianbao02_11", true, nullptr, kBun},
+    {"G_shengcai01_12", false, "G_shengcai02_12", true, nullptr, kLettuce},
+    {"G_shalajiang01_13", false, "G_shalajiang02_13", false},
     {"G_shalajiang02_13", false, nullptr, false, &VO_MakeCheeseBurgerScene::sauceDone},
 };
 
@@ -459,7 +450,13 @@ void VO_MakeCheeseBurgerScene::SkeletonAnimationCompleteListener(int track, int)
     if (rule->next != nullptr) {
         setCookAnimation(track, rule->next, rule->loop);
     }
-    (this->*rule->action)();
+    if (rule->action != nullptr) {
+        (this->*rule->action)();
+    }
+    if (rule->doneTool >= 0) {
+        shelf_.setDone(rule->doneTool);
+        homeAfter(rule->doneTool, 0.2f);
+    }
 }
 
 void VO_MakeCheeseBurgerScene::oilHot() {

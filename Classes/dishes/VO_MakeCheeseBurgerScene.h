@@ -208,13 +208,15 @@ protected:
 private:
     // One row of the step machine: the animation whose completion it answers, whether it applies
     // only while the busy flag is set, the follow-up set on the finished track (none: the action
-    // sets its own) and what it does then.
+    // sets its own), what it does then (may be null) and the tool whose step it ends (-1 for
+    // none), which is marked done and sent home 0.2 s later.
     struct StepRule {
         const char* animation;
         bool onlyWhileBusy;
         const char* next;
         bool loop;
-        void (VO_MakeCheeseBurgerScene::*action)();
+        void (VO_MakeCheeseBurgerScene::*action)() = nullptr;
+        int doneTool = -1;
     };
     static const StepRule kStepRules[];
 
@@ -249,11 +251,7 @@ private:
     void cut();
     void sendNextIngredient(int doneIndex);
 
-    // Step-machine actions, one per row of kStepRules.
-    // Rows that end a tool's step: toolDone marks tool `Tool` done and, like toolHome, sends it
-    // home 0.2 s later; openCloseUp opens the cutting close-up of kind `Kind`.
-    template <int Tool> void toolDone();
-    template <int Tool> void toolHome();
+    // Step-machine actions of kStepRules; openCloseUp opens the cutting close-up of kind `Kind`.
     template <int Kind> void openCloseUp();
     void addStoveTapFinger();
     void oilHot();
@@ -261,7 +259,6 @@ private:
     void pattyFlipped();
     void addCheeseTapFinger();
     void sauceDone();
-    void noEffect() {}
 
     // ---- Frame state ----
     engine::Layer* adLayer_ = nullptr;
