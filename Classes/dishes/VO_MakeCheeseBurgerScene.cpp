@@ -74,7 +74,7 @@ struct AssemblyTool {
     const char* icon;
     float startX;
     float homeX;
-    const char* stepStart; // as in ShelfTool
+    const char* stepStart; // as in FirstShelfTool
 };
 constexpr std::array<AssemblyTool, 6> kAssemblyTools{{
     {VO_MakeCheeseBurgerScene::kBun, "ico_mianbao.png", nullptr, 0.1f, 0.1f, "G_mianbao01_11"},
@@ -101,7 +101,7 @@ constexpr CutPlaces kOnionPlaces{
 
 } // namespace
 
-const std::array<VO_MakeCheeseBurgerScene::ShelfTool, VO_MakeCheeseBurgerScene::kFirstShelfToolCount>
+const std::array<VO_MakeCheeseBurgerScene::FirstShelfTool, VO_MakeCheeseBurgerScene::kFirstShelfToolCount>
     VO_MakeCheeseBurgerScene::kFirstShelfTools{{
         {"ico_weiqun.png", 0.1f, 0.1f, 0.5f, "G_wenqun01_1"},
         {"ico_guo.png", 0.3f, 0.3f, 0.6f, "G_pingpan01_2"},
@@ -245,7 +245,7 @@ void VO_MakeCheeseBurgerScene::initTools() {
     shelfHeight_ = board.height - 60.f;
 
     for (int i = 0; i < kFirstShelfToolCount; ++i) {
-        const ShelfTool& entry = kFirstShelfTools[static_cast<std::size_t>(i)];
+        const FirstShelfTool& entry = kFirstShelfTools[static_cast<std::size_t>(i)];
         if (i == kCheese) {
             icons_[kCheese] = addIcon("ico_zhishi1.png", shelfPlace(entry.startX, entry.y));
         }
@@ -866,10 +866,10 @@ void VO_MakeCheeseBurgerScene::InitMyVegetablesTools() {
         shelf_.tool(i)->setPosition(getHomePosition(i));
     }
     for (int i = kApron; i <= kCheese; ++i) {
-        const ShelfTool& entry = kFirstShelfTools[static_cast<std::size_t>(i)];
+        const FirstShelfTool& entry = kFirstShelfTools[static_cast<std::size_t>(i)];
         shelf_.tool(i)->setPosition(shelfPlace(-entry.startX, entry.y));
     }
-    const ShelfTool& cheese = kFirstShelfTools[kCheese];
+    const FirstShelfTool& cheese = kFirstShelfTools[kCheese];
     icons_[kCheese]->setPosition(shelfPlace(-cheese.startX, cheese.y));
 }
 
@@ -1021,7 +1021,7 @@ void VO_MakeCheeseBurgerScene::ReadyToHamburger() {
 void VO_MakeCheeseBurgerScene::InitMyHamburgerTools() {
     setCookAnimation(0, "G_mianbao03_11", true, CookPrep::Reset);
     for (int i = kBoard; i <= kOnion; ++i) {
-        const ShelfTool& entry = kFirstShelfTools[static_cast<std::size_t>(i)];
+        const FirstShelfTool& entry = kFirstShelfTools[static_cast<std::size_t>(i)];
         shelf_.tool(i)->setPosition(shelfPlace(-entry.homeX, entry.y));
     }
     for (const AssemblyTool& entry : kAssemblyTools) {

@@ -88,17 +88,18 @@ public:
         kOnionCloseUp = 2,
     };
 
-    // One shelf tool: its picture, where it starts and where it rests along the shelf, as fractions
-    // of the screen width, its height on the shelf, a fraction of the shelf height, and the
-    // animation its drop starts (null: its step starts otherwise).
-    struct ShelfTool {
+    // One tool of the first two phases (the frame's ShelfTool keeps one height for all): its
+    // picture, where it starts and where it rests along the shelf, as fractions of the screen
+    // width, its height, a fraction of the shelf height, and the animation its drop starts (null:
+    // its step starts otherwise).
+    struct FirstShelfTool {
         const char* picture;
         float startX;
         float homeX;
         float y;
         const char* stepStart;
     };
-    static const std::array<ShelfTool, kFirstShelfToolCount> kFirstShelfTools;
+    static const std::array<FirstShelfTool, kFirstShelfToolCount> kFirstShelfTools;
 
     // The main layer at z 4 and the six sub-layers on a new scene; null when creation fails.
     static engine::Scene* createScene();
