@@ -1,22 +1,16 @@
 #include "dishes/VO_MakeCakeScene.h"
 
 #include "dishes/DishSceneParts.h"
-#include "dishes/DishTargetArrow.h"
 
 #include "engine/Log.h"
 #include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
-#include "engine/core/Director.h"
-#include "engine/core/Scene.h"
 #include "engine/render/Animation.h"
-#include "engine/render/Menu.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/services/Random.h"
 #include "shell/VO_MakeSceneEntry.h"
 #include "shell/VO_PromptSp.h"
 #include "template/KXPopLayer.h"
 #include "template/KXUtilities.h"
-#include "template/ZBAD.h"
 
 #include <cmath>
 #include <string>
@@ -85,7 +79,7 @@ const VO_MakeCakeScene::StepRule VO_MakeCakeScene::kStepRules[] = {
      kCheese, 0.f},
     {"G_daoshui01_7", false, "G_daoshui02_7", true, CookPrep::Reset, nullptr, -1, 0.f},
     {"G_jiaoban01_8", false, nullptr, false, CookPrep::Keep, &VO_MakeCakeScene::openStirring, -1, 0.f},
-    {"G_jiaoban02_8", true, nullptr, false, CookPrep::Keep, &VO_MakeCakeScene::stirringFollowUp, -1, 0.f},
+    {"G_jiaoban02_8", true, "G_jiaoban03_8", true, CookPrep::ClearTracks, nullptr, -1, 0.f},
     {"G_xinxingrenqi01_9", false, "G_xinxingrenqi02_9", true, CookPrep::Keep, &VO_MakeCakeScene::mouldOnCook,
      -1, 0.f},
     {kBatterPour, true, "G_wenqun02_1", true, CookPrep::Reset, &VO_MakeCakeScene::batterPoured, -1, 0.f},
@@ -370,11 +364,6 @@ void VO_MakeCakeScene::openStirring() {
     halfDuration_ = entry != nullptr ? entry->getDuration() / 2 : 0.f;
     initProcessBar();
     initAnimationSliderController();
-}
-
-void VO_MakeCakeScene::stirringFollowUp() {
-    cook_->clearTracks();
-    setCookAnimation(0, "G_jiaoban03_8", true);
 }
 
 void VO_MakeCakeScene::mouldOnCook() {
@@ -699,12 +688,6 @@ void VO_MakeCakeScene::spinAnimationComplete() {
                     false);
 }
 
-void VO_MakeCakeScene::removeArrows() {
-    for (engine::Sprite*& arrow : arrows_) {
-        removeAndClear(arrow);
-    }
-}
-
 void VO_MakeCakeScene::spinAnimationCompleteCallBack() {
     stir_.closeBar();
     // The handle goes with the dial: later touches must not find it.
@@ -736,7 +719,6 @@ void VO_MakeCakeScene::initMoDaoAnimationSliderController() {
     sliderMinimum_ = size.width / 2 - kSliderLength / 2;
     sliderDirection_ = kFitnessSliderMoveToMaximum;
     sliderProgress_ = 0.f;
-    lastSliderProgress_ = 0.f;
     HomeShowPrompt(getTool(kSpatula));
     showSliderMovingTip(kFitnessSliderMoveToMaximum, true);
     cook_->unscheduleUpdate();
@@ -749,60 +731,47 @@ void VO_MakeCakeScene::showSliderMovingTip(FitnessSliderMoveState state, bool ch
     if (track_ == nullptr) {
         return;
     }
-    if (arrows_[0] == nullptr) {
-        for (std::size_t i = 0; i < arrows_.size(); ++i) {
-            engine::Sprite* arrow = engine::Sprite::create("ui_hdt_n1.png");
-            if (arrow == nullptr) {
-                arrow = engine::Sprite::create();
-            }
-            arrow->setTag(kArrowTags[i]);
+    for (std::size_t i = 0; i < arrows_.size(); ++i) {
+        if (arrows_[i] == nullptr) {
+            arrows_[i] = dishes::pictureOrEmpty("ui_hdt_n1.png");
+            arrows_[i]->setTag(kArrowTags[i]);
             // A quarter, half and three quarters along the slider.
-            arrow->setPosition(sliderMinimum_ + kSliderLength * 0.25f * static_cast<float>(i + 1),
-                               handleRow_);
-            track_->addChild(arrow);
-            arrows_[i] = arrow;
+            arrows_[i]->setPosition(sliderMinimum_ + kSliderLength * 0.25f * static_cast<float>(i + 1),
+                                    handleRow_);
+            track_->addChild(arrows_[i]);
+        }
+        arrows_[i]->setScaleX(state == kFitnessSliderMoveToMaximum ? 1.f : -1.f);
+        if (changed) {
+            arrows_[i]->stopAllActions();
+            arrows_[i]->setTexture("ui_hdt_n1.png");
         }
     }
-    for (engine::Sprite* arrow : arrows_) {
-        arrow->setScaleX(state == kFitnessSliderMoveToMaximum ? 1.f : -1.f);
-    }
-    if (!changed) {
-        return;
-    }
-    for (engine::Sprite* arrow : arrows_) {
-        arrow->stopAllActions();
-        arrow->setTexture("ui_hdt_n1.png");
-    }
-    if (state == kFitnessSliderMoveToMaximum) {
-        dishes::StirringDial::runHintChase(arrows_);
-    } else {
-        dishes::StirringDial::runHintChase({arrows_[2], arrows_[1], arrows_[0]});
+    if (changed) {
+        dishes::StirringDial::runHintChase(
+            state == kFitnessSliderMoveToMaximum ? arrows_ : std::array{arrows_[2], arrows_[1], arrows_[0]});
     }
 }
 
 void VO_MakeCakeScene::moveSliderHandle() {
     HomeChangePrompt();
+    const bool forward = sliderDirection_ == kFitnessSliderMoveToMaximum;
     const float x = std::clamp(sliderHandle_->getPositionX(), sliderMinimum_, sliderMinimum_ + kSliderLength);
     sliderHandle_->setPosition(x, handleRow_);
+    // A push against the way to go is refused.
     const float p = (x - sliderMinimum_) / kSliderLength;
-    if ((sliderDirection_ == kFitnessSliderMoveToMaximum && sliderProgress_ > p) ||
-        (sliderDirection_ == kFitnessSliderMoveToMinimum && sliderProgress_ < p)) {
+    if (forward ? sliderProgress_ > p : sliderProgress_ < p) {
         sliderHandle_->setPositionX(lastSliderPosition_.x);
     }
+    const float lastProgress = sliderProgress_;
     sliderProgress_ = (sliderHandle_->getPositionX() - sliderMinimum_) / kSliderLength;
     lastSliderPosition_ = sliderHandle_->getPosition();
-    bool changed = false;
-    if (sliderDirection_ == kFitnessSliderMoveToMaximum && sliderProgress_ == 1.f) {
-        sliderDirection_ = kFitnessSliderMoveToMinimum;
-        changed = true;
-    } else if (sliderDirection_ == kFitnessSliderMoveToMinimum && sliderProgress_ == 0.f) {
-        sliderDirection_ = kFitnessSliderMoveToMaximum;
-        changed = true;
+    // At the end it was going to, the way to go turns.
+    const bool changed = sliderProgress_ == (forward ? 1.f : 0.f);
+    if (changed) {
+        sliderDirection_ = forward ? kFitnessSliderMoveToMinimum : kFitnessSliderMoveToMaximum;
     }
-    const float delta = std::fabs(sliderProgress_ - lastSliderProgress_);
-    const float advance = halfDuration_ * delta * 0.5f;
+    const float advance = halfDuration_ * std::fabs(sliderProgress_ - lastProgress) * 0.5f;
     cook_->update(advance);
-    lastSliderProgress_ = sliderProgress_;
     showSliderMovingTip(sliderDirection_, changed);
     advancedTime_ += advance;
     const float percentage = halfDuration_ > 0.f ? advancedTime_ / (8.f * halfDuration_) * 100.f : 100.f;
@@ -832,10 +801,11 @@ void VO_MakeCakeScene::moveSliderHandle() {
 
 void VO_MakeCakeScene::initPageThirdSchedule(float) {
     busy_ = false;
-    removeArrows();
     stir_.closeBar();
+    // The handle and the arrows go with the track.
     removeAndClear(track_);
     sliderHandle_ = nullptr;
+    arrows_.fill(nullptr);
 }
 
 // ---- Hint finger -----------------------------------------------------------------------------
@@ -986,7 +956,6 @@ void VO_MakeCakeScene::tool_Scene1_MoveDesk(engine::Node* node) {
 void VO_MakeCakeScene::showScene2() {
     engine::LayerColor* black =
         engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), screen_.width, screen_.height);
-    black->setPosition(0.f, 0.f);
     flashPopLayer_ = KXUI::KXPopLayer::create(black);
     if (flashPopLayer_ == nullptr) {
         return;

@@ -35,15 +35,7 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 
-#include <algorithm>
 #include <array>
-#include <vector>
-
-class VO_PromptSp;
-
-namespace engine {
-class Scene;
-}
 
 // Which way the spatula slider's handle must go next.
 enum FitnessSliderMoveState : int {
@@ -76,7 +68,6 @@ public:
     static constexpr int kCakeTinTag = 122;
     static constexpr std::array<int, 3> kArrowTags{{1001, 1002, 1003}};
     static constexpr float kSliderLength = 350.f;
-    static constexpr float kDialRadius = dishes::StirringDial::kRadius;
     static constexpr float kShelfY = 75.f;
 
     // One shelf tool: picture, tag, start and home x as fractions of the screen width, and what
@@ -195,7 +186,6 @@ public:
     [[nodiscard]] FitnessSliderMoveState getSliderDirection() const { return sliderDirection_; }
     [[nodiscard]] engine::Sprite* getOven() const { return oven_; }
     [[nodiscard]] engine::Sprite* getOvenDial() const { return ovenDial_; }
-    [[nodiscard]] engine::Sprite* getCreamBowl() const { return creamBowl_; }
 
 protected:
     VO_MakeCakeScene() : DishMakeScene(kFrame) {}
@@ -231,7 +221,6 @@ private:
     // The stream of `first` and `second` in turn falling on `parent`, then `end` (may be null).
     void addFallingPicture(const char* first, const char* second, engine::Node* parent, engine::Vec2 position,
                            engine::Vec2 anchor, void (VO_MakeCakeScene::*end)(engine::Node*));
-    void removeArrows();
     bool hitsTarget(LMTouchableSprite* tool) const;
     void cakeTinHit();
     // The dial turns only between the water and the stirring rod.
@@ -245,7 +234,6 @@ private:
     // The steps' own actions in kStepRules.
     void restoreTimeScale();
     void openStirring();
-    void stirringFollowUp();
     void mouldOnCook();
     void batterPoured();
     void openSpatula();
@@ -279,7 +267,6 @@ private:
     float sliderMinimum_ = 0.f;
     FitnessSliderMoveState sliderDirection_ = kFitnessSliderMoveToMaximum;
     float sliderProgress_ = 0.f;
-    float lastSliderProgress_ = 0.f;
     float advancedTime_ = 0.f;
     std::array<engine::Sprite*, 3> arrows_{}; // the slider's
     bool fourthAnimation_ = false;
