@@ -147,7 +147,7 @@ void VO_MakeCakeScene::initTools() {
     for (const Tool& entry : kTools) {
         LMTouchableSprite* tool = shelf_.place(
             shelfLayer_, entry.picture, entry.tag, engine::Vec2(entry.startX * screen_.width, kShelfY),
-            engine::Vec2(entry.homeX * screen_.width, kShelfY), this, "VO_MakeCakeScene");
+            engine::Vec2(entry.homeX * screen_.width, kShelfY), this, name_);
         if (tool == nullptr) {
             return;
         }
@@ -456,11 +456,11 @@ void VO_MakeCakeScene::startGestureStep(int index) {
         engine::MoveTo::create(0.4f, target),
         engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveToTargetCallback)));
     if (index == kSugar) {
-        sugarShake_.place("tbtangfen.png", this, shelfLayer_, 2, target, "VO_MakeCakeScene");
+        sugarShake_.place("tbtangfen.png", this, shelfLayer_, 2, target, name_);
         return;
     }
     (flour ? flourPour_ : waterPour_)
-        .place(flour ? "mianfendai2.png" : "shui1.png", this, shelfLayer_, 4, target, "VO_MakeCakeScene");
+        .place(flour ? "mianfendai2.png" : "shui1.png", this, shelfLayer_, 4, target, name_);
 }
 
 void VO_MakeCakeScene::toolMoveToTargetCallback(engine::Node* node) {
@@ -634,7 +634,7 @@ void VO_MakeCakeScene::initProcessBar() {
 
 void VO_MakeCakeScene::initAnimationSliderController() {
     stir_.setHooks([this](float fraction) { creditStirring(fraction); }, [this] { fillStirring(); });
-    if (stir_.openDial(topLayer_, screen_, cook_.get(), halfDuration_, "VO_MakeCakeScene")) {
+    if (stir_.openDial(topLayer_, screen_, cook_.get(), halfDuration_, name_)) {
         showArcMovingTip(kFitnessSliderMoveToMaximum, true);
     }
 }

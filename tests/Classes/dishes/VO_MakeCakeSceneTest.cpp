@@ -161,6 +161,25 @@ TEST_F(VO_MakeCakeSceneTest, TheDialIgnoresClockwiseTurnsAndItsHandleGoesWithThe
     EXPECT_TRUE(player->waitForLiveTool(VO_MakeCakeScene::kHeartMould));
 }
 
+TEST_F(VO_MakeCakeSceneTest, TurningPastTwoCirclesPlaysTheStirringThroughAndLoopsItsFollowUpFromAClearCook) {
+    ASSERT_NO_FATAL_FAILURE(player->playToStirringDial());
+    EXPECT_EQ(scene->getCook()->getCurrent(0)->getAnimationName(), "G_jiaoban02_8");
+    player->turnDial(360.f);
+    player->turnDial(340.f);
+    EXPECT_EQ(scene->getCook()->getCurrent(0)->getAnimationName(), "G_jiaoban02_8");
+    // A blink just before the end: the follow-up starts on a cleared cook, without it.
+    scene->Schedule_Zhayan(0.f);
+    ASSERT_NE(scene->getCook()->getCurrent(2), nullptr);
+    player->turnDial(40.f);
+    const engine::spine::TrackEntry* entry = scene->getCook()->getCurrent(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->getAnimationName(), "G_jiaoban03_8");
+    EXPECT_TRUE(entry->isLooping());
+    EXPECT_EQ(scene->getCook()->getCurrent(2), nullptr);
+    EXPECT_NE(scene->getDial(), nullptr) << "the bar is not full yet";
+    EXPECT_FALSE(scene->isStepBusy());
+}
+
 TEST_F(VO_MakeCakeSceneTest, BatterTinAndOvenDialAnswerOnlyInsideTheirBoxesAndPhases) {
     ASSERT_NO_FATAL_FAILURE(player->playToStirringDial());
     for (int circle = 0; circle < 6 && scene->getDialHandle() != nullptr; ++circle) {
@@ -249,6 +268,37 @@ TEST_F(VO_MakeCakeSceneTest, TheSpatulaSliderRefusesBackwardPushesAndTurnsAtItsE
         checked = true;
     });
     EXPECT_TRUE(checked);
+}
+
+TEST_F(VO_MakeCakeSceneTest, TheSpatulaSlidersArrowsStandAlongItAndGoWithItsTrackOnceTheBarIsFull) {
+    ASSERT_NO_FATAL_FAILURE(player->playToSpatulaSlider());
+    const engine::RefPtr<engine::Sprite> track = scene->getSliderTrack();
+    const float minimum = scene->getSliderMinimum();
+    const float row = scene->getSliderHandle()->getPositionY();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const engine::Node* arrow = track->getChildByTag(1001 + i);
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_NEAR(arrow->getPositionX(),
+                    minimum + VO_MakeCakeScene::kSliderLength * 0.25f * static_cast<float>(i + 1), 0.01f);
+        EXPECT_NEAR(arrow->getPositionY(), row, 0.01f);
+        EXPECT_EQ(arrow->getScaleX(), 1.f);
+    }
+
+    player->strokeSlider(16);
+    EXPECT_TRUE(scene->isToolDone(VO_MakeCakeScene::kSpatula));
+    EXPECT_EQ(scene->getBar()->getPercentage(), 100.f);
+    EXPECT_FALSE(track->getChildByTag(1002)->isVisible());
+    EXPECT_TRUE(scene->isStepBusy());
+    EXPECT_EQ(scene->getCook()->getCurrent(0)->getAnimationName(), "G_naiyoumodao05_11");
+
+    player->wait(0.3f);
+    EXPECT_EQ(track->getParent(), nullptr);
+    EXPECT_EQ(scene->getSliderTrack(), nullptr);
+    EXPECT_EQ(scene->getSliderHandle(), nullptr);
+    EXPECT_EQ(scene->getBar(), nullptr);
+    EXPECT_FALSE(scene->isStepBusy());
+    EXPECT_TRUE(scene->getTool(VO_MakeCakeScene::kJam)->isTouchEnabled());
 }
 
 } // namespace
