@@ -167,8 +167,6 @@ void VO_MakeCakeScene::initTools() {
     targetArrow_.create(shelfLayer_, 5, 1.f);
 }
 
-void VO_MakeCakeScene::update(float) {}
-
 // ---- Frame helpers ---------------------------------------------------------------------------
 
 void VO_MakeCakeScene::womanSpeakSchedule(float) {
@@ -317,10 +315,6 @@ void VO_MakeCakeScene::toolMoveBackDesk(engine::Node* node) {
 }
 
 // ---- Step machine ----------------------------------------------------------------------------
-
-void VO_MakeCakeScene::Skeleton_2_AnimationStartListener(int) {}
-
-void VO_MakeCakeScene::Skeleton_2_AnimationEndListener(int) {}
 
 void VO_MakeCakeScene::Skeleton_2_AnimationCompleteListener(int track, int loopCount) {
     const std::string* name = cookListeners_.currentAnimation(track);
@@ -643,14 +637,6 @@ bool VO_MakeCakeScene::dialCounts() const {
     return isToolDone(kWaterCup) && !isToolDone(kStirringRod);
 }
 
-void VO_MakeCakeScene::changeSliderMovingTipLight(engine::Node* node) {
-    dishes::StirringDial::lightHint(node);
-}
-
-void VO_MakeCakeScene::changeSliderMovingTipNormal(engine::Node* node) {
-    dishes::StirringDial::dimHint(node);
-}
-
 void VO_MakeCakeScene::showArcMovingTip(FitnessSliderMoveState, bool) {
     if (stir_.hint(0) == nullptr) {
         stir_.showHints();
@@ -817,7 +803,6 @@ void VO_MakeCakeScene::HomeShowPrompt(engine::Node* tool) {
     }
     finger_->setAnchorPoint(engine::Vec2(0.f, 1.f));
     if (slider) {
-        finger_->setRotation(0.f);
         finger_->setScaleX(-1.f);
         const float row = track_->getContentSize().height / 2;
         const engine::Vec2 a = dishes::nodePointIn(track_, engine::Vec2(380.f, row), shelfLayer_);
@@ -842,7 +827,6 @@ void VO_MakeCakeScene::HomeShowPrompt(engine::Node* tool) {
         finger_->setPosition(
             dishes::nodePointIn(ovenDial_, engine::Vec2(0.5f * dial.width, 0.6f * dial.height), shelfLayer_) -
             engine::Vec2(0.5f * finger.width, 0.7f * finger.height));
-        finger_->setRotation(0.f);
         finger_->setScaleX(-1.f);
         finger_->runAction(fingerTap());
     }
@@ -970,10 +954,6 @@ void VO_MakeCakeScene::showScene2() {
 
 void VO_MakeCakeScene::clearFlashLayer() {
     removeAndClear(flashPopLayer_);
-}
-
-void VO_MakeCakeScene::clearFlashLayer3() {
-    clearFlashLayer();
 }
 
 void VO_MakeCakeScene::yaoShuiFinishBackDesk(engine::Node* node) {

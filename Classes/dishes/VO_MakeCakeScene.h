@@ -6,6 +6,9 @@
 // balloons and the display scene follow, and the cake's pass flag is stored.
 //
 // Parts it uses (it gives them its numbers and adds the rest):
+// - DishMakeScene, the frame it stands in: the delegates' default answers, the sub-layers, the
+//   cook with her listeners and blink, the shelf, the target arrow, the hint finger, the mini-game
+//   button and the finish chain; the cake gives it kFrame, its layers and its blink drawn once.
 // - StirringDial (step 8): six circles fill the bar at 0.812 of the screen height on the shelf layer,
 //   the dial on the top layer; the cake adds the gated "roll_flour.mp3" and page 3 after it. Its bar
 //   also serves the spatula slider, which the cake adds with its own arrows.
@@ -18,7 +21,7 @@
 // - DishTargetArrow: the arrow on the shelf layer, placed by kArrowPlaces; a carried tool hits it
 //   with its position while it is shown. The cake tin hits the oven instead.
 // - DishFinishChain: eat layer, balloons, the second pass flag and the display scene.
-// Its own: the batter tap, the mould and the oven.
+// Its own: the step table, the spatula slider, the batter tap, the mould and the oven.
 //
 // Ownership: createScene puts the layer at z 4 and its six sub-layers (bottom 0, talk 2, shelf 3,
 // button 5, ad 6, top 7) on the scene itself; the layer holds the sub-layers only until then and
@@ -89,7 +92,7 @@ public:
 
     bool init() override;
     // Empty: the scene never schedules it.
-    void update(float dt) override;
+    void update(float) override {}
 
     // ---- Widget callbacks ---------------------------------------------------------------------
     void didStartMovingSprite(LMTouchableSprite* sprite) override;
@@ -106,8 +109,8 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     // ---- Cook skeleton listeners ---------------------------------------------------------------
-    void Skeleton_2_AnimationStartListener(int track);
-    void Skeleton_2_AnimationEndListener(int track);
+    void Skeleton_2_AnimationStartListener(int) {}
+    void Skeleton_2_AnimationEndListener(int) {}
     // The step machine.
     void Skeleton_2_AnimationCompleteListener(int track, int loopCount);
     void Skeleton_2_AnimationEventListener(int track, const engine::spine::Event& event);
@@ -140,7 +143,7 @@ public:
     void tool_Scene1_MoveDesk(engine::Node* node);
     void showScene2();
     void clearFlashLayer();
-    void clearFlashLayer3();
+    void clearFlashLayer3() { clearFlashLayer(); }
     void showScene3() {}
     void showJiMaoDanZiTip() {}
     void showTuoBaTip() {}
@@ -156,8 +159,8 @@ public:
     void initMoDaoAnimationSliderController();
     void showArcMovingTip(FitnessSliderMoveState state, bool changed);
     void showSliderMovingTip(FitnessSliderMoveState state, bool changed);
-    void changeSliderMovingTipLight(engine::Node* node);
-    void changeSliderMovingTipNormal(engine::Node* node);
+    void changeSliderMovingTipLight(engine::Node* node) { dishes::StirringDial::lightHint(node); }
+    void changeSliderMovingTipNormal(engine::Node* node) { dishes::StirringDial::dimHint(node); }
     void spinAnimationComplete();
     void spinAnimationCompleteCallBack();
     void initPageThirdSchedule(float dt);
