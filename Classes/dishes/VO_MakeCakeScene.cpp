@@ -259,11 +259,12 @@ void VO_MakeCakeScene::didMoveSprite(LMTouchableSprite* sprite) {
 }
 
 void VO_MakeCakeScene::startStep(int index) {
-    if (index == kFlourBag || index == kWaterCup || index == kSugar) {
-        startGestureStep(index);
+    if (index < 0 || index >= kToolCount) {
         return;
     }
-    if (index < 0 || index >= kToolCount) {
+    const Tool& entry = kTools[static_cast<std::size_t>(index)];
+    if (entry.hitAnimation == nullptr) {
+        startGestureStep(index);
         return;
     }
     LMTouchableSprite* tool = shelf_.tool(index);
@@ -271,7 +272,6 @@ void VO_MakeCakeScene::startStep(int index) {
     if (index == kCreamSpoon) {
         tool->removeAllChildren();
     }
-    const Tool& entry = kTools[static_cast<std::size_t>(index)];
     setCookAnimation(0, entry.hitAnimation, false, entry.resetOnHit ? CookPrep::Reset : CookPrep::Keep);
 }
 
@@ -316,13 +316,7 @@ void VO_MakeCakeScene::toolMoveBackDesk(engine::Node* node) {
 
 // ---- Step machine ----------------------------------------------------------------------------
 
-void VO_MakeCakeScene::Skeleton_2_AnimationCompleteListener(int track, int loopCount) {
-    const std::string* name = cookListeners_.currentAnimation(track);
-    if (name == nullptr) {
-        return;
-    }
-    engine::logFormat("VO_MakeCakeScene: %s completed on track %d (loop %d)", name->c_str(), track,
-                      loopCount);
+void VO_MakeCakeScene::Skeleton_2_AnimationCompleteListener(int track, int) {
     const StepRule* rule = cookListeners_.findRule(track, kStepRules);
     if (rule == nullptr || !(rule->whateverBusy || busy_)) {
         return;
