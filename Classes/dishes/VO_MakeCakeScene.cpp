@@ -157,12 +157,10 @@ void VO_MakeCakeScene::initTools() {
     LMTouchableSprite* spoon = shelf_.tool(kCreamSpoon);
     spoon->setOpacity(0);
     spoon->setColor(kWhite);
-    creamBowl_ = engine::Sprite::create("tbnaiyou1.png");
-    if (creamBowl_ != nullptr) {
-        creamBowl_->setPosition(1.38f * screen_.width, 95.f);
-        creamBowl_->setColor(kDark);
-        shelfLayer_->addChild(creamBowl_, 1);
-    }
+    creamBowl_ = dishes::pictureOrEmpty("tbnaiyou1.png");
+    creamBowl_->setPosition(1.38f * screen_.width, 95.f);
+    creamBowl_->setColor(kDark);
+    shelfLayer_->addChild(creamBowl_, 1);
 
     targetArrow_.create(shelfLayer_, 5, 1.f);
 }
@@ -190,7 +188,7 @@ void VO_MakeCakeScene::womanSpeakFinish() {
 
 void VO_MakeCakeScene::makeToolLive(engine::Node* tool) {
     // The cream spoon stays invisible on the shelf: its bowl goes live in its place.
-    if (tool == getTool(kCreamSpoon) && creamBowl_ != nullptr) {
+    if (tool == getTool(kCreamSpoon)) {
         getTool(kCreamSpoon)->setTouchEnabled(true);
         DishToolShelf::makeLive(creamBowl_);
         return;
@@ -218,11 +216,9 @@ void VO_MakeCakeScene::didStartMovingSprite(LMTouchableSprite* sprite) {
     if (sprite == getTool(kWaterCup)) {
         sprite->setTexture("shui1.png");
     } else if (sprite == getTool(kCreamSpoon)) {
-        if (creamBowl_ != nullptr) {
-            creamBowl_->stopAllActions();
-            creamBowl_->setScale(1.f);
-            creamBowl_->setTexture("tbnaiyou2.png");
-        }
+        creamBowl_->stopAllActions();
+        creamBowl_->setScale(1.f);
+        creamBowl_->setTexture("tbnaiyou2.png");
         sprite->setOpacity(255);
         sprite->setTexture("naiyoushaozi.png");
         if (engine::Sprite* cream = engine::Sprite::create("naiyou.png")) {
@@ -296,9 +292,7 @@ void VO_MakeCakeScene::toolMoveBackDesk(engine::Node* node) {
     } else if (index == kCreamSpoon) {
         tool->setOpacity(0);
         tool->setTexture("tbnaiyou1.png");
-        if (creamBowl_ != nullptr) {
-            creamBowl_->setTexture("tbnaiyou1.png");
-        }
+        creamBowl_->setTexture("tbnaiyou1.png");
         tool->removeAllChildren();
     }
     if (!shelf_.settle(index)) {
@@ -416,10 +410,8 @@ void VO_MakeCakeScene::moveInPageTool(int page) {
         shelf_.turnPage(kCakePan, kEggs, kSugar, kStirringRod, screen_.width, 0.3f, arrived);
     } else if (page == 3) {
         shelf_.turnPage(kSugar, kStirringRod, kHeartMould, kJam, screen_.width, 0.3f, arrived);
-        if (creamBowl_ != nullptr) {
-            creamBowl_->runAction(
-                engine::MoveTo::create(0.3f, getHomePosition(kCreamSpoon) + engine::Vec2(0.f, 20.f)));
-        }
+        creamBowl_->runAction(
+            engine::MoveTo::create(0.3f, getHomePosition(kCreamSpoon) + engine::Vec2(0.f, 20.f)));
     }
 }
 

@@ -249,7 +249,7 @@ private:
     engine::Layer* talkLayer_ = nullptr;
     engine::Layer* topLayer_ = nullptr;
     int phase_ = -1;
-    engine::Sprite* creamBowl_ = nullptr;
+    engine::Sprite* creamBowl_ = nullptr; // an empty sprite when its picture is missing
     // Every loop sound of the cake; its id starts at 0, which stopping ignores.
     dishes::EffectSlot sound_;
 
