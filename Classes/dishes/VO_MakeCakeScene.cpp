@@ -843,17 +843,14 @@ void VO_MakeCakeScene::initKaoXiang() {
 }
 
 void VO_MakeCakeScene::initMoveCake() {
-    cakeTin_ = LMTouchableSprite::create("xinxingrongqi.png");
+    const engine::Vec2 spot = boneIn("bone4", engine::Vec2(-5.f, -50.f), shelfLayer_);
+    cakeTin_ = shelf_.place(shelfLayer_, "xinxingrongqi.png", kCakeTinTag, spot, spot, this, name_);
     if (cakeTin_ == nullptr) {
-        engine::log("VO_MakeCakeScene: no cake tin picture");
         return;
     }
-    cakeTin_->setDelegate(this);
-    shelfLayer_->addChild(cakeTin_, 0);
-    cakeTin_->setTag(kCakeTinTag);
+    // Under the shelf's tools, and touchable at once.
+    shelfLayer_->reorderChild(cakeTin_, 0);
     cakeTin_->setTouchEnabled(true);
-    cakeTin_->setPosition(boneIn("bone4", engine::Vec2(-5.f, -50.f), shelfLayer_));
-    shelf_.add(cakeTin_, cakeTin_->getPosition());
     const engine::Vec2 centre(cakeTin_->getContentSize().width / 2, cakeTin_->getContentSize().height / 2);
     for (const char* picture : {"dangaoye1.png", "xinxingrongqi1.png"}) {
         if (engine::Sprite* child = engine::Sprite::create(picture)) {
