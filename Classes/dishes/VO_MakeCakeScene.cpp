@@ -44,7 +44,7 @@ const bool kRegistered = [] {
 
 } // namespace
 
-const std::array<VO_MakeCakeScene::Tool, VO_MakeCakeScene::kToolCount> VO_MakeCakeScene::kTools{{
+const std::array<VO_MakeCakeScene::ShelfTool, VO_MakeCakeScene::kToolCount> VO_MakeCakeScene::kTools{{
     {"tbweiqun.png", 110, 0.15f, 0.15f, "G_wenqun01_1", false},
     {"tbdangaopen.png", 111, 0.38f, 0.38f, "G_dangaopen01_2", false},
     {"tbmianfendai.png", 112, 0.62f, 0.62f, nullptr, false},
@@ -144,14 +144,8 @@ void VO_MakeCakeScene::initTools() {
         board->setPosition(0.5f * screen_.width, -50.f);
         shelfLayer_->addChild(board, 1);
     }
-    for (const Tool& entry : kTools) {
-        LMTouchableSprite* tool = shelf_.place(
-            shelfLayer_, entry.picture, entry.tag, engine::Vec2(entry.startX * screen_.width, kShelfY),
-            engine::Vec2(entry.homeX * screen_.width, kShelfY), this, name_);
-        if (tool == nullptr) {
-            return;
-        }
-        tool->setColor(kDark);
+    if (!placeShelfTools(shelfLayer_, kTools, kShelfY)) {
+        return;
     }
     // The cream spoon stays invisible on the shelf; its bowl is what the player sees.
     LMTouchableSprite* spoon = shelf_.tool(kCreamSpoon);
@@ -258,7 +252,7 @@ void VO_MakeCakeScene::startStep(int index) {
     if (index < 0 || index >= kToolCount) {
         return;
     }
-    const Tool& entry = kTools[static_cast<std::size_t>(index)];
+    const ShelfTool& entry = kTools[static_cast<std::size_t>(index)];
     if (entry.hitAnimation == nullptr) {
         startGestureStep(index);
         return;

@@ -73,18 +73,8 @@ public:
     static constexpr float kSliderLength = 350.f;
     static constexpr float kShelfY = 75.f;
 
-    // One shelf tool: picture, tag, start and home x as fractions of the screen width, and what
-    // its hit starts on the cook: the action animation (null for the pour and shake tools, which
-    // hand over to their gesture sprites) and whether the cook is reset to her setup pose first.
-    struct Tool {
-        const char* picture;
-        int tag;
-        float startX;
-        float homeX;
-        const char* hitAnimation;
-        bool resetOnHit;
-    };
-    static const std::array<Tool, kToolCount> kTools;
+    // The shelf in step order; the pour and shake tools name no hit animation.
+    static const std::array<ShelfTool, kToolCount> kTools;
 
     // The main layer at z 4 and the six sub-layers on a new scene; null when creation fails.
     static engine::Scene* createScene();
