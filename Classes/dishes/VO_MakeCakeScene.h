@@ -187,8 +187,9 @@ protected:
 private:
     // One row of the step machine: the animation whose completion it answers, whether it is
     // compared while the busy flag is clear, and what it does: the next animation on track 0 (none
-    // when null) with its loop flag and the pose it starts from, the rest of the step (may be null), and the
-    // tool it finishes (-1 for none), at once or moving home in `homeSeconds` when that is above 0.
+    // when null) with its loop flag and the pose it starts from, the rest of the step (may be
+    // null), and the tool it finishes (-1 for none), at once or moving home in `homeSeconds` when
+    // that is above 0.
     struct StepRule {
         const char* animation;
         bool whateverBusy;
