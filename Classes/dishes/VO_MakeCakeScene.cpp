@@ -105,9 +105,9 @@ bool VO_MakeCakeScene::init() {
     cookLayer_ = subLayers_.hold(0);
     adLayer_ = subLayers_.hold(6);
     buttonLayer_ = subLayers_.hold(5);
-    shelfLayer_ = subLayers_.hold(3);
-    talkLayer_ = subLayers_.hold(2);
     topLayer_ = subLayers_.hold(7);
+    talkLayer_ = subLayers_.hold(2);
+    shelfLayer_ = subLayers_.hold(3);
     listenToTouches();
 
     const float adHeight = dishes::stripHeight(dishes::addAdStrip(adLayer_, screen_));

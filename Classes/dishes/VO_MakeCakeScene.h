@@ -50,7 +50,7 @@ class VO_MakeCakeScene : public DishMakeScene {
 public:
     static constexpr int kDishNumber = 2;
     static constexpr Frame kFrame{"VO_MakeCakeScene", kDishNumber, &GameSharedService::setIsPassLevelSecond,
-                                  kDishNumber, kDishNumber};
+                                  2, 2};
     static constexpr int kToolCount = 12;
     // Tool indices in the tool array (step number - 1); the cake tin is appended in step 9.
     enum ToolIndex : int {

@@ -163,9 +163,9 @@ bool VO_MakeCheeseBurgerScene::init() {
     cookLayer_ = subLayers_.hold(0);
     adLayer_ = subLayers_.hold(6);
     buttonLayer_ = subLayers_.hold(5);
-    shelfLayer_ = subLayers_.hold(3);
-    subLayers_.hold(2); // the talk layer, left empty
     topLayer_ = subLayers_.hold(7);
+    subLayers_.hold(2); // the talk layer, left empty
+    shelfLayer_ = subLayers_.hold(3);
     GameSharedService::getGameInstance()->setSceneId(kDishNumber);
 
     adStrip_ = dishes::addAdStrip(adLayer_, screen_, 5);

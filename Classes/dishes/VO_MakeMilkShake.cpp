@@ -127,16 +127,16 @@ bool VO_MakeMilkShake::init() {
     if (!initFrame()) {
         return false;
     }
-    cookLayer_ = subLayers_.hold(2);
     backgroundLayer_ = KXBgLayer::layerWithFile("beijing4.png");
-    subLayers_.hold(0, backgroundLayer_);
     if (backgroundLayer_ == nullptr) {
         return false;
     }
-    shelfLayer_ = subLayers_.hold(5);
-    adLayer_ = subLayers_.hold(8);
+    subLayers_.hold(0, backgroundLayer_);
+    cookLayer_ = subLayers_.hold(2);
     buttonLayer_ = subLayers_.hold(3);
+    shelfLayer_ = subLayers_.hold(5);
     dialLayer_ = subLayers_.hold(6);
+    adLayer_ = subLayers_.hold(8);
     listenToOwnTouches();
 
     const float adHeight = dishes::stripHeight(dishes::addAdStrip(adLayer_, screen_));

@@ -123,9 +123,9 @@ bool VO_MakeTianTianQuanScene::init() {
     cookLayer_ = subLayers_.hold(0);
     adLayer_ = subLayers_.hold(6);
     buttonLayer_ = subLayers_.hold(5);
-    toolLayer_ = subLayers_.hold(3);
-    subLayers_.hold(2); // the spare layer, which stays empty
     overlayLayer_ = subLayers_.hold(7);
+    subLayers_.hold(2); // the spare layer, which stays empty
+    toolLayer_ = subLayers_.hold(3);
     listenToTouches();
 
     const engine::Sprite* ad = dishes::addAdStrip(adLayer_, screen_);
