@@ -70,25 +70,23 @@ const std::array<DishTargetArrow::Place, 4> VO_MakeCakeScene::kArrowPlaces{{
 // The step machine, compared in this order; the first match acts: the follow-up animation, then
 // the action, then the tool it finishes (at once, or sent home in the given seconds).
 const VO_MakeCakeScene::StepRule VO_MakeCakeScene::kStepRules[] = {
-    {"G_wenqun01_1", false, "G_wenqun02_1", true, CookPrep::Keep, nullptr, kApron, 0.f},
-    {"G_dangaopen01_2", false, "G_dangaopen02_2", true, CookPrep::Reset, nullptr, kCakePan, 0.f},
-    {"G_daomianfen01_3", false, "G_daomianfen02_3", true, CookPrep::Keep, nullptr, -1, 0.f},
+    {"G_wenqun01_1", false, "G_wenqun02_1", true, CookPrep::Keep, nullptr, kApron},
+    {"G_dangaopen01_2", false, "G_dangaopen02_2", true, CookPrep::Reset, nullptr, kCakePan},
+    {"G_daomianfen01_3", false, "G_daomianfen02_3", true, CookPrep::Keep},
     {"G_dajidan01_4", false, "G_dajidan02_4", true, CookPrep::Reset, &VO_MakeCakeScene::restoreTimeScale,
-     kEggs, 0.f},
+     kEggs},
     {"G_naillao01_6", false, "G_naillao02_6", true, CookPrep::Reset, &VO_MakeCakeScene::restoreTimeScale,
-     kCheese, 0.f},
-    {"G_daoshui01_7", false, "G_daoshui02_7", true, CookPrep::Reset, nullptr, -1, 0.f},
-    {"G_jiaoban01_8", false, nullptr, false, CookPrep::Keep, &VO_MakeCakeScene::openStirring, -1, 0.f},
-    {"G_jiaoban02_8", true, "G_jiaoban03_8", true, CookPrep::ClearTracks, nullptr, -1, 0.f},
-    {"G_xinxingrenqi01_9", false, "G_xinxingrenqi02_9", true, CookPrep::Keep, &VO_MakeCakeScene::mouldOnCook,
-     -1, 0.f},
-    {kBatterPour, true, "G_wenqun02_1", true, CookPrep::Reset, &VO_MakeCakeScene::batterPoured, -1, 0.f},
-    {"G_naiyoushaozi02_10", false, "G_naiyoushaozi03_10", false, CookPrep::Reset, nullptr, -1, 0.f},
+     kCheese},
+    {"G_daoshui01_7", false, "G_daoshui02_7", true, CookPrep::Reset},
+    {"G_jiaoban01_8", false, nullptr, false, CookPrep::Keep, &VO_MakeCakeScene::openStirring},
+    {"G_jiaoban02_8", true, "G_jiaoban03_8", true, CookPrep::ClearTracks},
+    {"G_xinxingrenqi01_9", false, "G_xinxingrenqi02_9", true, CookPrep::Keep, &VO_MakeCakeScene::mouldOnCook},
+    {kBatterPour, true, "G_wenqun02_1", true, CookPrep::Reset, &VO_MakeCakeScene::batterPoured},
+    {"G_naiyoushaozi02_10", false, "G_naiyoushaozi03_10", false, CookPrep::Reset},
     {"G_naiyoushaozi03_10", false, "G_naiyoushaozi04_10", true, CookPrep::Reset, nullptr, kCreamSpoon, 0.2f},
-    {"G_naiyoumodao01_11", false, nullptr, false, CookPrep::Keep, &VO_MakeCakeScene::openSpatula, -1, 0.f},
-    {"G_naiyoumodao02_11", false, nullptr, false, CookPrep::Keep, &VO_MakeCakeScene::spatulaFollowUp, -1,
-     0.f},
-    {"G_guojiang01_12", false, "G_guojiang02_12", false, CookPrep::Reset, nullptr, -1, 0.f},
+    {"G_naiyoumodao01_11", false, nullptr, false, CookPrep::Keep, &VO_MakeCakeScene::openSpatula},
+    {"G_naiyoumodao02_11", false, nullptr, false, CookPrep::Keep, &VO_MakeCakeScene::spatulaFollowUp},
+    {"G_guojiang01_12", false, "G_guojiang02_12", false, CookPrep::Reset},
     {"G_guojiang02_12", false, "G_guojiang03_12", true, CookPrep::Reset, nullptr, kJam, 0.2f},
 };
 
@@ -199,7 +197,7 @@ void VO_MakeCakeScene::showToolTip(int tag) {
 // ---- Drags -----------------------------------------------------------------------------------
 
 void VO_MakeCakeScene::didStartMovingSprite(LMTouchableSprite* sprite) {
-    if (sprite == sliderHandle_ && sliderHandle_ != nullptr) {
+    if (sprite == sliderHandle_) {
         moveSliderHandle();
         return;
     }
@@ -224,21 +222,22 @@ void VO_MakeCakeScene::didStartMovingSprite(LMTouchableSprite* sprite) {
     showToolTip(sprite->getTag());
 }
 
-bool VO_MakeCakeScene::hitsTarget(LMTouchableSprite* tool) const {
-    return tool == cakeTin_ ? DishTargetArrow::pointInside(tool, oven_)
-                            : targetArrow_.holdsCentreOf(tool, DishTargetArrow::WhenHidden::Misses);
-}
-
 void VO_MakeCakeScene::didMoveSprite(LMTouchableSprite* sprite) {
-    if (sprite == sliderHandle_ && sliderHandle_ != nullptr) {
+    if (sprite == sliderHandle_) {
         moveSliderHandle();
         return;
     }
-    if (busy_ || !hitsTarget(sprite)) {
+    if (busy_) {
         return;
     }
+    // The cake tin goes into the oven; every other tool onto the arrow.
     if (sprite == cakeTin_) {
-        cakeTinHit();
+        if (DishTargetArrow::pointInside(sprite, oven_)) {
+            cakeTinHit();
+        }
+        return;
+    }
+    if (!targetArrow_.holdsCentreOf(sprite, DishTargetArrow::WhenHidden::Misses)) {
         return;
     }
     sprite->setTouchEnabled(false);
@@ -249,9 +248,6 @@ void VO_MakeCakeScene::didMoveSprite(LMTouchableSprite* sprite) {
 }
 
 void VO_MakeCakeScene::startStep(int index) {
-    if (index < 0 || index >= kToolCount) {
-        return;
-    }
     const ShelfTool& entry = kTools[static_cast<std::size_t>(index)];
     if (entry.hitAnimation == nullptr) {
         startGestureStep(index);
@@ -266,7 +262,7 @@ void VO_MakeCakeScene::startStep(int index) {
 }
 
 void VO_MakeCakeScene::didEndMovingSprite(LMTouchableSprite* sprite) {
-    if (sprite == sliderHandle_ && sliderHandle_ != nullptr) {
+    if (sprite == sliderHandle_) {
         return;
     }
     targetArrow_.hide();
@@ -332,12 +328,16 @@ void VO_MakeCakeScene::restoreTimeScale() {
     cook_->setTimeScale(1.f);
 }
 
-void VO_MakeCakeScene::openStirring() {
+void VO_MakeCakeScene::driveCookByHand(const char* animation, CookPrep prep) {
     cook_->unscheduleUpdate();
-    setCookAnimation(0, "G_jiaoban02_8", false, CookPrep::Reset);
-    busy_ = false;
+    setCookAnimation(0, animation, false, prep);
     engine::spine::TrackEntry* entry = cook_->getCurrent(0);
     halfDuration_ = entry != nullptr ? entry->getDuration() / 2 : 0.f;
+}
+
+void VO_MakeCakeScene::openStirring() {
+    driveCookByHand("G_jiaoban02_8", CookPrep::Reset);
+    busy_ = false;
     initProcessBar();
     initAnimationSliderController();
 }
@@ -444,12 +444,11 @@ void VO_MakeCakeScene::toolMoveToTargetCallback(engine::Node* node) {
         waterPour_.wake(node);
     } else if (node == getTool(kSugar)) {
         sugarShake_.wake(node);
-    } else if (node == cakeTin_ && cakeTin_ != nullptr && oven_ != nullptr) {
-        cakeTin_->getParent()->reorderChild(cakeTin_, 11);
+    } else if (node == cakeTin_) {
+        shelfLayer_->reorderChild(cakeTin_, 11);
         cakeTin_->setTexture("kaoxiang1.png");
         cakeTin_->runAction(engine::Sequence::create(
-            engine::MoveTo::create(
-                0.2f, dishes::nodePointIn(oven_, engine::Vec2(172.f, 122.f), cakeTin_->getParent())),
+            engine::MoveTo::create(0.2f, dishes::nodePointIn(oven_, engine::Vec2(172.f, 122.f), shelfLayer_)),
             engine::CallFuncN::create(this, &VO_MakeCakeScene::cakeMoveEnd)));
     }
 }
@@ -562,10 +561,7 @@ void VO_MakeCakeScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
 
 void VO_MakeCakeScene::onTouchEnded(engine::Touch*, engine::Event*) {
     stir_.release();
-    if (stirSoundPlaying_) {
-        stirSoundPlaying_ = false;
-        sound_.stop();
-    }
+    stopStirSound();
 }
 
 void VO_MakeCakeScene::tapBatter(engine::Touch* touch) {
@@ -580,9 +576,6 @@ void VO_MakeCakeScene::tapBatter(engine::Touch* touch) {
 }
 
 void VO_MakeCakeScene::tapOvenDial(engine::Touch* touch) {
-    if (oven_ == nullptr || ovenDial_ == nullptr) {
-        return;
-    }
     const engine::Vec2 point = KXUtilities::getPointInParentNode(touch, oven_);
     const engine::Vec2 dial = ovenDial_->getPosition();
     if (!engine::Rect(dial.x - 50.f, dial.y - 50.f, 150.f, 150.f).containsPoint(point)) {
@@ -637,10 +630,17 @@ void VO_MakeCakeScene::creditStirring(float fraction) {
                       static_cast<double>(fraction), static_cast<double>(halfDuration_ * fraction));
 }
 
+bool VO_MakeCakeScene::stopStirSound() {
+    if (!stirSoundPlaying_) {
+        return false;
+    }
+    stirSoundPlaying_ = false;
+    sound_.stop();
+    return true;
+}
+
 void VO_MakeCakeScene::fillStirring() {
-    if (stirSoundPlaying_) {
-        stirSoundPlaying_ = false;
-        sound_.stop();
+    if (stopStirSound()) {
         engine::log("VO_MakeCakeScene::didStartMovingSprite sliderController unschedule playJiaoBanMusic");
     }
     spinAnimationComplete();
@@ -687,16 +687,10 @@ void VO_MakeCakeScene::initMoDaoAnimationSliderController() {
     sliderProgress_ = 0.f;
     HomeShowPrompt(getTool(kSpatula));
     showSliderMovingTip(kFitnessSliderMoveToMaximum, true);
-    cook_->unscheduleUpdate();
-    setCookAnimation(0, "G_naiyoumodao02_11", false);
-    engine::spine::TrackEntry* entry = cook_->getCurrent(0);
-    halfDuration_ = entry != nullptr ? entry->getDuration() / 2 : 0.f;
+    driveCookByHand("G_naiyoumodao02_11", CookPrep::Keep);
 }
 
 void VO_MakeCakeScene::showSliderMovingTip(FitnessSliderMoveState state, bool changed) {
-    if (track_ == nullptr) {
-        return;
-    }
     for (std::size_t i = 0; i < arrows_.size(); ++i) {
         if (arrows_[i] == nullptr) {
             arrows_[i] = dishes::pictureOrEmpty("ui_hdt_n1.png");
@@ -742,9 +736,7 @@ void VO_MakeCakeScene::moveSliderHandle() {
     advancedTime_ += advance;
     const float percentage = halfDuration_ > 0.f ? advancedTime_ / (8.f * halfDuration_) * 100.f : 100.f;
     const bool full = percentage >= kFullBar;
-    if (stir_.bar() != nullptr) {
-        stir_.bar()->setPercentage(full ? 100.f : percentage);
-    }
+    stir_.bar()->setPercentage(full ? 100.f : percentage);
     engine::logFormat("didStartMovingSprite sliderMoDaoController myFitnessTime=%f",
                       static_cast<double>(advancedTime_));
     engine::logFormat("didStartMovingSprite sliderMoDaoController Percentage=%f",
@@ -801,7 +793,7 @@ void VO_MakeCakeScene::HomeShowPrompt(engine::Node* tool) {
         const engine::Size oven = oven_->getContentSize();
         swipeFinger(boneIn("bone4", engine::Vec2(0.f, -20.f), shelfLayer_),
                     dishes::nodePointIn(oven_, engine::Vec2(oven.width / 2, oven.height / 2), shelfLayer_));
-    } else if (tool == cakeTin_ && ovenDial_ != nullptr) {
+    } else if (tool == cakeTin_) {
         const engine::Size dial = ovenDial_->getContentSize();
         const engine::Size finger = finger_->getContentSize();
         finger_->setPosition(
@@ -867,9 +859,7 @@ void VO_MakeCakeScene::cakeTinHit() {
 }
 
 void VO_MakeCakeScene::cakeMoveEnd(engine::Node*) {
-    if (oven_ != nullptr) {
-        oven_->runAction(dishes::framesAnimation({"kaoxiang2.png", "kaoxiang3.png"}, 0.2f, 1));
-    }
+    oven_->runAction(dishes::framesAnimation({"kaoxiang2.png", "kaoxiang3.png"}, 0.2f, 1));
     busy_ = false;
     phase_ = 3;
     HomeShowPrompt(cakeTin_);
@@ -888,14 +878,10 @@ void VO_MakeCakeScene::timeEnd(engine::Node*) {
 }
 
 void VO_MakeCakeScene::cakeDisplay() {
-    if (cakeTin_ != nullptr) {
-        cakeTin_->setTexture("kaohaodangao.png");
-        cakeTin_->setVisible(false);
-    }
-    if (oven_ != nullptr) {
-        oven_->removeFromParent();
-        oven_ = ovenDial_ = ovenTimer_ = needle_ = nullptr;
-    }
+    cakeTin_->setTexture("kaohaodangao.png");
+    cakeTin_->setVisible(false);
+    oven_->removeFromParent();
+    oven_ = ovenDial_ = ovenTimer_ = needle_ = nullptr;
     setCookAnimation(0, "G_naiyoushaozi01_10", true);
     toolMoveBackDesk(shelf_.tool(kHeartMould));
 }
@@ -903,8 +889,6 @@ void VO_MakeCakeScene::cakeDisplay() {
 void VO_MakeCakeScene::removPhotoLightLayer(engine::Ref*) {
     removeAndClear(flashLayer_);
 }
-
-// ---- Finish chain ----------------------------------------------------------------------------
 
 // ---- Offered operations ----------------------------------------------------------------------
 

@@ -189,37 +189,42 @@ private:
     // compared while the busy flag is clear, and what it does: the next animation on track 0 (none
     // when null) with its loop flag and the pose it starts from, the rest of the step (may be
     // null), and the tool it finishes (-1 for none), at once or moving home in `homeSeconds` when
-    // that is above 0.
+    // that is above 0. A row leaves out what it does not do.
     struct StepRule {
         const char* animation;
         bool whateverBusy;
         const char* next;
         bool loop;
         CookPrep prep;
-        void (VO_MakeCakeScene::*action)();
-        int tool;
-        float homeSeconds;
+        void (VO_MakeCakeScene::*action)() = nullptr;
+        int tool = -1;
+        float homeSeconds = 0.f;
     };
     static const StepRule kStepRules[];
     static const std::array<DishTargetArrow::Place, 4> kArrowPlaces;
 
     void makeToolLive(engine::Node* tool);
     void finishToolMovingHome(int index, float seconds);
+    // The step of the shelf tool at `index` (the hit test passes only shelf tools).
     void startStep(int index);
     // The flour bag, the water cup or the sugar box carried beside the arrow, its gesture sprite
     // waiting there.
     void startGestureStep(int index);
     void startPourMianFeiAnimation();
     void startPourWaterAnimation();
+    // The cook stops updating herself and plays `animation` as far as the player's strokes take
+    // it; the half duration is half its length.
+    void driveCookByHand(const char* animation, CookPrep prep);
     void endPour(dishes::PourHandOff& pour, engine::Node* falling);
     // The stream of `first` and `second` in turn falling on `parent`, then `end` (may be null).
     void addFallingPicture(const char* first, const char* second, engine::Node* parent, engine::Vec2 position,
                            engine::Vec2 anchor, void (VO_MakeCakeScene::*end)(engine::Node*));
-    bool hitsTarget(LMTouchableSprite* tool) const;
     void cakeTinHit();
     // The dial turns only between the water and the stirring rod.
     [[nodiscard]] bool dialCounts() const;
     void creditStirring(float fraction);
+    // Stops the stirring sound; false when none was playing.
+    bool stopStirSound();
     void fillStirring();
     void moveSliderHandle();
     void tapBatter(engine::Touch* touch);
