@@ -715,15 +715,15 @@ void VO_MakeCakeScene::showSliderMovingTip(FitnessSliderMoveState state, bool ch
 void VO_MakeCakeScene::moveSliderHandle() {
     HomeChangePrompt();
     const bool forward = sliderDirection_ == kFitnessSliderMoveToMaximum;
-    const float x = std::clamp(sliderHandle_->getPositionX(), sliderMinimum_, sliderMinimum_ + kSliderLength);
-    sliderHandle_->setPosition(x, handleRow_);
+    float x = std::clamp(sliderHandle_->getPositionX(), sliderMinimum_, sliderMinimum_ + kSliderLength);
     // A push against the way to go is refused.
     const float p = (x - sliderMinimum_) / kSliderLength;
     if (forward ? sliderProgress_ > p : sliderProgress_ < p) {
-        sliderHandle_->setPositionX(lastSliderPosition_.x);
+        x = lastSliderPosition_.x;
     }
+    sliderHandle_->setPosition(x, handleRow_);
     const float lastProgress = sliderProgress_;
-    sliderProgress_ = (sliderHandle_->getPositionX() - sliderMinimum_) / kSliderLength;
+    sliderProgress_ = (x - sliderMinimum_) / kSliderLength;
     lastSliderPosition_ = sliderHandle_->getPosition();
     // At the end it was going to, the way to go turns.
     const bool changed = sliderProgress_ == (forward ? 1.f : 0.f);

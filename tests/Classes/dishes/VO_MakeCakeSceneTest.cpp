@@ -1,7 +1,8 @@
 // The cake's make scene on the frame driver over the generated asset pack: every step by its
 // gesture up to the eat layer, and the rules along the road (drops off target, a second tool
-// during a step, a shaker reporting twice, the dial's clockwise turns and its removal, taps
-// outside their boxes, the tin dropped beside the oven, the slider pushed backwards).
+// during a step, a shaker reporting twice, the dial's clockwise turns and its removal, the
+// stirring sound stopped by the lift, taps outside their boxes, the tin dropped beside the oven,
+// the slider pushed backwards).
 #include "dishes/VO_MakeCakeScene.h"
 
 #include "CakeSceneFixture.h"
@@ -159,6 +160,17 @@ TEST_F(VO_MakeCakeSceneTest, TheDialIgnoresClockwiseTurnsAndItsHandleGoesWithThe
     driver->touchEnded(where);
     driver->step();
     EXPECT_TRUE(player->waitForLiveTool(VO_MakeCakeScene::kHeartMould));
+}
+
+TEST_F(VO_MakeCakeSceneTest, LiftingTheFingerStopsAPlayingStirringSoundOnce) {
+    ASSERT_NO_FATAL_FAILURE(player->playToStirringDial());
+    driver->clearAudioCalls();
+    player->turnDial(90.f, 30.f);
+    EXPECT_EQ(effectsPlayed("roll_flour.mp3"), 1);
+    EXPECT_EQ(effectsStopped(), 1);
+    // A touch that turns nothing finds no sound to stop.
+    player->turnDial(0.f);
+    EXPECT_EQ(effectsStopped(), 1);
 }
 
 TEST_F(VO_MakeCakeSceneTest, TurningPastTwoCirclesPlaysTheStirringThroughAndLoopsItsFollowUpFromAClearCook) {
