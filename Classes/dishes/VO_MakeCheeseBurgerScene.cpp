@@ -227,7 +227,11 @@ LMTouchableSprite* VO_MakeCheeseBurgerScene::addTool(int index) {
     const ShelfEntry& entry = shelfEntry(index);
     const engine::Vec2 start = shelfPlace(entry.startX, entry.y);
     if (entry.icon != nullptr) {
-        icons_[static_cast<std::size_t>(index)] = addIcon(entry.icon, start);
+        engine::Sprite* icon = dishes::pictureOrEmpty(entry.icon);
+        icon->setColor(kDark);
+        icon->setPosition(start);
+        shelfLayer_->addChild(icon, 2);
+        icons_[static_cast<std::size_t>(index)] = icon;
     }
     LMTouchableSprite* added = shelf_.place(shelfLayer_, entry.picture, kFirstToolTag + index, start,
                                             shelfPlace(entry.homeX, entry.y), this, name_);
@@ -237,14 +241,6 @@ LMTouchableSprite* VO_MakeCheeseBurgerScene::addTool(int index) {
         added->setColor(kDark);
     }
     return added;
-}
-
-engine::Sprite* VO_MakeCheeseBurgerScene::addIcon(const char* picture, engine::Vec2 at) {
-    engine::Sprite* icon = dishes::pictureOrEmpty(picture);
-    icon->setColor(kDark);
-    icon->setPosition(at);
-    shelfLayer_->addChild(icon, 2);
-    return icon;
 }
 
 void VO_MakeCheeseBurgerScene::initTools() {
@@ -330,8 +326,7 @@ void VO_MakeCheeseBurgerScene::didStartMovingSprite(LMTouchableSprite* sprite) {
     }
 }
 
-bool VO_MakeCheeseBurgerScene::hitsTarget(LMTouchableSprite* sprite) const {
-    const int index = sprite->getTag() - kFirstToolTag;
+bool VO_MakeCheeseBurgerScene::hitsTarget(LMTouchableSprite* sprite, int index) const {
     if (index != kCheese && index != kTomato) {
         return targetArrow_.holdsCentreOf(sprite, DishTargetArrow::WhenHidden::StillHits);
     }
@@ -340,11 +335,8 @@ bool VO_MakeCheeseBurgerScene::hitsTarget(LMTouchableSprite* sprite) const {
 }
 
 void VO_MakeCheeseBurgerScene::didMoveSprite(LMTouchableSprite* sprite) {
-    if (busy_ || !hitsTarget(sprite)) {
-        return;
-    }
     const int index = shelf_.indexOf(sprite);
-    if (index < 0) {
+    if (busy_ || index < 0 || !hitsTarget(sprite, index)) {
         return;
     }
     sprite->setTouchEnabled(false);

@@ -217,14 +217,14 @@ private:
     // Tool `index` of the shelf table at its start, dark, or transparent over its dark icon when it
     // has one; null (with a log line) when its picture is missing. Not for the plate.
     LMTouchableSprite* addTool(int index);
-    engine::Sprite* addIcon(const char* picture, engine::Vec2 at);
     void makeToolLive(engine::Node* tool);
     void pulseIconInstead(int toolIndex);
     // Clears `track`, then sets `animation` on it and applies it at once.
     void playOnClearedTrack(int track, const char* animation, bool loop);
     void homeAfter(int index, float seconds);
     void startTool(LMTouchableSprite* tool, int index);
-    [[nodiscard]] bool hitsTarget(LMTouchableSprite* tool) const;
+    // Whether `tool`, tool `index` on the shelf, is dropped on the target arrow.
+    [[nodiscard]] bool hitsTarget(LMTouchableSprite* tool, int index) const;
     // Replaces `finger` with a new pointing finger turned `rotation` degrees at `at` on `parent` at
     // `z`, running `gesture`.
     void putFinger(engine::Sprite*& finger, engine::Node* parent, engine::Vec2 at, int z,
