@@ -67,24 +67,39 @@ constexpr std::array<DishTargetArrow::Place, 8> kArrowPlaces{{
     {109, 114, "MB3", {0.f, 50.f}, true, 0.f, true},
 }};
 
-// The assembly shelf: tools 109 to 114, with the ingredient icon standing in for a transparent one.
-struct AssemblyTool {
-    int index;
-    const char* picture; // null: the plate built at serving
+// The fifteen tools by tool index: picture (null: the plate built at serving), the ingredient icon
+// standing in for a transparent tool (null: none), where it starts and where it rests along the
+// shelf as shares of the screen width, its height as a share of the shelf height, and the
+// animation its drop starts (null: its step starts otherwise).
+struct ShelfEntry {
+    const char* picture;
     const char* icon;
     float startX;
     float homeX;
-    const char* stepStart; // as in FirstShelfTool
+    float y;
+    const char* stepStart;
 };
-constexpr std::array<AssemblyTool, 6> kAssemblyTools{{
-    {VO_MakeCheeseBurgerScene::kBun, "ico_mianbao.png", nullptr, 0.1f, 0.1f, "G_mianbao01_11"},
-    {VO_MakeCheeseBurgerScene::kPlate, nullptr, nullptr, 0.34f, 0.34f, "G_shengcai01_12"},
-    {VO_MakeCheeseBurgerScene::kTomatoSlices, "fanqie6.png", "ico_fanqie1.png", 0.59f, 0.59f, nullptr},
-    {VO_MakeCheeseBurgerScene::kOnionSlices, "yangcong6.png", "ico_yangcong1.png", 0.86f, 0.86f, nullptr},
-    {VO_MakeCheeseBurgerScene::kLettuce, "shengcai.png", "tbshengcai.png", 1.25f, 0.25f, nullptr},
-    {VO_MakeCheeseBurgerScene::kSauce, "ico_shala.png", nullptr, 1.75f, 0.75f, "G_shalajiang01_13"},
+constexpr std::array<ShelfEntry, VO_MakeCheeseBurgerScene::kToolCount> kShelfTools{{
+    {"ico_weiqun.png", nullptr, 0.1f, 0.1f, 0.5f, "G_wenqun01_1"},
+    {"ico_guo.png", nullptr, 0.3f, 0.3f, 0.6f, "G_pingpan01_2"},
+    {"ico_youping.png", nullptr, 0.48f, 0.48f, 0.6f, nullptr},
+    {"ico_niuroubing.png", nullptr, 0.65f, 0.65f, 0.5f, nullptr},
+    {"zhishi1.png", "ico_zhishi1.png", 0.89f, 0.89f, 0.5f, nullptr},
+    {"anban.png", nullptr, 1.2f, 0.2f, 0.7f, "G_anban01_7"},
+    {"ico_daozi.png", nullptr, 1.4f, 0.4f, 0.8f, "G_daozi01_8"},
+    {"ico_fanqie.png", nullptr, 1.58f, 0.58f, 0.6f, "G_fanqie01_9"},
+    {"ico_yangcong.png", nullptr, 1.85f, 0.85f, 0.6f, "G_chongtou01_10"},
+    {"ico_mianbao.png", nullptr, 0.1f, 0.1f, 0.6f, "G_mianbao01_11"},
+    {nullptr, nullptr, 0.34f, 0.34f, 0.6f, "G_shengcai01_12"},
+    {"fanqie6.png", "ico_fanqie1.png", 0.59f, 0.59f, 0.6f, nullptr},
+    {"yangcong6.png", "ico_yangcong1.png", 0.86f, 0.86f, 0.6f, nullptr},
+    {"shengcai.png", "tbshengcai.png", 1.25f, 0.25f, 0.6f, nullptr},
+    {"ico_shala.png", nullptr, 1.75f, 0.75f, 0.6f, "G_shalajiang01_13"},
 }};
-constexpr float kAssemblyY = 0.6f;
+
+const ShelfEntry& shelfEntry(int index) {
+    return kShelfTools[static_cast<std::size_t>(index)];
+}
 
 // Close-up places in the vegetable's own space: hand start, two hand places, knife start, two
 // knife places.
@@ -101,19 +116,6 @@ constexpr CutPlaces kOnionPlaces{
 
 } // namespace
 
-const std::array<VO_MakeCheeseBurgerScene::FirstShelfTool, VO_MakeCheeseBurgerScene::kFirstShelfToolCount>
-    VO_MakeCheeseBurgerScene::kFirstShelfTools{{
-        {"ico_weiqun.png", 0.1f, 0.1f, 0.5f, "G_wenqun01_1"},
-        {"ico_guo.png", 0.3f, 0.3f, 0.6f, "G_pingpan01_2"},
-        {"ico_youping.png", 0.48f, 0.48f, 0.6f, nullptr},
-        {"ico_niuroubing.png", 0.65f, 0.65f, 0.5f, nullptr},
-        {"zhishi1.png", 0.89f, 0.89f, 0.5f, nullptr},
-        {"anban.png", 1.2f, 0.2f, 0.7f, "G_anban01_7"},
-        {"ico_daozi.png", 1.4f, 0.4f, 0.8f, "G_daozi01_8"},
-        {"ico_fanqie.png", 1.58f, 0.58f, 0.6f, "G_fanqie01_9"},
-        {"ico_yangcong.png", 1.85f, 0.85f, 0.6f, "G_chongtou01_10"},
-    }};
-
 template <int Kind> void VO_MakeCheeseBurgerScene::openCloseUp() {
     ShowPopLayer(Kind);
 }
@@ -127,11 +129,10 @@ const VO_MakeCheeseBurgerScene::StepRule VO_MakeCheeseBurgerScene::kStepRules[] 
     {"G_daoyou02_4", true, "G_daoyou03_4", true, &VO_MakeCheeseBurgerScene::oilHot},
     {"G_shenniuroubing01_5", true, "G_shenniuroubing02_5", true,
      &VO_MakeCheeseBurgerScene::ShowCookingStatusBar},
-    {"G_shenniuroubing02_6", false, "G_shenniuroubing04_6", true,
-     &VO_MakeCheeseBurgerScene::addFlipTapFinger},
+    {"G_shenniuroubing02_6", false, "G_shenniuroubing04_6", true, &VO_MakeCheeseBurgerScene::addPanTapFinger},
     {"G_shenniuroubing03_5", false, "G_shenniuroubing04_5", true, &VO_MakeCheeseBurgerScene::pattyFlipped},
     {"G_shenniuroubing05_5", false, "G_shenniuroubing06_5", true},
-    {"G_zhishipian02_6", false, "G_zhishipian03_6", true, &VO_MakeCheeseBurgerScene::addCheeseTapFinger},
+    {"G_zhishipian02_6", false, "G_zhishipian03_6", true, &VO_MakeCheeseBurgerScene::addPanTapFinger},
     {"G_zhishipian04_6", false, "G_zhishipian05_6", true},
     {"G_anban01_7", false, "G_anban02_7", true, nullptr, kBoard},
     {"G_daozi01_8", false, "G_daozi02_8", true, nullptr, kKnife},
@@ -222,17 +223,24 @@ engine::Vec2 VO_MakeCheeseBurgerScene::shelfPlace(float fx, float fy) const {
     return engine::Vec2(fx * screen_.width, fy * shelfHeight_);
 }
 
-LMTouchableSprite* VO_MakeCheeseBurgerScene::addTool(const char* picture, int index, engine::Vec2 start,
-                                                     engine::Vec2 home) {
-    return shelf_.place(shelfLayer_, picture, kFirstToolTag + index, start, home, this,
-                        "VO_MakeCheeseBurgerScene");
-}
-
-engine::Sprite* VO_MakeCheeseBurgerScene::addIcon(const char* picture, engine::Vec2 at) {
-    engine::Sprite* icon = dishes::pictureOrEmpty(picture);
-    icon->setPosition(at);
-    shelfLayer_->addChild(icon, 2);
-    return icon;
+LMTouchableSprite* VO_MakeCheeseBurgerScene::addTool(int index) {
+    const ShelfEntry& entry = shelfEntry(index);
+    const engine::Vec2 start = shelfPlace(entry.startX, entry.y);
+    if (entry.icon != nullptr) {
+        engine::Sprite* icon = dishes::pictureOrEmpty(entry.icon);
+        icon->setColor(kDark);
+        icon->setPosition(start);
+        shelfLayer_->addChild(icon, 2);
+        icons_[static_cast<std::size_t>(index)] = icon;
+    }
+    LMTouchableSprite* added = shelf_.place(shelfLayer_, entry.picture, kFirstToolTag + index, start,
+                                            shelfPlace(entry.homeX, entry.y), this, name_);
+    if (added != nullptr && entry.icon != nullptr) {
+        added->setOpacity(0);
+    } else if (added != nullptr) {
+        added->setColor(kDark);
+    }
+    return added;
 }
 
 void VO_MakeCheeseBurgerScene::initTools() {
@@ -245,27 +253,13 @@ void VO_MakeCheeseBurgerScene::initTools() {
     shelfHeight_ = board.height - 60.f;
 
     for (int i = 0; i < kFirstShelfToolCount; ++i) {
-        const FirstShelfTool& entry = kFirstShelfTools[static_cast<std::size_t>(i)];
-        if (i == kCheese) {
-            icons_[kCheese] = addIcon("ico_zhishi1.png", shelfPlace(entry.startX, entry.y));
-        }
-        LMTouchableSprite* added =
-            addTool(entry.picture, i, shelfPlace(entry.startX, entry.y), shelfPlace(entry.homeX, entry.y));
-        if (added == nullptr) {
+        if (addTool(i) == nullptr) {
             return;
         }
-        if (i == kCheese) {
-            added->setOpacity(0);
-        } else if (i != kApron) {
-            added->setColor(kDark);
-        }
     }
-    icons_[kCheese]->setColor(kDark);
-    shelf_.tool(kApron)->setTouchEnabled(true);
-
     targetArrow_.create(cook_.get(), 5, 0.7f)
         ->setPosition(bonePosition("nv2_shen") + engine::Vec2(0.f, 50.f));
-    playToolAnimation(shelf_.tool(kApron));
+    makeToolLive(shelf_.tool(kApron));
 }
 
 // ---- Frame helpers ---------------------------------------------------------------------------
@@ -332,8 +326,7 @@ void VO_MakeCheeseBurgerScene::didStartMovingSprite(LMTouchableSprite* sprite) {
     }
 }
 
-bool VO_MakeCheeseBurgerScene::hitsTarget(LMTouchableSprite* sprite) const {
-    const int index = sprite->getTag() - kFirstToolTag;
+bool VO_MakeCheeseBurgerScene::hitsTarget(LMTouchableSprite* sprite, int index) const {
     if (index != kCheese && index != kTomato) {
         return targetArrow_.holdsCentreOf(sprite, DishTargetArrow::WhenHidden::StillHits);
     }
@@ -342,11 +335,8 @@ bool VO_MakeCheeseBurgerScene::hitsTarget(LMTouchableSprite* sprite) const {
 }
 
 void VO_MakeCheeseBurgerScene::didMoveSprite(LMTouchableSprite* sprite) {
-    if (busy_ || !hitsTarget(sprite)) {
-        return;
-    }
     const int index = shelf_.indexOf(sprite);
-    if (index < 0) {
+    if (busy_ || index < 0 || !hitsTarget(sprite, index)) {
         return;
     }
     sprite->setTouchEnabled(false);
@@ -365,11 +355,7 @@ void VO_MakeCheeseBurgerScene::startTool(LMTouchableSprite* sprite, int index) {
         shelf_.setDone(index);
     }
     // The apron's animation plays on track 0, the others' on track 1.
-    const char* animation =
-        index < kFirstShelfToolCount
-            ? kFirstShelfTools[static_cast<std::size_t>(index)].stepStart
-            : kAssemblyTools[static_cast<std::size_t>(index - kFirstShelfToolCount)].stepStart;
-    if (animation != nullptr) {
+    if (const char* animation = shelfEntry(index).stepStart) {
         setCookAnimation(index == kApron ? 0 : 1, animation, false,
                          index == kKnife ? CookPrep::Reset : CookPrep::Keep);
         return;
@@ -400,14 +386,10 @@ void VO_MakeCheeseBurgerScene::didEndMovingSprite(LMTouchableSprite* sprite) {
 void VO_MakeCheeseBurgerScene::toolMoveBackDesk(engine::Node* node) {
     busy_ = false;
     currentTool_ = -1;
-    auto* back = dynamic_cast<LMTouchableSprite*>(node);
     const int index = shelf_.indexOf(node);
-    if (back == nullptr || index < 0) {
-        return;
-    }
     if (!shelf_.settle(index)) {
         if (iconOf(index) != nullptr) {
-            back->setOpacity(0);
+            node->setOpacity(0);
         }
         return;
     }
@@ -416,9 +398,8 @@ void VO_MakeCheeseBurgerScene::toolMoveBackDesk(engine::Node* node) {
         return;
     }
     makeToolLive(shelf_.tool(index + 1));
-    if (iconOf(index + 1) != nullptr) {
-        pulseIconInstead(index + 1);
-    } else if (index == kBun && cookedPatty_ != nullptr) {
+    pulseIconInstead(index + 1);
+    if (index == kBun) {
         // The plate comes next: the patty on it lights up with it.
         cookedPatty_->setColor(kWhite);
         cheeseOnPatty_->setColor(kWhite);
@@ -619,14 +600,9 @@ void VO_MakeCheeseBurgerScene::addStoveTapFinger() {
     putFinger(stoveFinger_, cook_.get(), bonePosition("anniu"), 0, fingerPress());
 }
 
-void VO_MakeCheeseBurgerScene::addFlipTapFinger() {
-    putFinger(flipFinger_, shelfLayer_, boneIn("GUO", engine::Vec2(0.f, 0.f), shelfLayer_), 10,
-              fingerPress());
-}
-
-void VO_MakeCheeseBurgerScene::addCheeseTapFinger() {
-    putFinger(cheeseFinger_, shelfLayer_, boneIn("GUO", engine::Vec2(0.f, 0.f), shelfLayer_), 10,
-              fingerPress());
+void VO_MakeCheeseBurgerScene::addPanTapFinger() {
+    putFinger(currentTool_ == kCheese ? cheeseFinger_ : flipFinger_, shelfLayer_,
+              boneIn("GUO", engine::Vec2(0.f, 0.f), shelfLayer_), 10, fingerPress());
 }
 
 void VO_MakeCheeseBurgerScene::startOilStep() {
@@ -866,11 +842,9 @@ void VO_MakeCheeseBurgerScene::InitMyVegetablesTools() {
         shelf_.tool(i)->setPosition(getHomePosition(i));
     }
     for (int i = kApron; i <= kCheese; ++i) {
-        const FirstShelfTool& entry = kFirstShelfTools[static_cast<std::size_t>(i)];
-        shelf_.tool(i)->setPosition(shelfPlace(-entry.startX, entry.y));
+        shelf_.tool(i)->setPosition(shelfPlace(-shelfEntry(i).startX, shelfEntry(i).y));
     }
-    const FirstShelfTool& cheese = kFirstShelfTools[kCheese];
-    icons_[kCheese]->setPosition(shelfPlace(-cheese.startX, cheese.y));
+    icons_[kCheese]->setPosition(shelf_.tool(kCheese)->getPosition());
 }
 
 void VO_MakeCheeseBurgerScene::StartCookingVegetables() {
@@ -934,20 +908,17 @@ void VO_MakeCheeseBurgerScene::cut() {
     const auto call = [this](void (VO_MakeCheeseBurgerScene::*step)()) {
         return engine::CallFunc::create(this, step);
     };
-    if (cutCount_ <= 1) {
-        const engine::Vec2 next = knifePlaces_[static_cast<std::size_t>(cutCount_)];
-        knife_->runAction(engine::Sequence::create(
-            engine::ScaleTo::create(0.15f, 0.9f), call(&VO_MakeCheeseBurgerScene::SoundQiecaiAction),
-            call(&VO_MakeCheeseBurgerScene::QieshucaiAction), engine::DelayTime::create(0.1f),
-            engine::ScaleTo::create(0.2f, 1.f), call(&VO_MakeCheeseBurgerScene::MoveLeftHand),
-            engine::DelayTime::create(0.1f), engine::MoveTo::create(0.3f, next),
-            call(&VO_MakeCheeseBurgerScene::NewCutAction)));
-        return;
-    }
+    // Every cut presses the knife down; the first two then move the hand and the knife on, the
+    // third ends the close-up.
+    const bool more = cutCount_ <= 1;
     knife_->runAction(engine::Sequence::create(
         engine::ScaleTo::create(0.15f, 0.9f), call(&VO_MakeCheeseBurgerScene::SoundQiecaiAction),
         call(&VO_MakeCheeseBurgerScene::QieshucaiAction), engine::DelayTime::create(0.1f),
-        call(&VO_MakeCheeseBurgerScene::CutEndAction)));
+        more ? engine::ScaleTo::create(0.2f, 1.f) : nullptr,
+        more ? call(&VO_MakeCheeseBurgerScene::MoveLeftHand) : nullptr,
+        more ? engine::DelayTime::create(0.1f) : nullptr,
+        more ? engine::MoveTo::create(0.3f, knifePlaces_[static_cast<std::size_t>(cutCount_)]) : nullptr,
+        call(more ? &VO_MakeCheeseBurgerScene::NewCutAction : &VO_MakeCheeseBurgerScene::CutEndAction)));
 }
 
 void VO_MakeCheeseBurgerScene::SoundQiecaiAction() {
@@ -955,7 +926,7 @@ void VO_MakeCheeseBurgerScene::SoundQiecaiAction() {
 }
 
 void VO_MakeCheeseBurgerScene::QieshucaiAction() {
-    if (!closeUpOpen_ || vegetable_ == nullptr) {
+    if (!closeUpOpen_) {
         return;
     }
     const std::string picture = std::string(closeUpKind_ == kTomatoCloseUp ? "fanqie" : "yangcong") +
@@ -1021,37 +992,28 @@ void VO_MakeCheeseBurgerScene::ReadyToHamburger() {
 void VO_MakeCheeseBurgerScene::InitMyHamburgerTools() {
     setCookAnimation(0, "G_mianbao03_11", true, CookPrep::Reset);
     for (int i = kBoard; i <= kOnion; ++i) {
-        const FirstShelfTool& entry = kFirstShelfTools[static_cast<std::size_t>(i)];
-        shelf_.tool(i)->setPosition(shelfPlace(-entry.homeX, entry.y));
+        shelf_.tool(i)->setPosition(shelfPlace(-shelfEntry(i).homeX, shelfEntry(i).y));
     }
-    for (const AssemblyTool& entry : kAssemblyTools) {
-        const engine::Vec2 start = shelfPlace(entry.startX, kAssemblyY);
-        const engine::Vec2 home = shelfPlace(entry.homeX, kAssemblyY);
-        engine::Sprite* icon = entry.icon != nullptr ? addIcon(entry.icon, start) : nullptr;
-        icons_[static_cast<std::size_t>(entry.index)] = icon;
-        if (entry.picture == nullptr) {
-            if (plate_ == nullptr) {
-                engine::log("VO_MakeCheeseBurgerScene: no plate for the assembly shelf");
-                return;
-            }
-            plate_->setTag(kPlateTag);
-            plate_->setScale(kPlateScale);
-            plate_->setTouchEnabled(false);
-            plate_->setPosition(start);
-            shelf_.add(plate_, home);
-        } else if (LMTouchableSprite* added = addTool(entry.picture, entry.index, start, home)) {
-            if (icon != nullptr) {
-                added->setOpacity(0);
-            }
-        } else {
+    if (addTool(kBun) == nullptr) {
+        return;
+    }
+    if (plate_ == nullptr) {
+        engine::log("VO_MakeCheeseBurgerScene: no plate for the assembly shelf");
+        return;
+    }
+    // The plate built at serving comes next, dark with the patty and the cheese on it.
+    const ShelfEntry& plate = shelfEntry(kPlate);
+    plate_->setTag(kPlateTag);
+    plate_->setScale(kPlateScale);
+    plate_->setTouchEnabled(false);
+    plate_->setPosition(shelfPlace(plate.startX, plate.y));
+    plate_->setColor(kDark);
+    cookedPatty_->setColor(kDark);
+    cheeseOnPatty_->setColor(kDark);
+    shelf_.add(plate_, shelfPlace(plate.homeX, plate.y));
+    for (int i = kTomatoSlices; i < kToolCount; ++i) {
+        if (addTool(i) == nullptr) {
             return;
-        }
-    }
-    for (engine::Node* dark : std::array<engine::Node*, 8>{{icons_[kTomatoSlices], icons_[kOnionSlices],
-                                                            icons_[kLettuce], getTool(kBun), plate_,
-                                                            cookedPatty_, cheeseOnPatty_, getTool(kSauce)}}) {
-        if (dark != nullptr) {
-            dark->setColor(kDark);
         }
     }
 }

@@ -88,19 +88,6 @@ public:
         kOnionCloseUp = 2,
     };
 
-    // One tool of the first two phases (the frame's ShelfTool keeps one height for all): its
-    // picture, where it starts and where it rests along the shelf, as fractions of the screen
-    // width, its height, a fraction of the shelf height, and the animation its drop starts (null:
-    // its step starts otherwise).
-    struct FirstShelfTool {
-        const char* picture;
-        float startX;
-        float homeX;
-        float y;
-        const char* stepStart;
-    };
-    static const std::array<FirstShelfTool, kFirstShelfToolCount> kFirstShelfTools;
-
     // The main layer at z 4 and the six sub-layers on a new scene; null when creation fails.
     static engine::Scene* createScene();
     static VO_MakeCheeseBurgerScene* create() { return engine::createWithInit<VO_MakeCheeseBurgerScene>(); }
@@ -227,15 +214,17 @@ private:
     [[nodiscard]] engine::Sprite* iconOf(int index) const {
         return index >= 0 && index < kToolCount ? icons_[static_cast<std::size_t>(index)] : nullptr;
     }
-    LMTouchableSprite* addTool(const char* picture, int index, engine::Vec2 start, engine::Vec2 home);
-    engine::Sprite* addIcon(const char* picture, engine::Vec2 at);
+    // Tool `index` of the shelf table at its start, dark, or transparent over its dark icon when it
+    // has one; null (with a log line) when its picture is missing. Not for the plate.
+    LMTouchableSprite* addTool(int index);
     void makeToolLive(engine::Node* tool);
     void pulseIconInstead(int toolIndex);
     // Clears `track`, then sets `animation` on it and applies it at once.
     void playOnClearedTrack(int track, const char* animation, bool loop);
     void homeAfter(int index, float seconds);
     void startTool(LMTouchableSprite* tool, int index);
-    [[nodiscard]] bool hitsTarget(LMTouchableSprite* tool) const;
+    // Whether `tool`, tool `index` on the shelf, is dropped on the target arrow.
+    [[nodiscard]] bool hitsTarget(LMTouchableSprite* tool, int index) const;
     // Replaces `finger` with a new pointing finger turned `rotation` degrees at `at` on `parent` at
     // `z`, running `gesture`.
     void putFinger(engine::Sprite*& finger, engine::Node* parent, engine::Vec2 at, int z,
@@ -256,9 +245,9 @@ private:
     template <int Kind> void openCloseUp();
     void addStoveTapFinger();
     void oilHot();
-    void addFlipTapFinger();
+    // The flip tap finger for the patty, the cheese tap finger for the cheese.
+    void addPanTapFinger();
     void pattyFlipped();
-    void addCheeseTapFinger();
     void sauceDone();
 
     // ---- Frame state ----

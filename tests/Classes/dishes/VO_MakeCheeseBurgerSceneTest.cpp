@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -50,6 +51,42 @@ protected:
         engine::MenuItem* ok = replayItem();
         ASSERT_NE(ok, nullptr);
         player->tap(BurgerPlayer::boxCentre(ok));
+    }
+    // The plain sprite (not a tool) on the shelf layer showing `picture`, or null.
+    [[nodiscard]] engine::Sprite* shelfIcon(const char* picture) const {
+        for (engine::Node* child : scene->getShelfLayer()->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (dynamic_cast<LMTouchableSprite*>(child) == nullptr && showsPicture(sprite, picture)) {
+                return sprite;
+            }
+        }
+        return nullptr;
+    }
+    // The tools from `first` on as a phase's shelf shows them when tool `live` has just become
+    // live: that one in full colour, the transparent ones (tool index, icon picture) clear over
+    // their dark icons at the same place, every other tool dark.
+    void expectShelfPhase(int first, int live,
+                          std::initializer_list<std::pair<int, const char*>> transparent) {
+        constexpr engine::Color3B kDark{50, 50, 50};
+        constexpr engine::Color3B kFull{255, 255, 255};
+        for (int i = first; i < scene->getToolCount(); ++i) {
+            SCOPED_TRACE(i);
+            LMTouchableSprite* tool = scene->getTool(i);
+            const auto over =
+                std::find_if(transparent.begin(), transparent.end(),
+                             [i](const std::pair<int, const char*>& entry) { return entry.first == i; });
+            if (over == transparent.end()) {
+                EXPECT_EQ(tool->getColor(), i == live ? kFull : kDark);
+                EXPECT_EQ(tool->getOpacity(), 255);
+                continue;
+            }
+            EXPECT_EQ(tool->getColor(), kFull);
+            EXPECT_EQ(tool->getOpacity(), 0);
+            engine::Sprite* icon = shelfIcon(over->second);
+            ASSERT_NE(icon, nullptr) << over->second;
+            EXPECT_EQ(icon->getColor(), kDark);
+            EXPECT_EQ(icon->getPosition(), tool->getPosition());
+        }
     }
     // Smallest and largest scale of a node over `seconds`.
     std::pair<float, float> scaleRange(const engine::Node* node, float seconds) {
@@ -109,6 +146,24 @@ TEST_F(VO_MakeCheeseBurgerSceneTest, SubLayersStandOnTheSceneAtTheirOrdersAndOnl
     EXPECT_LT(scene->getTool(Burger::kApron)->getScale(), 1.f);
     player->wait(4.5f);
     EXPECT_EQ(currentAnimation(5), "G_zhayan");
+}
+
+TEST_F(VO_MakeCheeseBurgerSceneTest, EachShelfPhaseStandsDarkAndItsTransparentToolsClearOverDarkIcons) {
+    {
+        SCOPED_TRACE("cooking and vegetables");
+        expectShelfPhase(Burger::kApron, Burger::kApron, {{Burger::kCheese, "ico_zhishi1.png"}});
+    }
+    ASSERT_NO_FATAL_FAILURE(player->playToPattyOnPan());
+    ASSERT_NO_FATAL_FAILURE(player->playFryingToVegetables());
+    ASSERT_NO_FATAL_FAILURE(player->playVegetablesToAssembly());
+    ASSERT_EQ(scene->getToolCount(), Burger::kToolCount);
+    SCOPED_TRACE("assembly");
+    expectShelfPhase(Burger::kBun, Burger::kBun,
+                     {{Burger::kTomatoSlices, "ico_fanqie1.png"},
+                      {Burger::kOnionSlices, "ico_yangcong1.png"},
+                      {Burger::kLettuce, "tbshengcai.png"}});
+    EXPECT_EQ(scene->getCookedPatty()->getColor(), (engine::Color3B{50, 50, 50}));
+    EXPECT_EQ(scene->getTool(Burger::kPlate)->getTag(), 100 + Burger::kPlate);
 }
 
 TEST_F(VO_MakeCheeseBurgerSceneTest, EveryStepByItsGestureEndsWithTheEatLayerAndEveryToolDone) {
