@@ -106,7 +106,7 @@ const VO_MakeMilkShake::StepRule VO_MakeMilkShake::kStepRules[] = {
     // The pour sound stops before the cook goes on.
     {"G_beizi02_8", 0, nullptr, false, -1, -1,
      [](VO_MakeMilkShake& dish) {
-         dish.pourSound_.stopLoop(&dish, &VO_MakeMilkShake::playDaoShuiMusic);
+         dish.stopDaoShuiMusic(0.f);
          dish.playCook(2, "G_beizi03_8", true, false);
          dish.moveInTool(dish.getTool(kCup));
      }},
@@ -118,10 +118,6 @@ const VO_MakeMilkShake::StepRule VO_MakeMilkShake::kStepRules[] = {
 };
 
 // ---- Creation --------------------------------------------------------------------------------
-
-engine::Scene* VO_MakeMilkShake::scene() {
-    return sceneOf<VO_MakeMilkShake>(1);
-}
 
 bool VO_MakeMilkShake::init() {
     if (!initFrame()) {
@@ -249,10 +245,6 @@ VO_Element* VO_MakeMilkShake::elementInitFunc(engine::Node* parent, const char* 
 
 // ---- Helpers ---------------------------------------------------------------------------------
 
-engine::Vec2 VO_MakeMilkShake::slotBonePosition(const char* slot) const {
-    return DishTargetArrow::slotBonePoint(cook_.get(), slot, "VO_MakeMilkShake");
-}
-
 void VO_MakeMilkShake::playCook(int track, const char* animation, bool loop, bool clear) {
     if (clear) {
         cook_->clearTracks();
@@ -292,8 +284,12 @@ void VO_MakeMilkShake::initTool() {
 }
 
 void VO_MakeMilkShake::sceneChange() {
-    DishToolShelf::flash(shelfLayer_, 1, engine::Vec2(0.f, 0.f), screen_, kPageFlash,
-                         engine::CallFunc::create(this, &VO_MakeMilkShake::afterSceneChange),
+    flashShelf(kPageFlash, &VO_MakeMilkShake::afterSceneChange);
+}
+
+void VO_MakeMilkShake::flashShelf(const DishToolShelf::Flash& flash, void (VO_MakeMilkShake::*atPeak)()) {
+    DishToolShelf::flash(shelfLayer_, 1, engine::Vec2(0.f, 0.f), screen_, flash,
+                         engine::CallFunc::create(this, atPeak),
                          engine::CallFuncN::create([this](engine::Node* node) { clearFlashLayer(node); }))
         ->setTag(kFlashTag);
 }
@@ -321,10 +317,6 @@ void VO_MakeMilkShake::clearFlashLayer(engine::Ref* flash) {
 
 // ---- Shelf -----------------------------------------------------------------------------------
 
-void VO_MakeMilkShake::setToolStatus(engine::Ref* tool) {
-    DishToolShelf::makeLive(dynamic_cast<LMTouchableSprite*>(tool));
-}
-
 void VO_MakeMilkShake::showToolTip(LMTouchableSprite* tool) {
     const int index = shelf_.indexOf(tool);
     if (index < 0) {
@@ -347,18 +339,13 @@ void VO_MakeMilkShake::showToolTip(LMTouchableSprite* tool) {
 }
 
 void VO_MakeMilkShake::moveInTool(engine::Ref* tool) {
-    const auto slideHome = [this](int index) {
-        if (LMTouchableSprite* sprite = getTool(index)) {
-            sprite->runAction(engine::MoveTo::create(0.3f, getHomePosition(index)));
-        }
-    };
     const int index = shelf_.indexOf(tool);
     if (index == kSugar) {
-        slideHome(kCup);
+        shelf_.sendHome(kCup, 0.3f, nullptr);
     } else if (index == kCup) {
-        slideHome(kStirringRod);
-        slideHome(kCream);
-        slideHome(kStraw);
+        for (const int parked : {kStirringRod, kCream, kStraw}) {
+            shelf_.sendHome(parked, 0.3f, nullptr);
+        }
         setToolStatus(getTool(kStirringRod));
     }
 }
@@ -475,8 +462,6 @@ void VO_MakeMilkShake::SkeletonAnimationStartListener(int track) {
                       track);
 }
 
-void VO_MakeMilkShake::SkeletonAnimationEndListener(int) {}
-
 void VO_MakeMilkShake::SkeletonAnimationCompleteListener(int track, int loopCount) {
     engine::logFormat("VO_MakeMilkShake: completion on track %d (loop %d)", track, loopCount);
     busy_ = false;
@@ -487,12 +472,9 @@ void VO_MakeMilkShake::SkeletonAnimationCompleteListener(int track, int loopCoun
     if (rule->next != nullptr) {
         playCook(rule->track, rule->next, rule->loop, false);
     }
-    if (rule->doneTool >= 0) {
-        shelf_.setDone(rule->doneTool);
-    }
-    if (rule->liveTool >= 0) {
-        setToolStatus(getTool(rule->liveTool));
-    }
+    // -1 names no tool: the shelf ignores it.
+    shelf_.setDone(rule->doneTool);
+    setToolStatus(getTool(rule->liveTool));
     if (rule->then != nullptr) {
         rule->then(*this);
     }
@@ -609,12 +591,8 @@ void VO_MakeMilkShake::startPourMilkAnimation() {
     pourSound_.startLoop(this, "pour_water.mp3", &VO_MakeMilkShake::playDaoShuiMusic, 4.f);
 }
 
-void VO_MakeMilkShake::milkSpineStartSchedule(float) {
-    setCookAnimation(0, "G_daoniunai01_5", false, CookPrep::ClearTracks);
-}
-
 void VO_MakeMilkShake::milkPourEndCallback(engine::Node* stream) {
-    pourSound_.stopLoop(this, &VO_MakeMilkShake::playDaoShuiMusic);
+    stopDaoShuiMusic(0.f);
     stream->removeFromParent();
     pour_.remove();
     if (LMTouchableSprite* milk = getTool(kMilk)) {
@@ -665,29 +643,9 @@ void VO_MakeMilkShake::sugarCompleteCallBack(float) {
 
 // ---- Stirring --------------------------------------------------------------------------------
 
-void VO_MakeMilkShake::initProcessBar() {
-    stir_.openBar(dialLayer_, screen_);
-}
-
 void VO_MakeMilkShake::initAnimationSliderController() {
     stir_.setHooks([this](float) { startMixSound(); }, [this] { spinAnimationComplete(); });
     stir_.openDial(dialLayer_, screen_, cook_.get(), halfDuration_, "VO_MakeMilkShake");
-}
-
-void VO_MakeMilkShake::showSliderMovingTip(FitnessSliderMoveState, bool) {
-    stir_.showHints();
-}
-
-void VO_MakeMilkShake::changeSliderMovingTipLight(engine::Ref* tip) {
-    dishes::StirringDial::lightHint(tip);
-}
-
-void VO_MakeMilkShake::changeSliderMovingTipNormal(engine::Ref* tip) {
-    dishes::StirringDial::dimHint(tip);
-}
-
-void VO_MakeMilkShake::onTouchMoved(engine::Touch* touch, engine::Event*) {
-    stir_.turn(touch);
 }
 
 void VO_MakeMilkShake::startMixSound() {
@@ -727,26 +685,6 @@ void VO_MakeMilkShake::spinAnimationCompleteCallBack() {
 }
 
 // ---- Sound loops -----------------------------------------------------------------------------
-
-void VO_MakeMilkShake::playIceCreamMusic(float) {
-    iceMakerSound_.play("icemaker.mp3");
-}
-
-void VO_MakeMilkShake::playDaoShuiMusic(float) {
-    pourSound_.play("pour_water.mp3");
-}
-
-void VO_MakeMilkShake::stopDaoShuiMusic(float) {
-    pourSound_.stopLoop(this, &VO_MakeMilkShake::playDaoShuiMusic);
-}
-
-void VO_MakeMilkShake::playSugarMusic(float) {
-    sugarSound_.play("shake_salt.mp3");
-}
-
-void VO_MakeMilkShake::playJiaoBanMusic(float) {
-    mixSound_.play("mix.mp3");
-}
 
 // ---- Finish chain ----------------------------------------------------------------------------
 
@@ -788,33 +726,5 @@ void VO_MakeMilkShake::showTalk() {
 }
 
 void VO_MakeMilkShake::playSceneReplaceAnimation() {
-    DishToolShelf::flash(
-        shelfLayer_, 1, engine::Vec2(0.f, 0.f), screen_, kWhiteFlash,
-        engine::CallFunc::create(this, &VO_MakeMilkShake::afterPlayplaySceneReplaceAnimation),
-        engine::CallFuncN::create([this](engine::Node* node) { clearFlashLayer(node); }))
-        ->setTag(kFlashTag);
-}
-
-void VO_MakeMilkShake::afterPlayplaySceneReplaceAnimation() {
-    tangSugarStartSchedule(0.f);
-}
-
-void VO_MakeMilkShake::afterMoveToolCallBack(engine::Ref*) {
-    removeIconPicture();
-}
-
-void VO_MakeMilkShake::playShowerMusic(float) {
-    otherSound_.play("shower.mp3");
-}
-
-void VO_MakeMilkShake::playShowerMusic2() {
-    otherSound_.play("shower.mp3");
-}
-
-void VO_MakeMilkShake::scheduleXiangshuiSound(float) {
-    otherSound_.play("penwu.mp3");
-}
-
-void VO_MakeMilkShake::playChuiFengMusic(float) {
-    otherSound_.play("chuifeng.mp3");
+    flashShelf(kWhiteFlash, &VO_MakeMilkShake::afterPlayplaySceneReplaceAnimation);
 }

@@ -94,7 +94,7 @@ public:
     static const std::array<Tool, kToolCount> kTools;
 
     // The main layer at z 1 and the six sub-layers on a new scene; null when creation fails.
-    static engine::Scene* scene();
+    static engine::Scene* scene() { return sceneOf<VO_MakeMilkShake>(1); }
     static VO_MakeMilkShake* create() { return engine::createWithInit<VO_MakeMilkShake>(); }
 
     bool init() override;
@@ -116,12 +116,12 @@ public:
 
     // ---- Touches (scoop taps, blender tap, stirring handle); the listener swallows -------------
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event*) override { stir_.turn(touch); }
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     // ---- Cook skeleton listeners ---------------------------------------------------------------
     void SkeletonAnimationStartListener(int track);
-    void SkeletonAnimationEndListener(int track);
+    void SkeletonAnimationEndListener(int) {}
     // The step machine.
     void SkeletonAnimationCompleteListener(int track, int loopCount);
     // "Shaozi01" and "Shaozi02" pause the cook for the next scoop tap.
@@ -148,13 +148,13 @@ public:
     void clearFlashLayer(engine::Ref* flash);
 
     // ---- Shelf ---------------------------------------------------------------------------------
-    void setToolStatus(engine::Ref* tool);
+    void setToolStatus(engine::Ref* tool) { DishToolShelf::makeLive(dynamic_cast<LMTouchableSprite*>(tool)); }
     void showToolTip(LMTouchableSprite* tool);
     void moveInTool(engine::Ref* tool);
     void afterMoveTool(engine::Ref* tool);
     void afterToolEndMove(engine::Ref* tool);
     // Empty: no icon picture is ever set in this scene.
-    void replaceIconPicture(engine::Sprite* icon) { static_cast<void>(icon); }
+    void replaceIconPicture(engine::Sprite*) {}
     void removeIconPicture() {}
     void HomeShowPrompt(engine::Ref* tool);
     void celebrateOut();
@@ -163,25 +163,27 @@ public:
     // ---- Pour, shake, stir -------------------------------------------------------------------------
     void startPourMilkAnimation();
     void milkPourEndCallback(engine::Node* stream);
-    void milkSpineStartSchedule(float dt);
+    void milkSpineStartSchedule(float) {
+        setCookAnimation(0, "G_daoniunai01_5", false, CookPrep::ClearTracks);
+    }
     void startSugarShakeAnimation();
     void tangFeiPourEndCallback(engine::Node* sugar);
     void sugarCompleteCallBack(float dt);
-    void initProcessBar();
+    void initProcessBar() { stir_.openBar(dialLayer_, screen_); }
     void initAnimationSliderController();
     // Both arguments are ignored: the three tips always light up counter-clockwise.
-    void showSliderMovingTip(FitnessSliderMoveState state, bool changed);
-    void changeSliderMovingTipLight(engine::Ref* tip);
-    void changeSliderMovingTipNormal(engine::Ref* tip);
+    void showSliderMovingTip(FitnessSliderMoveState, bool) { stir_.showHints(); }
+    void changeSliderMovingTipLight(engine::Ref* tip) { dishes::StirringDial::lightHint(tip); }
+    void changeSliderMovingTipNormal(engine::Ref* tip) { dishes::StirringDial::dimHint(tip); }
     void spinAnimationComplete();
     void spinAnimationCompleteCallBack();
 
     // ---- Sound loops (each keeps its own effect id) ---------------------------------------------
-    void playIceCreamMusic(float dt);
-    void playDaoShuiMusic(float dt);
-    void stopDaoShuiMusic(float dt);
-    void playSugarMusic(float dt);
-    void playJiaoBanMusic(float dt);
+    void playIceCreamMusic(float) { iceMakerSound_.play("icemaker.mp3"); }
+    void playDaoShuiMusic(float) { pourSound_.play("pour_water.mp3"); }
+    void stopDaoShuiMusic(float) { pourSound_.stopLoop(this, &VO_MakeMilkShake::playDaoShuiMusic); }
+    void playSugarMusic(float) { sugarSound_.play("shake_salt.mp3"); }
+    void playJiaoBanMusic(float) { mixSound_.play("mix.mp3"); }
 
     // ---- Offered, not called by the flow ---------------------------------------------------------
     using DishMakeScene::HomeChangePrompt;
@@ -190,13 +192,13 @@ public:
     void HomeChangePrompt(int type, engine::Ref* finger);
     void showTalk();
     void playSceneReplaceAnimation();
-    void afterPlayplaySceneReplaceAnimation();
-    void tangSugarStartSchedule(float dt) { static_cast<void>(dt); }
-    void afterMoveToolCallBack(engine::Ref* sender);
-    void playShowerMusic(float dt);
-    void playShowerMusic2();
-    void scheduleXiangshuiSound(float dt);
-    void playChuiFengMusic(float dt);
+    void afterPlayplaySceneReplaceAnimation() { tangSugarStartSchedule(0.f); }
+    void tangSugarStartSchedule(float) {}
+    void afterMoveToolCallBack(engine::Ref*) { removeIconPicture(); }
+    void playShowerMusic(float) { otherSound_.play("shower.mp3"); }
+    void playShowerMusic2() { otherSound_.play("shower.mp3"); }
+    void scheduleXiangshuiSound(float) { otherSound_.play("penwu.mp3"); }
+    void playChuiFengMusic(float) { otherSound_.play("chuifeng.mp3"); }
 
     // ---- State for tests and the display scene ---------------------------------------------------
     [[nodiscard]] engine::Layer* getCookLayer() const { return cookLayer_; }
@@ -223,7 +225,9 @@ public:
     [[nodiscard]] engine::Sprite* getDoneArrow() const { return doneArrow_; }
     // The world position of the bone a slot is attached to, in the skeleton's space; (0, 0) with a
     // log line when the skeleton has no such slot.
-    [[nodiscard]] engine::Vec2 slotBonePosition(const char* slot) const;
+    [[nodiscard]] engine::Vec2 slotBonePosition(const char* slot) const {
+        return DishTargetArrow::slotBonePoint(cook_.get(), slot, name_);
+    }
 
 protected:
     VO_MakeMilkShake() : DishMakeScene(kFrame) {}
@@ -248,6 +252,9 @@ private:
     // leaving the pose to the cook's own update.
     void playCook(int track, const char* animation, bool loop, bool clear);
     void listenToOwnTouches();
+    // `flash` over the shelf layer at z 1, tagged kFlashTag: `atPeak` runs when it is full, and it
+    // removes itself when it has faded.
+    void flashShelf(const DishToolShelf::Flash& flash, void (VO_MakeMilkShake::*atPeak)());
     // The done button, hidden, on the ad layer with its arrow, hidden too.
     void addDoneButton(float adHeight);
     void emptyFinishedDrinkSlots();
