@@ -16,9 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -318,6 +320,83 @@ TEST_F(VO_MakeMilkShakeTest, TheBlenderTapWorksInsideTheFingerOnceAndTheCupSlide
     driver->clearAudioCalls();
     player->wait(2.5f);
     EXPECT_EQ(effectsPlayed("icemaker.mp3"), 0) << "the ice maker stopped with the blending";
+}
+
+// The page flash and the offered white flash cover the shelf layer under its tools (z 1, tag 1030),
+// fade in for their first phase and take themselves away when they have faded out.
+TEST_F(VO_MakeMilkShakeTest, BothShelfFlashesLieUnderTheToolsAndRemoveThemselves) {
+    struct Case {
+        const char* name;
+        void (Shake::*start)();
+        engine::Color3B colour;
+        float fadeIn;
+        float whole;
+        int toolsAfter;
+    };
+    // The white flash first: its peak adds no tools, the page's adds the nine icons.
+    const std::array<Case, 2> cases{{
+        {"white", &Shake::playSceneReplaceAnimation, {250, 250, 250}, 0.3f, 0.6f, 1},
+        {"page", &Shake::sceneChange, {50, 50, 50}, 0.8f, 1.4f, Shake::kToolCount},
+    }};
+    player->wait(0.35f);
+    engine::Layer* shelf = scene->getShelfLayer();
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        (scene->*entry.start)();
+        engine::Node* flash = shelf->getChildByTag(Shake::kFlashTag);
+        ASSERT_NE(flash, nullptr);
+        EXPECT_EQ(flash->getLocalZOrder(), 1);
+        EXPECT_EQ(flash->getColor(), entry.colour);
+        EXPECT_EQ(flash->getOpacity(), 0);
+        player->wait(entry.fadeIn - 0.05f);
+        EXPECT_EQ(scene->getToolCount(), 1) << "before the peak";
+        player->wait(0.1f);
+        EXPECT_EQ(scene->getToolCount(), entry.toolsAfter);
+        player->wait(entry.whole - entry.fadeIn);
+        EXPECT_EQ(shelf->getChildByTag(Shake::kFlashTag), nullptr);
+    }
+}
+
+// The sugar's completion brings the cup in, the cup's the last three tools; each slides from its
+// parking place to its home in 0.3 s, and only the stirring rod is made live by it.
+TEST_F(VO_MakeMilkShakeTest, ParkedToolsSlideHomeInAThirdOfASecondAfterTheSugarAndTheCup) {
+    player->wait(0.35f);
+    player->dragToolOntoArrow(Shake::kApron);
+    ASSERT_TRUE(player->waitForLiveTool(Shake::kIceCreamBox)) << "the second page";
+    const float parked = 1.5f * driver->runningScene()->getContentSize().width;
+    struct Case {
+        int given;
+        std::vector<int> slid;
+    };
+    const std::array<Case, 3> cases{{
+        {Shake::kBlender, {}},
+        {Shake::kSugar, {Shake::kCup}},
+        {Shake::kCup, {Shake::kStirringRod, Shake::kCream, Shake::kStraw}},
+    }};
+    std::vector<int> stillParked{Shake::kCup, Shake::kStirringRod, Shake::kCream, Shake::kStraw};
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.given);
+        scene->moveInTool(scene->getTool(entry.given));
+        player->wait(0.15f);
+        for (const int index : entry.slid) {
+            SCOPED_TRACE(index);
+            const float x = scene->getTool(index)->getPositionX();
+            EXPECT_LT(x, parked - 1.f) << "on its way";
+            EXPECT_GT(x, scene->getHomePosition(index).x + 1.f) << "not there yet";
+            stillParked.erase(std::find(stillParked.begin(), stillParked.end(), index));
+        }
+        player->wait(0.2f);
+        for (const int index : entry.slid) {
+            EXPECT_NEAR(scene->getTool(index)->getPositionX(), scene->getHomePosition(index).x, 0.01f);
+            EXPECT_NEAR(scene->getTool(index)->getPositionY(), scene->getHomePosition(index).y, 0.01f);
+        }
+        for (const int index : stillParked) {
+            EXPECT_NEAR(scene->getTool(index)->getPositionX(), parked, 0.01f) << index;
+        }
+    }
+    EXPECT_TRUE(scene->getTool(Shake::kStirringRod)->isTouchEnabled());
+    EXPECT_FALSE(scene->getTool(Shake::kCream)->isTouchEnabled());
+    EXPECT_FALSE(scene->getTool(Shake::kStraw)->isTouchEnabled());
 }
 
 TEST_F(VO_MakeMilkShakeTest, TheMilkStreamStopsItsSoundAndHandsOverToTheSugar) {
