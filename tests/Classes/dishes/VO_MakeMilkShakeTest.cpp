@@ -327,7 +327,7 @@ TEST_F(VO_MakeMilkShakeTest, TheBlenderTapWorksInsideTheFingerOnceAndTheCupSlide
 TEST_F(VO_MakeMilkShakeTest, BothShelfFlashesLieUnderTheToolsAndRemoveThemselves) {
     struct Case {
         const char* name;
-        void (Shake::*start)();
+        void (*start)(Shake& dish);
         engine::Color3B colour;
         float fadeIn;
         float whole;
@@ -335,14 +335,14 @@ TEST_F(VO_MakeMilkShakeTest, BothShelfFlashesLieUnderTheToolsAndRemoveThemselves
     };
     // The white flash first: its peak adds no tools, the page's adds the nine icons.
     const std::array<Case, 2> cases{{
-        {"white", &Shake::playSceneReplaceAnimation, {250, 250, 250}, 0.3f, 0.6f, 1},
-        {"page", &Shake::sceneChange, {50, 50, 50}, 0.8f, 1.4f, Shake::kToolCount},
+        {"white", [](Shake& dish) { dish.playSceneReplaceAnimation(); }, {250, 250, 250}, 0.3f, 0.6f, 1},
+        {"page", [](Shake& dish) { dish.sceneChange(); }, {50, 50, 50}, 0.8f, 1.4f, Shake::kToolCount},
     }};
     player->wait(0.35f);
     engine::Layer* shelf = scene->getShelfLayer();
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.name);
-        (scene->*entry.start)();
+        entry.start(*scene);
         engine::Node* flash = shelf->getChildByTag(Shake::kFlashTag);
         ASSERT_NE(flash, nullptr);
         EXPECT_EQ(flash->getLocalZOrder(), 1);
