@@ -353,10 +353,10 @@ void VO_MakeMilkShake::moveInTool(engine::Ref* tool) {
 void VO_MakeMilkShake::afterMoveTool(engine::Ref* tool) {
     const int index = shelf_.indexOf(tool);
     LMTouchableSprite* icon = getTool(index);
-    if (index == kMilk && icon != nullptr) {
+    if (index == kMilk) {
         icon->setVisible(false);
         pour_.wake(icon);
-    } else if (index == kSugar && icon != nullptr && shaker_.sprite() != nullptr) {
+    } else if (index == kSugar && shaker_.sprite() != nullptr) {
         shaker_.sprite()->setPosition(icon->getPosition());
         shaker_.sprite()->setRotation(icon->getRotation());
         shaker_.wake(icon);
@@ -595,10 +595,9 @@ void VO_MakeMilkShake::milkPourEndCallback(engine::Node* stream) {
     stopDaoShuiMusic(0.f);
     stream->removeFromParent();
     pour_.remove();
-    if (LMTouchableSprite* milk = getTool(kMilk)) {
-        milk->setVisible(false);
-        shelf_.setDone(kMilk);
-    }
+    // Only the milk's hit places the pour sprite, so the milk is on the shelf.
+    getTool(kMilk)->setVisible(false);
+    shelf_.setDone(kMilk);
 }
 
 // ---- Sugar -----------------------------------------------------------------------------------
@@ -621,16 +620,14 @@ void VO_MakeMilkShake::startSugarShakeAnimation() {
 
 void VO_MakeMilkShake::tangFeiPourEndCallback(engine::Node* sugar) {
     sugar->removeFromParent();
-    // The emptied shaker stays on the shelf, hidden.
-    if (LMShakeAccelerateSprite* shaker = shaker_.sprite()) {
-        shaker->setVisible(false);
-        shaker->removeAllChildren();
-        shaker_.forget();
-    }
-    if (LMTouchableSprite* icon = getTool(kSugar)) {
-        icon->setVisible(false);
-        shelf_.setDone(kSugar);
-    }
+    // The sugar fell from the shaker, which only the sugar's hit places. The emptied shaker stays
+    // on the shelf, hidden.
+    LMShakeAccelerateSprite* shaker = shaker_.sprite();
+    shaker->setVisible(false);
+    shaker->removeAllChildren();
+    shaker_.forget();
+    getTool(kSugar)->setVisible(false);
+    shelf_.setDone(kSugar);
     sugarCompleteCallBack(0.f);
 }
 
