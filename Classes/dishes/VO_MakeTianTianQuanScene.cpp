@@ -233,10 +233,6 @@ void VO_MakeTianTianQuanScene::showToolTip(int tag) {
     }
 }
 
-void VO_MakeTianTianQuanScene::hiddenToolTip(int) {
-    targetArrow_.hide();
-}
-
 void VO_MakeTianTianQuanScene::didMoveSprite(LMTouchableSprite* sprite) {
     if (busy_ || sprite == nullptr) {
         return;
@@ -375,10 +371,6 @@ void VO_MakeTianTianQuanScene::HomeShowPrompt(engine::Node* tool) {
 }
 
 // ---- Step machine ------------------------------------------------------------------------------
-
-void VO_MakeTianTianQuanScene::Skeleton_2_AnimationStartListener(int) {}
-
-void VO_MakeTianTianQuanScene::Skeleton_2_AnimationEndListener(int) {}
 
 void VO_MakeTianTianQuanScene::Skeleton_2_AnimationCompleteListener(int track, int) {
     const StepRule* rule = cookListeners_.findRule(track, kStepRules);
@@ -535,25 +527,9 @@ void VO_MakeTianTianQuanScene::tangFeiPourEndCallback(engine::Node* tool) {
 
 // ---- Stirring dial -----------------------------------------------------------------------------
 
-void VO_MakeTianTianQuanScene::initProcessBar() {
-    stir_.openBar(overlayLayer_, screen_);
-}
-
 void VO_MakeTianTianQuanScene::initAnimationSliderController() {
     stir_.setHooks([this](float fraction) { creditStirring(fraction); }, [this] { spinAnimationComplete(); });
     stir_.openDial(overlayLayer_, screen_, cook_.get(), turnDuration_, "VO_MakeTianTianQuanScene");
-}
-
-void VO_MakeTianTianQuanScene::showSliderMovingTip(FitnessSliderMoveState, bool) {
-    stir_.showHints();
-}
-
-void VO_MakeTianTianQuanScene::changeSliderMovingTipLight(engine::Ref* arrow) {
-    dishes::StirringDial::lightHint(arrow);
-}
-
-void VO_MakeTianTianQuanScene::changeSliderMovingTipNormal(engine::Ref* arrow) {
-    dishes::StirringDial::dimHint(arrow);
 }
 
 bool VO_MakeTianTianQuanScene::dialCounts() const {
@@ -711,8 +687,6 @@ void VO_MakeTianTianQuanScene::cookFailedResetDisplay() {
     HomeShowPrompt(getTool(kMould));
     cookState_ = kRaw;
 }
-
-void VO_MakeTianTianQuanScene::StartNewCooking() {}
 
 void VO_MakeTianTianQuanScene::cookSucessDisplay() {
     cookBar_.remove();

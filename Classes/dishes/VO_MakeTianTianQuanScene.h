@@ -131,7 +131,7 @@ public:
     // ---- Tool shelf, dragging and hints --------------------------------------------------------
     void initTools();
     void showToolTip(int tag);
-    void hiddenToolTip(int tag);
+    void hiddenToolTip(int) { targetArrow_.hide(); }
     void toolMoveToTargetCallback(engine::Node* node);
     void toolMoveBackDesk(engine::Node* node);
     void moveInPageTool(int page);
@@ -139,8 +139,8 @@ public:
     void HomeShowPrompt(engine::Node* tool);
 
     // ---- Step machine --------------------------------------------------------------------------
-    void Skeleton_2_AnimationStartListener(int track);
-    void Skeleton_2_AnimationEndListener(int track);
+    void Skeleton_2_AnimationStartListener(int) {}
+    void Skeleton_2_AnimationEndListener(int) {}
     void Skeleton_2_AnimationCompleteListener(int track, int loopCount);
     void Skeleton_2_AnimationEventListener(int track, const engine::spine::Event& event);
 
@@ -155,11 +155,11 @@ public:
     void tangFeiPourEndCallback(engine::Node* tool);
 
     // ---- Stirring dial -------------------------------------------------------------------------
-    void initProcessBar();
+    void initProcessBar() { stir_.openBar(overlayLayer_, screen_); }
     void initAnimationSliderController();
-    void showSliderMovingTip(FitnessSliderMoveState state, bool flag);
-    void changeSliderMovingTipLight(engine::Ref* arrow);
-    void changeSliderMovingTipNormal(engine::Ref* arrow);
+    void showSliderMovingTip(FitnessSliderMoveState, bool) { stir_.showHints(); }
+    void changeSliderMovingTipLight(engine::Ref* arrow) { dishes::StirringDial::lightHint(arrow); }
+    void changeSliderMovingTipNormal(engine::Ref* arrow) { dishes::StirringDial::dimHint(arrow); }
     void spinAnimationComplete();
     void spinAnimationCompleteCallBack();
     void mianTuanDisplay();
@@ -175,7 +175,7 @@ public:
     void ClickBtToReplay(engine::Ref* sender);
     void cookSucessDisplay();
     void cookFailedResetDisplay();
-    void StartNewCooking();
+    void StartNewCooking() {}
 
     // ---- State for tests and the display scene ---------------------------------------------------
     [[nodiscard]] engine::Layer* getToolLayer() const { return toolLayer_; }
