@@ -503,10 +503,11 @@ void VO_MakeTianTianQuanScene::waterPourEndCallback(engine::Node* stream) {
 }
 
 void VO_MakeTianTianQuanScene::startOrResumeShakeOutFlour(LMShakeAccelerateSprite* sprite) {
-    LMTouchableSprite* sugar = getTool(kSugar);
-    if (sugar == nullptr || !sugarShake_.takeReport(sprite)) {
+    if (!sugarShake_.takeReport(sprite)) {
         return;
     }
+    // The shake sprite stands only for the sugar.
+    LMTouchableSprite* sugar = getTool(kSugar);
     sprite->setVisible(false);
     sugar->setVisible(true);
     dishes::startStream("tangfen2.png", sugar, 5, engine::Vec2(sugar->getContentSize().width * 0.5f, 0.f),
