@@ -84,30 +84,33 @@ const std::array<DishTargetArrow::Place, 6> VO_MakeTianTianQuanScene::kArrowPlac
 // busy condition holds.
 using Donut = VO_MakeTianTianQuanScene;
 const Donut::StepRule Donut::kStepRules[] = {
-    {"G_wenqun01_1", true, "G_wenqun02_1", true, CookPrep::Keep, kApron, ToolEnd::Finish, nullptr},
-    {"G_dangaopen01_2", true, "G_dangaopen02_2", true, CookPrep::Reset, kBowl, ToolEnd::Finish, nullptr},
-    {"G_daomianfen01_3", true, "G_daomianfen02_3", true, CookPrep::Reset, -1, ToolEnd::None, nullptr},
-    {"G_dajidan01_4", true, "G_dajidan02_4", true, CookPrep::Reset, kEggs, ToolEnd::Finish, nullptr},
-    {"G_naillao01_6", true, "G_naillao02_6", true, CookPrep::Reset, kButter, ToolEnd::Finish, nullptr},
-    {"G_xiangcaojing01_7", true, "G_naillao02_6", true, CookPrep::Reset, kVanilla, ToolEnd::Release, nullptr},
-    {"G_daoniunai01_8", true, "G_daoniunai02_8", true, CookPrep::Reset, -1, ToolEnd::None, nullptr},
-    {"G_jiaoban01_9", true, nullptr, false, CookPrep::Keep, -1, ToolEnd::None, &Donut::openStirringDial},
-    {"G_jiaoban02_9", false, "G_jiaoban03_9", true, CookPrep::ClearTracks, -1, ToolEnd::None, nullptr},
-    {"G_miantuan02_10", true, "G_miantuan07_10", true, CookPrep::ClearTracks, -1, ToolEnd::None,
-     &Donut::showRollingHint},
-    {"G_miantuan03_10", true, "G_miantuan04_10", false, CookPrep::Keep, -1, ToolEnd::None, nullptr},
-    {"G_miantuan04_10", false, "G_miantuan05_10", true, CookPrep::Reset, kRollingPin, ToolEnd::Finish,
+    {"G_wenqun01_1", true, "G_wenqun02_1", true, CookPrep::Keep, kApron, StepEnd::Finish, nullptr},
+    {"G_dangaopen01_2", true, "G_dangaopen02_2", true, CookPrep::Reset, kBowl, StepEnd::Finish, nullptr},
+    {"G_daomianfen01_3", true, "G_daomianfen02_3", true, CookPrep::Reset, -1, StepEnd::None, nullptr},
+    {"G_dajidan01_4", true, "G_dajidan02_4", true, CookPrep::Reset, kEggs, StepEnd::Finish, nullptr},
+    {"G_naillao01_6", true, "G_naillao02_6", true, CookPrep::Reset, kButter, StepEnd::Finish, nullptr},
+    {"G_xiangcaojing01_7", true, "G_naillao02_6", true, CookPrep::Reset, kVanilla, StepEnd::Release, nullptr},
+    {"G_daoniunai01_8", true, "G_daoniunai02_8", true, CookPrep::Reset, -1, StepEnd::None, nullptr},
+    {"G_jiaoban01_9", true, "G_jiaoban02_9", false, CookPrep::Reset, -1, StepEnd::None,
+     &Donut::openStirringDial},
+    {"G_jiaoban02_9", false, "G_jiaoban03_9", true, CookPrep::ClearTracks, -1, StepEnd::None, nullptr},
+    {"G_miantuan02_10", true, "G_miantuan07_10", true, CookPrep::ClearTracks, kRollingPin, StepEnd::Hint,
      nullptr},
-    {"G_moju01_11", true, "G_moju02_11", false, CookPrep::Reset, -1, ToolEnd::None, nullptr},
-    {"G_moju02_11", true, "G_moju03_11", false, CookPrep::Reset, -1, ToolEnd::None, nullptr},
-    {"G_moju03_11", true, nullptr, false, CookPrep::Keep, -1, ToolEnd::None, &Donut::openOilPot},
-    {"G_youguo03_2_1_13", false, nullptr, false, CookPrep::Keep, -1, ToolEnd::None, &Donut::startFrying},
-    {"G_youguo03_1_1_13", false, "G_youguo03_1_4_13", true, CookPrep::Keep, -1, ToolEnd::None, nullptr},
-    {"G_youguo03_1_5_13", false, "G_youguo03_1_3_13", true, CookPrep::Keep, -1, ToolEnd::None, nullptr},
-    {"G_youguo03_2_2_13", false, nullptr, false, CookPrep::Keep, -1, ToolEnd::None, &Donut::takenOutDone},
-    {"G_youguo03_2_3_13", false, nullptr, false, CookPrep::Keep, -1, ToolEnd::None, &Donut::AlertToReplay},
-    {"G_mojiang02_14", true, "G_mojiang03_14", false, CookPrep::Reset, -1, ToolEnd::None, nullptr},
-    {"G_mojiang03_14", true, "G_mojiang04_14", true, CookPrep::Reset, kGlaze, ToolEnd::Return, nullptr},
+    {"G_miantuan03_10", true, "G_miantuan04_10", false, CookPrep::Keep, -1, StepEnd::None, nullptr},
+    {"G_miantuan04_10", false, "G_miantuan05_10", true, CookPrep::Reset, kRollingPin, StepEnd::Finish,
+     nullptr},
+    {"G_moju01_11", true, "G_moju02_11", false, CookPrep::Reset, -1, StepEnd::None, nullptr},
+    {"G_moju02_11", true, "G_moju03_11", false, CookPrep::Reset, -1, StepEnd::None, nullptr},
+    {"G_moju03_11", true, nullptr, false, CookPrep::Keep, -1, StepEnd::Flash, &Donut::youGuoDisplay},
+    {"G_youguo03_2_1_13", false, "G_youguo03_1_2_13", true, CookPrep::Keep, -1, StepEnd::None,
+     &Donut::startFrying},
+    {"G_youguo03_1_1_13", false, "G_youguo03_1_4_13", true, CookPrep::Keep, -1, StepEnd::None, nullptr},
+    {"G_youguo03_1_5_13", false, "G_youguo03_1_3_13", true, CookPrep::Keep, -1, StepEnd::None, nullptr},
+    {"G_youguo03_2_2_13", false, nullptr, false, CookPrep::Keep, -1, StepEnd::Flash,
+     &Donut::cookSucessDisplay},
+    {"G_youguo03_2_3_13", false, nullptr, false, CookPrep::Keep, -1, StepEnd::None, &Donut::AlertToReplay},
+    {"G_mojiang02_14", true, "G_mojiang03_14", false, CookPrep::Reset, -1, StepEnd::None, nullptr},
+    {"G_mojiang03_14", true, "G_mojiang04_14", true, CookPrep::Reset, kGlaze, StepEnd::Return, nullptr},
 };
 
 // ---- Assembly and life cycle -------------------------------------------------------------------
@@ -230,10 +233,6 @@ void VO_MakeTianTianQuanScene::showToolTip(int tag) {
     }
 }
 
-void VO_MakeTianTianQuanScene::hiddenToolTip(int) {
-    targetArrow_.hide();
-}
-
 void VO_MakeTianTianQuanScene::didMoveSprite(LMTouchableSprite* sprite) {
     if (busy_ || sprite == nullptr) {
         return;
@@ -261,9 +260,8 @@ void VO_MakeTianTianQuanScene::startGestureStep(int index) {
     const engine::Vec2 a = dishes::nodePointIn(arrow->getParent(), arrow->getPosition(), toolLayer_);
     engine::Vec2 lift;
     if (index == kSugar) {
-        // The sugar's spot is measured with the flour bag's height.
-        LMTouchableSprite* flourBag = getTool(kFlourBag);
-        lift = engine::Vec2(0.f, flourBag != nullptr ? flourBag->getContentSize().height : 0.f);
+        // The sugar's spot is measured with the flour bag's height; the shelf stands it before the sugar.
+        lift = engine::Vec2(0.f, getTool(kFlourBag)->getContentSize().height);
     } else {
         const engine::Size size = tool->getContentSize();
         lift = engine::Vec2(0.6f * size.width, (index == kFlourBag ? 2.4f : 1.25f) * size.height);
@@ -282,15 +280,9 @@ void VO_MakeTianTianQuanScene::startGestureStep(int index) {
 }
 
 void VO_MakeTianTianQuanScene::toolMoveToTargetCallback(engine::Node* node) {
-    bool woken = true;
-    if (node == getTool(kFlourBag)) {
-        woken = flourPour_.wake(node);
-    } else if (node == getTool(kMilk)) {
-        woken = milkPour_.wake(node);
-    } else if (node == getTool(kSugar)) {
-        woken = sugarShake_.wake(node);
-    }
-    if (!woken) {
+    // Only the flour bag, the milk and the sugar fly to a spot.
+    dishes::PourHandOff& pour = node == getTool(kFlourBag) ? flourPour_ : milkPour_;
+    if (!(node == getTool(kSugar) ? sugarShake_.wake(node) : pour.wake(node))) {
         // Without its gesture sprite the step is taken as done, so that the dish goes on.
         engine::log("VO_MakeTianTianQuanScene: no gesture sprite; the tool goes home");
         returnTool(shelf_.indexOf(node));
@@ -380,10 +372,6 @@ void VO_MakeTianTianQuanScene::HomeShowPrompt(engine::Node* tool) {
 
 // ---- Step machine ------------------------------------------------------------------------------
 
-void VO_MakeTianTianQuanScene::Skeleton_2_AnimationStartListener(int) {}
-
-void VO_MakeTianTianQuanScene::Skeleton_2_AnimationEndListener(int) {}
-
 void VO_MakeTianTianQuanScene::Skeleton_2_AnimationCompleteListener(int track, int) {
     const StepRule* rule = cookListeners_.findRule(track, kStepRules);
     if (rule == nullptr || (rule->needsBusy && !busy_)) {
@@ -392,13 +380,18 @@ void VO_MakeTianTianQuanScene::Skeleton_2_AnimationCompleteListener(int track, i
     if (rule->next != nullptr) {
         setCookAnimation(0, rule->next, rule->loop, rule->prep);
     }
-    if (rule->toolEnd == ToolEnd::Finish) {
+    if (rule->end == StepEnd::Release) {
+        busy_ = false;
+    }
+    if (rule->end == StepEnd::Finish) {
         finishTool(rule->tool);
-    } else if (rule->toolEnd != ToolEnd::None) {
-        if (rule->toolEnd == ToolEnd::Release) {
-            busy_ = false;
-        }
+    } else if (rule->end == StepEnd::Release || rule->end == StepEnd::Return) {
         returnTool(rule->tool);
+    } else if (rule->end == StepEnd::Hint) {
+        HomeShowPrompt(getTool(rule->tool));
+    } else if (rule->end == StepEnd::Flash) {
+        startPageFlash(rule->action);
+        return;
     }
     if (rule->action != nullptr) {
         (this->*rule->action)();
@@ -437,12 +430,9 @@ void VO_MakeTianTianQuanScene::removPhotoLightLayer(engine::Ref*) {
 }
 
 void VO_MakeTianTianQuanScene::openStirringDial() {
-    if (cook_ == nullptr) {
-        return;
-    }
+    // The dial drives the whisking animation's time from here on.
     busy_ = false;
     cook_->unscheduleUpdate();
-    setCookAnimation(0, "G_jiaoban02_9", false, CookPrep::Reset);
     engine::spine::TrackEntry* entry = cook_->getCurrent(0);
     turnDuration_ = entry != nullptr ? entry->getDuration() / 2 : 0.f;
     initProcessBar();
@@ -450,24 +440,10 @@ void VO_MakeTianTianQuanScene::openStirringDial() {
     showSliderMovingTip(kFitnessSliderMoveToMaximum, true);
 }
 
-void VO_MakeTianTianQuanScene::showRollingHint() {
-    HomeShowPrompt(getTool(kRollingPin));
-}
-
-void VO_MakeTianTianQuanScene::openOilPot() {
-    startPageFlash(&VO_MakeTianTianQuanScene::youGuoDisplay);
-}
-
 void VO_MakeTianTianQuanScene::startFrying() {
     fryingPhase_ = kFrying;
     initZhaTianTianQunProgress();
-    setCookAnimation(0, "G_youguo03_1_2_13", true);
-    playJianZhaMusic(0.f);
-    schedule(&VO_MakeTianTianQuanScene::playJianZhaMusic, 2.f);
-}
-
-void VO_MakeTianTianQuanScene::takenOutDone() {
-    startPageFlash(&VO_MakeTianTianQuanScene::cookSucessDisplay);
+    sound_.startLoop(this, "jianzha.mp3", &VO_MakeTianTianQuanScene::playJianZhaMusic, 2.f);
 }
 
 // ---- Pouring and shaking -----------------------------------------------------------------------
@@ -481,9 +457,6 @@ void VO_MakeTianTianQuanScene::startPourOut(LMPourOutAccelerateSprite* sprite) {
 }
 
 void VO_MakeTianTianQuanScene::startPourMianFeiAnimation() {
-    if (flourPour_.sprite() == nullptr) {
-        return;
-    }
     const engine::Vec2 spout =
         dishes::nodePointIn(flourPour_.sprite(), engine::Vec2(12.f, 255.f), toolLayer_);
     dishes::startStream("mianfendai3.png", toolLayer_, 5, engine::Vec2(spout.x - 86.f, spout.y),
@@ -495,9 +468,6 @@ void VO_MakeTianTianQuanScene::startPourMianFeiAnimation() {
 }
 
 void VO_MakeTianTianQuanScene::startPourWaterAnimation() {
-    if (milkPour_.sprite() == nullptr) {
-        return;
-    }
     const engine::Vec2 spout = dishes::nodePointIn(milkPour_.sprite(), engine::Vec2(30.f, 194.f), toolLayer_);
     dishes::startStream("milk2_1.png", toolLayer_, 5, engine::Vec2(spout.x + 4.f, spout.y),
                         engine::Vec2(1.f, 1.f), {"milk2_2.png", "milk2_3.png", "milk2_2.png", "milk2_3.png"},
@@ -519,29 +489,25 @@ void VO_MakeTianTianQuanScene::tangFeiSpineStartSchedule(float) {
     setCookAnimation(0, "G_tangfen01_5", true);
 }
 
-void VO_MakeTianTianQuanScene::endPour(dishes::PourHandOff& pour, engine::Node* stream) {
-    if (stream != nullptr) {
-        stream->removeFromParent();
-    }
-    pour.remove();
-}
-
 void VO_MakeTianTianQuanScene::mianFeiPourEndCallback(engine::Node* stream) {
-    endPour(flourPour_, stream);
+    stream->removeFromParent();
+    flourPour_.remove();
     returnTool(kFlourBag);
 }
 
 void VO_MakeTianTianQuanScene::waterPourEndCallback(engine::Node* stream) {
     sound_.stopLoop(this, &VO_MakeTianTianQuanScene::playDaoShuiMusic);
-    endPour(milkPour_, stream);
+    stream->removeFromParent();
+    milkPour_.remove();
     returnTool(kMilk);
 }
 
 void VO_MakeTianTianQuanScene::startOrResumeShakeOutFlour(LMShakeAccelerateSprite* sprite) {
-    LMTouchableSprite* sugar = getTool(kSugar);
-    if (sugar == nullptr || !sugarShake_.takeReport(sprite)) {
+    if (!sugarShake_.takeReport(sprite)) {
         return;
     }
+    // The shake sprite stands only for the sugar.
+    LMTouchableSprite* sugar = getTool(kSugar);
     sprite->setVisible(false);
     sugar->setVisible(true);
     dishes::startStream("tangfen2.png", sugar, 5, engine::Vec2(sugar->getContentSize().width * 0.5f, 0.f),
@@ -556,34 +522,15 @@ void VO_MakeTianTianQuanScene::startOrResumeShakeOutFlour(LMShakeAccelerateSprit
 
 void VO_MakeTianTianQuanScene::tangFeiPourEndCallback(engine::Node* tool) {
     sugarShake_.remove();
-    if (tool == nullptr) {
-        return;
-    }
     tool->removeAllChildren();
     returnTool(kSugar);
 }
 
 // ---- Stirring dial -----------------------------------------------------------------------------
 
-void VO_MakeTianTianQuanScene::initProcessBar() {
-    stir_.openBar(overlayLayer_, screen_);
-}
-
 void VO_MakeTianTianQuanScene::initAnimationSliderController() {
-    stir_.setHooks([this](float fraction) { creditStirring(fraction); }, [this] { fillStirring(); });
+    stir_.setHooks([this](float fraction) { creditStirring(fraction); }, [this] { spinAnimationComplete(); });
     stir_.openDial(overlayLayer_, screen_, cook_.get(), turnDuration_, "VO_MakeTianTianQuanScene");
-}
-
-void VO_MakeTianTianQuanScene::showSliderMovingTip(FitnessSliderMoveState, bool) {
-    stir_.showHints();
-}
-
-void VO_MakeTianTianQuanScene::changeSliderMovingTipLight(engine::Ref* arrow) {
-    dishes::StirringDial::lightHint(arrow);
-}
-
-void VO_MakeTianTianQuanScene::changeSliderMovingTipNormal(engine::Ref* arrow) {
-    dishes::StirringDial::dimHint(arrow);
 }
 
 bool VO_MakeTianTianQuanScene::dialCounts() const {
@@ -600,21 +547,16 @@ void VO_MakeTianTianQuanScene::creditStirring(float fraction) {
     }
 }
 
-void VO_MakeTianTianQuanScene::fillStirring() {
+void VO_MakeTianTianQuanScene::spinAnimationComplete() {
     if (rollSoundGate_) {
         rollSoundGate_ = false;
         sound_.stop();
     }
-    spinAnimationComplete();
-}
-
-void VO_MakeTianTianQuanScene::spinAnimationComplete() {
-    if (cook_ != nullptr) {
-        cook_->clearTracks();
-        cook_->setToSetupPose();
-        cook_->scheduleUpdate();
-        cook_->setAnimation(0, "G_jiaoban04_9", false);
-    }
+    // The dial opens only on a cook, whom it leaves without her own update.
+    cook_->clearTracks();
+    cook_->setToSetupPose();
+    cook_->scheduleUpdate();
+    cook_->setAnimation(0, "G_jiaoban04_9", false);
     stir_.hideHints();
     stir_.slideAway(screen_,
                     engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::spinAnimationCompleteCallBack),
@@ -641,7 +583,6 @@ bool VO_MakeTianTianQuanScene::onTouchBegan(engine::Touch* touch, engine::Event*
     }
     // The tap at the cook's hand tips the donut towards the oil.
     if (fryingPhase_ == kOilPotShown && touchIn(*this, touch, kHandBox)) {
-        HomeChangePrompt();
         setCookAnimation(0, "G_youguo02_12", true);
         fryingPhase_ = kAwaitingDrop;
         HomeShowPrompt(getTool(kMould));
@@ -701,7 +642,6 @@ void VO_MakeTianTianQuanScene::youGuoDisplay() {
 }
 
 void VO_MakeTianTianQuanScene::initZhaTianTianQunProgress() {
-    cookBar_.remove();
     cookBar_.start(toolLayer_, 1, "jindutiao1.png",
                    engine::Vec2(screen_.width * 0.5f, screen_.height * 0.852f), DishCookBar::kWindows,
                    engine::CallFunc::create(this, &VO_MakeTianTianQuanScene::BarPositionToOkCooking),
@@ -748,8 +688,6 @@ void VO_MakeTianTianQuanScene::cookFailedResetDisplay() {
     HomeShowPrompt(getTool(kMould));
     cookState_ = kRaw;
 }
-
-void VO_MakeTianTianQuanScene::StartNewCooking() {}
 
 void VO_MakeTianTianQuanScene::cookSucessDisplay() {
     cookBar_.remove();

@@ -87,7 +87,6 @@ public:
         kDone = 2,
         kBurnt = 3,
     };
-    static constexpr int kArrowTags[3] = {1001, 1002, 1003};
     static constexpr float kDialRadius = dishes::StirringDial::kRadius;
     static constexpr float kShelfY = 75.f;
     // The twelve tools in step order; those of pages 2 and 3 wait right of the screen.
@@ -132,7 +131,7 @@ public:
     // ---- Tool shelf, dragging and hints --------------------------------------------------------
     void initTools();
     void showToolTip(int tag);
-    void hiddenToolTip(int tag);
+    void hiddenToolTip(int) { targetArrow_.hide(); }
     void toolMoveToTargetCallback(engine::Node* node);
     void toolMoveBackDesk(engine::Node* node);
     void moveInPageTool(int page);
@@ -140,8 +139,8 @@ public:
     void HomeShowPrompt(engine::Node* tool);
 
     // ---- Step machine --------------------------------------------------------------------------
-    void Skeleton_2_AnimationStartListener(int track);
-    void Skeleton_2_AnimationEndListener(int track);
+    void Skeleton_2_AnimationStartListener(int) {}
+    void Skeleton_2_AnimationEndListener(int) {}
     void Skeleton_2_AnimationCompleteListener(int track, int loopCount);
     void Skeleton_2_AnimationEventListener(int track, const engine::spine::Event& event);
 
@@ -156,11 +155,11 @@ public:
     void tangFeiPourEndCallback(engine::Node* tool);
 
     // ---- Stirring dial -------------------------------------------------------------------------
-    void initProcessBar();
+    void initProcessBar() { stir_.openBar(overlayLayer_, screen_); }
     void initAnimationSliderController();
-    void showSliderMovingTip(FitnessSliderMoveState state, bool flag);
-    void changeSliderMovingTipLight(engine::Ref* arrow);
-    void changeSliderMovingTipNormal(engine::Ref* arrow);
+    void showSliderMovingTip(FitnessSliderMoveState, bool) { stir_.showHints(); }
+    void changeSliderMovingTipLight(engine::Ref* arrow) { dishes::StirringDial::lightHint(arrow); }
+    void changeSliderMovingTipNormal(engine::Ref* arrow) { dishes::StirringDial::dimHint(arrow); }
     void spinAnimationComplete();
     void spinAnimationCompleteCallBack();
     void mianTuanDisplay();
@@ -176,7 +175,7 @@ public:
     void ClickBtToReplay(engine::Ref* sender);
     void cookSucessDisplay();
     void cookFailedResetDisplay();
-    void StartNewCooking();
+    void StartNewCooking() {}
 
     // ---- State for tests and the display scene ---------------------------------------------------
     [[nodiscard]] engine::Layer* getToolLayer() const { return toolLayer_; }
@@ -211,13 +210,15 @@ protected:
     friend struct engine::Construction;
 
 private:
-    // What a step-machine row does with a tool after the cook's next animation: nothing, finish it
-    // (done and home at once), or send it home with its step done, clearing the step-busy flag
-    // first (Release) or leaving it set until the tool is home (Return).
-    enum class ToolEnd { None, Finish, Release, Return };
+    // What a step-machine row does after the cook's next animation: nothing more, finish its tool
+    // (done and home at once), send the tool home with its step done, clearing the step-busy flag
+    // first (Release) or leaving it set until the tool is home (Return), show the tool's hint
+    // finger (Hint), or start a page flash whose peak runs the row's action (Flash).
+    enum class StepEnd { None, Finish, Release, Return, Hint, Flash };
     // One row of the step machine: the animation whose completion it answers, whether it runs only
     // while the step-busy flag is set, the cook's next animation on track 0 (null for none), looped
-    // or not, after `prep`, then what becomes of `tool`, then `action` (null for none).
+    // or not, after `prep`, then its `end` with `tool`, then `action` (null for none) unless the
+    // end is a page flash.
     struct StepRule {
         const char* animation;
         bool needsBusy;
@@ -225,7 +226,7 @@ private:
         bool loop;
         CookPrep prep;
         int tool;
-        ToolEnd toolEnd;
+        StepEnd end;
         void (VO_MakeTianTianQuanScene::*action)();
     };
     static const StepRule kStepRules[];
@@ -235,18 +236,13 @@ private:
     void returnTool(int index);
     void startPageFlash(void (VO_MakeTianTianQuanScene::*peak)());
     void startGestureStep(int index);
-    void endPour(dishes::PourHandOff& pour, engine::Node* stream);
     // The dial turns only between the milk and the whisk.
     [[nodiscard]] bool dialCounts() const;
     void creditStirring(float fraction);
-    void fillStirring();
 
     // Step-machine actions of the rows that do more than set the cook's next animation.
     void openStirringDial();
-    void showRollingHint();
-    void openOilPot();
     void startFrying();
-    void takenOutDone();
 
     // ---- Assembly ----
     engine::Layer* adLayer_ = nullptr;
@@ -264,8 +260,7 @@ private:
     bool rollSoundGate_ = false;
 
     // ---- Stirring dial: eight circles fill its bar ----
-    dishes::StirringDial stir_{
-        {0.852f, 8, {{kArrowTags[0], kArrowTags[1], kArrowTags[2]}}, dishes::TinyAngles::AsZero}};
+    dishes::StirringDial stir_{{0.852f, 8, {{1001, 1002, 1003}}, dishes::TinyAngles::AsZero}};
 
     // ---- Rolling and frying ----
     bool rolled_ = false;
