@@ -19,7 +19,7 @@ constexpr engine::Color3B kDarkTool{50, 50, 50};
 
 DishMakeScene::DishMakeScene(const Frame& frame)
     : name_(frame.name), finish_(frame.dishNumber, frame.passFlag), stickeeOnEnter_(frame.stickeeOnEnter),
-      stickeeOnExit_(frame.stickeeOnExit) {}
+      stickeeOnExit_(frame.stickeeOnExit), sceneMark_(frame.sceneMark) {}
 
 DishMakeScene::~DishMakeScene() {
     unschedule(&DishMakeScene::Schedule_Zhayan);
@@ -71,12 +71,24 @@ void DishMakeScene::didCheckPourOutSpriteAngle(float) {}
 
 void DishMakeScene::startOrResumeShakeOutFlour(LMShakeAccelerateSprite*) {}
 
+void DishMakeScene::openEatLayer() {
+    if (sceneMark_ == SceneMark::WhenEatLayerOpens) {
+        finish_.markScene();
+    }
+    finish_.openEatLayer(this);
+}
+
 void DishMakeScene::makeFinish() {
+    if (sceneMark_ == SceneMark::WhenEatingEnds) {
+        finish_.markScene();
+    }
     DishFinishChain::releaseBalloons(this);
 }
 
 void DishMakeScene::CheerfulBalloonActionEnd() {
-    finish_.markScene();
+    if (sceneMark_ == SceneMark::WhenBalloonsEnd) {
+        finish_.markScene();
+    }
     finish_.storePassAndShowDisplay(cookLayer_);
 }
 

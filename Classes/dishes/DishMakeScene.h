@@ -39,6 +39,8 @@ class DishMakeScene : public KXIAPScene,
                       public UI_CheerfulBalloonDelegate,
                       public VO_EatAndDrinkLayerDelegate {
 public:
+    // When the dish is marked as the scene being made (the display scene's background follows it).
+    enum class SceneMark { WhenBalloonsEnd, WhenEatingEnds, WhenEatLayerOpens };
     // What a dish gives the frame.
     struct Frame {
         const char* name; // the class, for log lines
@@ -46,6 +48,7 @@ public:
         DishFinishChain::PassFlagSetter passFlag;
         int stickeeOnEnter; // the sticky banner's position asked for on entering
         int stickeeOnExit;  // and on leaving, when it is hidden
+        SceneMark sceneMark = SceneMark::WhenBalloonsEnd;
     };
     // What the cook's pose gets before her next animation.
     enum class CookPrep { Keep, ClearTracks, SetupPose, Reset };
@@ -75,10 +78,10 @@ public:
     void didCheckPourOutSpriteAngle(float angle) override;
     // Nothing, for a dish without a shaker.
     void startOrResumeShakeOutFlour(LMShakeAccelerateSprite* sprite) override;
-    // The balloons on the running scene.
+    // The balloons on the running scene, after the scene mark when it comes as eating ends.
     void makeFinish() override;
-    // Marks the dish as the scene being made, stores its pass flag and shows the display scene
-    // with the cook's layer and the eat layer.
+    // The scene mark when it comes as the balloons end, then the dish's pass flag stored and the
+    // display scene shown with the cook's layer and the eat layer.
     void CheerfulBalloonActionEnd() override;
 
     // The blink: "G_zhayan" on track 2, once; nothing without a cook.
@@ -158,6 +161,8 @@ protected:
         return true;
     }
     bool placeShelfTool(engine::Node* layer, const ShelfTool& entry, float y);
+    // The eat layer on the running scene, after the scene mark when it comes as the layer opens.
+    void openEatLayer();
     // The blink every `interval` seconds.
     void startBlinking(float interval);
     // 4, 5 or 6 seconds, drawn from the game's random source.
@@ -186,4 +191,5 @@ protected:
 private:
     int stickeeOnEnter_;
     int stickeeOnExit_;
+    SceneMark sceneMark_;
 };

@@ -295,7 +295,7 @@ void VO_MakeCakeScene::toolMoveBackDesk(engine::Node* node) {
         makeToolLive(shelf_.tool(index + 1));
         return;
     }
-    finish_.openEatLayer(this);
+    openEatLayer();
 }
 
 // ---- Step machine ----------------------------------------------------------------------------

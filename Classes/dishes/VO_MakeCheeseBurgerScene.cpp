@@ -394,7 +394,7 @@ void VO_MakeCheeseBurgerScene::toolMoveBackDesk(engine::Node* node) {
         return;
     }
     if (index >= getToolCount() - 1) {
-        finish_.openEatLayer(this);
+        openEatLayer();
         return;
     }
     makeToolLive(shelf_.tool(index + 1));

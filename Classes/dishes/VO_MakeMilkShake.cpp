@@ -686,8 +686,7 @@ void VO_MakeMilkShake::spinAnimationCompleteCallBack() {
 // ---- Finish chain ----------------------------------------------------------------------------
 
 void VO_MakeMilkShake::celebrateOut() {
-    finish_.markScene();
-    finish_.openEatLayer(this);
+    openEatLayer();
 }
 
 void VO_MakeMilkShake::makeFinish() {
@@ -697,7 +696,7 @@ void VO_MakeMilkShake::makeFinish() {
 
 void VO_MakeMilkShake::CheerfulBalloonActionEnd() {
     emptyFinishedDrinkSlots();
-    finish_.storePassAndShowDisplay(cookLayer_);
+    DishMakeScene::CheerfulBalloonActionEnd();
 }
 
 void VO_MakeMilkShake::doneItemCallBack(engine::Ref*) {

@@ -53,8 +53,9 @@ enum FitnessSliderMoveState : int;
 class VO_MakeMilkShake : public DishMakeScene {
 public:
     static constexpr int kDishNumber = 4;
-    static constexpr Frame kFrame{"VO_MakeMilkShake", kDishNumber, &GameSharedService::setIsPassLevelFourth,
-                                  5, 2};
+    static constexpr Frame kFrame{
+        "VO_MakeMilkShake",          kDishNumber, &GameSharedService::setIsPassLevelFourth, 5, 2,
+        SceneMark::WhenEatLayerOpens};
     static constexpr int kToolCount = 10;
     // Tool indices in the tool array, in step order.
     enum ToolIndex : int {

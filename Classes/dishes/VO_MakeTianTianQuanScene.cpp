@@ -186,15 +186,6 @@ void VO_MakeTianTianQuanScene::playJiaoBanCallBack() {
     rollSoundGate_ = false;
 }
 
-void VO_MakeTianTianQuanScene::makeFinish() {
-    finish_.markScene();
-    DishMakeScene::makeFinish();
-}
-
-void VO_MakeTianTianQuanScene::CheerfulBalloonActionEnd() {
-    finish_.storePassAndShowDisplay(cookLayer_);
-}
-
 // ---- Helpers -----------------------------------------------------------------------------------
 
 engine::Vec2 VO_MakeTianTianQuanScene::bonePoint(const char* bone, engine::Vec2 offset) const {
@@ -319,7 +310,7 @@ void VO_MakeTianTianQuanScene::toolMoveBackDesk(engine::Node* node) {
         DishToolShelf::makeLive(getTool(index + 1));
         return;
     }
-    finish_.openEatLayer(this);
+    openEatLayer();
 }
 
 void VO_MakeTianTianQuanScene::moveInPageTool(int page) {

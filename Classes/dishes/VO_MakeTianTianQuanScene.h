@@ -54,8 +54,9 @@ class VO_MakeTianTianQuanScene : public DishMakeScene {
 public:
     static constexpr int kDishNumber = 3;
     // The sticky banner enters at 5 and leaves at 2.
-    static constexpr Frame kFrame{"VO_MakeTianTianQuanScene", kDishNumber,
-                                  &GameSharedService::setIsPassLevelThird, 5, 2};
+    static constexpr Frame kFrame{
+        "VO_MakeTianTianQuanScene", kDishNumber, &GameSharedService::setIsPassLevelThird, 5, 2,
+        SceneMark::WhenEatingEnds};
     static constexpr int kToolCount = 12;
     // Tool indices in the tool array, in step order.
     enum ToolIndex : int {
@@ -103,10 +104,6 @@ public:
     void didStartMovingSprite(LMTouchableSprite* sprite) override;
     void didMoveSprite(LMTouchableSprite* sprite) override;
     void didEndMovingSprite(LMTouchableSprite* sprite) override;
-    // The balloons, after marking the donut as the scene being made.
-    void makeFinish() override;
-    // Stores the pass flag and shows the display scene; the scene was marked when eating ended.
-    void CheerfulBalloonActionEnd() override;
     void startPourOut(LMPourOutAccelerateSprite* sprite) override;
     // Acts on the first report of a sugar step only: the shaker can report again (its 3 s check
     // after a touch or a shake), and a second report must not rerun the sprinkle.
