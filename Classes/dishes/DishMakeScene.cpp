@@ -1,6 +1,7 @@
 #include "dishes/DishMakeScene.h"
 
 #include "dishes/StirringDial.h"
+#include "engine/core/ActionInstant.h"
 #include "engine/core/ActionInterval.h"
 #include "engine/core/Director.h"
 #include "engine/services/Random.h"
@@ -66,6 +67,16 @@ void DishMakeScene::onExit() {
 void DishMakeScene::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
     onTouchEnded(touch, event);
 }
+
+void DishMakeScene::didEndMovingSprite(LMTouchableSprite* sprite) {
+    if (shelf_.indexOf(sprite) < 0) {
+        return;
+    }
+    targetArrow_.hide();
+    shelf_.dropBack(sprite, engine::CallFuncN::create(this, &DishMakeScene::toolMoveBackDesk));
+}
+
+void DishMakeScene::toolMoveBackDesk(engine::Node*) {}
 
 void DishMakeScene::didCheckPourOutSpriteAngle(float) {}
 

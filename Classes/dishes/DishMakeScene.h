@@ -74,6 +74,12 @@ public:
     // Ends the touch as onTouchEnded does.
     void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
+    // A shelf tool let go off its target: the arrow hidden, the tool sent home, then
+    // toolMoveBackDesk. A sprite that is not on the shelf (a slider's handle) is left as it is.
+    void didEndMovingSprite(LMTouchableSprite* sprite) override;
+    // A tool back home; nothing, for a dish that sends its tools home its own way.
+    virtual void toolMoveBackDesk(engine::Node* tool);
+
     // Changes nothing: only startPourOut starts a pour.
     void didCheckPourOutSpriteAngle(float angle) override;
     // Nothing, for a dish without a shaker.

@@ -261,14 +261,6 @@ void VO_MakeCakeScene::startStep(int index) {
     setCookAnimation(0, entry.hitAnimation, false, entry.resetOnHit ? CookPrep::Reset : CookPrep::Keep);
 }
 
-void VO_MakeCakeScene::didEndMovingSprite(LMTouchableSprite* sprite) {
-    if (sprite == sliderHandle_) {
-        return;
-    }
-    targetArrow_.hide();
-    shelf_.dropBack(sprite, engine::CallFuncN::create(this, &VO_MakeCakeScene::toolMoveBackDesk));
-}
-
 void VO_MakeCakeScene::toolMoveBackDesk(engine::Node* node) {
     busy_ = false;
     currentTool_ = -1;

@@ -87,7 +87,6 @@ public:
     // ---- Widget callbacks ---------------------------------------------------------------------
     void didStartMovingSprite(LMTouchableSprite* sprite) override;
     void didMoveSprite(LMTouchableSprite* sprite) override;
-    void didEndMovingSprite(LMTouchableSprite* sprite) override;
     void startPourOut(LMPourOutAccelerateSprite* sprite) override;
     // Acts on the first report of a shaker only: a shaker can report again (its 3 s check), and a
     // second report must not rerun the sugar or send the box home twice.
@@ -111,7 +110,7 @@ public:
     void womanSpeakSchedule(float dt);
     void womanSpeakFinish();
     void showToolTip(int tag);
-    void toolMoveBackDesk(engine::Node* tool);
+    void toolMoveBackDesk(engine::Node* tool) override;
     void HomeShowPrompt(engine::Node* tool);
 
     // ---- Steps --------------------------------------------------------------------------------

@@ -127,7 +127,7 @@ public:
     void WomanZhayanSchedule(float dt);
     void playToolAnimation(engine::Node* tool);
     void showToolTip(int tag);
-    void toolMoveBackDesk(engine::Node* tool);
+    void toolMoveBackDesk(engine::Node* tool) override;
     void doneMenuItemCallback(engine::Ref* sender);
 
     // ---- Frying ---------------------------------------------------------------------------------

@@ -280,14 +280,6 @@ void VO_MakeTianTianQuanScene::toolMoveToTargetCallback(engine::Node* node) {
     }
 }
 
-void VO_MakeTianTianQuanScene::didEndMovingSprite(LMTouchableSprite* sprite) {
-    if (sprite == nullptr) {
-        return;
-    }
-    hiddenToolTip(sprite->getTag());
-    shelf_.dropBack(sprite, engine::CallFuncN::create(this, &VO_MakeTianTianQuanScene::toolMoveBackDesk));
-}
-
 void VO_MakeTianTianQuanScene::toolMoveBackDesk(engine::Node* node) {
     busy_ = false;
     currentTool_ = -1;

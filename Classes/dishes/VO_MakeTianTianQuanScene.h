@@ -103,7 +103,6 @@ public:
     // ---- Widget callbacks ---------------------------------------------------------------------
     void didStartMovingSprite(LMTouchableSprite* sprite) override;
     void didMoveSprite(LMTouchableSprite* sprite) override;
-    void didEndMovingSprite(LMTouchableSprite* sprite) override;
     void startPourOut(LMPourOutAccelerateSprite* sprite) override;
     // Acts on the first report of a sugar step only: the shaker can report again (its 3 s check
     // after a touch or a shake), and a second report must not rerun the sprinkle.
@@ -130,7 +129,7 @@ public:
     void showToolTip(int tag);
     void hiddenToolTip(int) { targetArrow_.hide(); }
     void toolMoveToTargetCallback(engine::Node* node);
-    void toolMoveBackDesk(engine::Node* node);
+    void toolMoveBackDesk(engine::Node* node) override;
     void moveInPageTool(int page);
     void moveInPageCallBack(engine::Node* node);
     void HomeShowPrompt(engine::Node* tool);
