@@ -3,8 +3,9 @@
 // sub-layers it builds before there is a scene, the cook and her listeners, the tool shelf and
 // its target arrow, the hint finger, the mini-game button, the blink and the finish chain. A dish
 // derives from it, gives its numbers in a Frame and adds its steps; what the dishes do alike
-// (entering and leaving the screen, a cancelled touch, the pour angle reports, the balloons) is
-// done here once and can be overridden.
+// (entering and leaving the screen, a cancelled touch, a tool let go off its target, the pour
+// angle reports, the eat layer, the balloons and the scene mark) is done here once and can be
+// overridden.
 //
 // Ownership: the sub-layers are held until sceneOf puts them on the new scene; every other node
 // is owned by its parent, and the pointers here are cleared when the dish removes their node.
