@@ -13,14 +13,11 @@ namespace {
 
 // The hint finger's tilt as it presses.
 constexpr float kFingerTilt = -15.f;
-// A shelf tool waiting for its step.
-constexpr engine::Color3B kDarkTool{50, 50, 50};
 
 } // namespace
 
 DishMakeScene::DishMakeScene(const Frame& frame)
-    : name_(frame.name), finish_(frame.dishNumber, frame.passFlag), stickeeOnEnter_(frame.stickeeOnEnter),
-      stickeeOnExit_(frame.stickeeOnExit), sceneMark_(frame.sceneMark) {}
+    : name_(frame.name), finish_(frame.dishNumber, frame.passFlag), frame_(frame) {}
 
 DishMakeScene::~DishMakeScene() {
     unschedule(&DishMakeScene::Schedule_Zhayan);
@@ -56,12 +53,12 @@ bool DishMakeScene::placeMiniGameButton(engine::Layer* layer, engine::Vec2 sizeS
 void DishMakeScene::onEnter() {
     KXIAPScene::onEnter();
     ZBAD::showInmobi();
-    ZBAD::showStickee(true, stickeeOnEnter_);
+    ZBAD::showStickee(true, frame_.stickeeOnEnter);
 }
 
 void DishMakeScene::onExit() {
     KXIAPScene::onExit();
-    ZBAD::showStickee(false, stickeeOnExit_);
+    ZBAD::showStickee(false, frame_.stickeeOnExit);
 }
 
 void DishMakeScene::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
@@ -83,21 +80,21 @@ void DishMakeScene::didCheckPourOutSpriteAngle(float) {}
 void DishMakeScene::startOrResumeShakeOutFlour(LMShakeAccelerateSprite*) {}
 
 void DishMakeScene::openEatLayer() {
-    if (sceneMark_ == SceneMark::WhenEatLayerOpens) {
+    if (frame_.sceneMark == SceneMark::WhenEatLayerOpens) {
         finish_.markScene();
     }
     finish_.openEatLayer(this);
 }
 
 void DishMakeScene::makeFinish() {
-    if (sceneMark_ == SceneMark::WhenEatingEnds) {
+    if (frame_.sceneMark == SceneMark::WhenEatingEnds) {
         finish_.markScene();
     }
     DishFinishChain::releaseBalloons(this);
 }
 
 void DishMakeScene::CheerfulBalloonActionEnd() {
-    if (sceneMark_ == SceneMark::WhenBalloonsEnd) {
+    if (frame_.sceneMark == SceneMark::WhenBalloonsEnd) {
         finish_.markScene();
     }
     finish_.storePassAndShowDisplay(cookLayer_);
@@ -110,7 +107,7 @@ bool DishMakeScene::placeShelfTool(engine::Node* layer, const ShelfTool& entry, 
     if (tool == nullptr) {
         return false;
     }
-    tool->setColor(kDarkTool);
+    tool->setColor(DishToolShelf::kDark);
     return true;
 }
 

@@ -196,7 +196,5 @@ protected:
     DishFinishChain finish_;
 
 private:
-    int stickeeOnEnter_;
-    int stickeeOnExit_;
-    SceneMark sceneMark_;
+    Frame frame_;
 };

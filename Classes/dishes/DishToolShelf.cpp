@@ -7,12 +7,6 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/ParticleSystem.h"
 
-namespace {
-
-constexpr engine::Color3B kWhite{255, 255, 255};
-
-} // namespace
-
 int DishToolShelf::add(LMTouchableSprite* tool, engine::Vec2 home) {
     tools_.pushBack(tool);
     homes_.push_back(home);
@@ -81,7 +75,7 @@ void DishToolShelf::makeLive(engine::Node* node, float top, float low) {
     if (auto* touchable = dynamic_cast<LMTouchableSprite*>(node)) {
         touchable->setTouchEnabled(true);
     }
-    node->setColor(kWhite);
+    node->setColor(kLit);
     pulse(node, top, low);
 }
 

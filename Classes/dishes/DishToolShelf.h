@@ -17,6 +17,9 @@ class Node;
 
 class DishToolShelf {
 public:
+    // A tool that waits for its turn stands dark; the live one stands in full colour.
+    static constexpr engine::Color3B kDark{50, 50, 50};
+    static constexpr engine::Color3B kLit{255, 255, 255};
     // Whether a flash is anchored at its bottom-left corner or keeps a layer's centre anchor.
     enum class FlashAnchor { Centre, BottomLeft };
     // A flash's colour (its alpha is the opacity it starts at) and its three phases in seconds:

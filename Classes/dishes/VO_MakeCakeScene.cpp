@@ -22,8 +22,6 @@ constexpr const char* kCookAtlas = "Skeletal_animation/DANGAOZHIZUO/DANGAOZHIZUO
 constexpr float kCookScale = 0.9f;
 constexpr const char* kIdleAnimation = "G_wenqun03_1";
 constexpr const char* kBatterPour = "G_xinxingrenqi03_9";
-constexpr engine::Color3B kDark{50, 50, 50};
-constexpr engine::Color3B kWhite{255, 255, 255};
 // Sixteen strokes fill the slider's bar; the sum of many small float steps may end a hair below
 // the full bar, which still counts as full.
 constexpr float kFullBar = 100.f - 1e-3f;
@@ -148,10 +146,10 @@ void VO_MakeCakeScene::initTools() {
     // The cream spoon stays invisible on the shelf; its bowl is what the player sees.
     LMTouchableSprite* spoon = shelf_.tool(kCreamSpoon);
     spoon->setOpacity(0);
-    spoon->setColor(kWhite);
+    spoon->setColor(DishToolShelf::kLit);
     creamBowl_ = dishes::pictureOrEmpty("tbnaiyou1.png");
     creamBowl_->setPosition(1.38f * screen_.width, 95.f);
-    creamBowl_->setColor(kDark);
+    creamBowl_->setColor(DishToolShelf::kDark);
     shelfLayer_->addChild(creamBowl_, 1);
 
     targetArrow_.create(shelfLayer_, 5, 1.f);

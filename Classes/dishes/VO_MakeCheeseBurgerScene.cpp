@@ -20,8 +20,6 @@ constexpr const char* kCookAtlas = "Skeletal_animation/HANBAOZHIZUO/HANBAOZHIZUO
 constexpr float kCookScale = 1.f;
 constexpr const char* kIdleAnimation = "G_wenqun03_1";
 constexpr float kBlinkInterval = 5.f;
-constexpr engine::Color3B kDark{50, 50, 50};
-constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr float kPlateScale = 0.55f;
 // The fingertip of "common/ui_finger.png".
 constexpr engine::Vec2 kFingerTip{0.0876289f, 0.831395f};
@@ -228,7 +226,7 @@ LMTouchableSprite* VO_MakeCheeseBurgerScene::addTool(int index) {
     const engine::Vec2 start = shelfPlace(entry.startX, entry.y);
     if (entry.icon != nullptr) {
         engine::Sprite* icon = dishes::pictureOrEmpty(entry.icon);
-        icon->setColor(kDark);
+        icon->setColor(DishToolShelf::kDark);
         icon->setPosition(start);
         shelfLayer_->addChild(icon, 2);
         icons_[static_cast<std::size_t>(index)] = icon;
@@ -238,7 +236,7 @@ LMTouchableSprite* VO_MakeCheeseBurgerScene::addTool(int index) {
     if (added != nullptr && entry.icon != nullptr) {
         added->setOpacity(0);
     } else if (added != nullptr) {
-        added->setColor(kDark);
+        added->setColor(DishToolShelf::kDark);
     }
     return added;
 }
@@ -296,7 +294,7 @@ void VO_MakeCheeseBurgerScene::pulseIconInstead(int toolIndex) {
     if (icon == nullptr || transparent == nullptr) {
         return;
     }
-    icon->setColor(kWhite);
+    icon->setColor(DishToolShelf::kLit);
     transparent->stopAllActions();
     transparent->setScale(1.f);
     playToolAnimation(icon);
@@ -401,8 +399,8 @@ void VO_MakeCheeseBurgerScene::toolMoveBackDesk(engine::Node* node) {
     pulseIconInstead(index + 1);
     if (index == kBun) {
         // The plate comes next: the patty on it lights up with it.
-        cookedPatty_->setColor(kWhite);
-        cheeseOnPatty_->setColor(kWhite);
+        cookedPatty_->setColor(DishToolShelf::kLit);
+        cheeseOnPatty_->setColor(DishToolShelf::kLit);
     }
 }
 
@@ -749,7 +747,7 @@ void VO_MakeCheeseBurgerScene::ResetGirlStatus() {
     cookBar_.remove();
     removeFinger(cheeseFinger_);
     removeFinger(guideFinger_);
-    icons_[kCheese]->setColor(kDark);
+    icons_[kCheese]->setColor(DishToolShelf::kDark);
     shelf_.tool(kPatty)->setTouchEnabled(false);
     LMTouchableSprite* cheese = shelf_.tool(kCheese);
     cheese->setTouchEnabled(false);
@@ -1007,9 +1005,9 @@ void VO_MakeCheeseBurgerScene::InitMyHamburgerTools() {
     plate_->setScale(kPlateScale);
     plate_->setTouchEnabled(false);
     plate_->setPosition(shelfPlace(plate.startX, plate.y));
-    plate_->setColor(kDark);
-    cookedPatty_->setColor(kDark);
-    cheeseOnPatty_->setColor(kDark);
+    plate_->setColor(DishToolShelf::kDark);
+    cookedPatty_->setColor(DishToolShelf::kDark);
+    cheeseOnPatty_->setColor(DishToolShelf::kDark);
     shelf_.add(plate_, shelfPlace(plate.homeX, plate.y));
     for (int i = kTomatoSlices; i < kToolCount; ++i) {
         if (addTool(i) == nullptr) {

@@ -25,11 +25,14 @@ constexpr float kCookY = 110.f;
 constexpr const char* kIdleAnimation = "G_wenqun03_1";
 constexpr const char* kScooping = "G_bingjilinshaozi02_4";
 constexpr const char* kFinger = "common/ui_finger.png";
-constexpr engine::Color3B kDark{50, 50, 50};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 // The grey flash the second page of the shelf comes behind.
 constexpr DishToolShelf::Flash kPageFlash{
-    {kDark.r, kDark.g, kDark.b, 0}, 0.8f, 0.3f, 0.3f, DishToolShelf::FlashAnchor::BottomLeft};
+    {DishToolShelf::kDark.r, DishToolShelf::kDark.g, DishToolShelf::kDark.b, 0},
+    0.8f,
+    0.3f,
+    0.3f,
+    DishToolShelf::FlashAnchor::BottomLeft};
 // The white flash nothing in the flow asks for.
 constexpr DishToolShelf::Flash kWhiteFlash{
     {250, 250, 250, 0}, 0.3f, 0.f, 0.3f, DishToolShelf::FlashAnchor::BottomLeft};
@@ -222,7 +225,7 @@ LMTouchableSprite* VO_MakeMilkShake::lmtouchableSpriteInitFunc(engine::Node* par
     }
     sprite->setDelegate(this);
     sprite->setTouchEnabled(false);
-    sprite->setColor(kDark);
+    sprite->setColor(DishToolShelf::kDark);
     return placed(sprite, parent, position, z, tag, scale, anchor);
 }
 
